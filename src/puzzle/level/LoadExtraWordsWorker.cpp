@@ -1,0 +1,45 @@
+#include "puzzle/level/LoadExtraWordsWorker.h"
+
+#include <string_view>
+
+namespace lollan {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+LoadExtraWordsWorker::LoadExtraWordsWorker(std::string contents) : wordFileContents(std::move(contents)) {}
+
+LoadExtraWordsWorker::~LoadExtraWordsWorker() { StopAndJoin(); }
+
+void LoadExtraWordsWorker::Begin() { allWords = {}; }
+
+void LoadExtraWordsWorker::DoWork() {
+    const std::string_view text(wordFileContents);
+    std::string word;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        word.clear();
+        for (char c : text.substr(start, end - start)) {
+            if (c != '\r') word.push_back(c);
+        }
+        size_t first = 0;
+        size_t last = word.size();
+        while (first < last && isSpace(word[first])) ++first;
+        while (last > first && isSpace(word[last - 1])) --last;
+        std::string trimmed = word.substr(first, last - first);
+        for (char& c : trimmed) {
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        allWords.insert(std::move(trimmed));
+        start = end + 1;
+    }
+    // The dictionary is read exactly once.
+    Stop();
+}
+
+}  // namespace lollan
