@@ -1,0 +1,125 @@
+#include "platform/core/storage/Preferences.h"
+
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/storage/AtomicFile.h"
+#include "platform/core/storage/JsonText.h"
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+
+namespace fs = std::filesystem;
+
+Preferences::Preferences(fs::path folder, const Clock& clock)
+    : folder_(std::move(folder)), clock_(clock) {
+    load();
+}
+
+void Preferences::load() {
+    const fs::path file = filePath();
+    auto text = AtomicFile::read(file);
+    if (!text) return;
+    try {
+        auto parsed = nlohmann::json::parse(*text);
+        if (!parsed.is_object()) {
+            throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);
+        }
+        for (auto& [key, value] : parsed.items()) {
+            // Entries are texts; anything else is kept as its JSON so nothing is lost.
+            entries_[key].value = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    } catch (const nlohmann::json::exception& e) {
+        entries_.clear();
+        auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
+        if (aside) {
+            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
+                       "); kept as " + aside->string() + ", starting empty");
+        } else {
+            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
+                       ") and could not be moved aside; starting empty");
+        }
+        keptAside_ = aside;
+    }
+}
+
+void Preferences::set(const std::string& key, std::string value) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        if (it->second.value == value) return;
+        it->second.value = std::move(value);
+        it->second.quoted.clear();
+    } else {
+        entries_[key].value = std::move(value);
+    }
+    dirty_ = true;
+}
+
+std::string Preferences::get(const std::string& key, const std::string& fallback) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? fallback : it->second.value;
+}
+
+std::optional<std::string> Preferences::find(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second.value;
+}
+
+bool Preferences::has(const std::string& key) const { return entries_.count(key) != 0; }
+
+void Preferences::deleteKey(const std::string& key) {
+    if (entries_.erase(key) != 0) dirty_ = true;
+}
+
+void Preferences::deleteAll() {
+    if (!entries_.empty()) dirty_ = true;
+    entries_.clear();
+    // An existing file must be emptied even when memory already was.
+    std::error_code ec;
+    if (fs::exists(filePath(), ec)) dirty_ = true;
+}
+
+std::vector<std::string> Preferences::keys() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [key, entry] : entries_) out.push_back(key);
+    return out;
+}
+
+bool Preferences::flush() {
+    if (!dirty_) return true;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        Log::error("Preferences: cannot create " + folder_.string() + ": " + ec.message());
+        return false;
+    }
+    std::size_t size = 2;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.quoted.empty()) {
+            entry.quoted.reserve(entry.value.size() + entry.value.size() / 4 + 2);
+            appendJsonString(entry.quoted, entry.value);
+        }
+        size += key.size() + entry.quoted.size() + 4;
+    }
+    std::string text;
+    text.reserve(size);
+    text.push_back('{');
+    bool first = true;
+    for (const auto& [key, entry] : entries_) {
+        if (!first) text.push_back(',');
+        first = false;
+        appendJsonString(text, key);
+        text.push_back(':');
+        text += entry.quoted;
+    }
+    text.push_back('}');
+    if (!AtomicFile::write(filePath(), text)) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace lollan

@@ -1,0 +1,60 @@
+#pragma once
+// The key/value preference storage: one file, prefs.json, in the data folder,
+// holding a JSON object whose members are the entries and their text values.
+// Changes live in memory until flush(), which replaces the file atomically.
+// A prefs.json that does not parse is renamed to
+// prefs.unreadable-<yyyyMMdd-HHmmss>.json (logged) and the storage starts empty.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lollan {
+
+class Clock;
+
+class Preferences {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Reads folder/prefs.json if it exists. The folder is created on the first flush.
+    Preferences(std::filesystem::path folder, const Clock& clock);
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::filesystem::path filePath() const { return folder_ / kFileName; }
+    const Clock& clock() const { return clock_; }
+
+    void set(const std::string& key, std::string value);
+    std::string get(const std::string& key, const std::string& fallback = std::string()) const;
+    std::optional<std::string> find(const std::string& key) const;
+    bool has(const std::string& key) const;
+    void deleteKey(const std::string& key);
+    void deleteAll();
+    std::vector<std::string> keys() const;
+
+    // Writes the entries if anything changed since the last good flush.
+    // Returns false (logged) when the file could not be written; the entries stay
+    // in memory and the next flush tries again.
+    bool flush();
+    bool isDirty() const { return dirty_; }
+
+    // Where the unreadable file found at start was moved, if it was.
+    const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
+
+private:
+    struct Entry {
+        std::string value;
+        mutable std::string quoted;  // the value as a JSON string literal, made on demand
+    };
+
+    void load();
+
+    std::filesystem::path folder_;
+    const Clock& clock_;
+    std::map<std::string, Entry> entries_;
+    bool dirty_ = false;
+    std::optional<std::filesystem::path> keptAside_;
+};
+
+}  // namespace lollan

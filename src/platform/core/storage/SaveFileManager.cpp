@@ -1,0 +1,83 @@
+#include "platform/core/storage/SaveFileManager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/core/storage/AtomicFile.h"
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+
+namespace fs = std::filesystem;
+
+SaveFileManager::SaveFileManager(fs::path folder, const Clock& clock)
+    : folder_(std::move(folder)), clock_(clock) {}
+
+void SaveFileManager::registerSaveable(Saveable& saveable) {
+    const std::string id = saveable.saveId();
+    saveables_.erase(std::remove_if(saveables_.begin(), saveables_.end(),
+                                    [&](Saveable* s) { return s == &saveable || s->saveId() == id; }),
+                     saveables_.end());
+    saveables_.push_back(&saveable);
+}
+
+void SaveFileManager::unregisterSaveable(Saveable& saveable) {
+    saveables_.erase(std::remove(saveables_.begin(), saveables_.end(), &saveable), saveables_.end());
+}
+
+bool SaveFileManager::isRegistered(const std::string& saveId) const {
+    return std::any_of(saveables_.begin(), saveables_.end(),
+                       [&](Saveable* s) { return s->saveId() == saveId; });
+}
+
+void SaveFileManager::ensureRead() {
+    if (read_) return;
+    read_ = true;
+    const fs::path file = filePath();
+    auto text = AtomicFile::read(file);
+    if (!text) return;
+    try {
+        auto parsed = nlohmann::ordered_json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+        if (!parsed.is_object()) {
+            throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);
+        }
+        stored_ = std::move(parsed);
+    } catch (const nlohmann::json::exception& e) {
+        stored_ = nlohmann::ordered_json::object();
+        auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
+        Log::error("SaveFileManager: " + file.string() + " does not parse (" + e.what() + "); " +
+                   (aside ? "kept as " + aside->string() : std::string("could not be moved aside")));
+    }
+}
+
+std::optional<nlohmann::json> SaveFileManager::document(const std::string& saveId) {
+    ensureRead();
+    auto it = stored_.find(saveId);
+    if (it == stored_.end()) return std::nullopt;
+    return nlohmann::json(*it);
+}
+
+bool SaveFileManager::write() {
+    ensureRead();
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (Saveable* saveable : saveables_) {
+        out[saveable->saveId()] = saveable->toSaveDocument();
+    }
+    for (auto& [id, doc] : stored_.items()) {
+        if (!out.contains(id)) out[id] = doc;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        Log::error("SaveFileManager: cannot create " + folder_.string() + ": " + ec.message());
+        return false;
+    }
+    // Invalid UTF-8 in a document must not make the file unreadable next time.
+    std::string text = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!AtomicFile::write(filePath(), text)) return false;
+    stored_ = std::move(out);
+    return true;
+}
+
+}  // namespace lollan

@@ -1,0 +1,60 @@
+#pragma once
+// The save file of the saveable objects: save.json in the data folder, one
+// compact JSON object of save id -> document. Written atomically when the app
+// goes to the background and when it ends; read lazily on the first request.
+// Documents of ids that did not register this run are carried over untouched,
+// so a screen that was never opened does not lose its save. A save.json that
+// does not parse is renamed to save.unreadable-<yyyyMMdd-HHmmss>.json (logged).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace lollan {
+
+class Clock;
+
+class Saveable {
+public:
+    virtual ~Saveable() = default;
+    virtual std::string saveId() const = 0;
+    virtual nlohmann::json toSaveDocument() = 0;
+};
+
+class SaveFileManager {
+public:
+    static constexpr const char* kFileName = "save.json";
+
+    SaveFileManager(std::filesystem::path folder, const Clock& clock);
+
+    std::filesystem::path filePath() const { return folder_ / kFileName; }
+
+    // A saveable registered twice, or a second one under the same id, replaces
+    // the earlier registration. The object must outlive its registration.
+    void registerSaveable(Saveable& saveable);
+    void unregisterSaveable(Saveable& saveable);
+    bool isRegistered(const std::string& saveId) const;
+
+    // The stored document under `saveId` (reading save.json on the first call),
+    // or nullopt.
+    std::optional<nlohmann::json> document(const std::string& saveId);
+
+    // Collects every registered document and writes save.json. False (logged)
+    // when the file could not be written.
+    bool write();
+    bool onBackground() { return write(); }
+    bool onExit() { return write(); }
+
+private:
+    void ensureRead();
+
+    std::filesystem::path folder_;
+    const Clock& clock_;
+    std::vector<Saveable*> saveables_;
+    bool read_ = false;
+    nlohmann::ordered_json stored_ = nlohmann::ordered_json::object();
+};
+
+}  // namespace lollan

@@ -1,0 +1,49 @@
+#pragma once
+// The player record.
+#include <array>
+#include <string>
+
+#include "state/RecordJson.h"
+
+namespace lollan {
+
+struct BaseInfo {
+    // Dates start at the game's clock (PublicLollan::clock()).
+    BaseInfo();
+    // Dates start at `now`.
+    explicit BaseInfo(const LocalDateTime& now);
+
+    std::string userID;
+    std::string userName;
+    int hp = 0;
+    int diamond = 0;
+    double coin = 0.0;
+    int diarlyDays = 0;
+    LocalDateTime lastDiarlyDay;
+    LocalDateTime lastWheelDay;
+    int wheelNums = 3;
+    LocalDateTime lastRandomReward;
+    int randomRewardNums = 5;
+    int vipLeftTime = 0;
+    int addTime_Prop = 0;
+    int sign_Prop = 0;
+    bool isPausing = false;
+    int theme = 4;
+    int themeUnlock = 0;
+    bool MusicOpen = true;
+    bool SoundOpen = true;
+    std::array<bool, 5> themeLogined{};
+    bool isFirstOpenBox = true;
+    int wheelLeftTime = 0;
+    int lifeLeftTime = 0;
+
+    friend bool operator==(const BaseInfo&, const BaseInfo&) = default;
+};
+
+void to_json(nlohmann::json& j, const BaseInfo& v);
+void to_json(nlohmann::ordered_json& j, const BaseInfo& v);
+// themeLogined reads as many entries as both arrays hold; the rest stay false.
+void from_json(const nlohmann::json& j, BaseInfo& v);
+void from_json(const nlohmann::ordered_json& j, BaseInfo& v);
+
+}  // namespace lollan

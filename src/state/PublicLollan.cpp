@@ -1,0 +1,58 @@
+#include "state/PublicLollan.h"
+
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+
+namespace {
+
+const Clock* attachedClock = nullptr;
+Preferences* attachedPreferences = nullptr;
+
+}  // namespace
+
+StoryLvList& PublicLollan::storyLvList(int theme) {
+    switch (theme) {
+        case 1: return lvList1.get();
+        case 2: return lvList2.get();
+        case 3: return lvList3.get();
+        case 4: return lvList4.get();
+        default: return lvList.get();
+    }
+}
+
+void PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
+    switch (theme) {
+        case 1: lvList1 = value; break;
+        case 2: lvList2 = value; break;
+        case 3: lvList3 = value; break;
+        case 4: lvList4 = value; break;
+        default: lvList = value; break;
+    }
+}
+
+void PublicLollan::attach(Preferences& preferences, const Clock& clock) {
+    attachedPreferences = &preferences;
+    attachedClock = &clock;
+    auto& saveStore = store();
+    saveStore = SaveDataManager();
+    saveStore.attach(&preferences);
+    curPlayingLvInfo = nullptr;
+    nextPlayingLvInfo = nullptr;
+    baseInfo.reset();
+    lvList.reset();
+    lvList1.reset();
+    lvList2.reset();
+    lvList3.reset();
+    lvList4.reset();
+    freeLvList.reset();
+}
+
+const Clock& PublicLollan::clock() {
+    static const SystemClock systemClock;
+    return attachedClock ? *attachedClock : systemClock;
+}
+
+Preferences* PublicLollan::preferences() { return attachedPreferences; }
+
+}  // namespace lollan

@@ -1,0 +1,124 @@
+#pragma once
+// The game's shared state for the whole run: settings, switches, the level in
+// play, the panel registry and the seven persistent values. Assigning a
+// persistent value stores its snapshot and writes the whole store at once:
+//
+//     PublicLollan::baseInfo->diamond += 10;          // edit in place...
+//     PublicLollan::baseInfo = PublicLollan::baseInfo; // ...then assign to save
+//
+// The app wires the storage first with attach().
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseInfo.h"
+#include "state/BaseStoryMoudleInfo.h"
+#include "state/DATA_TYPE.h"
+#include "state/SaveDataManager.h"
+#include "state/Singleton.h"
+#include "state/ThemeColor.h"
+
+namespace lollan {
+
+class Ca_BaseUI;
+class Clock;
+class Preferences;
+
+// One persistent value: reads give the live object, assignment saves.
+template <class T, DATA_TYPE Key>
+class PersistentValue {
+public:
+    PersistentValue() = default;
+    PersistentValue(const PersistentValue&) = delete;
+
+    T& get() {
+        if (!value_) value_ = std::make_unique<T>();
+        return *value_;
+    }
+    operator T&() { return get(); }
+    T* operator->() { return &get(); }
+    T& operator*() { return get(); }
+
+    PersistentValue& operator=(const T& value) {
+        if (&value != value_.get()) get() = value;
+        store();
+        return *this;
+    }
+    PersistentValue& operator=(T&& value) {
+        if (&value != value_.get()) get() = std::move(value);
+        store();
+        return *this;
+    }
+    // Assigning a value to itself saves its current state.
+    PersistentValue& operator=(const PersistentValue& other) {
+        if (&other != this) get() = const_cast<PersistentValue&>(other).get();
+        store();
+        return *this;
+    }
+
+    // Back to the placeholder, without saving.
+    void reset() { value_.reset(); }
+
+private:
+    void store() {
+        auto& saveStore = Singleton<SaveDataManager>::Instance();
+        saveStore.Set(std::string(dataTypeName(Key)), get());
+        saveStore.Save();
+    }
+
+    std::unique_ptr<T> value_;
+};
+
+using StoryLvList = std::vector<BaseStoryMoudleInfo>;
+using FreeLvList = std::vector<BaseFreeMoudleInfo>;
+
+class PublicLollan {
+public:
+    PublicLollan() = delete;
+
+    // Settings, fixed for the run (filled from the settings files by the app).
+    static inline std::string ApplovinSdkKey;
+    static inline std::string ApplovinUserId;
+    static inline std::string ApplovinRewardUnitId;
+    static inline std::string ApplovinBannerUnitId;
+    static inline std::string dataURL;
+
+    static inline bool isShowAD = true;
+    static inline bool isTestMode = false;  // the app sets it from the LOLLAN_TEST_MODE build option
+    static inline bool isManyHoust = false;
+    static inline ThemeColor packInfoColor{};
+    static inline bool isVIP = false;
+
+    // Point into the level lists, which keep their size for the whole run.
+    static inline BaseLvInfo* curPlayingLvInfo = nullptr;
+    static inline BaseLvInfo* nextPlayingLvInfo = nullptr;
+
+    static inline std::vector<Ca_BaseUI*> list;
+
+    static inline PersistentValue<BaseInfo, DATA_TYPE::BASEINFO> baseInfo;
+    static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST> lvList;
+    static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST1> lvList1;
+    static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST2> lvList2;
+    static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST3> lvList3;
+    static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST4> lvList4;
+    static inline PersistentValue<FreeLvList, DATA_TYPE::FREELVLIST> freeLvList;
+
+    // The chapter list of a theme (0..4; anything else reads as theme 0), and
+    // its assignment with the same save.
+    static StoryLvList& storyLvList(int theme);
+    static void assignStoryLvList(int theme, const StoryLvList& value);
+
+    // Wires the preference storage and the clock for a fresh run: the save
+    // store is emptied in memory and bound to `preferences`, the persistent
+    // values go back to their placeholders, the level pointers are cleared.
+    // Both must outlive the run (or the next attach()).
+    static void attach(Preferences& preferences, const Clock& clock);
+
+    // The attached clock, or the system clock before attach().
+    static const Clock& clock();
+    static Preferences* preferences();
+    static SaveDataManager& store() { return Singleton<SaveDataManager>::Instance(); }
+};
+
+}  // namespace lollan

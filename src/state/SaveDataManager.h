@@ -1,0 +1,79 @@
+#pragma once
+// The save store: an in-memory map of key -> JSON text, written as a whole into
+// the preference entry "SaveData" as one JSON object of JSON-string members.
+// Set snapshots a value's JSON at the moment it is called; later edits in place
+// reach the store only through another Set.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "state/RecordJson.h"
+
+namespace lollan {
+
+class Preferences;
+
+class SaveDataManager {
+public:
+    static constexpr const char* kPreferenceKey = "SaveData";
+    using Map = nlohmann::ordered_map<std::string, std::string>;
+
+    // The preference storage the store lives in; must outlive the store's use.
+    void attach(Preferences* preferences) { preferences_ = preferences; }
+    Preferences* preferences() const { return preferences_; }
+
+    bool IsDirty() const { return isDirty_; }
+    const Map& data() const { return data_; }
+
+    bool HasKey(const std::string& key) const { return data_.find(key) != data_.end(); }
+
+    template <class T>
+    T Get(const std::string& key, T defaultValue) const {
+        T value;
+        if (TryGet(key, value) == ReadResult::Read) return value;
+        return defaultValue;
+    }
+
+    template <class T>
+    void Set(const std::string& key, const T& value) {
+        SetText(key, toJsonText(value));
+    }
+    void SetText(const std::string& key, std::string jsonText);
+
+    void Delete(const std::string& key);
+    // False (logged) when the preference storage could not be written.
+    bool Save();
+    void Load();
+    bool Clear();
+
+    // What a read finds: nothing (absent or empty text), a value, or a text that
+    // does not parse as the requested type.
+    enum class ReadResult { Absent, Read, Unreadable };
+    template <class T>
+    ReadResult TryGet(const std::string& key, T& out) const {
+        auto it = data_.find(key);
+        if (it == data_.end() || it->second.empty()) return ReadResult::Absent;
+        try {
+            out = nlohmann::json::parse(it->second).template get<T>();
+            return ReadResult::Read;
+        } catch (const nlohmann::json::exception&) {
+            return ReadResult::Unreadable;
+        }
+    }
+
+    // The "SaveData" text found by the last Load, and whether some of it could
+    // not be read (the whole text, or a member that is not a JSON string).
+    const std::string& loadedText() const { return loadedText_; }
+    bool loadedTextHadUnreadableParts() const { return loadedUnreadable_; }
+
+private:
+    Preferences* preferences_ = nullptr;
+    Map data_;
+    Map quoted_;  // each member's JSON string literal, kept until its key changes
+    bool isDirty_ = false;
+    std::string loadedText_;
+    bool loadedUnreadable_ = false;
+};
+
+}  // namespace lollan
