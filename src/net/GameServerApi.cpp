@@ -1,0 +1,171 @@
+#include "net/GameServerApi.h"
+
+#include <nlohmann/json.hpp>
+
+#include "net/NumberFormat.h"
+#include "net/UrlText.h"
+#include "platform/core/Log.h"
+#include "platform/core/time/Clock.h"
+#include "state/PublicLollan.h"
+
+namespace lollan {
+namespace {
+
+// Appends "name":"text" with the text made safe for the wire.
+void textMember(std::string& out, std::string_view name, std::string_view text) {
+    out += '"';
+    out += name;
+    out += "\":\"";
+    out += jsonTextValue(text);
+    out += '"';
+}
+
+void rawMember(std::string& out, std::string_view name, std::string_view value) {
+    out += '"';
+    out += name;
+    out += "\":";
+    out += value;
+}
+
+}  // namespace
+
+std::string jsonTextValue(std::string_view text) {
+    // Invalid UTF-8 from a typed field becomes U+FFFD rather than failing the send.
+    const std::string quoted = nlohmann::json(removeBackslashes(text))
+                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
+    const std::string vip = info.vipLeftTime == 0 ? std::string() : now.addDays(info.vipLeftTime).format();
+    std::string out = "{";
+    textMember(out, "userId", info.userID);
+    out += ',';
+    textMember(out, "userName", info.userName);
+    out += ',';
+    rawMember(out, "hp", std::to_string(info.hp));
+    out += ',';
+    rawMember(out, "diamond", std::to_string(info.diamond));
+    out += ',';
+    rawMember(out, "cash", formatNumber(info.coin));
+    out += ',';
+    rawMember(out, "signNum", std::to_string(info.sign_Prop));
+    out += ',';
+    rawMember(out, "timeNum", std::to_string(info.addTime_Prop));
+    out += ',';
+    textMember(out, "vip", vip);
+    out += ',';
+    textMember(out, "moveAd", "");
+    out += '}';
+    return out;
+}
+
+std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info) {
+    std::string out = "{";
+    textMember(out, "userId", info.userID);
+    out += ',';
+    rawMember(out, "state", "0");
+    out += ',';
+    rawMember(out, "exchangeMoney", std::to_string(money));
+    out += ',';
+    textMember(out, "payPalCount", payPalCount);
+    out += ',';
+    textMember(out, "tradeID", "tradeID123");
+    out += ',';
+    textMember(out, "dealDes", "dealDes123");
+    out += ',';
+    rawMember(out, "operate", "0");
+    out += '}';
+    return out;
+}
+
+std::string reportParam(std::string_view title, std::string_view contactInfo,
+                        std::string_view report, const BaseInfo& info) {
+    std::string out = "{";
+    textMember(out, "userId", info.userID);
+    out += ',';
+    textMember(out, "contactInfo", contactInfo);
+    out += ',';
+    textMember(out, "report", report);
+    out += ',';
+    textMember(out, "title", title);
+    out += '}';
+    return out;
+}
+
+std::string orderParam(const BaseInfo& info, std::string_view item, double money,
+                       std::string_view payID, std::string_view payway, int state) {
+    std::string out = "{";
+    textMember(out, "userId", info.userID);
+    out += ',';
+    textMember(out, "item", item);
+    out += ',';
+    rawMember(out, "money", formatNumber(money));
+    out += ',';
+    textMember(out, "payID", payID);
+    out += ',';
+    textMember(out, "payway", payway);
+    out += ',';
+    rawMember(out, "state", std::to_string(state));
+    out += '}';
+    return out;
+}
+
+std::string diamondOrderItem(int diamonds) { return std::to_string(diamonds) + "钻石"; }
+
+std::string vipOrderItem(int pack) { return "VIP" + std::to_string(pack); }
+
+std::string gameServerAddress(std::string_view dataURL, std::string_view path,
+                              std::string_view json) {
+    std::string out(dataURL);
+    out += path;
+    out += percentEncode(json);
+    return out;
+}
+
+std::string userSyncAddress(std::string_view dataURL, std::string_view json) {
+    return removeBackslashes(gameServerAddress(dataURL, USER_SYNC_PATH, json));
+}
+
+bool GameServerApi::send(std::string address, TextCallback callback) {
+    network_.HTTPRequest(address, "GET", std::move(callback));
+    return true;
+}
+
+bool GameServerApi::sendUserSync(const BaseInfo& info) {
+    const std::string& base = PublicLollan::dataURL;
+    if (base.empty()) return false;
+    const std::string json = userSyncParam(info, PublicLollan::clock().now());
+    return send(userSyncAddress(base, json), [](const std::optional<std::string>& text) {
+        Log::info("网络请求返回数据:" + text.value_or(std::string()));
+    });
+}
+
+bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
+                                TextCallback callback) {
+    const std::string& base = PublicLollan::dataURL;
+    if (base.empty()) return false;
+    return send(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, info)),
+                std::move(callback));
+}
+
+bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,
+                               std::string_view report, const BaseInfo& info,
+                               TextCallback callback) {
+    const std::string& base = PublicLollan::dataURL;
+    if (base.empty()) return false;
+    return send(gameServerAddress(base, REPORT_PATH, reportParam(title, contactInfo, report, info)),
+                std::move(callback));
+}
+
+bool GameServerApi::sendOrder(const BaseInfo& info, std::string_view item, double money,
+                              std::string_view payID, std::string_view payway, int state,
+                              TextCallback callback) {
+    const std::string& base = PublicLollan::dataURL;
+    if (base.empty()) return false;
+    return send(gameServerAddress(base, ORDER_PATH,
+                                  orderParam(info, item, money, payID, payway, state)),
+                std::move(callback));
+}
+
+}  // namespace lollan

@@ -1,0 +1,71 @@
+#pragma once
+// The game server's four endpoints. Each exchange is one GET whose single query
+// value carries a JSON object; the answer is never parsed. With an empty
+// PublicLollan::dataURL nothing is sent and no callback runs.
+//
+// The payload builders write the exact wire form: members in fixed order, no
+// spaces, text values with every backslash removed and then JSON-escaped,
+// integers plain, floating point through formatNumber.
+#include <string>
+#include <string_view>
+
+#include "net/NetworkManager.h"
+#include "platform/core/time/LocalDateTime.h"
+#include "state/BaseInfo.h"
+
+namespace lollan {
+
+inline constexpr std::string_view USER_SYNC_PATH = "/GameUser/addUpdateUser?basedata=";
+inline constexpr std::string_view CASH_OUT_PATH = "/GameExchange/addUpdateExchange?cash=";
+inline constexpr std::string_view REPORT_PATH = "/GameReport/addUpdateReport?report=";
+inline constexpr std::string_view ORDER_PATH = "/GameOrder/addUpdateOrder?order=";
+
+// A text value as it sits between the format's quotes.
+std::string jsonTextValue(std::string_view text);
+
+// {"userId":..,"userName":..,"hp":..,"diamond":..,"cash":..,"signNum":..,
+//  "timeNum":..,"vip":..,"moveAd":""}; "vip" is now + vipLeftTime days, or empty.
+std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now);
+// `money` is the whole amount cashed out; `payPalCount` the account as typed.
+std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info);
+std::string reportParam(std::string_view title, std::string_view contactInfo,
+                        std::string_view report, const BaseInfo& info);
+// `state` 1 = granted, 0 = started or failed.
+std::string orderParam(const BaseInfo& info, std::string_view item, double money,
+                       std::string_view payID, std::string_view payway, int state);
+std::string diamondOrderItem(int diamonds);  // 1000 -> "1000钻石"
+std::string vipOrderItem(int pack);          // 2 -> "VIP2"
+
+// dataURL + path + the percent-encoded JSON.
+std::string gameServerAddress(std::string_view dataURL, std::string_view path,
+                              std::string_view json);
+// The user sync address: as above, then every backslash of the whole address
+// removed. The JSON is encoded first, so its own escapes (%5C) survive.
+std::string userSyncAddress(std::string_view dataURL, std::string_view json);
+
+class GameServerApi {
+public:
+    using TextCallback = NetworkManager::TextCallback;
+
+    explicit GameServerApi(NetworkManager& network) : network_(network) {}
+
+    // Each returns false, sending nothing, when dataURL is empty. Callbacks run
+    // on a network thread, once, whatever the outcome (none = no answer text).
+
+    // The answer is logged as "网络请求返回数据:" + text.
+    bool sendUserSync(const BaseInfo& info);
+    bool sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
+                     TextCallback callback);
+    bool sendReport(std::string_view title, std::string_view contactInfo, std::string_view report,
+                    const BaseInfo& info, TextCallback callback);
+    bool sendOrder(const BaseInfo& info, std::string_view item, double money,
+                   std::string_view payID, std::string_view payway, int state,
+                   TextCallback callback = {});
+
+private:
+    bool send(std::string address, TextCallback callback);
+
+    NetworkManager& network_;
+};
+
+}  // namespace lollan

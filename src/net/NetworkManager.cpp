@@ -1,0 +1,61 @@
+#include "net/NetworkManager.h"
+
+#include <utility>
+
+namespace lollan {
+
+NetworkManager::NetworkManager(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
+
+NetworkManager::~NetworkManager() {
+    if (download_) download_->Close();
+}
+
+std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std::string& url,
+                                                                       const std::string& method,
+                                                                       TextCallback callback) {
+    lollan::HTTPRequest::Callback onResponse;
+    if (callback) {
+        onResponse = [callback = std::move(callback)](const HTTPResponse& response) {
+            callback(response.GetResponseText());
+        };
+    }
+    return std::make_shared<lollan::HTTPRequest>(*client_, url, method, REQUEST_TIMEOUT_MS,
+                                                 std::move(onResponse));
+}
+
+void NetworkManager::HTTPRequest(const std::string& url, const std::string& method,
+                                 TextCallback callback) {
+    CreateHTTPRequest(url, method, std::move(callback))->Start();
+}
+
+std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& url,
+                                                           const std::string& savePath,
+                                                           DownloadCallback callback) {
+    if (downFileEvent) {
+        if (callback) callback(HTTPDownLoad::STATUS_FAILED, 0.0f, "其他文件正在下载");
+        return nullptr;
+    }
+    auto download = std::make_shared<HTTPDownLoad>(client_, url, savePath, REQUEST_TIMEOUT_MS);
+    download->DownLoad();
+    download_ = download;
+    downFileEvent = [download, callback = std::move(callback)] {
+        // Read the end first: once the worker has ended, Status is final.
+        const bool ended = download->Finished();
+        const int status = download->Status();
+        if (callback) callback(status, download->Progress(), download->Error());
+        // A download stopped by Close ends with Status 0; its slot is freed too,
+        // or no later download could ever start.
+        return status == HTTPDownLoad::STATUS_RUNNING && !ended;
+    };
+    return download;
+}
+
+void NetworkManager::update() {
+    if (!downFileEvent) return;
+    if (!downFileEvent()) {
+        downFileEvent = nullptr;
+        download_.reset();
+    }
+}
+
+}  // namespace lollan

@@ -1,0 +1,55 @@
+#pragma once
+// The game's one network service: plain requests to the game server and the
+// single download slot. The app makes one and hands it to whoever sends.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/HTTPDownLoad.h"
+#include "net/HTTPRequest.h"
+#include "platform/services/http/HttpClient.h"
+
+namespace lollan {
+
+class NetworkManager {
+public:
+    static constexpr int REQUEST_TIMEOUT_MS = 5000;
+
+    // Gets the answer body for a 200, none for every other outcome.
+    using TextCallback = std::function<void(const std::optional<std::string>& text)>;
+    using DownloadCallback = std::function<void(int status, float progress, const std::string& error)>;
+
+    explicit NetworkManager(std::shared_ptr<HttpClient> client);
+    // Stops a running download. Requests still in flight end with the client,
+    // without their callbacks, once its last owner lets go.
+    ~NetworkManager();
+    NetworkManager(const NetworkManager&) = delete;
+    NetworkManager& operator=(const NetworkManager&) = delete;
+
+    // Sends at once and returns; `callback` runs on a network thread. Safe from any thread.
+    void HTTPRequest(const std::string& url, const std::string& method, TextCallback callback);
+    std::shared_ptr<lollan::HTTPRequest> CreateHTTPRequest(const std::string& url,
+                                                           const std::string& method,
+                                                           TextCallback callback);
+
+    // Main thread. Starts a download into the single slot, or, when the slot is
+    // taken, answers callback(-1, 0, "其他文件正在下载") at once and returns none.
+    std::shared_ptr<HTTPDownLoad> DownLoadFile(const std::string& url, const std::string& savePath,
+                                               DownloadCallback callback);
+
+    // Main thread, once per frame: runs the slot's status step, which reports to
+    // the download's callback and frees the slot when the download has ended.
+    void update();
+    bool downloadSlotTaken() const { return static_cast<bool>(downFileEvent); }
+
+    HttpClient& client() { return *client_; }
+
+private:
+    std::shared_ptr<HttpClient> client_;
+    std::shared_ptr<HTTPDownLoad> download_;
+    // Returns whether the slot stays taken.
+    std::function<bool()> downFileEvent;
+};
+
+}  // namespace lollan
