@@ -1,0 +1,81 @@
+#pragma once
+// Base of everything attached to a node: widgets, panels, game components.
+//
+// Lifecycle (driven by the node's visibility):
+//   onShow()   each time the component becomes active: its node becomes visible in the
+//              hierarchy, or it is enabled / added while the node is visible;
+//   start()    once in the component's life, right after its first onShow();
+//   onHide()   each time it stops being active (node hidden, disabled, removed);
+//   update(dt) once per frame while active.
+// A component may show, hide, add or destroy nodes from any of these steps.
+//
+// Writing one: derive from ComponentBase<MyComponent> (which provides clone()), override
+// the steps you need, configure() to read scene settings, remapReferences() if it holds
+// pointers to nodes or components that a clone must redirect.
+#include <memory>
+#include <type_traits>
+
+namespace lollan {
+
+class Node;
+class Scene;
+struct SceneContext;
+class CloneMap;
+class ComponentSettings;
+
+class Component {
+public:
+    Component() = default;
+    // Copies settings only; the copy belongs to no node and has not started.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Node* node() const { return node_; }
+    Scene* scene() const;
+    // The engine services; throws std::logic_error when the node is in no scene.
+    SceneContext& context() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and its node visible in a scene: the state between onShow and onHide.
+    bool isActiveAndEnabled() const { return shown_; }
+    bool started() const { return started_; }
+
+    virtual void onShow() {}
+    virtual void start() {}
+    virtual void onHide() {}
+    virtual void update(float /*dt*/) {}
+
+    // Whether a press on this node's rectangle lands here (and stops there).
+    virtual bool catchesPointer() const { return false; }
+
+    // Reads scene-file settings. Keys it does not read are reported as unknown by the loader.
+    virtual void configure(ComponentSettings& settings);
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    // Redirects pointers into a freshly cloned subtree; called once the whole copy exists.
+    virtual void remapReferences(const CloneMap& /*map*/) {}
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool shown_ = false;
+    bool started_ = false;
+    bool removed_ = false;
+};
+
+// Supplies clone() by copy construction.
+template <class Derived, class Base = Component>
+class ComponentBase : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        static_assert(std::is_copy_constructible_v<Derived>, "components are cloned by copy");
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace lollan

@@ -1,0 +1,33 @@
+#pragma once
+// The engine services a component may reach through Scene::context(). Non-owning;
+// the app (or a test) wires them, and any may be null when a test does not need it.
+namespace lollan {
+
+class TimerService;
+class Sequencer;
+class TweenRunner;
+class MainThreadDispatcher;
+class Clock;
+class Random;
+class Preferences;
+class SaveFileManager;
+class InputRouter;
+class SceneLoader;
+class TextMeasurer;
+
+struct SceneContext {
+    TimerService* timers = nullptr;
+    Sequencer* sequences = nullptr;
+    TweenRunner* tweens = nullptr;
+    MainThreadDispatcher* dispatcher = nullptr;
+    const Clock* clock = nullptr;
+    Random* random = nullptr;
+    Preferences* prefs = nullptr;
+    SaveFileManager* saves = nullptr;
+    InputRouter* input = nullptr;
+    SceneLoader* loader = nullptr;
+    // Font metrics for text preferred sizes; null means the headless estimate.
+    const TextMeasurer* textMeasurer = nullptr;
+};
+
+}  // namespace lollan
