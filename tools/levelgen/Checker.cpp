@@ -1,0 +1,333 @@
+#include "Checker.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace levelgen {
+
+namespace {
+
+bool upperWord(const std::string& w) {
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::string lower(std::string w) {
+    for (char& c : w) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return w;
+}
+
+std::array<int, 26> counts(const std::string& w) {
+    std::array<int, 26> n{};
+    for (char c : w) {
+        if (c >= 'A' && c <= 'Z') ++n[static_cast<size_t>(c - 'A')];
+    }
+    return n;
+}
+
+struct Cell {
+    int row;
+    int col;
+};
+
+Cell cellOf(const BoardWord& w, int i) { return w.vertical ? Cell{w.row + i, w.col} : Cell{w.row, w.col + i}; }
+
+void checkGrid(const Level& level, std::vector<Problem>& out) {
+    auto add = [&](const char* rule, std::string detail) { out.push_back({"", rule, std::move(detail)}); };
+    const int rows = level.rowCount;
+    const int cols = level.colCount;
+    if (rows < 1 || cols < 1 || rows > kMaxGridSide || cols > kMaxGridSide) {
+        add("grid-size", std::to_string(rows) + "x" + std::to_string(cols) + " is not within 1x1 … 10x10");
+        return;
+    }
+    bool inside = true;
+    for (const auto& w : level.words) {
+        const int len = static_cast<int>(w.word.size());
+        Cell last = cellOf(w, len - 1);
+        if (w.row < 0 || w.col < 0 || last.row >= rows || last.col >= cols) {
+            add("bounds", w.word + " at row " + std::to_string(w.row) + ", column " + std::to_string(w.col) +
+                              " leaves the " + std::to_string(rows) + "x" + std::to_string(cols) + " grid");
+            inside = false;
+        }
+    }
+    if (!inside) return;
+
+    const size_t n = level.words.size();
+    std::vector<std::string> grid(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), ' '));
+    // For each cell, the word of each direction passing through it (-1 for none).
+    std::vector<std::vector<std::array<int, 2>>> owner(
+        static_cast<size_t>(rows), std::vector<std::array<int, 2>>(static_cast<size_t>(cols), {-1, -1}));
+    bool consistent = true;
+    for (size_t k = 0; k < n; ++k) {
+        const auto& w = level.words[k];
+        for (int i = 0; i < static_cast<int>(w.word.size()); ++i) {
+            Cell c = cellOf(w, i);
+            char& g = grid[static_cast<size_t>(c.row)][static_cast<size_t>(c.col)];
+            auto& o = owner[static_cast<size_t>(c.row)][static_cast<size_t>(c.col)][w.vertical ? 1 : 0];
+            if (g != ' ' && g != w.word[static_cast<size_t>(i)]) {
+                add("crossing", w.word + " puts " + w.word[static_cast<size_t>(i)] + " on " + g + " at row " +
+                                    std::to_string(c.row) + ", column " + std::to_string(c.col));
+                consistent = false;
+            }
+            if (o >= 0 && o != static_cast<int>(k)) {
+                add("run", w.word + " overlaps " + level.words[static_cast<size_t>(o)].word + " in the same line");
+                consistent = false;
+            }
+            g = w.word[static_cast<size_t>(i)];
+            o = static_cast<int>(k);
+        }
+    }
+    if (!consistent) return;
+
+    // Every run of two or more letters must be exactly one board word.
+    auto findWord = [&](bool vertical, int r, int c, int len) {
+        for (const auto& w : level.words) {
+            if (w.vertical == vertical && w.row == r && w.col == c && static_cast<int>(w.word.size()) == len) return true;
+        }
+        return false;
+    };
+    for (int dir = 0; dir < 2; ++dir) {
+        const bool vertical = dir == 1;
+        const int lines = vertical ? cols : rows;
+        const int length = vertical ? rows : cols;
+        for (int line = 0; line < lines; ++line) {
+            int pos = 0;
+            while (pos < length) {
+                auto at = [&](int p) { return vertical ? grid[static_cast<size_t>(p)][static_cast<size_t>(line)]
+                                                       : grid[static_cast<size_t>(line)][static_cast<size_t>(p)]; };
+                if (at(pos) == ' ') {
+                    ++pos;
+                    continue;
+                }
+                int end = pos;
+                std::string text;
+                while (end < length && at(end) != ' ') text += at(end++);
+                const int r = vertical ? pos : line;
+                const int c = vertical ? line : pos;
+                if (end - pos >= 2 && !findWord(vertical, r, c, end - pos)) {
+                    add("run", std::string(vertical ? "column " : "row ") + std::to_string(line) + " reads \"" + text +
+                                   "\" from " + (vertical ? "row " : "column ") + std::to_string(pos) +
+                                   ", which is no board word there");
+                }
+                pos = end;
+            }
+        }
+    }
+
+    // Every word crosses another, and all words form one piece.
+    std::vector<std::vector<size_t>> links(n);
+    for (size_t k = 0; k < n; ++k) {
+        const auto& w = level.words[k];
+        for (int i = 0; i < static_cast<int>(w.word.size()); ++i) {
+            Cell c = cellOf(w, i);
+            int other = owner[static_cast<size_t>(c.row)][static_cast<size_t>(c.col)][w.vertical ? 0 : 1];
+            if (other >= 0) links[k].push_back(static_cast<size_t>(other));
+        }
+        if (links[k].empty() && n > 1) add("crosses", w.word + " crosses no other word");
+    }
+    if (n > 0) {
+        std::vector<bool> seen(n, false);
+        std::vector<size_t> stack{0};
+        seen[0] = true;
+        size_t reached = 1;
+        while (!stack.empty()) {
+            size_t k = stack.back();
+            stack.pop_back();
+            for (size_t m : links[k]) {
+                if (!seen[m]) {
+                    seen[m] = true;
+                    ++reached;
+                    stack.push_back(m);
+                }
+            }
+        }
+        if (reached != n) {
+            std::string apart;
+            for (size_t k = 0; k < n; ++k) {
+                if (!seen[k]) apart += (apart.empty() ? "" : ", ") + level.words[k].word;
+            }
+            add("connected", "not joined to " + level.words[0].word + ": " + apart);
+        }
+    }
+
+    // The grid is the words' bounding box, and reasonably full.
+    int minR = rows, maxR = -1, minC = cols, maxC = -1, filled = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (grid[static_cast<size_t>(r)][static_cast<size_t>(c)] == ' ') continue;
+            ++filled;
+            minR = std::min(minR, r);
+            maxR = std::max(maxR, r);
+            minC = std::min(minC, c);
+            maxC = std::max(maxC, c);
+        }
+    }
+    if (filled > 0 && (minR != 0 || minC != 0 || maxR != rows - 1 || maxC != cols - 1)) {
+        add("bounding-box", "rowCount/colCount " + std::to_string(rows) + "x" + std::to_string(cols) +
+                                " but the words fill rows " + std::to_string(minR) + "–" + std::to_string(maxR) +
+                                ", columns " + std::to_string(minC) + "–" + std::to_string(maxC));
+    }
+    const double fill = static_cast<double>(filled) / (rows * cols);
+    if (fill < kMinFill) {
+        std::ostringstream s;
+        s << "only " << filled << " of " << rows * cols << " cells are used";
+        add("fill", s.str());
+    }
+}
+
+}  // namespace
+
+std::string letterKey(std::string letters) {
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+WordRange wordRangeForWheel(int letters) {
+    switch (letters) {
+        case 3: return {2, 3};
+        case 4: return {3, 5};
+        case 5: return {5, 8};
+        case 6: return {7, 10};
+        case 7: return {9, 14};
+        default: return {0, 0};
+    }
+}
+
+std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options) {
+    std::vector<Problem> out;
+    auto add = [&](const char* rule, std::string detail) { out.push_back({"", rule, std::move(detail)}); };
+    const int wheel = static_cast<int>(level.letters.size());
+    if (!upperWord(level.letters) || wheel < 3 || wheel > 7) {
+        add("letters", "\"" + level.letters + "\" is not 3 to 7 capital letters A–Z");
+    }
+    if (level.id.empty()) add("id", "the id is empty");
+
+    const auto wheelCounts = counts(level.letters);
+    std::set<std::string> seen;
+    bool fullWheelWord = false;
+    bool wordsOk = true;
+    for (const auto& w : level.words) {
+        if (!upperWord(w.word) || w.word.size() < 3 || w.word.size() > level.letters.size()) {
+            add("word-form", "\"" + w.word + "\" is not 3 to " + std::to_string(wheel) + " capital letters A–Z");
+            wordsOk = false;
+            continue;
+        }
+        if (!seen.insert(w.word).second) add("duplicate-word", w.word + " is on the board twice");
+        const auto need = counts(w.word);
+        for (int c = 0; c < 26; ++c) {
+            if (need[static_cast<size_t>(c)] > wheelCounts[static_cast<size_t>(c)]) {
+                add("spellable", w.word + " needs " + std::to_string(need[static_cast<size_t>(c)]) + "x " +
+                                     static_cast<char>('A' + c) + " but the wheel " + level.letters + " has " +
+                                     std::to_string(wheelCounts[static_cast<size_t>(c)]));
+                wordsOk = false;
+            }
+        }
+        if (w.word.size() == level.letters.size() && need == wheelCounts) fullWheelWord = true;
+        const std::string lw = lower(w.word);
+        if (options.dictionary && !options.dictionary->count(lw)) add("dictionary", w.word + " is not in the dictionary");
+        if (options.blocklist && options.blocklist->count(lw)) add("blocklist", w.word + " is blocked");
+
+        std::set<int> coinSet;
+        for (int ci : w.coinIndices) {
+            if (ci < 0 || ci >= static_cast<int>(w.word.size())) {
+                add("coins", w.word + " has coin index " + std::to_string(ci) + " outside the word");
+            } else if (!coinSet.insert(ci).second) {
+                add("coins", w.word + " has coin index " + std::to_string(ci) + " twice");
+            }
+        }
+        if (!w.coinIndices.empty() && !w.awardCoins) add("coins", w.word + " shows coins but awards none");
+        if (level.isGrid() && w.awardCoins && w.coinIndices.empty()) {
+            add("coins", w.word + " awards coins but has no coin cell");
+        }
+    }
+    if (wordsOk && !fullWheelWord && !level.words.empty()) add("full-wheel", "no board word uses every wheel letter");
+    const WordRange range = wordRangeForWheel(wheel);
+    const int count = static_cast<int>(level.words.size());
+    if (count < range.min || count > range.max) {
+        add("word-count", std::to_string(count) + " words on a " + std::to_string(wheel) + "-letter wheel (want " +
+                              std::to_string(range.min) + "–" + std::to_string(range.max) + ")");
+    }
+    if (!level.isGrid() && count > kMaxListWords) {
+        add("list-size", std::to_string(count) + " words do not fit the list board");
+    }
+    if (level.isGrid() && wordsOk) checkGrid(level, out);
+    return out;
+}
+
+std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files) {
+    std::vector<Problem> out;
+    std::map<std::string, std::string> ids, keys, wordSets;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
+        const std::string& file = files[i];
+        auto [idIt, idNew] = ids.emplace(level.id, file);
+        if (!idNew) out.push_back({file, "duplicate-id", "id " + level.id + " is also used by " + idIt->second});
+        auto [keyIt, keyNew] = keys.emplace(letterKey(level.letters), file);
+        if (!keyNew) out.push_back({file, "same-letters", "wheel " + level.letters + " has the letters of " + keyIt->second});
+        std::vector<std::string> ws;
+        for (const auto& w : level.words) ws.push_back(w.word);
+        std::sort(ws.begin(), ws.end());
+        std::string joined;
+        for (const auto& w : ws) joined += w + ",";
+        auto [wsIt, wsNew] = wordSets.emplace(joined, file);
+        if (!wsNew) out.push_back({file, "same-words", "same board words as " + wsIt->second});
+    }
+    return out;
+}
+
+bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) words.insert(lower(line));
+    }
+    return true;
+}
+
+std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOptions& options) {
+    std::vector<Problem> out;
+    std::vector<std::filesystem::path> paths;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
+    }
+    if (ec) {
+        out.push_back({dir.string(), "folder", "cannot list: " + ec.message()});
+        return out;
+    }
+    if (paths.empty()) out.push_back({dir.string(), "folder", "no level files"});
+    std::sort(paths.begin(), paths.end());
+    std::vector<Level> levels;
+    std::vector<std::string> files;
+    for (const auto& path : paths) {
+        const std::string file = path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto level = parseLevelFile(text.str(), error);
+        if (!level) {
+            out.push_back({file, "format", error});
+            continue;
+        }
+        if (level->id != path.stem().string()) {
+            out.push_back({file, "id-file", "id " + level->id + " differs from the file name"});
+        }
+        for (auto& p : checkLevel(*level, options)) {
+            p.file = file;
+            out.push_back(std::move(p));
+        }
+        levels.push_back(std::move(*level));
+        files.push_back(file);
+    }
+    for (auto& p : checkAcross(levels, files)) out.push_back(std::move(p));
+    return out;
+}
+
+}  // namespace levelgen

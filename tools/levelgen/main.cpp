@@ -1,0 +1,131 @@
+// levelgen: writes, checks and describes the game's level content.
+//   levelgen --seed S --out DIR [--scowl DIR] [--blocklist FILE] [--levels N]
+//   levelgen --check DIR [--dict FILE] [--blocklist FILE]
+//   levelgen --report [DIR]
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "Checker.h"
+#include "Generator.h"
+#include "WordLists.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: levelgen --seed S --out DIR [--scowl DIR] [--blocklist FILE] [--levels N]\n"
+                 "       levelgen --check DIR [--dict FILE] [--blocklist FILE]\n"
+                 "       levelgen --report [DIR]\n";
+    return 2;
+}
+
+std::vector<levelgen::Level> readLevels(const std::filesystem::path& dir, bool& ok) {
+    std::vector<std::filesystem::path> paths;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        if (e.is_regular_file() && e.path().extension() == ".json") paths.push_back(e.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<levelgen::Level> levels;
+    ok = true;
+    for (const auto& p : paths) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (auto level = levelgen::parseLevelFile(text.str(), error)) {
+            levels.push_back(std::move(*level));
+        } else {
+            std::cerr << p.filename().string() << ": format: " << error << "\n";
+            ok = false;
+        }
+    }
+    return levels;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> args;
+    std::string mode;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--report") {
+            mode = "report";
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) args["report"] = argv[++i];
+            continue;
+        }
+        if (a.rfind("--", 0) != 0 || i + 1 >= argc) return usage();
+        args[a.substr(2)] = argv[++i];
+        if (a == "--check") mode = "check";
+        if (a == "--out") mode = "generate";
+    }
+
+    const std::filesystem::path sourceAssets = LEVELGEN_SOURCE_ASSETS;
+    const std::filesystem::path blockFile =
+        args.count("blocklist") ? std::filesystem::path(args["blocklist"]) : sourceAssets / "words" / "blocklist.txt";
+
+    try {
+        if (mode == "generate") {
+            if (!args.count("seed")) return usage();
+            levelgen::GenOptions options;
+            options.seed = std::stoull(args["seed"]);
+            if (args.count("levels")) options.levelCount = std::stoi(args["levels"]);
+            if (!std::filesystem::exists(blockFile)) {
+                std::cerr << "levelgen: blocklist not found: " << blockFile << "\n";
+                return 1;
+            }
+            const auto blocklist = levelgen::readBlocklist(blockFile);
+            const std::filesystem::path scowl = args.count("scowl") ? args["scowl"] : "/usr/share/dict/scowl";
+            const auto lists = levelgen::readScowl(scowl, blocklist);
+            if (lists.filesRead.empty()) {
+                std::cerr << "levelgen: no SCOWL word lists in " << scowl
+                          << " (install the scowl package: LOLLAN_CONTENT_TOOLS=1 scripts/setup)\n";
+                return 1;
+            }
+            const auto content = levelgen::generate(lists, options);
+            levelgen::writeContent(content, args["out"]);
+            std::cout << "levelgen: " << content.levels.size() << " levels, " << lists.sizeOf.size()
+                      << " dictionary words written to " << args["out"] << "\n";
+            return 0;
+        }
+        if (mode == "check") {
+            std::set<std::string> dictionary, blocklist;
+            levelgen::CheckOptions options;
+            if (args.count("dict")) {
+                if (!levelgen::readWordFile(args["dict"], dictionary)) {
+                    std::cerr << "levelgen: cannot read dictionary " << args["dict"] << "\n";
+                    return 1;
+                }
+                options.dictionary = &dictionary;
+            }
+            if (args.count("blocklist")) {
+                blocklist = levelgen::readBlocklist(args["blocklist"]);
+                options.blocklist = &blocklist;
+            }
+            const auto problems = levelgen::checkFolder(args["check"], options);
+            for (const auto& p : problems) std::cerr << p.file << ": " << p.rule << ": " << p.detail << "\n";
+            if (!problems.empty()) {
+                std::cerr << "levelgen: " << problems.size() << " problem(s) in " << args["check"] << "\n";
+                return 1;
+            }
+            std::cout << "levelgen: " << args["check"] << " is fine\n";
+            return 0;
+        }
+        if (mode == "report") {
+            const std::filesystem::path dir = args.count("report") ? std::filesystem::path(args["report"]) : sourceAssets / "levels";
+            bool ok = true;
+            const auto levels = readLevels(dir, ok);
+            std::cout << levelgen::report(levels);
+            return ok ? 0 : 1;
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "levelgen: " << e.what() << "\n";
+        return 1;
+    }
+    return usage();
+}
