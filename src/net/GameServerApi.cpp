@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "net/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
@@ -110,6 +112,8 @@ std::string orderParam(const BaseInfo& info, std::string_view item, double money
     out += '}';
     return out;
 }
+
+int cashOutAmount(double balance) { return static_cast<int>(std::floor(balance / 10.0)) * 10; }
 
 std::string diamondOrderItem(int diamonds) { return std::to_string(diamonds) + "钻石"; }
 

@@ -33,6 +33,8 @@ std::string reportParam(std::string_view title, std::string_view contactInfo,
 // `state` 1 = granted, 0 = started or failed.
 std::string orderParam(const BaseInfo& info, std::string_view item, double money,
                        std::string_view payID, std::string_view payway, int state);
+// The whole amount a cash-out takes: the largest multiple of 10 not above the balance.
+int cashOutAmount(double balance);
 std::string diamondOrderItem(int diamonds);  // 1000 -> "1000钻石"
 std::string vipOrderItem(int pack);          // 2 -> "VIP2"
 
