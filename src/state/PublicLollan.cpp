@@ -1,5 +1,6 @@
 #include "state/PublicLollan.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/time/Clock.h"
 
 namespace lollan {
@@ -8,6 +9,8 @@ namespace {
 
 const Clock* attachedClock = nullptr;
 Preferences* attachedPreferences = nullptr;
+Device* attachedDevice = nullptr;
+Random* attachedRandom = nullptr;
 
 }  // namespace
 
@@ -54,5 +57,19 @@ const Clock& PublicLollan::clock() {
 }
 
 Preferences* PublicLollan::preferences() { return attachedPreferences; }
+
+}  // namespace lollan
+
+namespace lollan {
+
+void PublicLollan::attachDevice(Device* device) { attachedDevice = device; }
+void PublicLollan::attachRandom(Random* random) { attachedRandom = random; }
+Device* PublicLollan::device() { return attachedDevice; }
+
+Random& PublicLollan::random() {
+    if (attachedRandom) return *attachedRandom;
+    static Random fallback = Random::fromEntropy();
+    return fallback;
+}
 
 }  // namespace lollan

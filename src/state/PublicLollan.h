@@ -23,7 +23,9 @@ namespace lollan {
 
 class Ca_BaseUI;
 class Clock;
+class Device;
 class Preferences;
+class Random;
 
 // One persistent value: reads give the live object, assignment saves.
 template <class T, DATA_TYPE Key>
@@ -115,9 +117,16 @@ public:
     // Both must outlive the run (or the next attach()).
     static void attach(Preferences& preferences, const Clock& clock);
 
+    // The device (screen, identifiers) and the random source used by boot and
+    // Util; null / a source seeded from the system until attached.
+    static void attachDevice(Device* device);
+    static void attachRandom(Random* random);
+
     // The attached clock, or the system clock before attach().
     static const Clock& clock();
     static Preferences* preferences();
+    static Device* device();
+    static Random& random();
     static SaveDataManager& store() { return Singleton<SaveDataManager>::Instance(); }
 };
 

@@ -20,7 +20,8 @@ class Saveable {
 public:
     virtual ~Saveable() = default;
     virtual std::string saveId() const = 0;
-    virtual nlohmann::json toSaveDocument() = 0;
+    // An ordered_json so the document's keys are written in the order set.
+    virtual nlohmann::ordered_json toSaveDocument() = 0;
 };
 
 class SaveFileManager {

@@ -1,0 +1,222 @@
+#include "state/InitGame.h"
+
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/storage/AtomicFile.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+
+namespace {
+
+template <class T>
+struct StoredValue {
+    std::optional<T> value;
+    bool unreadable = false;
+};
+
+template <class T>
+StoredValue<T> readStored(SaveDataManager& store, DATA_TYPE key, std::vector<std::string>& unreadable) {
+    StoredValue<T> out;
+    T value;
+    const std::string name(dataTypeName(key));
+    switch (store.TryGet(name, value)) {
+        case SaveDataManager::ReadResult::Read: out.value = std::move(value); break;
+        case SaveDataManager::ReadResult::Unreadable:
+            out.unreadable = true;
+            unreadable.push_back(name);
+            break;
+        case SaveDataManager::ReadResult::Absent: break;
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& InitGame::freeModuleNames() {
+    static const std::vector<std::string> names = {
+        "SUNRISE", "FOREST",    "CANYON",  "SKY",      "TROPIC",     "MOUNTAIN",  "WINTER",
+        "FLORA",   "AUTUMN",    "JUNGLE",  "DESERT",   "OCEAN",      "FIELD",     "LAKE",
+        "VISTA",   "CLIFF",     "BEACH",   "FOG",      "CELESTIAL",  "WOODLAND",  "OUTBACK",
+        "FROST",   "TIMBERLAND", "HILLS",  "MIST",     "FORMATION",  "COAST",     "TWLIGHT",
+        "MARSH",   "WOODS",     "ARID",    "TIDE",     "PASSAGE",    "AIR",       "LAGOON",
+        "PEAK",    "ICE",       "BLOOM",   "FALL",     "RAIN FOREST", "ROWS",     "BASIN",
+        "VIEW",    "PRECIPICE", "STARLIGHT", "REFLECT", "MAJESTY",   "ASTRAL",    "STONE",
+        "GREEN"};
+    return names;
+}
+
+void InitGame::boot() {
+    if (Device* device = PublicLollan::device()) {
+        device->keepScreenOn(true);
+    } else {
+        Log::warning("InitGame: no device attached; the screen may dim");
+    }
+    openAllLvs = PublicLollan::isTestMode;
+    PublicLollan::packInfoColor = *ThemeColor::parse("#4f20aa");
+
+    SaveDataManager& store = PublicLollan::store();
+    store.Load();
+    if (openAllLvs) store.Clear();
+
+    std::vector<std::string> unreadable;
+    auto info = readStored<BaseInfo>(store, DATA_TYPE::BASEINFO, unreadable);
+    auto list0 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST, unreadable);
+    auto list1 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST1, unreadable);
+    auto list2 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST2, unreadable);
+    auto list3 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST3, unreadable);
+    auto list4 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST4, unreadable);
+    auto free = readStored<FreeLvList>(store, DATA_TYPE::FREELVLIST, unreadable);
+
+    keptAside_.reset();
+    if (!openAllLvs && (store.loadedTextHadUnreadableParts() || !unreadable.empty())) {
+        keepUnreadableSaveDataAside(unreadable);
+    }
+
+    PublicLollan::baseInfo = info.value ? std::move(*info.value) : getDefaultInfo();
+    PublicLollan::lvList = list0.value ? std::move(*list0.value) : getDefaultStoryLvList();
+    PublicLollan::lvList1 = list1.value ? std::move(*list1.value) : getDefaultStoryLvList();
+    PublicLollan::lvList2 = list2.value ? std::move(*list2.value) : getDefaultStoryLvList();
+    PublicLollan::lvList3 = list3.value ? std::move(*list3.value) : getDefaultStoryLvList();
+    PublicLollan::lvList4 = list4.value ? std::move(*list4.value) : getDefaultStoryLvList();
+    PublicLollan::freeLvList = free.value ? std::move(*free.value) : getDefaultFreeMoudleInfo();
+}
+
+void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unreadableKeys) {
+    SaveDataManager& store = PublicLollan::store();
+    Preferences* prefs = store.preferences();
+    std::string what = unreadableKeys.empty() ? std::string("the entry itself") : std::string();
+    for (const auto& key : unreadableKeys) what += (what.empty() ? "" : ", ") + key;
+    if (!prefs) {
+        Log::error("InitGame: SaveData has unreadable parts (" + what +
+                   ") and there is no data folder to keep it in");
+        return;
+    }
+    auto target = AtomicFile::asideName(prefs->folder(), "SaveData",
+                                        PublicLollan::clock().now().fileStamp(), ".json");
+    if (!AtomicFile::write(target, store.loadedText())) {
+        Log::error("InitGame: SaveData has unreadable parts (" + what +
+                   ") and could not be kept aside; defaults replace them");
+        return;
+    }
+    keptAside_ = target.string();
+    Log::error("InitGame: SaveData has unreadable parts (" + what + "); the whole entry is kept as " +
+               target.string() + " and defaults replace only those parts");
+}
+
+BaseInfo InitGame::getDefaultInfo() {
+    BaseInfo info;
+    info.hp = 15;
+    info.diamond = 360;
+    info.coin = 0;
+    info.diarlyDays = 0;
+    info.sign_Prop = 10;
+    info.vipLeftTime = 0;
+    info.addTime_Prop = 10;
+    return info;
+}
+
+StoryLvList InitGame::getDefaultStoryLvList() {
+    StoryLvList list;
+    list.reserve(14);
+    for (int k = 1; k <= 11; ++k) {
+        int offset;
+        if (k <= 3) offset = 6 * (k - 1);
+        else if (k <= 9) offset = 6 * k - 5;
+        else offset = 6 * k - 4;
+        list.push_back(getBaseStoryMoudleInfo(k, 6, offset));
+    }
+    list.push_back(getSpecialMoudleInfo("STORY1", 19, 38));
+    list.push_back(getSpecialMoudleInfo("STORY2", 55, 110));
+    list.push_back(getSpecialMoudleInfo("BOSS", 61, 122));
+    return list;
+}
+
+BaseStoryMoudleInfo InitGame::getBaseStoryMoudleInfo(int startLv, int totalLvs, int startLvNum) {
+    BaseStoryMoudleInfo chapter;
+    chapter.Group.reserve(static_cast<std::size_t>(totalLvs > 0 ? totalLvs : 0));
+    for (int i = 1; i <= totalLvs; ++i) {
+        BaseLvInfo lv;
+        lv.LvName = std::to_string(startLv) + "-" + std::to_string(i);
+        lv.targetLvNum = startLvNum + i;
+        lv.lvStar = openAllLvs ? 3 : 0;
+        lv.isLock = !openAllLvs;
+        chapter.Group.push_back(std::move(lv));
+    }
+    chapter.isLock = startLv != 1 && !openAllLvs;
+    chapter.needStars = openAllLvs ? 0 : totalLvs * startLv * 2;
+    chapter.maxLv = startLvNum + totalLvs;
+    chapter.groupName = std::to_string(startLv);
+    return chapter;
+}
+
+BaseStoryMoudleInfo InitGame::getSpecialMoudleInfo(const std::string& nameStr, int targetNum,
+                                                   int needStars) {
+    BaseStoryMoudleInfo chapter;
+    BaseLvInfo lv;
+    lv.LvName = nameStr;
+    lv.targetLvNum = targetNum;
+    lv.lvStar = openAllLvs ? 3 : 0;
+    lv.isLock = !openAllLvs;
+    chapter.Group.push_back(std::move(lv));
+    chapter.needStars = needStars;
+    chapter.maxLv = targetNum;
+    chapter.groupName = nameStr;
+    chapter.isLock = !openAllLvs;
+    return chapter;
+}
+
+FreeLvList InitGame::getDefaultFreeMoudleInfo() {
+    FreeLvList list;
+    const auto& names = freeModuleNames();
+    list.reserve(names.size());
+    for (int m = 1; m <= static_cast<int>(names.size()); ++m) {
+        BaseFreeMoudleInfo module;
+        module.moduleName = names[static_cast<std::size_t>(m - 1)];
+        module.moudleLv = 0;
+        module.startLv = 12 * m - 11;
+        module.endLv = 12 * m;
+        module.Group = getBaseFreeGroup(m);
+        list.push_back(std::move(module));
+    }
+    return list;
+}
+
+std::vector<BaseFreeGroupInfo> InitGame::getBaseFreeGroup(int itemIdx) {
+    std::vector<BaseFreeGroupInfo> groups;
+    groups.reserve(3);
+    for (int g = 1; g <= 3; ++g) {
+        BaseFreeGroupInfo group;
+        group.GroupName = "GROUP" + std::to_string(g);
+        group.moudleLv = 0;
+        group.isLock = !((itemIdx == 1 && g == 1) || openAllLvs);
+        group.ItemIdx = itemIdx;
+        group.GroupIdx = g;
+        group.levelList = getGroupLvList(itemIdx, g);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::vector<BaseLvInfo> InitGame::getGroupLvList(int itemIdx, int groupIdx) {
+    std::vector<BaseLvInfo> levels;
+    levels.reserve(4);
+    for (int i = 0; i < 4; ++i) {
+        BaseLvInfo lv;
+        lv.LevelIdx = 12 * itemIdx + 4 * groupIdx + i - 15;
+        lv.index = i;
+        lv.LvName = std::to_string(lv.LevelIdx);
+        lv.words = "";
+        lv.bestTime = 0;
+        lv.lvStar = 0;
+        lv.ItemIdx = itemIdx;
+        lv.GroupIdx = groupIdx;
+        lv.mode = 1;
+        lv.isLock = !((groupIdx == 1 && itemIdx == 1 && i == 0) || openAllLvs);
+        levels.push_back(std::move(lv));
+    }
+    return levels;
+}
+
+}  // namespace lollan

@@ -1,0 +1,47 @@
+#pragma once
+// Boot: runs once at game start, before any panel of the main screen reads the
+// global state. Keeps the screen awake, loads the save store and assigns the
+// seven persistent values from it, building the default content for whatever
+// the store lacks. Every assignment writes the store, so a first start leaves
+// all seven keys behind.
+//
+// Before the first write, a stored "SaveData" with unreadable parts (the whole
+// text, or a value that does not parse as its type) is kept aside whole in
+// SaveData.unreadable-<yyyyMMdd-HHmmss>.json in the data folder; the values
+// that do parse are still used.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/PublicLollan.h"
+
+namespace lollan {
+
+class InitGame {
+public:
+    bool openAllLvs = false;
+
+    // The boot steps; the start step of the boot component.
+    void boot();
+
+    BaseInfo getDefaultInfo();
+    StoryLvList getDefaultStoryLvList();
+    BaseStoryMoudleInfo getBaseStoryMoudleInfo(int startLv, int totalLvs, int startLvNum);
+    BaseStoryMoudleInfo getSpecialMoudleInfo(const std::string& nameStr, int targetNum, int needStars);
+    FreeLvList getDefaultFreeMoudleInfo();
+    std::vector<BaseFreeGroupInfo> getBaseFreeGroup(int itemIdx);
+    std::vector<BaseLvInfo> getGroupLvList(int itemIdx, int groupIdx);
+
+    // The fifty free-mode module names, in order.
+    static const std::vector<std::string>& freeModuleNames();
+
+    // Where the unreadable "SaveData" of the last boot was kept, if it was.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
+
+private:
+    void keepUnreadableSaveDataAside(const std::vector<std::string>& unreadableKeys);
+
+    std::optional<std::string> keptAside_;
+};
+
+}  // namespace lollan

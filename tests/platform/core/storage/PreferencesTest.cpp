@@ -1,0 +1,139 @@
+#include "platform/core/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/storage/JsonText.h"
+#include "platform/core/storage/TempDir.h"
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+namespace {
+
+using testing::TempDir;
+
+struct PreferencesTest : ::testing::Test {
+    TempDir dir;
+    FakeClock clock{LocalDateTime{2026, 12, 23, 2, 5, 9}};
+};
+
+TEST_F(PreferencesTest, EntriesSurviveARestartAsOneJsonObjectOfTexts) {
+    {
+        Preferences prefs(dir.path(), clock);
+        prefs.set("SaveData", "{\"BASEINFO\":\"{\\\"hp\\\":15}\"}");
+        prefs.set("name", "Zoë \"the\" \\ player\n\t");
+        prefs.set("gone", "x");
+        prefs.deleteKey("gone");
+        EXPECT_TRUE(prefs.isDirty());
+        ASSERT_TRUE(prefs.flush());
+        EXPECT_FALSE(prefs.isDirty());
+    }
+    auto onDisk = nlohmann::json::parse(dir.read("prefs.json"));
+    EXPECT_EQ(onDisk, (nlohmann::json{{"SaveData", "{\"BASEINFO\":\"{\\\"hp\\\":15}\"}"},
+                                      {"name", "Zoë \"the\" \\ player\n\t"}}));
+
+    Preferences again(dir.path(), clock);
+    EXPECT_EQ(again.get("name"), "Zoë \"the\" \\ player\n\t");
+    EXPECT_TRUE(again.has("SaveData"));
+    EXPECT_FALSE(again.has("gone"));
+    EXPECT_EQ(again.get("gone", "fallback"), "fallback");
+    EXPECT_EQ(again.keys(), (std::vector<std::string>{"SaveData", "name"}));
+    EXPECT_FALSE(again.isDirty());
+}
+
+TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
+    Preferences prefs(dir.path(), clock);
+    prefs.set("a", "1");
+    ASSERT_TRUE(prefs.flush());
+    auto stamp = std::filesystem::last_write_time(dir / "prefs.json");
+    std::filesystem::last_write_time(dir / "prefs.json", stamp - std::chrono::hours(1));
+    prefs.set("a", "1");  // same value: nothing to write
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "prefs.json"), stamp - std::chrono::hours(1));
+    prefs.set("a", "2");
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(dir.read("prefs.json"), "{\"a\":\"2\"}");
+}
+
+TEST_F(PreferencesTest, DeleteAllEmptiesTheFile) {
+    dir.write("prefs.json", "{\"a\":\"1\",\"b\":\"2\"}");
+    Preferences prefs(dir.path(), clock);
+    prefs.deleteAll();
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(dir.read("prefs.json"), "{}");
+    EXPECT_TRUE(prefs.keys().empty());
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsRenamedWithTheClockStampAndLogged) {
+    struct Case {
+        const char* text;
+    } cases[] = {{"{\"SaveData\":\"{\\\"BASEINFO\\\""}, {"[1,2,3]"}, {""}, {"\"just text\""}};
+    for (const auto& c : cases) {
+        TempDir folder;
+        folder.write("prefs.json", c.text);
+        LogCapture log;
+        Preferences prefs(folder.path(), clock);
+        EXPECT_TRUE(prefs.keys().empty()) << c.text;
+        ASSERT_TRUE(prefs.keptAside()) << c.text;
+        EXPECT_EQ(prefs.keptAside()->filename(), "prefs.unreadable-20261223-020509.json");
+        EXPECT_EQ(folder.read("prefs.unreadable-20261223-020509.json"), c.text);
+        EXPECT_FALSE(folder.exists("prefs.json"));
+        EXPECT_TRUE(log.containsSubstring("prefs.unreadable-20261223-020509.json")) << c.text;
+        prefs.set("fresh", "start");
+        ASSERT_TRUE(prefs.flush());
+        EXPECT_EQ(folder.read("prefs.unreadable-20261223-020509.json"), c.text);
+    }
+}
+
+TEST_F(PreferencesTest, NonTextMembersAreKeptAsTheirJson) {
+    dir.write("prefs.json", "{\"n\":5,\"o\":{\"x\":true},\"s\":\"t\"}");
+    Preferences prefs(dir.path(), clock);
+    EXPECT_FALSE(prefs.keptAside());
+    EXPECT_EQ(prefs.get("n"), "5");
+    EXPECT_EQ(prefs.get("o"), "{\"x\":true}");
+    EXPECT_EQ(prefs.get("s"), "t");
+}
+
+TEST_F(PreferencesTest, InvalidUtf8CannotMakeTheFileUnreadable) {
+    Preferences prefs(dir.path(), clock);
+    prefs.set("name", std::string("ab\xff\xc3", 4));
+    ASSERT_TRUE(prefs.flush());
+    Preferences again(dir.path(), clock);
+    EXPECT_FALSE(again.keptAside());
+    EXPECT_EQ(again.get("name"), "ab\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+TEST_F(PreferencesTest, TheFolderIsMadeOnTheFirstFlush) {
+    Preferences prefs(dir / "deep" / "er", clock);
+    EXPECT_FALSE(std::filesystem::exists(dir / "deep"));
+    prefs.set("a", "b");
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(nlohmann::json::parse(dir.read("deep/er/prefs.json")), (nlohmann::json{{"a", "b"}}));
+}
+
+TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {
+    struct Case {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"", "\"\""},
+        {"plain", "\"plain\""},
+        {"q\"b\\", "\"q\\\"b\\\\\""},
+        {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
+        {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
+        {"日本 ✓ 😀", "\"日本 ✓ 😀\""},
+        {std::string("\xc0\xaf"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},     // overlong
+        {std::string("\xed\xa0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        appendJsonString(out, c.in);
+        EXPECT_EQ(out, c.out);
+        EXPECT_TRUE(nlohmann::json::accept(out)) << out;
+    }
+}
+
+}  // namespace
+}  // namespace lollan

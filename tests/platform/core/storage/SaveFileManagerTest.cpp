@@ -1,0 +1,107 @@
+#include "platform/core/storage/SaveFileManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/storage/TempDir.h"
+#include "platform/core/time/Clock.h"
+
+namespace lollan {
+namespace {
+
+using testing::TempDir;
+
+class FakeSaveable : public Saveable {
+public:
+    FakeSaveable(std::string id, nlohmann::ordered_json doc)
+        : doc_(std::move(doc)), id_(std::move(id)) {}
+    std::string saveId() const override { return id_; }
+    nlohmann::ordered_json toSaveDocument() override {
+        ++asked;
+        return doc_;
+    }
+    nlohmann::ordered_json doc_;
+    int asked = 0;
+
+private:
+    std::string id_;
+};
+
+struct SaveFileManagerTest : ::testing::Test {
+    TempDir dir;
+    FakeClock clock{LocalDateTime{2026, 12, 23, 2, 5, 9}};
+};
+
+TEST_F(SaveFileManagerTest, WritesOneCompactObjectOfEveryRegisteredDocument) {
+    SaveFileManager saves(dir.path(), clock);
+    FakeSaveable puzzle("save", {{"version", 2}, {"coins", 120}, {"ok", true}, {"id", "a"}});
+    FakeSaveable sound("sound_manager", {{"is_music_on", true}, {"is_sound_effects_on", false}});
+    saves.registerSaveable(puzzle);
+    saves.registerSaveable(sound);
+    ASSERT_TRUE(saves.onBackground());
+    EXPECT_EQ(dir.read("save.json"),
+              "{\"save\":{\"version\":2,\"coins\":120,\"ok\":true,\"id\":\"a\"},"
+              "\"sound_manager\":{\"is_music_on\":true,\"is_sound_effects_on\":false}}");
+    puzzle.doc_["coins"] = 130;
+    ASSERT_TRUE(saves.onExit());
+    EXPECT_EQ(puzzle.asked, 2);
+    EXPECT_EQ(nlohmann::json::parse(dir.read("save.json"))["save"]["coins"], 130);
+    EXPECT_FALSE(dir.exists("save.json.tmp"));
+}
+
+TEST_F(SaveFileManagerTest, ReadsTheFileLazilyOnTheFirstRequest) {
+    SaveFileManager saves(dir.path(), clock);
+    // Written after the manager was made but before the first request: still seen.
+    dir.write("save.json", "{\"save\":{\"coins\":7},\"sound_manager\":{\"is_music_on\":false}}");
+    auto doc = saves.document("save");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)["coins"], 7);
+    EXPECT_FALSE(saves.document("missing").has_value());
+    // Read once: later changes on disk are not read again.
+    dir.write("save.json", "{\"save\":{\"coins\":8}}");
+    EXPECT_EQ((*saves.document("save"))["coins"], 7);
+}
+
+TEST_F(SaveFileManagerTest, NoFileMeansNoDocuments) {
+    SaveFileManager saves(dir.path(), clock);
+    EXPECT_FALSE(saves.document("save").has_value());
+}
+
+TEST_F(SaveFileManagerTest, DocumentsOfIdsNotRegisteredThisRunAreCarriedOver) {
+    dir.write("save.json", "{\"save\":{\"coins\":7},\"sound_manager\":{\"is_music_on\":false}}");
+    SaveFileManager saves(dir.path(), clock);
+    FakeSaveable sound("sound_manager", {{"is_music_on", true}});
+    saves.registerSaveable(sound);
+    ASSERT_TRUE(saves.write());
+    auto written = nlohmann::json::parse(dir.read("save.json"));
+    EXPECT_EQ(written["save"]["coins"], 7);
+    EXPECT_EQ(written["sound_manager"]["is_music_on"], true);
+}
+
+TEST_F(SaveFileManagerTest, ReRegisteringAnIdReplacesTheEarlierObject) {
+    SaveFileManager saves(dir.path(), clock);
+    FakeSaveable a("save", {{"n", 1}}), b("save", {{"n", 2}});
+    saves.registerSaveable(a);
+    saves.registerSaveable(b);
+    ASSERT_TRUE(saves.write());
+    EXPECT_EQ(dir.read("save.json"), "{\"save\":{\"n\":2}}");
+    EXPECT_EQ(a.asked, 0);
+    saves.unregisterSaveable(b);
+    EXPECT_FALSE(saves.isRegistered("save"));
+}
+
+TEST_F(SaveFileManagerTest, AnUnreadableFileIsKeptAsideAndLogged) {
+    dir.write("save.json", "{\"save\":{\"coins\":");
+    SaveFileManager saves(dir.path(), clock);
+    LogCapture log;
+    EXPECT_FALSE(saves.document("save").has_value());
+    EXPECT_EQ(dir.read("save.unreadable-20261223-020509.json"), "{\"save\":{\"coins\":");
+    EXPECT_TRUE(log.containsSubstring("save.unreadable-20261223-020509.json"));
+    FakeSaveable puzzle("save", {{"coins", 1}});
+    saves.registerSaveable(puzzle);
+    ASSERT_TRUE(saves.write());
+    EXPECT_EQ(dir.read("save.json"), "{\"save\":{\"coins\":1}}");
+}
+
+}  // namespace
+}  // namespace lollan
