@@ -62,6 +62,10 @@ std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     return out;
 }
 
+std::string userSyncParam(const BaseInfo& info) {
+    return userSyncParam(info, PublicLollan::clock().now());
+}
+
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info) {
     std::string out = "{";
     textMember(out, "userId", info.userID);
@@ -139,7 +143,7 @@ bool GameServerApi::send(std::string address, TextCallback callback) {
 bool GameServerApi::sendUserSync(const BaseInfo& info) {
     const std::string& base = PublicLollan::dataURL;
     if (base.empty()) return false;
-    const std::string json = userSyncParam(info, PublicLollan::clock().now());
+    const std::string json = userSyncParam(info);
     return send(userSyncAddress(base, json), [](const std::optional<std::string>& text) {
         Log::info("网络请求返回数据:" + text.value_or(std::string()));
     });

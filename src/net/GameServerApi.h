@@ -26,6 +26,8 @@ std::string jsonTextValue(std::string_view text);
 // {"userId":..,"userName":..,"hp":..,"diamond":..,"cash":..,"signNum":..,
 //  "timeNum":..,"vip":..,"moveAd":""}; "vip" is now + vipLeftTime days, or empty.
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now);
+// As above at the game clock's now (PublicLollan::clock()).
+std::string userSyncParam(const BaseInfo& info);
 // `money` is the whole amount cashed out; `payPalCount` the account as typed.
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info);
 std::string reportParam(std::string_view title, std::string_view contactInfo,
@@ -52,7 +54,9 @@ public:
     explicit GameServerApi(NetworkManager& network) : network_(network) {}
 
     // Each returns false, sending nothing, when dataURL is empty. Callbacks run
-    // on a network thread, once, whatever the outcome (none = no answer text).
+    // on a network thread, once, whatever the outcome (none = no answer text):
+    // they may log or post to the main thread (a toast does that itself), and
+    // touch nothing else. No request is repeated.
 
     // The answer is logged as "网络请求返回数据:" + text.
     bool sendUserSync(const BaseInfo& info);

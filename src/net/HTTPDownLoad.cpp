@@ -142,10 +142,8 @@ void HTTPDownLoad::StartDownLoad() {
     } catch (const std::exception& e) {
         fail(e.what());
     }
-    {
-        std::lock_guard lock(finishedMutex_);
-        finished_ = true;
-    }
+    std::lock_guard lock(finishedMutex_);
+    finished_ = true;
     finishedSignal_.notify_all();
 }
 

@@ -43,8 +43,6 @@ public:
     void update();
     bool downloadSlotTaken() const { return static_cast<bool>(downFileEvent); }
 
-    HttpClient& client() { return *client_; }
-
 private:
     std::shared_ptr<HttpClient> client_;
     std::shared_ptr<HTTPDownLoad> download_;

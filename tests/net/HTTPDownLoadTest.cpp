@@ -201,6 +201,17 @@ TEST_F(HTTPDownLoadTest, ClosedDownloadLeavesAPartialFileTheNextOneContinues) {
     EXPECT_EQ(getRequests().back().range, "bytes=" + std::to_string(partial) + "-");
 }
 
+TEST_F(HTTPDownLoadTest, ShutdownStopsARunningDownload) {
+    auto owned = std::make_unique<NetworkManager>(client);
+    std::weak_ptr<HTTPDownLoad> download =
+        owned->DownLoadFile(server.url("/held"), (dir / "f").string(), recorder());
+    ASSERT_FALSE(download.expired());
+    ASSERT_TRUE(server.requests().waitFor(2));
+    owned.reset();  // closes the download and waits for its worker, held server or not
+    EXPECT_TRUE(download.expired());
+    EXPECT_LT(std::filesystem::file_size(dir / "f"), kContent.size());
+}
+
 TEST_F(HTTPDownLoadTest, FailuresEndWithStatusMinusOneAndAReason) {
     const std::string unreachable =
         "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/file";

@@ -25,11 +25,10 @@ inline constexpr auto kPrompt = 10s;
 template <class T>
 class Collector {
 public:
+    // Notifies under the lock: a waiter that sees the value may destroy this at once.
     void push(T value) {
-        {
-            std::lock_guard lock(mutex_);
-            values_.push_back(std::move(value));
-        }
+        std::lock_guard lock(mutex_);
+        values_.push_back(std::move(value));
         changed_.notify_all();
     }
     bool waitFor(std::size_t count, std::chrono::milliseconds limit = kPrompt) {
@@ -51,10 +50,8 @@ private:
 class Gate {
 public:
     void open() {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = true;
-        }
+        std::lock_guard lock(mutex_);
+        open_ = true;
         changed_.notify_all();
     }
     bool waitOpen(std::chrono::milliseconds limit) {
