@@ -54,7 +54,7 @@ void InitGame::boot() {
         Log::warning("InitGame: no device attached; the screen may dim");
     }
     openAllLvs = PublicLollan::isTestMode;
-    PublicLollan::packInfoColor = *ThemeColor::parse("#4f20aa");
+    PublicLollan::packInfoColor = Color::parseHtml("#4f20aa").value_or(Color::white());
 
     SaveDataManager& store = PublicLollan::store();
     store.Load();

@@ -13,15 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene/Component.h"
 #include "state/PublicLollan.h"
 
 namespace lollan {
 
-class InitGame {
+class InitGame : public ComponentBase<InitGame> {
 public:
     bool openAllLvs = false;
 
-    // The boot steps; the start step of the boot component.
+    // The boot component runs boot() as its one-time start step.
+    void start() override { boot(); }
     void boot();
 
     BaseInfo getDefaultInfo();

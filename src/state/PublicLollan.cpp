@@ -51,6 +51,14 @@ void PublicLollan::attach(Preferences& preferences, const Clock& clock) {
     freeLvList.reset();
 }
 
+void PublicLollan::detach() {
+    attachedPreferences = nullptr;
+    attachedClock = nullptr;
+    attachedDevice = nullptr;
+    attachedRandom = nullptr;
+    store().attach(nullptr);
+}
+
 const Clock& PublicLollan::clock() {
     static const SystemClock systemClock;
     return attachedClock ? *attachedClock : systemClock;

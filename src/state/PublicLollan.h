@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene/Color.h"
 #include "state/BaseFreeMoudleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryMoudleInfo.h"
 #include "state/DATA_TYPE.h"
 #include "state/SaveDataManager.h"
 #include "state/Singleton.h"
-#include "state/ThemeColor.h"
 
 namespace lollan {
 
@@ -89,7 +89,7 @@ public:
     static inline bool isShowAD = true;
     static inline bool isTestMode = false;  // the app sets it from the LOLLAN_TEST_MODE build option
     static inline bool isManyHoust = false;
-    static inline ThemeColor packInfoColor{};
+    static inline Color packInfoColor = Color::white();
     static inline bool isVIP = false;
 
     // Point into the level lists, which keep their size for the whole run.
@@ -116,6 +116,8 @@ public:
     // values go back to their placeholders, the level pointers are cleared.
     // Both must outlive the run (or the next attach()).
     static void attach(Preferences& preferences, const Clock& clock);
+    // Unbinds storage, clock, device and random source (the end of a test or run).
+    static void detach();
 
     // The device (screen, identifiers) and the random source used by boot and
     // Util; null / a source seeded from the system until attached.

@@ -60,7 +60,7 @@ void SaveDataManager::Load() {
     if (!loadedText_.empty()) {
         Map loaded;
         try {
-            auto parsed = nlohmann::json::parse(loadedText_);
+            auto parsed = nlohmann::ordered_json::parse(loadedText_);
             if (!parsed.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &parsed);
             for (auto& [key, value] : parsed.items()) {
                 if (value.is_string()) {

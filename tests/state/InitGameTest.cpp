@@ -1,0 +1,298 @@
+#include "state/InitGame.h"
+
+#include <gtest/gtest.h>
+
+#include "StateFixture.h"
+#include "platform/core/Log.h"
+
+namespace lollan {
+namespace {
+
+using testing::StateFixture;
+
+const std::vector<std::string> kSevenKeys = {"BASEINFO", "LVLIST",  "LVLIST1",   "LVLIST2",
+                                             "LVLIST3",  "LVLIST4", "FREELVLIST"};
+
+std::vector<std::string> keysOf(const nlohmann::json& j) {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : j.items()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+struct InitGameTest : StateFixture {};
+
+TEST_F(InitGameTest, FirstStartBuildsTheDefaultPlayerAndStoresExactlySevenKeys) {
+    boot();
+    EXPECT_TRUE(device.screenKeptOn);
+    EXPECT_EQ(PublicLollan::packInfoColor, *Color::parseHtml("#4f20aa"));
+    const BaseInfo& info = PublicLollan::baseInfo;
+    EXPECT_EQ(info.hp, 15);
+    EXPECT_EQ(info.diamond, 360);
+    EXPECT_EQ(info.coin, 0.0);
+    EXPECT_EQ(info.addTime_Prop, 10);
+    EXPECT_EQ(info.sign_Prop, 10);
+    EXPECT_EQ(info.diarlyDays, 0);
+    EXPECT_EQ(info.vipLeftTime, 0);
+    EXPECT_EQ(info.theme, 4);
+    EXPECT_EQ(info.wheelNums, 3);
+    EXPECT_EQ(info.lastDiarlyDay, clock.now());
+
+    auto stored = storedSaveData();
+    EXPECT_EQ(keysOf(stored), sorted(kSevenKeys));
+    EXPECT_EQ(stored["BASEINFO"]["lastDiarlyDay"], "12/23/2026 10:30:00");
+    EXPECT_EQ(stored["BASEINFO"]["diamond"], 360);
+    EXPECT_EQ(stored["FREELVLIST"].size(), 50u);
+    EXPECT_EQ(stored["LVLIST4"].size(), 14u);
+}
+
+TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
+    boot();
+    struct Chapter {
+        std::string groupName;
+        int firstTarget;
+        int levels;
+        int maxLv;
+        int needStars;
+        bool locked;
+    } table[] = {
+        {"1", 1, 6, 6, 12, false},     {"2", 7, 6, 12, 24, true},    {"3", 13, 6, 18, 36, true},
+        {"4", 20, 6, 25, 48, true},    {"5", 26, 6, 31, 60, true},   {"6", 32, 6, 37, 72, true},
+        {"7", 38, 6, 43, 84, true},    {"8", 44, 6, 49, 96, true},   {"9", 50, 6, 55, 108, true},
+        {"10", 57, 6, 62, 120, true},  {"11", 63, 6, 68, 132, true}, {"STORY1", 19, 1, 19, 38, true},
+        {"STORY2", 55, 1, 55, 110, true}, {"BOSS", 61, 1, 61, 122, true},
+    };
+    for (int theme = 0; theme < 5; ++theme) {
+        const StoryLvList& list = PublicLollan::storyLvList(theme);
+        ASSERT_EQ(list.size(), 14u);
+        for (std::size_t c = 0; c < list.size(); ++c) {
+            const auto& chapter = list[c];
+            const auto& row = table[c];
+            SCOPED_TRACE("theme " + std::to_string(theme) + " chapter " + row.groupName);
+            EXPECT_EQ(chapter.groupName, row.groupName);
+            EXPECT_EQ(chapter.maxLv, row.maxLv);
+            EXPECT_EQ(chapter.needStars, row.needStars);
+            EXPECT_EQ(chapter.isLock, row.locked);
+            ASSERT_EQ(chapter.Group.size(), static_cast<std::size_t>(row.levels));
+            for (int i = 0; i < row.levels; ++i) {
+                const auto& lv = chapter.Group[static_cast<std::size_t>(i)];
+                EXPECT_EQ(lv.targetLvNum, row.firstTarget + i);
+                EXPECT_EQ(lv.LvName, row.levels == 1 ? row.groupName
+                                                     : row.groupName + "-" + std::to_string(i + 1));
+                EXPECT_TRUE(lv.isLock);
+                EXPECT_EQ(lv.lvStar, 0);
+                EXPECT_EQ(lv.mode, 0);
+            }
+        }
+    }
+    // Five separate lists, not one shared.
+    PublicLollan::lvList->at(0).isLock = true;
+    EXPECT_FALSE(PublicLollan::lvList1->at(0).isLock);
+}
+
+TEST_F(InitGameTest, DefaultFreeListHasFiftyModulesWithOnlyLevelOneOpen) {
+    boot();
+    const FreeLvList& free = PublicLollan::freeLvList;
+    ASSERT_EQ(free.size(), 50u);
+    struct Module {
+        std::size_t index;
+        const char* name;
+    } names[] = {{0, "SUNRISE"}, {27, "TWLIGHT"}, {39, "RAIN FOREST"}, {49, "GREEN"}};
+    for (const auto& m : names) EXPECT_EQ(free[m.index].moduleName, m.name);
+
+    int openGroups = 0, openLevels = 0, expectedIdx = 1;
+    for (int m = 1; m <= 50; ++m) {
+        const auto& module = free[static_cast<std::size_t>(m - 1)];
+        EXPECT_EQ(module.startLv, 12 * m - 11);
+        EXPECT_EQ(module.endLv, 12 * m);
+        EXPECT_EQ(module.moudleLv, 0);
+        ASSERT_EQ(module.Group.size(), 3u);
+        for (int g = 1; g <= 3; ++g) {
+            const auto& group = module.Group[static_cast<std::size_t>(g - 1)];
+            EXPECT_EQ(group.GroupName, "GROUP" + std::to_string(g));
+            EXPECT_EQ(group.ItemIdx, m);
+            EXPECT_EQ(group.GroupIdx, g);
+            openGroups += group.isLock ? 0 : 1;
+            ASSERT_EQ(group.levelList.size(), 4u);
+            for (int i = 0; i < 4; ++i) {
+                const auto& lv = group.levelList[static_cast<std::size_t>(i)];
+                EXPECT_EQ(lv.LevelIdx, expectedIdx);
+                EXPECT_EQ(lv.LvName, std::to_string(expectedIdx));
+                EXPECT_EQ(lv.index, i);
+                EXPECT_EQ(lv.mode, 1);
+                EXPECT_EQ(lv.ItemIdx, m);
+                EXPECT_EQ(lv.GroupIdx, g);
+                openLevels += lv.isLock ? 0 : 1;
+                ++expectedIdx;
+            }
+        }
+    }
+    EXPECT_EQ(expectedIdx - 1, 600);
+    EXPECT_EQ(openGroups, 1);
+    EXPECT_FALSE(free[0].Group[0].isLock);
+    EXPECT_EQ(openLevels, 1);
+    EXPECT_FALSE(free[0].Group[0].levelList[0].isLock);
+}
+
+TEST_F(InitGameTest, SecondStartUsesTheStoredValuesAndRewritesNothing) {
+    boot();
+    PublicLollan::baseInfo->diamond = 999;
+    PublicLollan::baseInfo->userName = "Ann";
+    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    PublicLollan::lvList2->at(3).isLock = false;
+    PublicLollan::lvList2 = PublicLollan::lvList2;
+    const std::string before = dir.read("prefs.json");
+    const auto stamp = std::filesystem::last_write_time(dir / "prefs.json") - std::chrono::hours(1);
+    std::filesystem::last_write_time(dir / "prefs.json", stamp);
+
+    clock.advance(86400 * 3);  // defaults would carry a new date
+    boot();
+    EXPECT_EQ(PublicLollan::baseInfo->diamond, 999);
+    EXPECT_EQ(PublicLollan::baseInfo->userName, "Ann");
+    EXPECT_EQ(PublicLollan::baseInfo->lastDiarlyDay, (LocalDateTime{2026, 12, 23, 10, 30, 0}));
+    EXPECT_FALSE(PublicLollan::lvList2->at(3).isLock);
+    EXPECT_TRUE(PublicLollan::lvList1->at(3).isLock);
+    EXPECT_TRUE(dir.read("prefs.json") == before);
+    EXPECT_EQ(std::filesystem::last_write_time(dir / "prefs.json"), stamp);
+}
+
+TEST_F(InitGameTest, OnlyTheMissingKeyGetsAFreshDefault) {
+    boot();
+    PublicLollan::baseInfo->diamond = 5;
+    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    for (int theme = 0; theme < 5; ++theme) {
+        PublicLollan::storyLvList(theme)[1].isLock = false;
+        PublicLollan::assignStoryLvList(theme, PublicLollan::storyLvList(theme));
+    }
+    PublicLollan::store().Delete("LVLIST3");
+    PublicLollan::store().Save();
+
+    boot();
+    EXPECT_EQ(PublicLollan::baseInfo->diamond, 5);
+    for (int theme = 0; theme < 5; ++theme) {
+        EXPECT_EQ(PublicLollan::storyLvList(theme)[1].isLock, theme == 3) << theme;
+    }
+    EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+}
+
+TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
+    boot();
+    PublicLollan::baseInfo->diamond = 5;
+    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    prefs->set("other_part", "x");
+    prefs->flush();
+
+    PublicLollan::isTestMode = true;
+    boot();
+    EXPECT_TRUE(lastBoot->openAllLvs);
+    EXPECT_EQ(PublicLollan::baseInfo->diamond, 360);
+    EXPECT_FALSE(prefs->has("other_part"));
+    for (int theme = 0; theme < 5; ++theme) {
+        for (const auto& chapter : PublicLollan::storyLvList(theme)) {
+            EXPECT_FALSE(chapter.isLock);
+            const bool special = chapter.Group.size() == 1;
+            if (!special) {
+                EXPECT_EQ(chapter.needStars, 0);
+            }
+            for (const auto& lv : chapter.Group) {
+                EXPECT_FALSE(lv.isLock);
+                EXPECT_EQ(lv.lvStar, 3);
+            }
+        }
+        const auto& list = PublicLollan::storyLvList(theme);
+        EXPECT_EQ(list[11].needStars, 38);
+        EXPECT_EQ(list[12].needStars, 110);
+        EXPECT_EQ(list[13].needStars, 122);
+    }
+    for (const auto& module : PublicLollan::freeLvList.get()) {
+        for (const auto& group : module.Group) {
+            EXPECT_FALSE(group.isLock);
+            for (const auto& lv : group.levelList) EXPECT_FALSE(lv.isLock);
+        }
+    }
+    EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+}
+
+// --- unreadable saves are kept, never silently replaced ---
+
+TEST_F(InitGameTest, AnUnreadableSaveDataIsKeptAsideWholeBeforeDefaultsAreWritten) {
+    const std::string broken = "{\"BASEINFO\":\"{\\\"hp\\\":42}\",\"LVLIST\":";
+    writeSaveData(broken);
+    LogCapture log;
+    boot();
+    ASSERT_TRUE(lastBoot->keptAside());
+    const std::string aside = "SaveData.unreadable-20261223-103000.json";
+    EXPECT_EQ(std::filesystem::path(*lastBoot->keptAside()).filename(), aside);
+    EXPECT_EQ(dir.read(aside), broken);
+    EXPECT_TRUE(log.containsSubstring(aside));
+    EXPECT_EQ(PublicLollan::baseInfo->hp, 15);  // nothing readable: defaults
+    EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+}
+
+TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
+    boot();
+    PublicLollan::baseInfo->hp = 42;
+    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    PublicLollan::lvList1->at(5).isLock = false;
+    PublicLollan::lvList1 = PublicLollan::lvList1;
+
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+    } cases[] = {
+        {"bad JSON text", [](nlohmann::json& s) { s["LVLIST2"] = "[{\"Group\":"; }},
+        {"wrong type", [](nlohmann::json& s) { s["FREELVLIST"] = "{\"moduleName\":1}"; }},
+        {"bad date", [](nlohmann::json& s) {
+             auto info = nlohmann::json::parse(s["LVLIST3"].get<std::string>());
+             info[0]["groupName"] = 7;
+             s["LVLIST3"] = info.dump();
+         }},
+        {"member not a string", [](nlohmann::json& s) { s["LVLIST4"] = 12; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto file = nlohmann::json::parse(dir.read("prefs.json"));
+        auto saveData = nlohmann::json::parse(file["SaveData"].get<std::string>());
+        c.spoil(saveData);
+        const std::string spoiled = saveData.dump();
+        writeSaveData(spoiled);
+        for (const auto& old : dir.filesStartingWith("SaveData.unreadable")) {
+            std::filesystem::remove(dir / old);
+        }
+        LogCapture log;
+        boot();
+        ASSERT_TRUE(lastBoot->keptAside());
+        EXPECT_EQ(dir.read(std::filesystem::path(*lastBoot->keptAside()).filename().string()), spoiled);
+        EXPECT_TRUE(log.containsSubstring("SaveData.unreadable-20261223-103000.json"));
+        EXPECT_EQ(PublicLollan::baseInfo->hp, 42);
+        EXPECT_FALSE(PublicLollan::lvList1->at(5).isLock);
+        EXPECT_EQ(PublicLollan::freeLvList->size(), 50u);
+        EXPECT_EQ(PublicLollan::lvList2->size(), 14u);
+        EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+    }
+}
+
+TEST_F(InitGameTest, AReadableStoreIsNotKeptAside) {
+    boot();
+    boot();
+    EXPECT_FALSE(lastBoot->keptAside());
+    EXPECT_TRUE(dir.filesStartingWith("SaveData.unreadable").empty());
+}
+
+TEST_F(InitGameTest, AnUnreadablePrefsFileIsRenamedAndBootStartsEmpty) {
+    dir.write("prefs.json", "{\"SaveData\": \"{\\\"BASEINFO");
+    LogCapture log;
+    boot();
+    EXPECT_EQ(dir.read("prefs.unreadable-20261223-103000.json"), "{\"SaveData\": \"{\\\"BASEINFO");
+    EXPECT_TRUE(log.containsSubstring("prefs.unreadable-20261223-103000.json"));
+    EXPECT_EQ(PublicLollan::baseInfo->diamond, 360);
+    EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+}
+
+}  // namespace
+}  // namespace lollan

@@ -1,0 +1,67 @@
+#pragma once
+// A fresh run of the game state on a temporary data folder, a fixed date and a
+// fake device; "restart" makes a new run on the same folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Device.h"
+#include "platform/core/Random.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/storage/TempDir.h"
+#include "platform/core/time/Clock.h"
+#include "state/InitGame.h"
+#include "state/PublicLollan.h"
+
+namespace lollan::testing {
+
+class StateFixture : public ::testing::Test {
+protected:
+    StateFixture() { restart(); }
+    ~StateFixture() override {
+        PublicLollan::detach();
+        PublicLollan::isTestMode = false;
+    }
+
+    void restart() {
+        prefs = std::make_unique<Preferences>(dir.path(), clock);
+        PublicLollan::attach(*prefs, clock);
+        PublicLollan::attachDevice(&device);
+        PublicLollan::attachRandom(&random);
+    }
+
+    // Boots a fresh run on the same data folder.
+    void boot() {
+        restart();
+        lastBoot = std::make_unique<InitGame>();
+        lastBoot->boot();
+    }
+
+    // The "SaveData" entry as written to prefs.json: key -> parsed member JSON.
+    nlohmann::json storedSaveData() const {
+        auto file = nlohmann::json::parse(dir.read("prefs.json"));
+        auto outer = nlohmann::json::parse(file.at("SaveData").get<std::string>());
+        nlohmann::json out = nlohmann::json::object();
+        for (auto& [key, value] : outer.items()) out[key] = nlohmann::json::parse(value.get<std::string>());
+        return out;
+    }
+
+    // Replaces the "SaveData" entry on disk with `text`, keeping other entries.
+    void writeSaveData(const std::string& text) {
+        nlohmann::json file = nlohmann::json::object();
+        if (dir.exists("prefs.json")) file = nlohmann::json::parse(dir.read("prefs.json"));
+        file["SaveData"] = text;
+        dir.write("prefs.json", file.dump());
+    }
+
+    TempDir dir;
+    FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
+    FakeDevice device{std::string("device-1")};
+    Random random{1234};
+    std::unique_ptr<Preferences> prefs;
+    std::unique_ptr<InitGame> lastBoot;
+};
+
+}  // namespace lollan::testing
