@@ -1,0 +1,149 @@
+#include "Checker.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace levelgen {
+namespace {
+
+// A good 4x4 board on the wheel TOAC:   C O A T
+//                                       A . . A
+//                                       T . . C
+//                                       . . . O
+Level goodBoard() {
+    Level l;
+    l.id = "good";
+    l.type = 0;
+    l.letters = "TOAC";
+    l.rowCount = 4;
+    l.colCount = 4;
+    l.words = {{"COAT", false, false, 0, 0, {}}, {"CAT", false, true, 0, 0, {}}, {"TACO", true, true, 0, 3, {1}}};
+    return l;
+}
+
+bool hasRule(const std::vector<Problem>& problems, const std::string& rule) {
+    for (const auto& p : problems) {
+        if (p.rule == rule) return true;
+    }
+    return false;
+}
+
+std::string describe(const std::vector<Problem>& problems) {
+    std::string out;
+    for (const auto& p : problems) out += p.rule + ": " + p.detail + "\n";
+    return out;
+}
+
+TEST(Checker, AcceptsAGoodBoard) {
+    const auto problems = checkLevel(goodBoard());
+    EXPECT_TRUE(problems.empty()) << describe(problems);
+}
+
+struct BadBoard {
+    const char* name;
+    void (*spoil)(Level&);
+    const char* rule;
+};
+
+const BadBoard kBadBoards[] = {
+    {"crossing conflict", [](Level& l) { l.words[1].word = "ACT"; }, "crossing"},
+    {"side contact spells a fake word",
+     [](Level& l) { l.words.push_back({"OAT", false, true, 0, 1, {}}); }, "run"},
+    {"a word extends another in line",
+     [](Level& l) { l.words[0] = {"CAT", false, false, 3, 0, {}}; l.rowCount = 4; }, "run"},
+    {"disconnected word",
+     [](Level& l) {
+         l.words[2] = {"TACO", false, false, 4, 0, {}};
+         l.rowCount = 5;
+     },
+     "connected"},
+    {"word that crosses nothing", [](Level& l) { l.words.push_back({"OAT", false, false, 3, 0, {}}); }, "crosses"},
+    {"letter needed twice from a wheel that has it once", [](Level& l) { l.words[2].word = "TACT"; }, "spellable"},
+    {"out-of-bounds indices", [](Level& l) { l.words[2].row = 1; }, "bounds"},
+    {"negative index", [](Level& l) { l.words[1].col = -1; }, "bounds"},
+    {"duplicate word",
+     [](Level& l) {
+         l.type = 1;
+         l.words.push_back({"CAT", false, false, 0, 0, {}});
+     },
+     "duplicate-word"},
+    {"grid larger than the bounding box", [](Level& l) { l.colCount = 5; }, "bounding-box"},
+    {"grid too large",
+     [](Level& l) {
+         l.rowCount = 11;
+         l.colCount = 4;
+     },
+     "grid-size"},
+    {"sparse grid",
+     [](Level& l) {
+         l.letters = "TOACSNR";
+         l.words = {{"CARTONS", false, false, 0, 0, {}}, {"CANTORS", false, true, 0, 0, {}}};
+         l.rowCount = 7;
+         l.colCount = 7;
+     },
+     "fill"},
+    {"no word uses the whole wheel", [](Level& l) { l.letters = "TOACS"; }, "full-wheel"},
+    {"too many words for the wheel",
+     [](Level& l) {
+         l.type = 1;
+         l.words.push_back({"OAT", false, false, 0, 0, {}});
+         l.words.push_back({"ACT", false, false, 0, 0, {}});
+         l.words.push_back({"COT", false, false, 0, 0, {}});
+     },
+     "word-count"},
+    {"coin index outside the word", [](Level& l) { l.words[2].coinIndices = {4}; }, "coins"},
+    {"coin index twice", [](Level& l) { l.words[2].coinIndices = {1, 1}; }, "coins"},
+    {"coins shown on a word that awards none", [](Level& l) { l.words[2].awardCoins = false; }, "coins"},
+    {"lower-case letters", [](Level& l) { l.letters = "toac"; }, "letters"},
+};
+
+class BadBoards : public ::testing::TestWithParam<BadBoard> {};
+
+TEST_P(BadBoards, AreRejectedByTheirRule) {
+    Level level = goodBoard();
+    GetParam().spoil(level);
+    const auto problems = checkLevel(level);
+    EXPECT_TRUE(hasRule(problems, GetParam().rule)) << GetParam().name << "\n" << describe(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadBoards, ::testing::ValuesIn(kBadBoards),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(Checker, DictionaryAndBlocklistApplyToBoardWords) {
+    const std::set<std::string> dictionary = {"coat", "cat"};
+    const std::set<std::string> blocklist = {"taco"};
+    const auto problems = checkLevel(goodBoard(), {&dictionary, &blocklist});
+    EXPECT_TRUE(hasRule(problems, "dictionary"));
+    EXPECT_TRUE(hasRule(problems, "blocklist"));
+    EXPECT_EQ(problems.size(), 2u) << describe(problems);
+}
+
+TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {
+    Level a = goodBoard();
+    Level b = goodBoard();
+    b.letters = "CATO";  // same letters, another order
+    const auto problems = checkAcross({a, b}, {"a.json", "b.json"});
+    EXPECT_TRUE(hasRule(problems, "same-letters"));
+    EXPECT_TRUE(hasRule(problems, "same-words"));
+    EXPECT_TRUE(hasRule(problems, "duplicate-id"));
+    EXPECT_TRUE(checkAcross({a}, {"a.json"}).empty());
+}
+
+TEST(Checker, CommandLineNamesEachBadFileAndRule) {
+    const std::string command = std::string(LEVELGEN_BIN) + " --check " LOLLAN_TEST_DIR "/tools/fixtures/bad-levels 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 256> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(output.find("side-contact.json: run"), std::string::npos) << output;
+    EXPECT_NE(output.find("not-json.json: format"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace levelgen
