@@ -1,0 +1,113 @@
+#include "platform/core/anim/TweenRunner.h"
+
+#include <algorithm>
+
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/CanvasGroup.h"
+#include "platform/core/widgets/Graphic.h"
+
+namespace lollan {
+namespace {
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace
+
+TweenHandle TweenRunner::add(TweenHandle t) {
+    tweens_.push_back(t);
+    return t;
+}
+
+TweenHandle TweenRunner::moveX(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setAnchoredX(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::moveY(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setAnchoredY(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::scaleX(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setScale({lerp(from, to, e), p->scale().y});
+    }));
+}
+TweenHandle TweenRunner::scaleY(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setScale({p->scale().x, lerp(from, to, e)});
+    }));
+}
+TweenHandle TweenRunner::scale(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setScale(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::width(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setWidth(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::height(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setHeight(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::rotation(Node& node, float from, float to, float duration) {
+    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
+        if (Node* p = n.get()) p->setRotation(lerp(from, to, e));
+    }));
+}
+
+TweenHandle TweenRunner::color(Graphic& graphic, Color from, Color to, float duration) {
+    // The graphic lives as long as its node (removal is deferred past the frame).
+    NodeRef n(graphic.node());
+    return add(std::make_shared<Tween>(n, duration, [n, g = &graphic, from, to](float e) {
+        if (n.get()) g->setColor(Color::lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::alpha(Graphic& graphic, float from, float to, float duration) {
+    NodeRef n(graphic.node());
+    return add(std::make_shared<Tween>(n, duration, [n, g = &graphic, from, to](float e) {
+        if (n.get()) g->setAlpha(lerp(from, to, e));
+    }));
+}
+TweenHandle TweenRunner::groupAlpha(CanvasGroup& group, float from, float to, float duration) {
+    NodeRef n(group.node());
+    return add(std::make_shared<Tween>(n, duration, [n, g = &group, from, to](float e) {
+        if (n.get()) g->alpha = lerp(from, to, e);
+    }));
+}
+
+TweenHandle TweenRunner::value(Node* owner, float from, float to, float duration, std::function<void(float)> apply) {
+    auto t = std::make_shared<Tween>(owner, duration, [from, to, apply = std::move(apply)](float e) {
+        apply(lerp(from, to, e));
+    });
+    t->hasTarget_ = owner != nullptr;
+    return add(t);
+}
+
+void TweenRunner::update(float dt) {
+    auto running = tweens_;  // callbacks may start or cancel animations
+    for (auto& t : running) t->advance(dt);
+    std::erase_if(tweens_, [](const TweenHandle& t) { return !t->running(); });
+}
+
+void TweenRunner::cancelAll(const Node& node) {
+    for (auto& t : tweens_) {
+        if (t->target_.get() == &node) t->cancel();
+    }
+    std::erase_if(tweens_, [](const TweenHandle& t) { return !t->running(); });
+}
+
+void TweenRunner::cancelAll() {
+    for (auto& t : tweens_) t->cancel();
+    tweens_.clear();
+}
+
+std::size_t TweenRunner::activeCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const TweenHandle& t) { return t->running(); }));
+}
+
+}  // namespace lollan
