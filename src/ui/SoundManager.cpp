@@ -1,0 +1,212 @@
+#include "ui/SoundManager.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
+#include "platform/services/audio/NullAudioBackend.h"
+#include "ui/sound/SoundInfoJson.h"
+
+namespace lollan {
+
+namespace {
+SoundManager* g_instance = nullptr;
+}
+
+SoundManager* SoundManager::Instance() { return g_instance; }
+
+SoundManager::SoundManager(AudioBackend* audio, std::filesystem::path assetDir)
+    : audio_(audio), assetDir_(std::move(assetDir)) {
+    if (!audio_) {
+        silent_ = std::make_unique<NullAudioBackend>();
+        audio_ = silent_.get();
+    }
+}
+
+SoundManager::SoundManager(const SoundManager& other)
+    : ComponentBase<SoundManager>(other),
+      Saveable(other),
+      soundInfos(other.soundInfos),
+      isRigisterMusic(other.isRigisterMusic),
+      audio_(other.silent_ ? nullptr : other.audio_),
+      assetDir_(other.assetDir_),
+      soundInfosFile_(other.soundInfosFile_),
+      infosConfigured_(other.infosConfigured_) {
+    if (!audio_) {
+        silent_ = std::make_unique<NullAudioBackend>();
+        audio_ = silent_.get();
+    }
+}
+
+SoundManager::~SoundManager() {
+    if (registeredWith_) registeredWith_->unregisterSaveable(*this);
+    for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+        for (auto& entry : *list) {
+            if (entry.object) {
+                entry.audioSource->stop();
+                // The source may outlive us on a buried node; our own silent
+                // backend dies with us.
+                entry.audioSource->setBackend(nullptr);
+            }
+        }
+    }
+    if (g_instance == this) g_instance = nullptr;
+}
+
+bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::error("[SoundManager] cannot read the sound table " + file.string());
+        return false;
+    }
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    std::optional<std::vector<SoundInfo>> infos;
+    if (table.is_discarded()) error = "not valid JSON";
+    else infos = parseSoundInfos(table, error);
+    if (!infos) {
+        Log::error("[SoundManager] bad sound table " + file.string() + ": " + error);
+        return false;
+    }
+    soundInfos = std::move(*infos);
+    return true;
+}
+
+void SoundManager::configure(ComponentSettings& settings) {
+    settings.read("isRigisterMusic", isRigisterMusic);
+    if (const nlohmann::json* inline_ = settings.raw("soundInfos")) {
+        std::string error;
+        auto infos = parseSoundInfos(*inline_, error);
+        if (!infos) settings.fail("soundInfos", error);
+        soundInfos = std::move(*infos);
+        infosConfigured_ = true;
+    }
+    settings.read("soundInfosFile", soundInfosFile_);
+    // Reachable from here on, so components shown before this node can play.
+    if (!g_instance) g_instance = this;
+}
+
+void SoundManager::firstMade() {
+    made_ = true;
+    if (!g_instance) g_instance = this;
+    else if (g_instance != this) Log::warning("[SoundManager] a second sound manager; the first one stays the instance");
+    if (!infosConfigured_ && soundInfos.empty() && !assetDir_.empty()) {
+        loadSoundInfos(assetDir_ / soundInfosFile_);
+    }
+    if (isRigisterMusic) {
+        SaveFileManager* saves = scene() ? context().saves : nullptr;
+        if (saves) {
+            saves->registerSaveable(*this);
+            registeredWith_ = saves;
+        }
+    }
+    IsMusicOn = true;
+    IsSoundEffectsOn = true;
+}
+
+void SoundManager::onShow() {
+    if (!made_) firstMade();
+}
+
+void SoundManager::start() {
+    for (const SoundInfo& info : soundInfos) {
+        if (info.type == SoundType::SoundEffect) audio_->preload(info.audioClip);
+    }
+    for (const SoundInfo& info : soundInfos) {
+        if (info.playAndLoopOnStart) Play(info.id, true, 0);
+    }
+}
+
+bool SoundManager::switchOn(SoundType type) const {
+    return type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn;
+}
+
+void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
+    auto it = std::find_if(soundInfos.begin(), soundInfos.end(), [&](const SoundInfo& i) { return i.id == id; });
+    if (it == soundInfos.end()) {
+        Log::error("[SoundManager] There is no Sound Info with the given id: " + id);
+        return;
+    }
+    if (!switchOn(it->type)) return;
+    if (!node()) {
+        Log::error("[SoundManager] not on a node; cannot play " + id);
+        return;
+    }
+    Node* object = node()->createChild("sound_" + id);
+    auto* source = object->addComponent<AudioSource>(audio_);
+    source->clip = it->audioClip;
+    source->label = it->id;
+    source->kind = it->type == SoundType::Music ? AudioKind::Music : AudioKind::Effect;
+    source->loop = loop;
+    source->volume = it->clipVolume;
+    source->play(playDelay > 0 ? playDelay : 0.0);
+    PlayingSound entry{*it, source, object};
+    (loop ? loopingAudioSources : playingAudioSources).push_back(std::move(entry));
+}
+
+void SoundManager::PlaySound(const std::string& id, bool isStopOther) {
+    if (isStopOther) stopType(SoundType::SoundEffect);
+    Play(id, false, 0);
+}
+
+void SoundManager::PlayMusic(const std::string& id) {
+    stopType(SoundType::Music);
+    Play(id, true, 0);
+    curPlayMusicID = id;
+}
+
+void SoundManager::RecoverPlayMusic() {
+    if (!curPlayMusicID.empty()) Play(curPlayMusicID, true, 0);
+}
+
+void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
+    bool& flag = type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn;
+    if (flag == isOn) return;
+    flag = isOn;
+    if (!isOn) stopType(type);
+    else if (type == SoundType::Music) RecoverPlayMusic();
+}
+
+void SoundManager::stopEntry(PlayingSound& entry) {
+    if (Node* object = entry.object.get()) {
+        entry.audioSource->stop();
+        object->destroy();
+    }
+}
+
+void SoundManager::stopType(SoundType type) {
+    for (auto* list : {&playingAudioSources, &loopingAudioSources}) {
+        for (auto it = list->begin(); it != list->end();) {
+            if (it->soundInfo.type == type) {
+                stopEntry(*it);
+                it = list->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void SoundManager::update(float dt) {
+    audio_->update(dt);
+    for (auto it = playingAudioSources.begin(); it != playingAudioSources.end();) {
+        if (!it->object || !it->audioSource->isPlaying()) {
+            stopEntry(*it);
+            it = playingAudioSources.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+nlohmann::ordered_json SoundManager::toSaveDocument() {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    doc["is_music_on"] = IsMusicOn;
+    doc["is_sound_effects_on"] = IsSoundEffectsOn;
+    return doc;
+}
+
+}  // namespace lollan

@@ -1,0 +1,103 @@
+#pragma once
+// Every sound of the game by name: short effects and looping music, one audio
+// source per playing sound on a child node "sound_<id>", with separate music
+// and effect switches. One instance for the whole run, SoundManager::Instance().
+//
+// Wiring: the app makes it with the audio backend and the asset folder; its
+// soundInfos table comes from the scene settings (inline "soundInfos" list) or
+// from the JSON asset named by "soundInfosFile" (config/soundInfos.json by
+// default). The manager advances the backend each frame (start delays), so
+// nothing else calls AudioBackend::update. Main thread only.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/scene/Component.h"
+#include "platform/core/scene/NodeRef.h"
+#include "platform/core/storage/SaveFileManager.h"
+#include "platform/services/audio/AudioSource.h"
+
+namespace lollan {
+
+class AudioBackend;
+class NullAudioBackend;
+
+class SoundManager : public ComponentBase<SoundManager>, public Saveable {
+public:
+    enum class SoundType { SoundEffect = 0, Music = 1 };
+
+    struct SoundInfo {
+        std::string id;
+        std::string audioClip;  // path below the asset folder
+        SoundType type = SoundType::SoundEffect;
+        bool playAndLoopOnStart = false;
+        float clipVolume = 1.0f;  // 0 to 1
+    };
+
+    struct PlayingSound {
+        SoundInfo soundInfo;
+        AudioSource* audioSource = nullptr;
+        NodeRef object;  // the "sound_<id>" node carrying the source
+    };
+
+    static constexpr const char* kSaveId = "sound_manager";
+    static constexpr const char* kDefaultSoundInfosFile = "config/soundInfos.json";
+
+    // Without a backend the manager stays silent on a null backend of its own.
+    explicit SoundManager(AudioBackend* audio = nullptr, std::filesystem::path assetDir = {});
+    // Copies the configuration only: nothing playing, not registered.
+    SoundManager(const SoundManager& other);
+    ~SoundManager() override;
+
+    // The one manager of the run, or null before it exists.
+    static SoundManager* Instance();
+
+    std::vector<SoundInfo> soundInfos;
+    bool isRigisterMusic = true;
+    std::vector<PlayingSound> playingAudioSources;  // non-looping
+    std::vector<PlayingSound> loopingAudioSources;  // looping (music)
+    bool IsMusicOn = true;
+    bool IsSoundEffectsOn = true;
+    std::string curPlayMusicID;
+
+    void Play(const std::string& id, bool loop, float playDelay);
+    void PlaySound(const std::string& id, bool isStopOther);
+    void PlayMusic(const std::string& id);
+    void RecoverPlayMusic();
+    void SetSoundTypeOnOff(SoundType type, bool isOn);
+
+    AudioBackend& audio() const { return *audio_; }
+    // Replaces soundInfos with the table in `file`; false (logged, table
+    // unchanged) when it cannot be read.
+    bool loadSoundInfos(const std::filesystem::path& file);
+
+    // Component
+    void configure(ComponentSettings& settings) override;
+    void onShow() override;
+    void start() override;
+    void update(float dt) override;
+
+    // Saveable: the current switches. What was stored is never read back:
+    // each run starts with music and effects on.
+    std::string saveId() const override { return kSaveId; }
+    nlohmann::ordered_json toSaveDocument() override;
+
+private:
+    void firstMade();
+    void stopType(SoundType type);
+    void stopEntry(PlayingSound& entry);
+    bool switchOn(SoundType type) const;
+
+    AudioBackend* audio_ = nullptr;
+    std::unique_ptr<NullAudioBackend> silent_;  // when no backend was given
+    std::filesystem::path assetDir_;
+    std::string soundInfosFile_ = kDefaultSoundInfosFile;
+    bool infosConfigured_ = false;
+    bool made_ = false;
+    SaveFileManager* registeredWith_ = nullptr;
+};
+
+}  // namespace lollan
