@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,24 @@ TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {
     EXPECT_TRUE(hasRule(problems, "same-words"));
     EXPECT_TRUE(hasRule(problems, "duplicate-id"));
     EXPECT_TRUE(checkAcross({a}, {"a.json"}).empty());
+}
+
+TEST(Checker, PackConfigurationNamesEveryLevelFileOnce) {
+    char pattern[] = "/tmp/levelgen-packs-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path dir = pattern;
+    std::filesystem::create_directories(dir / "levels");
+    for (const char* id : {"a", "b", "stray"}) std::ofstream(dir / "levels" / (std::string(id) + ".json")) << "{}";
+    std::ofstream(dir / "packs.json") << R"({"packs":[{"packName":"P","color":"#12345G","categories":[
+        {"displayName":"C","levels":["a","b","a","gone"]}]}]})";
+    const auto problems = checkPacks(dir / "packs.json", dir / "levels");
+    std::string text = describe(problems);
+    EXPECT_NE(text.find("colour"), std::string::npos) << text;
+    EXPECT_NE(text.find("names a 2 times"), std::string::npos) << text;
+    EXPECT_NE(text.find("names gone, which has no level file"), std::string::npos) << text;
+    EXPECT_NE(text.find("stray.json is in no category"), std::string::npos) << text;
+    EXPECT_EQ(problems.size(), 4u) << text;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Checker, CommandLineNamesEachBadFileAndRule) {

@@ -4,7 +4,10 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace levelgen {
 
@@ -327,6 +330,65 @@ std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOp
         files.push_back(file);
     }
     for (auto& p : checkAcross(levels, files)) out.push_back(std::move(p));
+    return out;
+}
+
+std::vector<Problem> checkPacks(const std::filesystem::path& packsFile, const std::filesystem::path& levelDir) {
+    std::vector<Problem> out;
+    const std::string file = packsFile.filename().string();
+    auto add = [&](std::string detail) { out.push_back({file, "packs", std::move(detail)}); };
+    std::ifstream in(packsFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("packs") || !json["packs"].is_array()) {
+        add("not an object with a \"packs\" array");
+        return out;
+    }
+    const std::regex colour("#[0-9A-Fa-f]{6}");
+    std::map<std::string, int> named;
+    for (const auto& pack : json["packs"]) {
+        if (!pack.is_object() || !pack.value("packName", nlohmann::json()).is_string() ||
+            pack.value("packName", std::string()).empty()) {
+            add("a pack without a name");
+            continue;
+        }
+        const std::string name = pack["packName"].get<std::string>();
+        if (!std::regex_match(pack.value("color", std::string()), colour)) add(name + ": colour is not #rrggbb");
+        if (!pack.contains("categories") || !pack["categories"].is_array() || pack["categories"].empty()) {
+            add(name + ": no categories");
+            continue;
+        }
+        for (const auto& category : pack["categories"]) {
+            if (!category.is_object() || category.value("displayName", std::string()).empty()) {
+                add(name + ": a category without a name");
+                continue;
+            }
+            if (!category.contains("levels") || !category["levels"].is_array() || category["levels"].empty()) {
+                add(name + "/" + category.value("displayName", std::string()) + ": no levels");
+                continue;
+            }
+            for (const auto& id : category["levels"]) {
+                if (!id.is_string()) {
+                    add(name + ": a level id that is not text");
+                    continue;
+                }
+                ++named[id.get<std::string>()];
+            }
+        }
+    }
+    std::set<std::string> present;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(levelDir, ec)) {
+        if (e.is_regular_file() && e.path().extension() == ".json") present.insert(e.path().stem().string());
+    }
+    for (const auto& [id, count] : named) {
+        if (!present.count(id)) add("names " + id + ", which has no level file");
+        if (count > 1) add("names " + id + " " + std::to_string(count) + " times");
+    }
+    for (const auto& id : present) {
+        if (!named.count(id)) add(id + ".json is in no category");
+    }
     return out;
 }
 

@@ -38,6 +38,10 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options 
 // equal to the file name, no two levels with the same letter set or the same word set.
 std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOptions& options = {});
 
+// The pack configuration names every level file of the folder exactly once and nothing else;
+// packs and categories have names and colours of the form "#rrggbb".
+std::vector<Problem> checkPacks(const std::filesystem::path& packsFile, const std::filesystem::path& levelDir);
+
 // The same cross-level rules for levels in memory, in order.
 std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files);
 

@@ -96,18 +96,38 @@ int main(int argc, char** argv) {
         if (mode == "check") {
             std::set<std::string> dictionary, blocklist;
             levelgen::CheckOptions options;
+            // Beside a shipped layout (<assets>/levels), the dictionary and blocklist of
+            // <assets>/words apply unless given explicitly.
+            const std::filesystem::path words = std::filesystem::path(args["check"]).parent_path() / "words";
+            if (!args.count("dict") && std::filesystem::exists(words / "dictionary.txt")) {
+                args["dict"] = (words / "dictionary.txt").string();
+            }
+            if (!args.count("blocklist") && std::filesystem::exists(words / "blocklist.txt")) {
+                args["blocklist"] = (words / "blocklist.txt").string();
+            }
             if (args.count("dict")) {
                 if (!levelgen::readWordFile(args["dict"], dictionary)) {
                     std::cerr << "levelgen: cannot read dictionary " << args["dict"] << "\n";
                     return 1;
                 }
                 options.dictionary = &dictionary;
+                std::cout << "levelgen: board words must be in " << args["dict"] << "\n";
             }
             if (args.count("blocklist")) {
+                if (!std::filesystem::exists(args["blocklist"])) {
+                    std::cerr << "levelgen: cannot read blocklist " << args["blocklist"] << "\n";
+                    return 1;
+                }
                 blocklist = levelgen::readBlocklist(args["blocklist"]);
                 options.blocklist = &blocklist;
+                std::cout << "levelgen: board words must not be in " << args["blocklist"] << "\n";
             }
-            const auto problems = levelgen::checkFolder(args["check"], options);
+            auto problems = levelgen::checkFolder(args["check"], options);
+            const auto packsFile = std::filesystem::path(args["check"]).parent_path() / "packs.json";
+            if (std::filesystem::exists(packsFile)) {
+                std::cout << "levelgen: checking " << packsFile.string() << " against the folder\n";
+                for (auto& p : levelgen::checkPacks(packsFile, args["check"])) problems.push_back(std::move(p));
+            }
             for (const auto& p : problems) std::cerr << p.file << ": " << p.rule << ": " << p.detail << "\n";
             if (!problems.empty()) {
                 std::cerr << "levelgen: " << problems.size() << " problem(s) in " << args["check"] << "\n";
