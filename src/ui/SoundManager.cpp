@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/SceneContext.h"
@@ -207,6 +208,12 @@ nlohmann::ordered_json SoundManager::toSaveDocument() {
     doc["is_music_on"] = IsMusicOn;
     doc["is_sound_effects_on"] = IsSoundEffectsOn;
     return doc;
+}
+
+void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir) {
+    registry.add("SoundManager", [&audio, assetDir = std::move(assetDir)] {
+        return std::make_unique<SoundManager>(&audio, assetDir);
+    });
 }
 
 }  // namespace lollan

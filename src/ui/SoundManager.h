@@ -23,6 +23,7 @@
 namespace lollan {
 
 class AudioBackend;
+class ComponentRegistry;
 class NullAudioBackend;
 
 class SoundManager : public ComponentBase<SoundManager>, public Saveable {
@@ -99,5 +100,11 @@ private:
     bool made_ = false;
     SaveFileManager* registeredWith_ = nullptr;
 };
+
+// Scene files name it "SoundManager", with the optional settings
+// "isRigisterMusic" (bool), "soundInfos" (inline table) and "soundInfosFile"
+// (path below the asset folder). Every manager made plays through `audio`,
+// which must outlive the scene.
+void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir);
 
 }  // namespace lollan

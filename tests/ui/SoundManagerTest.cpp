@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/loader/ComponentRegistry.h"
+#include "platform/core/loader/SceneLoader.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/SaveFileManager.h"
@@ -513,6 +515,62 @@ TEST(SoundInfoJson, TheManagerReadsTheShippedTableWhenShown) {
     manager->PlayMusic("theme3");
     ASSERT_EQ(audio.started().size(), 1u);
     EXPECT_EQ(audio.started()[0].request.clip, "sounds/theme3.ogg");
+}
+
+// --- from a scene file ---
+
+TEST(SoundManagerScene, SettingsComeFromTheSceneAndTheTableFromItsAsset) {
+    struct Case {
+        const char* name;
+        nlohmann::json component;
+        std::size_t infos;
+        bool registered;
+    };
+    const Case cases[] = {
+        {"defaults", {{"class", "SoundManager"}}, 30, true},
+        {"named file, no registration",
+         {{"class", "SoundManager"}, {"isRigisterMusic", false}, {"soundInfosFile", "config/soundInfos.json"}}, 30, false},
+        {"inline table",
+         {{"class", "SoundManager"},
+          {"soundInfos", {{{"id", "x"}, {"audioClip", "sounds/btnClick.ogg"}, {"type", "SoundEffect"}}}}},
+         1, true},
+    };
+    for (const Case& c : cases) {
+        NullAudioBackend audio;
+        ComponentRegistry registry;
+        registerSoundManager(registry, audio, LOLLAN_ASSET_DIR);
+        TempDir dir;
+        FakeClock clock;
+        SaveFileManager saves(dir.path(), clock);
+        Scene scene;
+        scene.context().saves = &saves;
+        SceneLoader loader(registry);
+        nlohmann::json doc = {{"name", "SoundManager"}, {"components", {c.component}}};
+        auto roots = loader.loadInto(scene, doc, dir.path());
+        ASSERT_EQ(roots.size(), 1u) << c.name;
+        auto* manager = roots[0]->getComponent<SoundManager>();
+        ASSERT_NE(manager, nullptr) << c.name;
+        EXPECT_EQ(SoundManager::Instance(), manager) << c.name;
+        EXPECT_EQ(manager->soundInfos.size(), c.infos) << c.name;
+        EXPECT_EQ(saves.isRegistered("sound_manager"), c.registered) << c.name;
+        EXPECT_EQ(&manager->audio(), &audio) << c.name;
+    }
+}
+
+TEST(SoundManagerScene, ABrokenInlineTableOrAnUnknownKeyFailsTheLoad) {
+    const nlohmann::json components[] = {
+        {{"class", "SoundManager"}, {"soundInfos", {{{"id", "x"}, {"type", "SoundEffect"}}}}},
+        {{"class", "SoundManager"}, {"isRegisterMusic", true}},
+    };
+    for (const auto& component : components) {
+        NullAudioBackend audio;
+        ComponentRegistry registry;
+        registerSoundManager(registry, audio, LOLLAN_ASSET_DIR);
+        Scene scene;
+        SceneLoader loader(registry);
+        nlohmann::json doc = {{"name", "SoundManager"}, {"components", {component}}};
+        EXPECT_THROW(loader.loadInto(scene, doc, LOLLAN_ASSET_DIR), SceneLoadError) << component.dump();
+    }
 }
 
 }  // namespace
