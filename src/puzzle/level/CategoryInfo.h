@@ -15,8 +15,6 @@ struct CategoryInfo {
     std::vector<std::optional<std::string>> levelFiles;
     // Filled by numberLevels: one LevelData per present level file, same order.
     std::vector<LevelData> LevelDatas;
-    // Level ids as named in the pack configuration (for diagnostics), same order as levelFiles.
-    std::vector<std::string> levelFileNames;
 };
 
 }  // namespace lollan

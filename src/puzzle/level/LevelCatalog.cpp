@@ -82,7 +82,6 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
             category.coinsAwarded = lenient::getInt(categoryJson, "coinsAwarded");
             for (const auto& levelId : lenient::getArray(categoryJson, "levels")) {
                 std::string name = levelId.is_string() ? levelId.get<std::string>() : std::string();
-                category.levelFileNames.push_back(name);
                 category.levelFiles.push_back(reader ? reader(name) : std::nullopt);
             }
             pack.categoryInfos.push_back(std::move(category));

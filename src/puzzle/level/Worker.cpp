@@ -20,8 +20,9 @@ void Worker::StopAndJoin() {
 }
 
 void Worker::Run() {
-    Begin();
+    // Begin is inside the guard too: whatever fails, the poller must see Stopped.
     try {
+        Begin();
         while (!Stopping()) DoWork();
     } catch (...) {
         SetStopped();
