@@ -83,6 +83,16 @@ TEST(Generator, SameSeedGivesIdenticalBytesAndTheOutputPassesTheChecker) {
     writeContent(generate(lists, options), third.path());
     EXPECT_FALSE(readTree(third.path()) == a);
 
+    // Levels 1-60 take only the commonest words, even where rarer ones would fit.
+    const auto levels = generate(lists, options).levels;
+    for (const auto& level : levels) {
+        for (const auto& w : level.words) {
+            std::string lower = w.word;
+            for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+            EXPECT_LE(lists.sizeOf.at(lower), 20) << w.word << " in " << level.id;
+        }
+    }
+
     std::set<std::string> dictionary;
     ASSERT_TRUE(readWordFile(first.path() / "words" / "dictionary.txt", dictionary));
     const auto blocklist = readBlocklist(kFixtures / "blocklist.txt");
@@ -122,6 +132,22 @@ TEST(Generator, ShippedContentIsTheOutputOfTheRecordedSeed) {
     const auto generated = readTree(out.path());
     for (const auto& [name, text] : generated) {
         EXPECT_TRUE(readFile(assets / name) == text) << name << " differs from the generator's output";
+    }
+    // Board words: SCOWL size 20 or less up to level 60, 35 or less after.
+    const auto boardSizes = readScowl(scowl, {}, 35);
+    for (const auto& e : fs::directory_iterator(assets / "levels")) {
+        if (e.path().extension() != ".json") continue;
+        std::string error;
+        auto level = parseLevelFile(readFile(e.path()), error);
+        ASSERT_TRUE(level) << error;
+        const int number = std::stoi(level->id.substr(3));
+        for (const auto& w : level->words) {
+            std::string lower = w.word;
+            for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+            auto it = boardSizes.sizeOf.find(lower);
+            ASSERT_NE(it, boardSizes.sizeOf.end()) << w.word << " is not a board-size word";
+            EXPECT_LE(it->second, number <= kEarlyLevels ? 20 : 35) << w.word << " in " << level->id;
+        }
     }
     size_t shippedLevels = 0;
     for (const auto& e : fs::directory_iterator(assets / "levels")) shippedLevels += e.path().extension() == ".json";

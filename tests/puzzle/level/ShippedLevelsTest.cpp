@@ -78,5 +78,37 @@ TEST(ShippedLevels, EveryBoardWordIsSpellableFromItsWheelAndInTheDictionary) {
     EXPECT_TRUE(log.lines().empty()) << log.texts().front();
 }
 
+TEST(ShippedLevels, FollowTheCurve) {
+    auto packs = loadPackInfosFromAssets(LOLLAN_ASSET_DIR);
+    numberLevels(packs);
+    size_t previousWheel = 3;
+    int lists = 0;
+    int coinLevels = 0;
+    int levels = 0;
+    for (auto& pack : packs) {
+        for (auto& category : pack.categoryInfos) {
+            for (auto& level : category.LevelDatas) {
+                ++levels;
+                const size_t wheel = level.Letters().size();
+                EXPECT_GE(wheel, previousWheel) << "level " << level.GameLevelNumber << " has a smaller wheel";
+                previousWheel = wheel;
+                if (level.GameLevelNumber == 1) {
+                    EXPECT_EQ(wheel, 3u);
+                }
+                lists += level.LevelType() == LevelData::Type::List ? 1 : 0;
+                bool coins = false;
+                for (const auto& w : level.Words()) coins = coins || w.AwardCoins;
+                coinLevels += coins ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(previousWheel, 7u);
+    // About one list level in ten; coins on some levels, not all.
+    EXPECT_GT(lists * 100, levels * 7);
+    EXPECT_LT(lists * 100, levels * 13);
+    EXPECT_GT(coinLevels * 100, levels * 20);
+    EXPECT_LT(coinLevels, levels);
+}
+
 }  // namespace
 }  // namespace lollan
