@@ -67,10 +67,12 @@ SdlAudioBackend::Clip* SdlAudioBackend::acquire(const std::string& clip) {
         lru_.push_front(clip);
         it = clips_.emplace(clip, Clip{chunk, 0, lru_.begin()}).first;
         cachedBytes_ += chunk->alen;
-        trimCache();
     } else {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
     }
+    // Held before trimming, so the clip just loaded is never the one dropped.
+    ++it->second.users;
+    trimCache();
     return &it->second;
 }
 
@@ -93,13 +95,11 @@ void SdlAudioBackend::trimCache() {
 }
 
 void SdlAudioBackend::preload(const std::string& clip) {
-    acquire(clip);
+    if (acquire(clip)) release(clip);
 }
 
 AudioVoiceId SdlAudioBackend::startVoice(const AudioRequest& request) {
-    Clip* clip = acquire(request.clip);
-    if (!clip) return 0;
-    ++clip->users;
+    if (!acquire(request.clip)) return 0;
     AudioVoiceId id = nextId_++;
     Voice voice;
     voice.request = request;

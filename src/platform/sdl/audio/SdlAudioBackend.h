@@ -55,6 +55,7 @@ private:
     };
 
     SdlAudioBackend(std::string assetDir, std::size_t cacheBudgetBytes);
+    // Loads (or finds) the clip and holds it for one voice; release() lets go.
     Clip* acquire(const std::string& clip);
     void release(const std::string& clip);
     void trimCache();
