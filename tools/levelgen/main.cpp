@@ -3,7 +3,8 @@
 //   levelgen --check DIR [--dict FILE] [--blocklist FILE]
 //   levelgen --report [DIR]
 #include <algorithm>
-#include <chrono>
+#include <charconv>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -47,6 +48,12 @@ std::vector<levelgen::Level> readLevels(const std::filesystem::path& dir, bool& 
     return levels;
 }
 
+bool parseNumber(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +66,9 @@ int main(int argc, char** argv) {
             if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) args["report"] = argv[++i];
             continue;
         }
-        if (a.rfind("--", 0) != 0 || i + 1 >= argc) return usage();
+        static const std::set<std::string> known = {"--seed", "--out", "--scowl", "--blocklist", "--levels",
+                                                    "--check", "--dict"};
+        if (!known.count(a) || i + 1 >= argc) return usage();
         args[a.substr(2)] = argv[++i];
         if (a == "--check") mode = "check";
         if (a == "--out") mode = "generate";
@@ -73,8 +82,12 @@ int main(int argc, char** argv) {
         if (mode == "generate") {
             if (!args.count("seed")) return usage();
             levelgen::GenOptions options;
-            options.seed = std::stoull(args["seed"]);
-            if (args.count("levels")) options.levelCount = std::stoi(args["levels"]);
+            if (!parseNumber(args["seed"], options.seed)) return usage();
+            if (args.count("levels")) {
+                std::uint64_t count = 0;
+                if (!parseNumber(args["levels"], count) || count < 1 || count > 9999) return usage();
+                options.levelCount = static_cast<int>(count);
+            }
             if (!std::filesystem::exists(blockFile)) {
                 std::cerr << "levelgen: blocklist not found: " << blockFile << "\n";
                 return 1;
