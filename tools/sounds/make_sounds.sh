@@ -291,8 +291,9 @@ finish "$work/readygo.wet.wav" readygo 0.03
 echo "voice  readygo.ogg  $(soxi -D "$out/readygo.ogg")s"
 
 # ------------------------------------------------------------------ music
-# Each loop is 4 bars of a progression: a pad on each chord, a bass on the
-# downbeats and a plucked or belled arpeggio, with a melody on some.
+# Each loop is 8 bars (4 for the short time-out sting): a pad on each chord,
+# a bass, a plucked or belled arpeggio and a melody, the second half varying
+# the first.
 
 # chord_bars INSTR VOL BEATS_PER_BAR "C4 E4 G4" "A3 C4 E4" ...  -> a pad tone per chord note
 chord_bars() {
@@ -337,61 +338,83 @@ beat_pulse() {
   done
 }
 
-# theme1, DARK LAND: A minor, slow and mysterious.
+# theme1, DARK LAND: A minor, slow and mysterious; the second half adds a
+# plucked tune over the bells.
 {
-  chord_bars pad 0.3 4 "A3 C4 E4" "F3 A3 C4" "C4 E4 G4" "G3 B3 D4"
-  chord_bars bass 0.45 4 "A2" "F2" "C3" "G2"
-  arp bell 0.16 4 0.5 1.6 "A5 E5 C5 E5" "A5 F5 C5 F5" "G5 E5 C5 E5" "G5 D5 B4 D5"
-} | music theme1 76 16 60
+  chord_bars pad 0.3 4 "A3 C4 E4" "F3 A3 C4" "C4 E4 G4" "G3 B3 D4" "A3 C4 E4" "F3 A3 C4" "C4 E4 G4" "E3 G#3 B3"
+  chord_bars bass 0.45 4 "A2" "F2" "C3" "G2" "A2" "F2" "C3" "E2"
+  arp bell 0.16 4 0.5 1.6 "A5 E5 C5 E5" "A5 F5 C5 F5" "G5 E5 C5 E5" "G5 D5 B4 D5" \
+    "C6 A5 E5 A5" "C6 A5 F5 A5" "G5 E5 C5 E5" "B5 G#5 E5 G#5"
+  line pluck 0.28 "E5:16:1.5" "C5:17.5:0.5" "A4:18:2" "F5:20:1.5" "E5:21.5:0.5" "C5:22:2" \
+    "G5:24:1.5" "E5:25.5:0.5" "C5:26:2" "B4:28:1" "D5:29:1" "E5:30:2"
+} | music theme1 76 32 60
 
 # theme2, MAGIC LAND: D minor with a lifted fourth chord, twinkling bells.
 {
-  chord_bars pad 0.28 4 "D4 F4 A4" "G3 B3 D4" "Bb3 D4 F4" "C4 E4 G4"
-  chord_bars bass 0.4 4 "D3" "G2" "Bb2" "C3"
-  arp bell 0.14 4 0.25 1.2 "D6 A5 F5 A5" "D6 B5 G5 B5" "F6 D6 Bb5 D6" "E6 C6 G5 C6"
+  chord_bars pad 0.28 4 "D4 F4 A4" "G3 B3 D4" "Bb3 D4 F4" "C4 E4 G4" "D4 F4 A4" "G3 B3 D4" "Bb3 D4 F4" "A3 C#4 E4"
+  chord_bars bass 0.4 4 "D3" "G2" "Bb2" "C3" "D3" "G2" "Bb2" "A2"
+  arp bell 0.14 4 0.25 1.2 "D6 A5 F5 A5" "D6 B5 G5 B5" "F6 D6 Bb5 D6" "E6 C6 G5 C6" \
+    "A6 F6 D6 F6" "G6 D6 B5 D6" "F6 D6 Bb5 D6" "E6 C#6 A5 C#6"
   line pluck 0.3 "A5:0:1.5" "F5:1.5:0.5" "G5:2:2" "B5:4:1.5" "A5:5.5:0.5" "G5:6:2" \
-    "F5:8:1.5" "A5:9.5:0.5" "D6:10:2" "C6:12:1" "Bb5:13:1" "G5:14:2"
-} | music theme2 88 16 55
+    "F5:8:1.5" "A5:9.5:0.5" "D6:10:2" "C6:12:1" "Bb5:13:1" "G5:14:2" \
+    "D6:16:1" "C6:17:1" "A5:18:2" "B5:20:1" "D6:21:1" "G5:22:2" \
+    "Bb5:24:1" "A5:25:1" "F5:26:2" "E5:28:1" "G5:29:1" "A5:30:2"
+} | music theme2 88 32 55
 
-# theme3, MAGMA LAND: E minor, driving bass and a steady pulse.
+# theme3, MAGMA LAND: E minor, driving bass and a steady pulse; a lead
+# answers in the second half.
 {
-  chord_bars pad 0.22 4 "E4 G4 B4" "C4 E4 G4" "D4 F#4 A4" "B3 D#4 F#4"
-  arp bass 0.45 4 0.5 0.45 "E2 E3 E2 E3" "C2 C3 C2 C3" "D2 D3 D2 D3" "B1 B2 B1 B2"
-  arp pluck 0.22 4 0.5 0.9 "E5 G5 B5 G5" "E5 G5 C6 G5" "D5 F#5 A5 F#5" "D#5 F#5 B5 F#5"
-  beat_pulse 4 4 0.35 0.06
-} | music theme3 112 16 35
+  chord_bars pad 0.22 4 "E4 G4 B4" "C4 E4 G4" "D4 F#4 A4" "B3 D#4 F#4" "E4 G4 B4" "C4 E4 G4" "A3 C4 E4" "B3 D#4 F#4"
+  arp bass 0.45 4 0.5 0.45 "E2 E3 E2 E3" "C2 C3 C2 C3" "D2 D3 D2 D3" "B1 B2 B1 B2" \
+    "E2 E3 E2 E3" "C2 C3 C2 C3" "A1 A2 A1 A2" "B1 B2 B1 B2"
+  arp pluck 0.22 4 0.5 0.9 "E5 G5 B5 G5" "E5 G5 C6 G5" "D5 F#5 A5 F#5" "D#5 F#5 B5 F#5" \
+    "B5 G5 E5 G5" "C6 G5 E5 G5" "C6 A5 E5 A5" "B5 F#5 D#5 F#5"
+  line lead 0.2 "B5:16:1.5" "A5:17.5:0.5" "G5:18:1" "E5:19:1" "G5:20:1.5" "A5:21.5:0.5" "B5:22:2" \
+    "C6:24:1.5" "B5:25.5:0.5" "A5:26:1" "E5:27:1" "F#5:28:2" "D#5:30:2"
+  beat_pulse 8 4 0.35 0.06
+} | music theme3 112 32 35
 
 # theme4, SWEET LAND: C major, bouncy plucks.
 {
-  chord_bars pad 0.22 4 "C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4"
-  arp bass 0.4 4 1 0.9 "C3 G2" "A2 E2" "F2 C3" "G2 D3"
-  arp pluck 0.24 4 0.5 0.7 "C5 E5 G5 E5" "A4 C5 E5 C5" "F4 A4 C5 A4" "G4 B4 D5 B4"
+  chord_bars pad 0.22 4 "C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4" "C4 E4 G4" "E3 G#3 B3" "F3 A3 C4" "G3 B3 D4"
+  arp bass 0.4 4 1 0.9 "C3 G2" "A2 E2" "F2 C3" "G2 D3" "C3 G2" "E2 B2" "F2 C3" "G2 G2"
+  arp pluck 0.24 4 0.5 0.7 "C5 E5 G5 E5" "A4 C5 E5 C5" "F4 A4 C5 A4" "G4 B4 D5 B4" \
+    "C5 G5 E5 G5" "B4 E5 G#5 E5" "A4 F5 C5 F5" "B4 G5 D5 G5"
   line bell 0.3 "E6:0:1" "G6:1:1" "E6:2:1.5" "C6:4:1" "E6:5:1" "A5:6:1.5" \
-    "F6:8:1" "E6:9:1" "C6:10:1.5" "D6:12:1" "B5:13:1" "G5:14:1.5"
-} | music theme4 108 16 40
+    "F6:8:1" "E6:9:1" "C6:10:1.5" "D6:12:1" "B5:13:1" "G5:14:1.5" \
+    "G6:16:1" "E6:17:1" "C6:18:1.5" "B5:20:1" "G#5:21:1" "E6:22:1.5" \
+    "A6:24:1" "F6:25:1" "C6:26:1.5" "D6:28:1" "B5:29:1" "C6:30:2"
+} | music theme4 108 32 40
 
 # theme5, RAINBOW LAND: F major, dreamy and wide.
 {
-  chord_bars pad 0.3 4 "F3 A3 C4 E4" "D3 F3 A3 C4" "Bb3 D4 F4 A4" "C4 E4 G4 Bb4"
-  chord_bars bass 0.4 4 "F2" "D2" "Bb2" "C3"
-  arp bell 0.14 4 0.333333 1.6 "F5 A5 C6 E6 C6 A5" "D5 F5 A5 C6 A5 F5" "Bb5 D6 F6 A6 F6 D6" "C6 E6 G6 Bb6 G6 E6"
-} | music theme5 72 16 70
+  chord_bars pad 0.3 4 "F3 A3 C4 E4" "D3 F3 A3 C4" "Bb3 D4 F4 A4" "C4 E4 G4 Bb4" \
+    "F3 A3 C4 E4" "A3 C4 E4 G4" "Bb3 D4 F4 A4" "C4 E4 G4 Bb4"
+  chord_bars bass 0.4 4 "F2" "D2" "Bb2" "C3" "F2" "A2" "Bb2" "C3"
+  arp bell 0.14 4 0.333333 1.6 "F5 A5 C6 E6 C6 A5" "D5 F5 A5 C6 A5 F5" "Bb5 D6 F6 A6 F6 D6" "C6 E6 G6 Bb6 G6 E6" \
+    "F5 C6 A5 E6 A5 C6" "A5 E6 C6 G6 C6 E6" "Bb5 F6 D6 A6 D6 F6" "C6 G6 E6 Bb6 E6 G6"
+  line pluck 0.24 "C6:16:2" "A5:18:2" "E6:20:2" "C6:22:2" "D6:24:2" "F6:26:2" "E6:28:3" "C6:31:1"
+} | music theme5 72 32 70
 
 # wordMap: G major, a gentle walk across the map.
 {
-  chord_bars pad 0.24 4 "G3 B3 D4" "E3 G3 B3" "C4 E4 G4" "D4 F#4 A4"
-  arp bass 0.4 4 1 0.9 "G2 D3" "E2 B2" "C3 G2" "D3 A2"
-  arp pluck 0.2 4 1 1.4 "B4 D5 G5 D5" "G4 B4 E5 B4" "G4 C5 E5 C5" "F#4 A4 D5 A4"
-  line bell 0.26 "D6:0:2" "B5:2:2" "E6:4:2" "D6:6:1" "B5:7:1" "C6:8:2" "E6:10:2" "D6:12:3" "A5:15:1"
-} | music wordMap 96 16 45
+  chord_bars pad 0.24 4 "G3 B3 D4" "E3 G3 B3" "C4 E4 G4" "D4 F#4 A4" "G3 B3 D4" "B3 D4 F#4" "C4 E4 G4" "D4 F#4 A4"
+  arp bass 0.4 4 1 0.9 "G2 D3" "E2 B2" "C3 G2" "D3 A2" "G2 D3" "B2 F#2" "C3 G2" "D3 D3"
+  arp pluck 0.2 4 1 1.4 "B4 D5 G5 D5" "G4 B4 E5 B4" "G4 C5 E5 C5" "F#4 A4 D5 A4" \
+    "D5 G5 B5 G5" "D5 F#5 B5 F#5" "E5 G5 C6 G5" "F#5 A5 D6 A5"
+  line bell 0.26 "D6:0:2" "B5:2:2" "E6:4:2" "D6:6:1" "B5:7:1" "C6:8:2" "E6:10:2" "D6:12:3" "A5:15:1" \
+    "G6:16:2" "D6:18:2" "F#6:20:2" "D6:22:2" "E6:24:1" "G6:25:1" "E6:26:2" "D6:28:3" "F#5:31:1"
+} | music wordMap 96 32 45
 
 # Gaming: D minor, light and steady so it sits under thinking.
 {
-  chord_bars pad 0.2 4 "D4 F4 A4" "Bb3 D4 F4" "F3 A3 C4" "C4 E4 G4"
-  chord_bars bass 0.38 4 "D3" "Bb2" "F2" "C3"
-  arp pluck 0.18 4 0.5 0.8 "D5 A5 F5 A5" "D5 Bb5 F5 Bb5" "C5 A5 F5 A5" "C5 G5 E5 G5"
-  beat_pulse 4 4 0.22 0.035
-} | music Gaming 100 16 40
+  chord_bars pad 0.2 4 "D4 F4 A4" "Bb3 D4 F4" "F3 A3 C4" "C4 E4 G4" "D4 F4 A4" "Bb3 D4 F4" "G3 Bb3 D4" "A3 C#4 E4"
+  chord_bars bass 0.38 4 "D3" "Bb2" "F2" "C3" "D3" "Bb2" "G2" "A2"
+  arp pluck 0.18 4 0.5 0.8 "D5 A5 F5 A5" "D5 Bb5 F5 Bb5" "C5 A5 F5 A5" "C5 G5 E5 G5" \
+    "F5 D6 A5 D6" "F5 D6 Bb5 D6" "D5 Bb5 G5 Bb5" "E5 C#6 A5 C#6"
+  line bell 0.16 "A6:16:3" "F6:20:3" "G6:24:3" "E6:28:3"
+  beat_pulse 8 4 0.22 0.035
+} | music Gaming 100 32 40
 
 # failed: A minor, slow and sorry.
 {
@@ -402,18 +425,24 @@ beat_pulse() {
 
 # WheelDialy: D major, quick and cheerful for the spin.
 {
-  chord_bars pad 0.2 4 "D4 F#4 A4" "B3 D4 F#4" "G3 B3 D4" "A3 C#4 E4"
-  arp bass 0.4 4 0.5 0.45 "D3 A2" "B2 F#2" "G2 D3" "A2 E2"
-  arp bell 0.15 4 0.25 0.9 "D6 F#6 A6 F#6" "B5 D6 F#6 D6" "G5 B5 D6 B5" "A5 C#6 E6 C#6"
-  beat_pulse 4 4 0.3 0.05
-} | music WheelDialy 128 16 35
+  chord_bars pad 0.2 4 "D4 F#4 A4" "B3 D4 F#4" "G3 B3 D4" "A3 C#4 E4" "D4 F#4 A4" "B3 D4 F#4" "G3 B3 D4" "A3 C#4 E4"
+  arp bass 0.4 4 0.5 0.45 "D3 A2" "B2 F#2" "G2 D3" "A2 E2" "D3 A2" "B2 F#2" "G2 D3" "A2 A2"
+  arp bell 0.15 4 0.25 0.9 "D6 F#6 A6 F#6" "B5 D6 F#6 D6" "G5 B5 D6 B5" "A5 C#6 E6 C#6" \
+    "A6 F#6 D6 F#6" "F#6 D6 B5 D6" "D6 B5 G5 B5" "E6 C#6 A5 C#6"
+  line pluck 0.26 "F#5:16:1" "A5:17:1" "D6:18:2" "D6:20:1" "F#5:21:1" "B5:22:2" \
+    "G5:24:1" "B5:25:1" "D6:26:2" "C#6:28:1" "E6:29:1" "A5:30:2"
+  beat_pulse 8 4 0.3 0.05
+} | music WheelDialy 128 32 35
 
 # shop: jazzy sevenths, easy shopping.
 {
-  chord_bars pad 0.24 4 "C4 E4 G4 B4" "A3 C4 E4 G4" "D4 F4 A4 C5" "G3 B3 D4 F4"
-  arp bass 0.4 4 1 0.9 "C3 G2 A2 B2" "A2 E2 G2 A2" "D3 A2 C3 D3" "G2 D3 F2 G2"
-  arp pluck 0.2 4 1.5 1.2 "G5 E5 B5" "E5 C5 G5" "F5 A5 C6" "D5 B4 F5"
-  line bell 0.24 "E6:0.5:1" "G6:2:2" "C6:4.5:1" "E6:6:2" "A6:8.5:1" "F6:10:2" "D6:12.5:1" "B5:14:2"
-} | music shop 100 16 40
+  chord_bars pad 0.24 4 "C4 E4 G4 B4" "A3 C4 E4 G4" "D4 F4 A4 C5" "G3 B3 D4 F4" \
+    "E4 G4 B4 D5" "A3 C4 E4 G4" "D4 F4 A4 C5" "G3 B3 D4 F4"
+  arp bass 0.4 4 1 0.9 "C3 G2 A2 B2" "A2 E2 G2 A2" "D3 A2 C3 D3" "G2 D3 F2 G2" \
+    "E2 B2 D3 E3" "A2 E2 G2 A2" "D3 A2 C3 D3" "G2 D3 B2 G2"
+  arp pluck 0.2 4 1.5 1.2 "G5 E5 B5" "E5 C5 G5" "F5 A5 C6" "D5 B4 F5" "B5 G5 D6" "E5 C5 G5" "F5 A5 C6" "D5 B4 F5"
+  line bell 0.24 "E6:0.5:1" "G6:2:2" "C6:4.5:1" "E6:6:2" "A6:8.5:1" "F6:10:2" "D6:12.5:1" "B5:14:2" \
+    "D6:16.5:1" "B6:18:2" "C6:20.5:1" "G6:22:2" "A6:24.5:1" "C7:26:2" "B6:28.5:1" "G6:30:2"
+} | music shop 100 32 40
 
 echo "make_sounds: done, $(du -sh "$out" | cut -f1) in $out"
