@@ -108,7 +108,8 @@ void SceneLoader::addComponents(const nlohmann::json& list, Node& node, LoadCont
     }
 }
 
-std::unique_ptr<Node> SceneLoader::buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx) {
+Node* SceneLoader::buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx,
+                               std::unique_ptr<Node>* owned) {
     const std::string label = nodeLabel(parent, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "<prefab>");
     if (!j.at("prefab").is_string()) fail(ctx, label, "\"prefab\" expects a relative file path");
     if (j.contains("components") || j.contains("children")) {
@@ -124,7 +125,7 @@ std::unique_ptr<Node> SceneLoader::buildPrefab(const nlohmann::json& j, Node* pa
     const auto doc = readFile(file, ctx);
     ctx.files.push_back(file);
     if (!doc.is_object() || doc.contains("roots")) fail(ctx, label, "a prefab file holds one node");
-    auto node = buildNode(doc, parent, ctx);
+    Node* node = buildNode(doc, parent, ctx, owned);
     ctx.files.pop_back();
     // Overrides of the instance.
     if (j.contains("name")) {
@@ -135,7 +136,7 @@ std::unique_ptr<Node> SceneLoader::buildPrefab(const nlohmann::json& j, Node* pa
     return node;
 }
 
-std::unique_ptr<Node> SceneLoader::buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx) {
+Node* SceneLoader::buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned) {
     if (!j.is_object()) fail(ctx, nodeLabel(parent, "?"), "a node must be an object");
     std::string name;
     if (auto it = j.find("name"); it != j.end()) {
@@ -146,25 +147,24 @@ std::unique_ptr<Node> SceneLoader::buildNode(const nlohmann::json& j, Node* pare
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!kNodeKeys.count(it.key()) && !kRectKeys.count(it.key())) fail(ctx, label, "unknown key \"" + it.key() + "\"");
     }
-    if (j.contains("prefab")) return buildPrefab(j, parent, ctx);
+    if (j.contains("prefab")) return buildPrefab(j, parent, ctx, owned);
     if (!j.contains("name")) fail(ctx, label, "a node needs \"name\"");
 
-    auto owned = std::make_unique<Node>(name);
-    Node* node = owned.get();
+    auto fresh = std::make_unique<Node>(name);
+    Node* node = fresh.get();
     // Attached under its parent before anything else, so paths and sizes are right.
     if (parent) {
-        parent->addChild(std::move(owned));
+        parent->addChild(std::move(fresh));
+    } else {
+        *owned = std::move(fresh);
     }
     applyRect(j, *node, ctx);
     if (auto it = j.find("components"); it != j.end()) addComponents(*it, *node, ctx);
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) fail(ctx, label, "\"children\" expects an array");
-        for (const auto& cj : *it) {
-            auto child = buildNode(cj, node, ctx);
-            if (child) node->addChild(std::move(child));
-        }
+        for (const auto& cj : *it) buildNode(cj, node, ctx, nullptr);
     }
-    return owned;  // null when it already sits under its parent
+    return node;
 }
 
 std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const nlohmann::json& doc, LoadContext& ctx) {
@@ -175,9 +175,15 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const nlohmann::js
             if (it.key() != "roots") throw SceneLoadError(ctx.where() + "unknown top-level key \"" + it.key() + "\"");
         }
         if (!doc["roots"].is_array()) throw SceneLoadError(ctx.where() + "\"roots\" expects an array");
-        for (const auto& r : doc["roots"]) roots.push_back(buildNode(r, nullptr, ctx));
+        for (const auto& r : doc["roots"]) {
+            std::unique_ptr<Node> root;
+            buildNode(r, nullptr, ctx, &root);
+            roots.push_back(std::move(root));
+        }
     } else {
-        roots.push_back(buildNode(doc, nullptr, ctx));
+        std::unique_ptr<Node> root;
+        buildNode(doc, nullptr, ctx, &root);
+        roots.push_back(std::move(root));
     }
     for (auto& r : roots) ctx.newRoots.push_back(r.get());
     ctx.resolveAll();

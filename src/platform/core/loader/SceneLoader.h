@@ -43,8 +43,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Node>> buildDocument(const nlohmann::json& doc, LoadContext& ctx);
-    std::unique_ptr<Node> buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx);
-    std::unique_ptr<Node> buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx);
+    // Builds under `parent`, or (without one) hands the new tree to `owned`.
+    Node* buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned);
+    Node* buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned);
     void applyRect(const nlohmann::json& j, Node& node, LoadContext& ctx);
     void addComponents(const nlohmann::json& list, Node& node, LoadContext& ctx);
     nlohmann::json readFile(const std::filesystem::path& file, LoadContext& ctx) const;

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/input/InputRouter.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/SceneLoader.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/Button.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+
+namespace lollan {
+namespace {
+
+const std::filesystem::path kScenes = std::filesystem::path(LOLLAN_TEST_DIR) / "platform/core/scenes";
+
+// A panel with references of every kind; records what it saw when it started.
+class TestPanel : public ComponentBase<TestPanel> {
+public:
+    Text* title = nullptr;
+    Node* store = nullptr;
+    std::vector<Button*> buttons;
+    std::string titleAtStart = "<not started>";
+    void configure(ComponentSettings& s) override {
+        s.readComponent("title", title);
+        s.readNode("store", store);
+        s.readComponentList("buttons", buttons);
+    }
+    void start() override { titleAtStart = title ? title->plainText() : "<none>"; }
+};
+
+struct Loader : ::testing::Test {
+    ComponentRegistry registry;
+    Scene scene;
+    void SetUp() override {
+        registerCoreComponents(registry);
+        registry.add<TestPanel>("TestPanel");
+    }
+};
+
+TEST_F(Loader, FixtureSceneWithReferencesAndAPrefab) {
+    SceneLoader loader(registry);
+    const auto roots = loader.loadInto(scene, kScenes / "main.json");
+    ASSERT_EQ(roots.size(), 1u);
+    Node* menu = scene.findPath("Canvas/Ca_CommonMenu");
+    Node* store = scene.findPath("Canvas/Ca_Store");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(store, nullptr) << "the prefab instance takes the overriding name";
+    EXPECT_FALSE(store->activeSelf());
+
+    auto* panel = menu->getComponent<TestPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->title, menu->findChild("Title")->getComponent<Text>());
+    EXPECT_EQ(panel->store, store);
+    ASSERT_EQ(panel->buttons.size(), 2u);
+    EXPECT_EQ(panel->buttons[1]->node()->name(), "Shop");
+    EXPECT_EQ(panel->titleAtStart, "HP 5") << "references are set before the first start";
+
+    const auto& runs = panel->title->runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].color.toHtml(), "#FF0000");
+    EXPECT_EQ(panel->title->fontSize(), 32);
+    EXPECT_EQ(panel->title->alignment(), TextAnchor::MiddleCenter);
+    auto* play = menu->find("Buttons/Play")->getComponent<Image>();
+    EXPECT_EQ(play->color().toHtml(), "#4F20AA");
+    EXPECT_FLOAT_EQ(play->cornerRadius, 12);
+    EXPECT_EQ(menu->find("Buttons/Shop")->getComponent<Image>()->sprite, "images/shop.png");
+
+    // Prefab internals: relative references inside the file, its own settings.
+    auto* storePanel = store->getComponent<TestPanel>();
+    ASSERT_NE(storePanel, nullptr);
+    EXPECT_EQ(storePanel->title->plainText(), "STORE");
+    EXPECT_TRUE(storePanel->title->bold());
+    EXPECT_EQ(storePanel->store, nullptr);
+    EXPECT_EQ(storePanel->titleAtStart, "<not started>") << "hidden: not started yet";
+    EXPECT_EQ(store->getComponent<Image>()->color().toHtml(), "#000000C0");
+
+    // The loaded scene works: layout and a click that opens the store.
+    panel->buttons[1]->onClick.addListener([&] { store->setActive(true); });
+    scene.update(0);
+    InputRouter input(scene);
+    input.tap(menu->find("Buttons/Shop")->localToScreen({0, 0}));
+    EXPECT_TRUE(store->activeInHierarchy());
+    EXPECT_EQ(storePanel->titleAtStart, "STORE");
+}
+
+TEST_F(Loader, StrictErrorsNameTheNodePath) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> inMessage;
+    } cases[] = {
+        {R"({"name":"A","colour":1})", {"node \"A\"", "unknown key \"colour\""}},
+        {R"({"name":"A","children":[{"name":"B","active":"yes"}]})", {"node \"A/B\"", "\"active\" expects a boolean"}},
+        {R"({"name":"A","children":[{"name":"B","size":[1]}]})", {"node \"A/B\"", "\"size\" expects [x, y]"}},
+        {R"({"name":"A","children":[{"active":true}]})", {"needs \"name\""}},
+        {R"({"name":"A","components":[{"class":"Nope"}]})", {"node \"A\"", "unknown component class \"Nope\""}},
+        {R"({"name":"A","components":[{"class":"Text","txt":"x"}]})", {"node \"A\"", "Text", "unknown key \"txt\""}},
+        {R"({"name":"A","components":[{"class":"Text","fontSize":"big"}]})", {"\"fontSize\"", "expected an integer"}},
+        {R"({"name":"A","components":[{"class":"Image","color":"#12"}]})", {"\"color\"", "not a colour"}},
+        {R"({"name":"A","components":[{"class":"Image","type":"Wavy"}]})", {"\"type\"", "unknown value \"Wavy\""}},
+        {R"({"name":"A","children":[{"name":"B","components":[{"class":"TestPanel","title":"Missing"}]}]})",
+         {"node \"A/B\"", "TestPanel.title", "unresolved path \"Missing\""}},
+        {R"({"name":"A","children":[{"name":"B"}],"components":[{"class":"TestPanel","title":"B"}]})",
+         {"node \"A\"", "lacks the referenced component"}},
+        {R"({"name":"A","components":[{"class":"TestPanel","buttons":["/Nowhere/X"]}]})", {"unresolved path \"/Nowhere/X\""}},
+        {R"({"name":"A","children":[{"prefab":"prefabs/none.json"}]})", {"cannot open scene file"}},
+        {R"({"name":"A","children":[{"prefab":"../outside.json"}]})", {"leaves the scene folder"}},
+        {R"({"name":"A","children":[{"prefab":"prefabs/loop.json"}]})", {"includes itself"}},
+        {R"({"name":"A","children":[{"prefab":"prefabs/store.json","children":[]}]})", {"takes no"}},
+        {R"({"roots":[],"extra":1})", {"unknown top-level key \"extra\""}},
+    };
+    SceneLoader loader(registry);
+    for (const auto& c : cases) {
+        try {
+            loader.loadInto(scene, nlohmann::json::parse(c.json), kScenes, "inline.json");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const SceneLoadError& e) {
+            const std::string msg = e.what();
+            for (const auto& part : c.inMessage) EXPECT_NE(msg.find(part), std::string::npos) << msg;
+        }
+    }
+    EXPECT_TRUE(scene.roots().empty()) << "a failed load adds nothing";
+}
+
+TEST_F(Loader, RegistryRefusesDuplicatesAndLoadNodeGivesADetachedTree) {
+    EXPECT_THROW(registry.add<TestPanel>("TestPanel"), std::logic_error);
+    EXPECT_TRUE(registry.has("GridLayoutGroup"));
+    SceneLoader loader(registry);
+    auto node = loader.loadNode(kScenes / "prefabs/store.json");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->name(), "StorePanel");
+    EXPECT_EQ(node->getComponent<TestPanel>()->buttons.at(0)->node(), node->findChild("Close"));
+    EXPECT_THROW(loader.loadNode(kScenes / "main.json"), SceneLoadError);
+}
+
+}  // namespace
+}  // namespace lollan
