@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -75,6 +76,9 @@ std::vector<Band> planBands(int levelCount) {
     return bands;
 }
 
+// Letter sets tried per level in search of one that reaches the wanted word count.
+constexpr int kLookAhead = 12;
+
 struct LetterSet {
     std::string key;
     Candidate base;          // the commonest full-wheel word
@@ -109,16 +113,36 @@ public:
                 const bool isEarly = number <= kEarlyLevels;
                 auto& sets = isEarly ? early : late;
                 auto& next = isEarly ? earlyNext : lateNext;
-                bool made = false;
-                while (next < sets.size() && !made) {
-                    const LetterSet& set = sets[next++];
-                    if (used_.count(set.key)) continue;
-                    auto level = makeLevel(set, band.wheel, isEarly ? 20 : kMaxBoardSize, progress, list, number);
-                    if (level) {
-                        used_.insert(set.key);
-                        levels.push_back(std::move(*level));
-                        made = true;
+                const WordRange range = wordRangeForWheel(band.wheel);
+                const double spread = std::clamp(0.2 + 0.6 * progress + 0.4 * (rng_.unit() - 0.5), 0.0, 0.999);
+                const int target = range.min + static_cast<int>((range.max - range.min + 1) * spread);
+
+                // Look a few letter sets ahead for one that reaches the target; else take the
+                // first that makes a level at all. Sets that make no level are dropped.
+                std::optional<Level> chosen;
+                std::string chosenKey;
+                int looked = 0;
+                for (size_t k = next; k < sets.size() && looked < kLookAhead; ++k) {
+                    const LetterSet& set = sets[k];
+                    if (spent_.count(set.key)) continue;
+                    auto level = makeLevel(set, band.wheel, isEarly ? 20 : kMaxBoardSize, target, list, number);
+                    if (!level) {
+                        spent_.insert(set.key);
+                        continue;
                     }
+                    ++looked;
+                    const bool reaches = static_cast<int>(level->words.size()) >= target;
+                    if (reaches || !chosen) {
+                        chosen = std::move(level);
+                        chosenKey = set.key;
+                    }
+                    if (reaches) break;
+                }
+                while (next < sets.size() && spent_.count(sets[next].key)) ++next;
+                const bool made = chosen.has_value();
+                if (made) {
+                    spent_.insert(chosenKey);
+                    levels.push_back(std::move(*chosen));
                 }
                 if (!made) {
                     throw std::runtime_error("word lists too small: no letter set left for level " +
@@ -149,7 +173,7 @@ private:
         return sets;
     }
 
-    std::optional<Level> makeLevel(const LetterSet& set, int wheel, int maxSize, double progress, bool list,
+    std::optional<Level> makeLevel(const LetterSet& set, int wheel, int maxSize, int wantedWords, bool list,
                                    int number) {
         const WordRange range = wordRangeForWheel(wheel);
         // Board candidates: the full-wheel word first, then the rest, commoner words ahead.
@@ -165,9 +189,7 @@ private:
         std::vector<std::string> candidates{upper(set.base.word)};
         for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
 
-        const double spread = std::clamp(0.2 + 0.6 * progress + 0.4 * (rng_.unit() - 0.5), 0.0, 0.999);
-        int target = range.min + static_cast<int>((range.max - range.min + 1) * spread);
-        target = std::min(target, static_cast<int>(candidates.size()));
+        const int target = std::min(wantedWords, static_cast<int>(candidates.size()));
 
         Level level;
         level.id = idFor(number);
@@ -227,7 +249,7 @@ private:
     GenOptions options_;
     Rng rng_;
     std::vector<Candidate> board_;
-    std::set<std::string> used_;
+    std::set<std::string> spent_;  // letter sets shipped or found unusable
 };
 
 struct PackTheme {
