@@ -2,19 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene/Color.h"
 #include "puzzle/level/CategoryInfo.h"
 
 namespace lollan {
 
-// An RGBA colour with float channels in 0..1.
-struct PackColor {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-
-    bool operator==(const PackColor&) const = default;
-};
+// Pack colours are the engine's colours (float channels 0..1), so they go straight to the
+// accent colour of the screens.
+using PackColor = Color;
 
 // One pack of categories; configuration read from packs.json.
 struct PackInfo {
