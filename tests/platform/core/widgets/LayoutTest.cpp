@@ -27,7 +27,9 @@ struct Layout : ::testing::Test {
         box->setSizeDelta({300, 200});
     }
     Node* kid(Vec2 size) {
-        Node* k = box->createChild("k" + std::to_string(box->childCount()));
+        std::string name = "k";
+        name += std::to_string(box->childCount());
+        Node* k = box->createChild(name);
         k->setSizeDelta(size);
         return k;
     }

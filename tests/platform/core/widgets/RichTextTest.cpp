@@ -42,7 +42,9 @@ TEST(RichText, TagsBecomeStyledRunsAndEverythingElseStaysLiteral) {
         for (std::size_t i = 0; i < runs.size(); ++i) {
             EXPECT_EQ(runs[i].text, c.runs[i].text) << c.input;
             EXPECT_EQ(runs[i].hasColor, !c.runs[i].color.empty()) << c.input;
-            if (runs[i].hasColor) EXPECT_EQ(runs[i].color.toHtml(), c.runs[i].color) << c.input;
+            if (runs[i].hasColor) {
+                EXPECT_EQ(runs[i].color.toHtml(), c.runs[i].color) << c.input;
+            }
             EXPECT_EQ(runs[i].bold, c.runs[i].bold) << c.input;
             EXPECT_EQ(runs[i].fontSize, c.runs[i].size) << c.input;
         }
