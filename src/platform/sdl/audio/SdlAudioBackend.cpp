@@ -207,7 +207,7 @@ std::unique_ptr<AudioBackend> createDesktopAudioBackend(const std::string& asset
         }
         Log::info("audio: falling back to the silent backend");
     }
-    return std::make_unique<NullAudioBackend>();
+    return std::make_unique<NullAudioBackend>(assetDir, 1.0);
 }
 
 }  // namespace lollan

@@ -74,7 +74,8 @@ private:
     bool paused_ = false;
 };
 
-// The app's audio: the null backend when headless or when no device opens.
+// The app's audio: the null backend (clip lengths read from the files) when
+// headless or when no device opens.
 std::unique_ptr<AudioBackend> createDesktopAudioBackend(const std::string& assetDir, bool headless);
 
 }  // namespace lollan

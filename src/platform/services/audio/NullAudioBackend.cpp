@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services/audio/ClipLength.h"
+
 namespace lollan {
 
 NullAudioBackend::NullAudioBackend(double defaultClipSeconds)
     : defaultClipSeconds_(defaultClipSeconds) {}
 
+NullAudioBackend::NullAudioBackend(std::filesystem::path assetDir, double defaultClipSeconds)
+    : defaultClipSeconds_(defaultClipSeconds), assetDir_(std::move(assetDir)) {}
+
 void NullAudioBackend::setClipLength(const std::string& clip, double seconds) {
     clipSeconds_[clip] = seconds;
 }
 
-double NullAudioBackend::clipLength(const std::string& clip) const {
+double NullAudioBackend::clipLength(const std::string& clip) {
     auto it = clipSeconds_.find(clip);
-    return it == clipSeconds_.end() ? defaultClipSeconds_ : it->second;
+    if (it != clipSeconds_.end()) return it->second;
+    if (assetDir_.empty()) return defaultClipSeconds_;
+    double seconds = clipLengthSeconds(assetDir_ / clip).value_or(defaultClipSeconds_);
+    clipSeconds_.emplace(clip, seconds);
+    return seconds;
 }
 
 AudioVoiceId NullAudioBackend::startVoice(const AudioRequest& request) {

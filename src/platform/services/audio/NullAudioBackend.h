@@ -1,7 +1,9 @@
 #pragma once
 // The silent backend of tests and --headless runs. Voices keep game time the
 // way real ones would: a start delay, then the clip's length (settable per
-// clip), after which a non-looping voice stops playing.
+// clip, or read from the files below an asset folder), after which a
+// non-looping voice stops playing.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,9 +22,12 @@ public:
     };
 
     explicit NullAudioBackend(double defaultClipSeconds = 1.0);
+    // Lengths come from the clip files below `assetDir`; a file that cannot be
+    // read lasts defaultClipSeconds.
+    NullAudioBackend(std::filesystem::path assetDir, double defaultClipSeconds);
 
     void setClipLength(const std::string& clip, double seconds);
-    double clipLength(const std::string& clip) const;
+    double clipLength(const std::string& clip);
     // Ends a voice as if its clip had run out.
     void finish(AudioVoiceId voice);
 
@@ -45,6 +50,7 @@ protected:
 
 private:
     double defaultClipSeconds_;
+    std::filesystem::path assetDir_;  // empty: no files to read
     std::unordered_map<std::string, double> clipSeconds_;
     std::map<AudioVoiceId, Voice> voices_;  // ordered by id, so by start
     AudioVoiceId nextId_ = 1;
