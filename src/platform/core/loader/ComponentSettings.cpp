@@ -1,5 +1,6 @@
 #include "platform/core/loader/ComponentSettings.h"
 
+#include "platform/core/anim/Easing.h"
 #include "platform/core/loader/LoadContext.h"
 
 namespace lollan {
@@ -133,6 +134,71 @@ bool ComponentSettings::read(std::string_view key, std::vector<float>& out) {
 bool ComponentSettings::read(std::string_view key, std::vector<std::string>& out) {
     return readArray<std::string>(*this, take(key), key, out, [](const auto& e) { return e.is_string(); },
                                   "strings");
+}
+
+bool ComponentSettings::read(std::string_view key, std::vector<Vec2>& out) {
+    const auto* j = take(key);
+    if (!j) return false;
+    if (!j->is_array()) fail(key, "expected an array of [x, y]");
+    std::vector<Vec2> v;
+    for (const auto& e : *j) {
+        if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_number()) {
+            fail(key, "expected an array of [x, y]");
+        }
+        v.push_back({e[0].get<float>(), e[1].get<float>()});
+    }
+    out = std::move(v);
+    return true;
+}
+
+namespace {
+bool curveFrom(const nlohmann::json& j, std::vector<Keyframe>& keys) {
+    if (!j.is_array() || j.empty()) return false;
+    for (const auto& k : j) {
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) return false;
+        for (const auto& n : k) {
+            if (!n.is_number()) return false;
+        }
+        Keyframe f{k[0].get<float>(), k[1].get<float>(), 0, 0};
+        if (k.size() == 4) {
+            f.inTangent = k[2].get<float>();
+            f.outTangent = k[3].get<float>();
+        }
+        keys.push_back(f);
+    }
+    return true;
+}
+}  // namespace
+
+bool ComponentSettings::read(std::string_view key, AnimationCurve& out) {
+    const auto* j = take(key);
+    if (!j) return false;
+    std::vector<Keyframe> keys;
+    if (!curveFrom(*j, keys)) fail(key, "expected keyframes [[time, value(, in, out)], ...]");
+    out = AnimationCurve(std::move(keys));
+    return true;
+}
+
+bool ComponentSettings::read(std::string_view key, Easing& out) {
+    const auto* j = take(key);
+    if (!j) return false;
+    if (j->is_string()) {
+        const auto name = j->get<std::string>();
+        if (name == "Linear") {
+            out = Easing::linear();
+        } else if (name == "EaseIn") {
+            out = Easing::easeIn();
+        } else if (name == "EaseOut") {
+            out = Easing::easeOut();
+        } else {
+            fail(key, "unknown easing \"" + name + "\"");
+        }
+        return true;
+    }
+    std::vector<Keyframe> keys;
+    if (!curveFrom(*j, keys)) fail(key, "expected \"Linear\", \"EaseIn\", \"EaseOut\" or keyframes");
+    out = Easing::curve(AnimationCurve(std::move(keys)));
+    return true;
 }
 
 void ComponentSettings::deferOne(std::string_view key, std::function<void(Node*)> assign) {

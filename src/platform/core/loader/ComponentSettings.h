@@ -24,6 +24,8 @@
 namespace lollan {
 
 class LoadContext;
+class AnimationCurve;
+class Easing;
 
 class ComponentSettings {
 public:
@@ -45,6 +47,11 @@ public:
     bool read(std::string_view key, std::vector<int>& out);
     bool read(std::string_view key, std::vector<float>& out);
     bool read(std::string_view key, std::vector<std::string>& out);
+    bool read(std::string_view key, std::vector<Vec2>& out);
+    // Keyframes [[time, value], [time, value, inTangent, outTangent], ...].
+    bool read(std::string_view key, AnimationCurve& out);
+    // "Linear", "EaseIn", "EaseOut", or keyframes as for a curve.
+    bool read(std::string_view key, Easing& out);
 
     template <class E>
     bool readEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {

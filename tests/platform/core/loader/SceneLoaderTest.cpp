@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/anim/Easing.h"
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/SceneLoader.h"
@@ -20,7 +21,9 @@ public:
     Node* store = nullptr;
     std::vector<Button*> buttons;
     std::string titleAtStart = "<not started>";
+    Easing ease;
     void configure(ComponentSettings& s) override {
+        s.read("ease", ease);
         s.readComponent("title", title);
         s.readNode("store", store);
         s.readComponentList("buttons", buttons);
@@ -71,6 +74,9 @@ TEST_F(Loader, FixtureSceneWithReferencesAndAPrefab) {
     EXPECT_EQ(storePanel->title->plainText(), "STORE");
     EXPECT_TRUE(storePanel->title->bold());
     EXPECT_EQ(storePanel->store, nullptr);
+    EXPECT_EQ(panel->ease.type(), EaseType::EaseOut);
+    EXPECT_EQ(storePanel->ease.type(), EaseType::Curve);
+    EXPECT_FLOAT_EQ(storePanel->ease.apply(0.5f), 0.75f);
     EXPECT_EQ(storePanel->titleAtStart, "<not started>") << "hidden: not started yet";
     EXPECT_EQ(store->getComponent<Image>()->color().toHtml(), "#000000C0");
 
@@ -107,6 +113,8 @@ TEST_F(Loader, StrictErrorsNameTheNodePath) {
         {R"({"name":"A","children":[{"prefab":"prefabs/loop.json"}]})", {"includes itself"}},
         {R"({"name":"A","children":[{"prefab":"prefabs/store.json","children":[]}]})", {"takes no"}},
         {R"({"roots":[],"extra":1})", {"unknown top-level key \"extra\""}},
+        {R"({"name":"A","components":[{"class":"TestPanel","ease":"Bouncy"}]})", {"\"ease\"", "unknown easing"}},
+        {R"({"name":"A","components":[{"class":"TestPanel","ease":[[0]]}]})", {"\"ease\"", "keyframes"}},
     };
     SceneLoader loader(registry);
     for (const auto& c : cases) {
