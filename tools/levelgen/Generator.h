@@ -13,7 +13,7 @@ namespace levelgen {
 struct GenOptions {
     std::uint64_t seed = 1;
     int levelCount = 640;
-    int layoutAttempts = 24;  // per letter set; bounds the effort, never a clock
+    int layoutAttempts = 48;  // per letter set; bounds the effort, never a clock
 };
 
 struct Content {

@@ -84,8 +84,10 @@ struct Attempt {
 
 bool better(const Attempt& a, const Attempt& b) {
     if (a.layout.words.size() != b.layout.words.size()) return a.layout.words.size() > b.layout.words.size();
-    if (a.rankSum != b.rankSum) return a.rankSum < b.rankSum;
-    return a.layout.fill() > b.layout.fill();
+    // Commoner words and a compact board both matter; a fuller board gets bigger cells.
+    const double sa = a.layout.fill() * 40.0 - a.rankSum - std::max(a.layout.rows, a.layout.cols) * 1.5;
+    const double sb = b.layout.fill() * 40.0 - b.rankSum - std::max(b.layout.rows, b.layout.cols) * 1.5;
+    return sa > sb;
 }
 
 }  // namespace
