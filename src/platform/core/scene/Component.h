@@ -46,6 +46,9 @@ public:
     virtual void start() {}
     virtual void onHide() {}
     virtual void update(float /*dt*/) {}
+    // While active: the node's rectangle changed size (its own, or its parent's through
+    // stretching anchors; layout passes included).
+    virtual void onRectSizeChanged() {}
 
     // Whether a press on this node's rectangle lands here (and stops there).
     virtual bool catchesPointer() const { return false; }

@@ -267,15 +267,35 @@ void Node::markLayoutDirty() const {
     if (scene_) scene_->markLayoutDirty();
 }
 
+void Node::notifySizeChanged() {
+    std::shared_ptr<bool> alive = alive_;
+    for (Component* c : components()) {
+        if (!*alive) return;
+        if (c->isActiveAndEnabled()) c->onRectSizeChanged();
+    }
+    std::vector<std::pair<Node*, std::shared_ptr<bool>>> kids;
+    for (auto& ch : children_) {
+        if (ch->anchorMin_ != ch->anchorMax_) kids.emplace_back(ch.get(), ch->alive_);
+    }
+    for (auto& [ch, token] : kids) {
+        if (!*alive) return;
+        if (*token && ch->parent_ == this) ch->notifySizeChanged();
+    }
+}
+
 void Node::setAnchorMin(Vec2 v) {
     if (anchorMin_ == v) return;
+    const Vec2 before = size();
     anchorMin_ = v;
     markLayoutDirty();
+    if (size() != before) notifySizeChanged();
 }
 void Node::setAnchorMax(Vec2 v) {
     if (anchorMax_ == v) return;
+    const Vec2 before = size();
     anchorMax_ = v;
     markLayoutDirty();
+    if (size() != before) notifySizeChanged();
 }
 void Node::setAnchors(Vec2 min, Vec2 max) {
     setAnchorMin(min);
@@ -290,6 +310,7 @@ void Node::setSizeDelta(Vec2 v) {
     if (sizeDelta_ == v) return;
     sizeDelta_ = v;
     markLayoutDirty();
+    notifySizeChanged();
 }
 
 Rect Node::parentRect() const {

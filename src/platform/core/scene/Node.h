@@ -197,6 +197,7 @@ private:
     void refreshComponent(Component* c, bool nodeActive);
     std::unique_ptr<Node> takeChild(Node* child);
     void markLayoutDirty() const;
+    void notifySizeChanged();
     std::unique_ptr<Node> cloneInto(CloneMap& map) const;
     void collectCloneComponents(const CloneMap& map) const;
     void purgeRemovedComponents();

@@ -1,6 +1,7 @@
 #include "platform/core/widgets/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
@@ -36,7 +37,13 @@ void Text::setWrap(HorizontalWrap w) { LOLLAN_TEXT_SETTER(wrap_, w); }
 void Text::setLineSpacing(float s) { LOLLAN_TEXT_SETTER(lineSpacing_, s); }
 void Text::setOutline(bool on) { LOLLAN_TEXT_SETTER(outline_, on); }
 void Text::setOutlineColor(const Color& c) { LOLLAN_TEXT_SETTER(outlineColor_, c); }
-void Text::setOutlineWidth(float w) { LOLLAN_TEXT_SETTER(outlineWidth_, w); }
+void Text::setOutlineWidth(float w) { setOutlineDistance({w, -w}); }
+void Text::setOutlineDistance(Vec2 d) {
+    if (outlineDistance_ == d) return;
+    outlineDistance_ = d;
+    outlineWidth_ = std::max(std::fabs(d.x), std::fabs(d.y));
+    touch();
+}
 
 #undef LOLLAN_TEXT_SETTER
 
@@ -125,6 +132,8 @@ void Text::configure(ComponentSettings& s) {
     Color c;
     if (s.read("outlineColor", c)) setOutlineColor(c);
     if (s.read("outlineWidth", f)) setOutlineWidth(f);
+    Vec2 d;
+    if (s.read("outlineDistance", d)) setOutlineDistance(d);
 }
 
 }  // namespace lollan

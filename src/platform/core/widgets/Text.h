@@ -69,8 +69,12 @@ public:
     void setOutline(bool on);
     const Color& outlineColor() const { return outlineColor_; }
     void setOutlineColor(const Color& c);
+    // Outline thickness; the effect distance (x, y) of a designer's outline sets it to
+    // the larger of |x| and |y|, and a thickness w reads back as distance (w, -w).
     float outlineWidth() const { return outlineWidth_; }
     void setOutlineWidth(float w);
+    Vec2 outlineDistance() const { return outlineDistance_; }
+    void setOutlineDistance(Vec2 d);
 
     std::uint64_t revision() const { return revision_; }
     const std::vector<TextRun>& runs() const;
@@ -97,6 +101,7 @@ private:
     bool outline_ = false;
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 1.0f;
+    Vec2 outlineDistance_{1.0f, -1.0f};
     std::uint64_t revision_ = 1;
     mutable std::uint64_t runsRevision_ = ~std::uint64_t{0};
     mutable std::vector<TextRun> runs_;

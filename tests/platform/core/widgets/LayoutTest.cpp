@@ -132,5 +132,50 @@ TEST_F(Layout, RowOfColumnsSizedByContent) {
     EXPECT_FLOAT_EQ(box->height(), 170);
 }
 
+// Scales its node down to fit its parent whenever its size changes.
+class ShrinkToFit : public ComponentBase<ShrinkToFit> {
+public:
+    int calls = 0;
+    void onRectSizeChanged() override {
+        ++calls;
+        Node* n = node();
+        const Vec2 own = n->size(), room = n->parent()->size();
+        n->setScale(std::min({1.0f, room.x / own.x, room.y / own.y}));
+    }
+};
+
+TEST_F(Layout, SizeChangesReachTheHookIncludingThoseMadeByLayout) {
+    Node* board = box->createChild("board_container");
+    auto* row = board->addComponent<HorizontalLayoutGroup>();
+    row->childControlWidth = row->childControlHeight = false;
+    auto* fit = board->addComponent<ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* shrink = board->addComponent<ShrinkToFit>();
+    for (int i = 0; i < 3; ++i) board->createChild("c")->setSizeDelta({100, 50});
+    scene.update(0);
+    EXPECT_FLOAT_EQ(board->width(), 300);
+    EXPECT_FLOAT_EQ(board->scale().x, 1);
+    for (int i = 0; i < 3; ++i) board->createChild("c")->setSizeDelta({100, 50});
+    scene.update(0);
+    EXPECT_FLOAT_EQ(board->width(), 600);
+    EXPECT_FLOAT_EQ(board->scale().x, 0.5f) << "300 of room for 600";
+    const int calls = shrink->calls;
+    scene.update(0);
+    EXPECT_EQ(shrink->calls, calls) << "no size change, no call";
+
+    // A stretched child hears about its parent's resize.
+    Node* fill = box->createChild("fill");
+    fill->setAnchors({0, 0}, {1, 1});
+    fill->setSizeDelta({0, 0});
+    Node* inner = fill->createChild("inner");
+    inner->setSizeDelta({1000, 10});
+    auto* innerShrink = inner->addComponent<ShrinkToFit>();
+    box->setSizeDelta({250, 200});
+    EXPECT_EQ(innerShrink->calls, 0) << "fixed-size child: its own size did not change";
+    auto* fillHook = fill->addComponent<ShrinkToFit>();
+    box->setSizeDelta({200, 200});
+    EXPECT_EQ(fillHook->calls, 1);
+}
+
 }  // namespace
 }  // namespace lollan
