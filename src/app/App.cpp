@@ -1,12 +1,428 @@
 #include "app/App.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <iostream>
+
+#include "app/AppClock.h"
+#include "app/ComponentSetup.h"
+#include "app/MainScenePreparation.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentRegistry.h"
+#include "platform/core/loader/SceneLoader.h"
+#include "platform/core/storage/DataFolder.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/storage/SaveFileManager.h"
+#include "platform/core/widgets/InputField.h"
+#include "platform/sdl/ScreenshotFolder.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/sdl/audio/SdlAudioBackend.h"
+#include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/device/DesktopDevice.h"
+#include "state/InitGame.h"
+#include "state/Load.h"
+#include "state/PublicLollan.h"
 
 namespace lollan {
 
-int runApp(int, char**) {
-    std::puts("Lollan Words " LOLLAN_VERSION);
-    return 0;
+struct App::Impl {
+    std::filesystem::path assetDir = LOLLAN_DEFAULT_ASSET_DIR;
+    Settings settings;
+    LogCapture sinceDump;
+    LogCapture sinceStart;
+    int stderrSink = -1;
+
+    AppClock clock;
+    std::unique_ptr<DataFolder> data;
+    std::unique_ptr<Preferences> prefs;
+    std::unique_ptr<SaveFileManager> saves;
+    std::unique_ptr<DesktopDevice> device;
+    Random random = Random::fromEntropy();
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<SdlVideo> video;
+    SdlEvents events{Scene::kDefaultScreenSize};
+    std::unique_ptr<ScreenshotFolder> shots;
+    ComponentRegistry registry;
+    std::unique_ptr<SceneLoader> loader;
+    std::unique_ptr<Engine> engine;
+    std::shared_ptr<MainScenePreparation> preparation;
+    bool booted = false;
+    std::uint64_t frames = 0;
+    bool fixedStep = true;
+    Uint64 lastTicks = 0;
+
+    ~Impl() {
+        // The scene goes first: its components hold the audio backend and the save manager.
+        engine.reset();
+        if (stderrSink >= 0) Log::removeSink(stderrSink);
+    }
+};
+
+App::App(CommandLine options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
+
+App::~App() = default;
+
+Scene& App::scene() { return impl_->engine->scene(); }
+InputRouter& App::input() { return impl_->engine->input(); }
+
+bool App::mainSceneShown() const { return impl_->preparation && impl_->preparation->activated(); }
+
+bool App::startUp() {
+    Impl& m = *impl_;
+    m.stderrSink = Log::addSink([](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Debug) return;
+        std::fprintf(stderr, "[%s] %s\n", logLevelName(level), line.c_str());
+    });
+    if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) m.assetDir = dir;
+
+    m.settings = Settings::load(m.assetDir, options_);
+    m.settings.publish();
+    PublicLollan::isTestMode = LOLLAN_TEST_MODE;
+
+    m.data = std::make_unique<DataFolder>(m.settings.dataDir.empty() ? std::nullopt
+                                                                     : std::optional<std::filesystem::path>(m.settings.dataDir));
+    if (m.data->path().empty()) {
+        Log::error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        return false;
+    }
+    m.data->ensureExists();
+    Log::info("data folder: " + m.data->path().string());
+    m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
+    m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
+    PublicLollan::attach(*m.prefs, m.clock);
+    m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
+    PublicLollan::attachDevice(m.device.get());
+    PublicLollan::attachRandom(&m.random);
+
+    bool headless = options_.headless;
+    if (!headless) {
+        VideoOptions vo;
+        vo.fullscreen = m.settings.fullscreen;
+        vo.scale = m.settings.scale;
+        vo.assetDir = m.assetDir;
+        std::string error;
+        m.video = SdlVideo::open(vo, error);
+        if (!m.video) {
+            Log::error("video: " + error);
+            return false;
+        }
+    } else {
+        VideoOptions vo;
+        vo.headless = true;
+        vo.assetDir = m.assetDir;
+        std::string error;
+        m.video = SdlVideo::open(vo, error);
+        if (!m.video) Log::warning("video: " + error + "; screenshots are off");
+    }
+    if (!headless) m.audio = SdlAudioBackend::open(m.assetDir.string());
+    if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
+    m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
+
+    m.engine = std::make_unique<Engine>();
+    registerGameComponents(m.registry, *m.audio, m.assetDir);
+    m.registry.add("Load", [this] {
+        return std::make_unique<Load>([this](const std::string& sceneName) -> std::shared_ptr<ScenePreparation> {
+            Impl& mm = *impl_;
+            mm.preparation = std::make_shared<MainScenePreparation>(
+                *mm.engine, *mm.loader, mm.assetDir / "scenes" / (sceneName + ".json"), [this] {
+                    InitGame boot;
+                    boot.boot();
+                    impl_->booted = true;
+                });
+            return mm.preparation;
+        });
+    });
+    m.loader = std::make_unique<SceneLoader>(m.registry);
+    Engine::Services services;
+    services.clock = &m.clock;
+    services.random = &m.random;
+    services.prefs = m.prefs.get();
+    services.saves = m.saves.get();
+    services.loader = m.loader.get();
+    services.textMeasurer = m.video ? &m.video->renderer() : nullptr;
+    m.engine->setServices(services);
+    m.engine->addFrameListener([this](double dt) { impl_->clock.advance(dt); });
+
+    // Interactive windows run on the real frame time; everything scripted or counted
+    // runs on exact 1/60 s steps so it repeats the same way every time.
+    m.fixedStep = headless || options_.frames || options_.script;
+    try {
+        m.loader->loadInto(m.engine->scene(), m.assetDir / "scenes" / "Load.json");
+    } catch (const std::exception& e) {
+        Log::error(std::string("scene: ") + e.what());
+        return false;
+    }
+    m.lastTicks = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void App::frame(double dt) {
+    Impl& m = *impl_;
+    if (m.video && !m.video->headless()) m.events.pump(*this);
+    m.engine->step(dt);
+    if (m.preparation && !m.preparation->activated() && !m.preparation->failed()) {
+        m.preparation->advance();
+        if (m.preparation->failed()) quit_ = true;
+    }
+    if (m.video && !m.video->headless()) {
+        auto* field = dynamic_cast<InputField*>(m.engine->scene().focus());
+        m.events.setTextInput(field && field->isFocused());
+        m.video->drawAndPresent(m.engine->scene());
+    }
+    ++m.frames;
+}
+
+void App::runFrames(int n) {
+    for (int i = 0; i < n && !quit_; ++i) {
+        if (options_.frames && impl_->frames >= std::uint64_t(*options_.frames)) {
+            quit_ = true;
+            break;
+        }
+        frame(Engine::kFixedStep);
+    }
+}
+
+void App::press(Vec2 screen) {
+    input().pointerDown(screen, 0);
+    runFrames(1);
+}
+void App::moveTo(Vec2 screen) {
+    input().pointerMove(screen, 0);
+    runFrames(1);
+}
+void App::release(Vec2 screen) {
+    input().pointerUp(screen, 0);
+    runFrames(1);
+}
+
+void App::onPointerDown(Vec2 screen, int id) { input().pointerDown(screen, id); }
+void App::onPointerMove(Vec2 screen, int id) { input().pointerMove(screen, id); }
+void App::onPointerUp(Vec2 screen, int id) { input().pointerUp(screen, id); }
+
+void App::onTextInput(const std::string& utf8) {
+    if (auto* f = dynamic_cast<InputField*>(scene().focus()); f && f->isFocused()) f->typeText(utf8);
+}
+void App::onBackspace() {
+    if (auto* f = dynamic_cast<InputField*>(scene().focus()); f && f->isFocused()) f->backspace();
+}
+void App::onSubmit() {
+    if (auto* f = dynamic_cast<InputField*>(scene().focus()); f && f->isFocused()) f->submit();
+}
+
+void App::onKeyUp(const std::string& keyName) {
+    if (keyName == "q") {
+        // The debug aid: a picture of the whole screen.
+        const auto file = impl_->shots->next();
+        if (impl_->video) impl_->video->saveScreenshot(scene(), file);
+        else Log::warning("screenshot: no renderer");
+    }
+}
+
+void App::typeText(const std::string& text) {
+    auto* f = dynamic_cast<InputField*>(scene().focus());
+    if (!f || !f->isFocused()) throw AutomationError("no input field has focus");
+    f->typeText(text);
+    runFrames(1);
+}
+
+void App::keyUp(const std::string& keyName) {
+    if (keyName.empty()) throw AutomationError("key needs a key name");
+    std::string name = keyName;
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) throw AutomationError("unknown key \"" + keyName + "\"");
+    onKeyUp(name);
+    runFrames(1);
+}
+
+void App::setClock(const LocalDateTime& at) { impl_->clock.pin(at); }
+
+void App::setBackground(bool background) {
+    Impl& m = *impl_;
+    if (background == m.engine->inBackground()) return;
+    m.engine->setBackground(background);
+    m.audio->setPaused(background);
+    if (background) m.saves->onBackground();
+}
+
+void App::screenshot(const std::filesystem::path& file) {
+    if (!impl_->video) throw AutomationError("no renderer for screenshots");
+    if (!impl_->video->saveScreenshot(scene(), file)) throw AutomationError("cannot write screenshot " + file.string());
+}
+
+bool App::logContains(const std::string& text) { return impl_->sinceStart.containsSubstring(text); }
+
+void App::collectProviders(AutomationRegistry& registry) {
+    // A default until toasts exist; the toast component replaces it by registering "toasts".
+    registry.addDumpSection("toasts", [] { return nlohmann::ordered_json::array(); });
+    for (Node* root : scene().roots()) {
+        for (auto* p : root->getComponentsInChildren<IAutomationProvider>(true)) p->registerAutomation(registry);
+    }
+}
+
+nlohmann::ordered_json App::dump(const AutomationRegistry& registry) {
+    Impl& m = *impl_;
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+
+    nlohmann::ordered_json stored = nlohmann::ordered_json::object();
+    for (DATA_TYPE key : {DATA_TYPE::BASEINFO, DATA_TYPE::LVLIST, DATA_TYPE::LVLIST1, DATA_TYPE::LVLIST2,
+                          DATA_TYPE::LVLIST3, DATA_TYPE::LVLIST4, DATA_TYPE::FREELVLIST}) {
+        const std::string name(dataTypeName(key));
+        const auto& data = PublicLollan::store().data();
+        auto it = data.find(name);
+        if (it == data.end()) {
+            stored[name] = nullptr;
+            continue;
+        }
+        try {
+            stored[name] = nlohmann::ordered_json::parse(it->second);
+        } catch (const nlohmann::json::exception&) {
+            stored[name] = it->second;  // kept as the raw text when it does not parse
+        }
+    }
+    doc["PublicLollan"] = stored;
+
+    nlohmann::ordered_json panels = nlohmann::ordered_json::array();
+    if (Node* canvas = scene().findRoot("Canvas")) {
+        for (const auto& child : canvas->children()) {
+            if (child->activeInHierarchy()) panels.push_back(child->name());
+        }
+    }
+    doc["panels"] = panels;
+
+    for (const auto& [name, section] : registry.sections()) doc[name] = section();
+
+    nlohmann::ordered_json sounds = nlohmann::ordered_json::array();
+    for (const auto& rec : m.audio->takeStarted()) {
+        sounds.push_back({{"id", rec.request.label},
+                          {"clip", rec.request.clip},
+                          {"kind", audioKindName(rec.request.kind)},
+                          {"loop", rec.request.loop},
+                          {"volume", rec.request.volume},
+                          {"delay", rec.request.delaySeconds}});
+    }
+    doc["sounds"] = sounds;
+
+    nlohmann::ordered_json log = nlohmann::ordered_json::array();
+    for (const auto& line : m.sinceDump.lines()) log.push_back(line.text);
+    m.sinceDump.clear();
+    doc["log"] = log;
+    doc["frame"] = m.engine->gameClock().frame();
+    doc["gameTime"] = m.engine->gameClock().now();
+    return doc;
+}
+
+void App::runStartLevel() {
+    if (!options_.level) return;
+    AutomationRegistry registry;
+    collectProviders(registry);
+    const auto* cmd = registry.command("level");
+    if (!cmd) {
+        Log::warning("--level: the puzzle screen is not part of this build yet");
+        return;
+    }
+    try {
+        (*cmd)(nlohmann::json(*options_.level), *this);
+    } catch (const std::exception& e) {
+        Log::error(std::string("--level: ") + e.what());
+    }
+}
+
+void App::shutDown() {
+    Impl& m = *impl_;
+    // The same exit writes whichever way the run ends.
+    if (m.saves) m.saves->onExit();
+    if (m.prefs) m.prefs->flush();
+    Log::info("quit after " + std::to_string(m.frames) + " frames");
+}
+
+int App::run() {
+    if (!startUp()) return 1;
+    Impl& m = *impl_;
+    int exitCode = 0;
+    // The loading screen, until the main scene shows.
+    while (!quit_ && !mainSceneShown()) {
+        if (options_.frames && m.frames >= std::uint64_t(*options_.frames)) {
+            quit_ = true;
+            break;
+        }
+        if (m.preparation && m.preparation->failed()) break;
+        double dt = Engine::kFixedStep;
+        if (!m.fixedStep) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            dt = std::min(0.1, double(now - m.lastTicks) / double(SDL_GetPerformanceFrequency()));
+            m.lastTicks = now;
+        }
+        frame(dt);
+        if (m.frames > 100000 && !m.preparation) {
+            Log::error("the loading screen never started preparing the main scene");
+            exitCode = 1;
+            break;
+        }
+    }
+    if (m.preparation && m.preparation->failed()) exitCode = 1;
+    if (mainSceneShown()) {
+        Log::info("main scene shown after " + std::to_string(m.frames) + " frames");
+        runStartLevel();
+        if (options_.script) {
+            ScriptRunner runner(*this);
+            const ScriptResult r = runner.runFile(*options_.script);
+            if (!r.ok) {
+                const std::string where = r.line > 0 ? ":" + std::to_string(r.line) : "";
+                std::fprintf(stderr, "script %s%s: %s\n", options_.script->c_str(), where.c_str(), r.message.c_str());
+                Log::error("script " + *options_.script + where + ": " + r.message);
+                exitCode = 3;
+            } else {
+                Log::info("script done: " + std::to_string(r.commands) + " commands");
+            }
+            quit_ = true;
+        }
+        while (!quit_) {
+            if (options_.frames && m.frames >= std::uint64_t(*options_.frames)) break;
+            double dt = Engine::kFixedStep;
+            if (!m.fixedStep) {
+                const Uint64 now = SDL_GetPerformanceCounter();
+                dt = std::min(0.1, double(now - m.lastTicks) / double(SDL_GetPerformanceFrequency()));
+                m.lastTicks = now;
+            }
+            frame(dt);
+        }
+    } else if (options_.script && exitCode == 0) {
+        std::fprintf(stderr, "script %s: the game ended before the main scene showed\n", options_.script->c_str());
+        exitCode = 3;
+    }
+    shutDown();
+    return exitCode;
+}
+
+int runApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lollan: %s\n\n%s", parsed.error.c_str(), usageText().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::puts("Lollan Words " LOLLAN_VERSION);
+        return 0;
+    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "lollan: SDL does not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    {
+        App app(parsed.options);
+        code = app.run();
+    }
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace lollan

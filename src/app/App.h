@@ -1,8 +1,78 @@
 #pragma once
+// The game on the desktop: settings and command line, the backends (SDL window or
+// headless offscreen, SDL2_mixer or silent audio), the engine and its frame loop,
+// the loading screen into "Main_Grid", the automation script, and the exit writes.
+//
+// Start: the loading screen (scenes/Load.json) shows at once; behind it boot fills
+// the global state and Main_Grid is built hidden; when the loading count reaches 99
+// the main scene replaces it. Quit (window closed, --frames done, script done) writes
+// save.json through the save-file manager. Minimise or focus loss tells the game it
+// is in the background (and writes save.json); restore tells it it is back.
+//
+// Subsystems add their scene components to the registry in ComponentSetup.cpp.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "app/Settings.h"
+#include "platform/sdl/SdlEvents.h"
 
 namespace lollan {
 
-// Parses the command line, wires the backends and runs the frame loop.
 int runApp(int argc, char** argv);
+
+class App final : public ScriptHost, public SdlEventListener {
+public:
+    explicit App(CommandLine options);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The whole run; returns the process exit code.
+    int run();
+
+    // AutomationDriver
+    Scene& scene() override;
+    void runFrames(int n) override;
+    void press(Vec2 screen) override;
+    void moveTo(Vec2 screen) override;
+    void release(Vec2 screen) override;
+    // ScriptHost
+    InputRouter& input() override;
+    void typeText(const std::string& text) override;
+    void keyUp(const std::string& keyName) override;
+    void setClock(const LocalDateTime& at) override;
+    void setBackground(bool background) override;
+    void screenshot(const std::filesystem::path& file) override;
+    nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
+    bool logContains(const std::string& text) override;
+    void collectProviders(AutomationRegistry& registry) override;
+    bool stopRequested() const override { return quit_; }
+    // SdlEventListener
+    void onQuit() override { quit_ = true; }
+    void onPointerDown(Vec2 screen, int pointerId) override;
+    void onPointerMove(Vec2 screen, int pointerId) override;
+    void onPointerUp(Vec2 screen, int pointerId) override;
+    void onTextInput(const std::string& utf8) override;
+    void onBackspace() override;
+    void onSubmit() override;
+    void onKeyUp(const std::string& keyName) override;
+    void onBackground(bool background) override { setBackground(background); }
+
+private:
+    struct Impl;
+    bool startUp();
+    void frame(double dt);
+    void shutDown();
+    bool mainSceneShown() const;
+    void runStartLevel();
+
+    CommandLine options_;
+    std::unique_ptr<Impl> impl_;
+    bool quit_ = false;
+};
 
 }  // namespace lollan

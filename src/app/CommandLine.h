@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line. Values go either as "--flag value" or "--flag=value".
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lollan {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool windowed = false;
+    bool fullscreen = false;
+    bool noAds = false;
+    std::optional<std::string> dataDir;
+    std::optional<int> frames;
+    std::optional<float> scale;
+    std::optional<std::string> script;
+    std::optional<std::string> serverUrl;
+    // Starts this puzzle level once the main scene shows (through the automation
+    // command "level", which the puzzle screen registers).
+    std::optional<int> level;
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // empty when the line parsed
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace lollan

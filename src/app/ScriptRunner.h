@@ -1,0 +1,82 @@
+#pragma once
+// Runs an automation script against the running game: one JSON object per line,
+// one command per object. Blank lines and lines starting with "#" are skipped.
+//
+//   {"click":"Canvas/Home/Play"}      tap the node's centre (it must be visible and on top)
+//   {"press":[x,y]}  {"drag":[[x,y],...]}  {"release":[x,y]}
+//                                     pointer in screen space: 720 x 1280, y-up, origin
+//                                     bottom-left (the engine's own); a frame after each
+//   {"type":"text"}                   into the focused input field
+//   {"key":"q"}                       a key released (q: screenshot)
+//   {"wait":seconds}                  game time, in frames of 1/60 s
+//   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
+//   {"background":true|false}
+//   {"screenshot":"file.png"}         720 x 1280 PNG
+//   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
+//   {"expect_visible":"path"}  {"expect_hidden":"path"}
+//   {"expect_text":["path","text"]}   the node's Text shows exactly this (tags removed)
+//   {"expect_log":"text"}             a log line since the script began contains it
+// and whatever the scene's IAutomationProvider components register ("drag_letters", ...).
+// Relative file names are relative to the working directory.
+//
+// An unknown command, a malformed line, a missing node or a failed expectation stops the
+// run; the result names the line.
+#include <filesystem>
+#include <istream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Automation.h"
+#include "platform/core/time/LocalDateTime.h"
+
+namespace lollan {
+
+class InputRouter;
+class Node;
+
+// What the runner needs of the game beyond the driver.
+class ScriptHost : public AutomationDriver {
+public:
+    virtual InputRouter& input() = 0;
+    // Throw AutomationError when it cannot be done.
+    virtual void typeText(const std::string& text) = 0;
+    virtual void keyUp(const std::string& keyName) = 0;
+    virtual void setClock(const LocalDateTime& at) = 0;
+    virtual void setBackground(bool background) = 0;
+    virtual void screenshot(const std::filesystem::path& file) = 0;
+    // The dump document: the seven stored values of PublicLollan, visible panels under
+    // "Canvas", sounds started and log lines since the last dump, and the registered sections.
+    virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;
+    // Log lines since the script began (for expect_log).
+    virtual bool logContains(const std::string& text) = 0;
+    // Asks every IAutomationProvider of the scene to register.
+    virtual void collectProviders(AutomationRegistry& registry) = 0;
+    // The window was closed (or the run must end) during the script.
+    virtual bool stopRequested() const = 0;
+};
+
+struct ScriptResult {
+    bool ok = true;
+    int line = 0;  // of the failure
+    std::string message;
+    int commands = 0;  // run successfully
+};
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(ScriptHost& host) : host_(host) {}
+
+    ScriptResult run(std::istream& script);
+    ScriptResult runFile(const std::filesystem::path& file);
+    // One command object; throws AutomationError.
+    void execute(const nlohmann::json& command);
+
+private:
+    void click(const std::string& path);
+    Node* requireNode(const std::string& path);
+
+    ScriptHost& host_;
+};
+
+}  // namespace lollan

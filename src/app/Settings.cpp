@@ -1,0 +1,95 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "state/PublicLollan.h"
+
+namespace lollan {
+
+void Settings::merge(const nlohmann::json& object, const std::string& source) {
+    if (!object.is_object()) {
+        Log::warning("settings: " + source + " is not a JSON object; ignored");
+        return;
+    }
+    for (const auto& [key, value] : object.items()) {
+        auto text = [&](std::string& out) {
+            if (value.is_string()) out = value.get<std::string>();
+            else Log::warning("settings: " + source + ": \"" + key + "\" must be text; ignored");
+        };
+        if (key == "dataURL") text(dataURL);
+        else if (key == "ApplovinSdkKey") text(ApplovinSdkKey);
+        else if (key == "ApplovinUserId") text(ApplovinUserId);
+        else if (key == "ApplovinRewardUnitId") text(ApplovinRewardUnitId);
+        else if (key == "ApplovinBannerUnitId") text(ApplovinBannerUnitId);
+        else if (key == "dataDir") text(dataDir);
+        else if (key == "isShowAD" || key == "fullscreen") {
+            if (!value.is_boolean()) {
+                Log::warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
+                continue;
+            }
+            (key == "isShowAD" ? isShowAD : fullscreen) = value.get<bool>();
+        } else if (key == "scale") {
+            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 8) {
+                Log::warning("settings: " + source + ": \"scale\" must be a number from 0 to 8; ignored");
+                continue;
+            }
+            scale = value.get<float>();
+        } else if (key.rfind("//", 0) == 0 || key == "comment") {
+            // Room for notes in the file.
+        } else {
+            Log::warning("settings: " + source + ": unknown setting \"" + key + "\" ignored");
+        }
+    }
+}
+
+bool Settings::mergeFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) return false;
+    try {
+        merge(nlohmann::json::parse(in), file.string());
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        Log::error("settings: " + file.string() + " does not parse (" + e.what() + "); ignored");
+        return false;
+    }
+}
+
+void Settings::applyCommandLine(const CommandLine& cl) {
+    if (cl.serverUrl) dataURL = *cl.serverUrl;
+    if (cl.noAds) isShowAD = false;
+    if (cl.dataDir) dataDir = *cl.dataDir;
+    if (cl.fullscreen) fullscreen = true;
+    if (cl.windowed) fullscreen = false;
+    if (cl.scale) scale = *cl.scale;
+}
+
+void Settings::publish() const {
+    PublicLollan::dataURL = dataURL;
+    PublicLollan::ApplovinSdkKey = ApplovinSdkKey;
+    PublicLollan::ApplovinUserId = ApplovinUserId;
+    PublicLollan::ApplovinRewardUnitId = ApplovinRewardUnitId;
+    PublicLollan::ApplovinBannerUnitId = ApplovinBannerUnitId;
+    PublicLollan::isShowAD = isShowAD;
+}
+
+std::optional<std::filesystem::path> Settings::userFile() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "lollan-words" / "settings.json";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".config" / "lollan-words" / "settings.json";
+    return std::nullopt;
+}
+
+Settings Settings::load(const std::filesystem::path& assetDir, const CommandLine& cl) {
+    Settings s;
+    if (!s.mergeFile(assetDir / "config" / "settings.json")) {
+        Log::warning("settings: no readable " + (assetDir / "config" / "settings.json").string() + ", using defaults");
+    }
+    if (auto user = userFile()) s.mergeFile(*user);
+    s.applyCommandLine(cl);
+    return s;
+}
+
+}  // namespace lollan

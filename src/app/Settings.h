@@ -1,0 +1,44 @@
+#pragma once
+// The game's settings, in layers: the shipped assets/config/settings.json, then the
+// player's $XDG_CONFIG_HOME/lollan-words/settings.json (else ~/.config/...), then the
+// command line. They fill PublicLollan's configuration rows. Nothing secret lives in
+// code: the ad keys are empty unless a settings file gives them, and with an empty
+// dataURL (the default) the game sends nothing anywhere.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+
+namespace lollan {
+
+struct Settings {
+    std::string dataURL;
+    std::string ApplovinSdkKey;
+    std::string ApplovinUserId;
+    std::string ApplovinRewardUnitId;
+    std::string ApplovinBannerUnitId;
+    bool isShowAD = true;
+
+    bool fullscreen = false;
+    float scale = 0.0f;  // 0: fit the display
+    std::string dataDir;  // "" = the default data folder
+
+    // Applies one settings object; members it does not know, or of the wrong type,
+    // are logged with `source` and skipped.
+    void merge(const nlohmann::json& object, const std::string& source);
+    // Reads and merges a file if it exists; a file that does not parse is logged and skipped.
+    bool mergeFile(const std::filesystem::path& file);
+    void applyCommandLine(const CommandLine& cl);
+    // Fills PublicLollan's configuration rows.
+    void publish() const;
+
+    // The player's settings file from the environment, nullopt without HOME or XDG_CONFIG_HOME.
+    static std::optional<std::filesystem::path> userFile();
+    // All three layers.
+    static Settings load(const std::filesystem::path& assetDir, const CommandLine& cl);
+};
+
+}  // namespace lollan

@@ -1,0 +1,34 @@
+#pragma once
+// TrueType faces by path, size and style, opened once and kept for the run.
+// "" is the game's font (DejaVu Sans); bold asks for its real bold face.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace lollan {
+
+class FontLibrary {
+public:
+    static constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
+    static constexpr const char* kDefaultBoldFont = "fonts/DejaVuSans-Bold.ttf";
+
+    explicit FontLibrary(std::filesystem::path assetDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Null (logged once per face) when the file cannot be opened.
+    TTF_Font* font(const std::string& path, int size, bool bold, bool italic, int outline = 0);
+
+private:
+    using Key = std::tuple<std::string, int, bool, bool, int>;
+    std::filesystem::path resolve(const std::string& path) const;
+
+    std::filesystem::path assetDir_;
+    std::map<Key, TTF_Font*> fonts_;
+};
+
+}  // namespace lollan

@@ -1,0 +1,405 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "platform/core/Gradient.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/CanvasGroup.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/RectMask.h"
+#include "platform/core/widgets/Selectable.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TextureCache.h"
+
+namespace lollan {
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+bool axisAligned(const Matrix2D& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// Corners of a rectangle with rounded corners, counter-clockwise from the bottom-left arc.
+std::vector<Vec2> roundedRect(const Rect& r, float radius) {
+    radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
+    std::vector<Vec2> pts;
+    if (radius <= 0.5f) {
+        pts = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        return pts;
+    }
+    const int steps = std::clamp(int(radius / 2.0f), 4, 16);
+    const Vec2 centers[4] = {{r.x + radius, r.y + radius},
+                             {r.x + r.width - radius, r.y + radius},
+                             {r.x + r.width - radius, r.y + r.height - radius},
+                             {r.x + radius, r.y + r.height - radius}};
+    for (int c = 0; c < 4; ++c) {
+        const float a0 = kPi + c * kPi * 0.5f;
+        for (int i = 0; i <= steps; ++i) {
+            const float a = a0 + (kPi * 0.5f) * float(i) / float(steps);
+            pts.push_back({centers[c].x + std::cos(a) * radius, centers[c].y + std::sin(a) * radius});
+        }
+    }
+    return pts;
+}
+
+// Keeps the part of a convex polygon where dot(p, n) <= limit.
+std::vector<Vec2> clipHalfPlane(const std::vector<Vec2>& poly, Vec2 n, float limit) {
+    std::vector<Vec2> out;
+    auto side = [&](Vec2 p) { return p.x * n.x + p.y * n.y - limit; };
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        const float da = side(a), db = side(b);
+        if (da <= 0) out.push_back(a);
+        if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
+            const float t = da / (da - db);
+            out.push_back(a + (b - a) * t);
+        }
+    }
+    return out;
+}
+
+// Where a ray from `c` at angle `a` leaves the rectangle.
+Vec2 rayToRect(Vec2 c, float a, const Rect& r) {
+    const float dx = std::cos(a), dy = std::sin(a);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (r.x + r.width - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, (r.x - c.x) / dx);
+    if (dy > 1e-6f) t = std::min(t, (r.y + r.height - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, (r.y - c.y) / dy);
+    if (t > 1e8f) t = 0;
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// The filled sector of a radial fill as a fan around its centre (first point).
+std::vector<Vec2> radialFill(const Rect& r, FillMethod method, int origin, bool clockwise, float amount) {
+    Vec2 c;
+    float start = 0, span = 0;  // span: the full sweep; start: where a counter-clockwise sweep starts
+    switch (method) {
+        case FillMethod::Radial90: {
+            // Origin corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
+            const Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+            const float starts[4] = {0, -kPi * 0.5f, kPi, kPi * 0.5f};
+            c = corners[origin & 3];
+            start = starts[origin & 3];
+            span = kPi * 0.5f;
+            break;
+        }
+        case FillMethod::Radial180: {
+            // Origin edges: 0 bottom, 1 left, 2 top, 3 right.
+            const Vec2 mids[4] = {{r.x + r.width * 0.5f, r.y}, {r.x, r.y + r.height * 0.5f},
+                                  {r.x + r.width * 0.5f, r.y + r.height}, {r.x + r.width, r.y + r.height * 0.5f}};
+            const float starts[4] = {0, -kPi * 0.5f, kPi, kPi * 0.5f};
+            c = mids[origin & 3];
+            start = starts[origin & 3];
+            span = kPi;
+            break;
+        }
+        default: {
+            // Origin: 0 bottom, 1 right, 2 top, 3 left.
+            const float starts[4] = {-kPi * 0.5f, 0, kPi * 0.5f, kPi};
+            c = r.center();
+            start = starts[origin & 3];
+            span = 2 * kPi;
+            break;
+        }
+    }
+    const float sweep = span * amount;
+    float a0, a1;
+    if (clockwise && method == FillMethod::Radial360) {
+        a1 = start;
+        a0 = start - sweep;
+    } else if (clockwise) {
+        a1 = start + span;
+        a0 = a1 - sweep;
+    } else {
+        a0 = start;
+        a1 = start + sweep;
+    }
+    std::vector<float> angles{a0};
+    // Every rectangle corner inside the sweep keeps the outline exact.
+    const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    for (const Vec2& k : corners) {
+        const Vec2 d = k - c;
+        if (d.length() < 1e-3f) continue;
+        float a = std::atan2(d.y, d.x);
+        while (a < a0) a += 2 * kPi;
+        while (a - 2 * kPi >= a0) a -= 2 * kPi;
+        if (a > a0 && a < a1) angles.push_back(a);
+    }
+    std::sort(angles.begin(), angles.end());
+    angles.push_back(a1);
+    std::vector<Vec2> fan{c};
+    for (float a : angles) fan.push_back(rayToRect(c, a, r));
+    return fan;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontLibrary>(assetDir)),
+      textures_(std::make_unique<TextureCache>(renderer, assetDir)),
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+RenderStats SceneRenderer::stats() const {
+    RenderStats s = stats_;
+    s.textRasterisations = texts_->rasterisations();
+    return s;
+}
+
+Vec2 SceneRenderer::measure(const Text& text, float wrapWidth) const {
+    const TextLayoutResult layout = layoutText(text, *fonts_, wrapWidth, {wrapWidth > 0 ? wrapWidth : 0, 0});
+    return layout.blockSize;
+}
+
+void SceneRenderer::draw(const Scene& scene) {
+    screenHeight_ = scene.screenSize().y;
+    stats_.nodesDrawn = 0;
+    stats_.drawCalls = 0;
+    ++stats_.frames;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color cc = toSdl(clearColor);
+    SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
+    SDL_RenderClear(renderer_);
+    for (Node* root : scene.roots()) {
+        if (root->activeSelf()) drawNode(*root, 1.0f, Clip{});
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_->endFrame();
+}
+
+void SceneRenderer::applyClip(const Clip& clip) {
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip.x, clip.y, std::max(0, clip.w), std::max(0, clip.h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
+    if (auto* g = node.getComponent<CanvasGroup>()) {
+        groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
+    }
+    if (groupAlpha <= 0.001f) return;
+
+    if (node.getComponent<RectMask>()) {
+        const auto corners = node.screenCorners();
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (Vec2 p : corners) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, screenHeight_ - p.y);
+            maxY = std::max(maxY, screenHeight_ - p.y);
+        }
+        Clip mine{true, int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX) - std::floor(minX)),
+                  int(std::ceil(maxY) - std::floor(minY))};
+        if (clip.on) {
+            const int x0 = std::max(clip.x, mine.x), y0 = std::max(clip.y, mine.y);
+            const int x1 = std::min(clip.x + clip.w, mine.x + mine.w), y1 = std::min(clip.y + clip.h, mine.y + mine.h);
+            mine = {true, x0, y0, x1 - x0, y1 - y0};
+        }
+        if (mine.w <= 0 || mine.h <= 0) return;
+        clip = mine;
+    }
+    applyClip(clip);
+
+    Color tint = Color::white();
+    if (auto* sel = node.getComponent<Selectable>()) {
+        if (!sel->isInteractable()) tint = sel->disabledColor;
+        else if (sel->pressed()) tint = sel->pressedColor;
+    }
+    bool drew = false;
+    for (Component* c : node.components()) {
+        if (!c->enabled()) continue;
+        if (auto* img = dynamic_cast<Image*>(c)) {
+            Color col = mul(img->color(), tint);
+            col.a *= groupAlpha;
+            if (col.a > 0.001f) drawImage(node, *img, col);
+            drew = true;
+        } else if (auto* txt = dynamic_cast<Text*>(c)) {
+            Color col = mul(txt->color(), tint);
+            col.a *= groupAlpha;
+            if (col.a > 0.001f) drawText(node, *txt, col);
+            drew = true;
+        }
+    }
+    if (drew) ++stats_.nodesDrawn;
+
+    for (const auto& child : node.children()) {
+        if (child->activeSelf() && !child->destroyed()) drawNode(*child, groupAlpha, clip);
+    }
+    applyClip(clip);
+}
+
+void SceneRenderer::drawImage(const Node& node, const Image& image, Color color) {
+    Rect rect = node.localRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    SDL_Texture* tex = nullptr;
+    bool opaque = false;
+    if (!image.sprite.empty()) {
+        const auto& e = textures_->get(image.sprite);
+        if (!e.texture) return;
+        tex = e.texture;
+        opaque = e.opaque;
+        if (image.nativeSize.x < 0) const_cast<Image&>(image).nativeSize = e.size;
+        if (image.preserveAspect && e.size.x > 0 && e.size.y > 0) {
+            const float s = std::min(rect.width / e.size.x, rect.height / e.size.y);
+            const Vec2 sz{e.size.x * s, e.size.y * s};
+            rect = {rect.x + (rect.width - sz.x) * 0.5f, rect.y + (rect.height - sz.y) * 0.5f, sz.x, sz.y};
+        }
+    }
+    const Gradient* gradient = node.getComponent<Gradient>();
+    const bool filled = image.type == ImageType::Filled && image.fillAmount() < 0.9999f;
+    if (image.type == ImageType::Filled && image.fillAmount() <= 0.0001f) return;
+
+    if (!filled && !gradient && image.cornerRadius <= 0.5f && axisAligned(node.worldMatrix())) {
+        drawTexturedQuad(node, tex, rect, {0, 0, 1, 1}, color, opaque);
+        return;
+    }
+
+    std::vector<Vec2> poly;
+    Vec2 center = rect.center();
+    if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
+        poly = roundedRect(rect, image.cornerRadius);
+        const float f = image.fillAmount();
+        if (image.fillMethod == FillMethod::Horizontal) {
+            if (image.fillOrigin == 0) poly = clipHalfPlane(poly, {1, 0}, rect.x + rect.width * f);
+            else poly = clipHalfPlane(poly, {-1, 0}, -(rect.x + rect.width * (1 - f)));
+        } else {
+            if (image.fillOrigin == 0) poly = clipHalfPlane(poly, {0, 1}, rect.y + rect.height * f);
+            else poly = clipHalfPlane(poly, {0, -1}, -(rect.y + rect.height * (1 - f)));
+        }
+        if (poly.size() < 3) return;
+        center = {0, 0};
+        for (Vec2 p : poly) center += p;
+        center = center / float(poly.size());
+    } else if (filled) {
+        auto fan = radialFill(rect, image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount());
+        center = fan.front();
+        poly.assign(fan.begin() + 1, fan.end());
+        drawPolygon(node, poly, rect, tex, color, center);
+        return;
+    } else {
+        poly = roundedRect(rect, image.cornerRadius);
+    }
+    // Closed fan for convex outlines.
+    poly.push_back(poly.front());
+    drawPolygon(node, poly, rect, tex, color, center);
+}
+
+void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color,
+                                     bool opaque) {
+    const Matrix2D m = node.worldMatrix();
+    const SDL_Color c = toSdl(color);
+    if (axisAligned(m)) {
+        const Vec2 p0 = m.apply({local.x, local.y + local.height});
+        const Vec2 p1 = m.apply({local.x + local.width, local.y});
+        SDL_FRect dst{p0.x, screenHeight_ - p0.y, p1.x - p0.x, p0.y - p1.y};
+        ++stats_.drawCalls;
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        // An opaque sprite drawn fully opaque needs no blending: much cheaper in software.
+        SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1) {
+            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        } else {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{int(uv.x * tw), int(uv.y * th), int(uv.width * tw), int(uv.height * th)};
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        }
+        return;
+    }
+    std::vector<Vec2> poly = {{local.x, local.y}, {local.x + local.width, local.y},
+                              {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    poly.push_back(poly.front());
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // uv here is in texture space (y-down); map local rect onto it.
+    vertices_.clear();
+    indices_.clear();
+    auto vert = [&](Vec2 p) {
+        const Vec2 s = m.apply(p);
+        SDL_Vertex v;
+        v.position = {s.x, screenHeight_ - s.y};
+        v.color = c;
+        v.tex_coord = {uv.x + (p.x - local.x) / local.width * uv.width,
+                       uv.y + (1.0f - (p.y - local.y) / local.height) * uv.height};
+        return v;
+    };
+    vertices_.push_back(vert(local.center()));
+    for (Vec2 p : poly) vertices_.push_back(vert(p));
+    for (int i = 1; i + 1 < int(vertices_.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    ++stats_.drawCalls;
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
+                                Color color, Vec2 center) {
+    if (local.size() < 2) return;
+    const Matrix2D m = node.worldMatrix();
+    const Gradient* gradient = node.getComponent<Gradient>();
+    vertices_.clear();
+    indices_.clear();
+    auto vert = [&](Vec2 p) {
+        const Vec2 s = m.apply(p);
+        const float u = (p.x - uvSpace.x) / uvSpace.width;
+        const float v = (p.y - uvSpace.y) / uvSpace.height;
+        Color col = color;
+        if (gradient) {
+            col = mul(col, gradient->at(gradient->direction == Gradient::Direction::Vertical ? v : u));
+        }
+        SDL_Vertex out;
+        out.position = {s.x, screenHeight_ - s.y};
+        out.color = toSdl(col);
+        out.tex_coord = {u, 1.0f - v};
+        return out;
+    };
+    vertices_.push_back(vert(center));
+    for (Vec2 p : local) vertices_.push_back(vert(p));
+    for (int i = 1; i + 1 < int(vertices_.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
+    const Rect rect = node.localRect();
+    const TextCache::Entry& e = texts_->get(text, rect.size());
+    auto place = [&](const TextCache::Layer& layer, Color c) {
+        if (!layer.texture) return;
+        // Layer offsets are y-down from the rectangle's top-left.
+        const Rect local{rect.x + layer.offset.x, rect.y + rect.height - layer.offset.y - layer.size.y, layer.size.x,
+                         layer.size.y};
+        drawTexturedQuad(node, layer.texture, local, {0, 0, 1, 1}, c, false);
+    };
+    place(e.fixed, Color(1, 1, 1, color.a));
+    place(e.tinted, color);
+}
+
+}  // namespace lollan

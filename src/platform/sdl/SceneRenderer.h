@@ -1,0 +1,79 @@
+#pragma once
+// Draws a Scene with an SDL renderer: rectangles (solid, rounded, per-corner
+// gradients), sprites, horizontal / vertical / radial fill, widget colour times
+// CanvasGroup alpha, node scale and rotation, RectMask clipping, and text with
+// rich-text colour runs and outline. The scene is y-up over its logical screen;
+// the renderer's logical size must match it.
+//
+// Axis-aligned solid rectangles and sprites go through the renderer's rect calls;
+// anything rotated, rounded, filled or shaded is drawn as triangles.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/scene/Color.h"
+#include "platform/core/scene/Vec2.h"
+#include "platform/core/widgets/Text.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace lollan {
+
+class Scene;
+class Node;
+class Image;
+class FontLibrary;
+class TextCache;
+class TextureCache;
+
+struct RenderStats {
+    std::uint64_t frames = 0;
+    std::uint64_t textRasterisations = 0;  // since the renderer was made
+    int nodesDrawn = 0;                    // last frame
+    int drawCalls = 0;                     // last frame
+};
+
+class SceneRenderer : public TextMeasurer {
+public:
+    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears to the clear colour and draws every visible root. Does not present.
+    void draw(const Scene& scene);
+
+    Color clearColor{0.06f, 0.05f, 0.12f, 1.0f};
+    RenderStats stats() const;
+
+    Vec2 measure(const Text& text, float wrapWidth) const override;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    struct Clip {
+        bool on = false;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void drawNode(const Node& node, float groupAlpha, Clip clip);
+    void drawImage(const Node& node, const Image& image, Color color);
+    void drawText(const Node& node, const Text& text, Color color);
+    void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque);
+    void drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
+                     Color color, Vec2 center);
+    void applyClip(const Clip& clip);
+
+    SDL_Renderer* renderer_;
+    float screenHeight_ = 1280.0f;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    RenderStats stats_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace lollan

@@ -1,0 +1,128 @@
+#include "platform/sdl/SdlVideo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/scene/Scene.h"
+
+namespace lollan {
+namespace {
+
+SDL_Surface* makeSurface(Vec2 size) {
+    return SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::string& error) {
+    std::unique_ptr<SdlVideo> v(new SdlVideo());
+    v->options_ = options;
+    if (options.headless) {
+        // The offscreen surface needs no video driver at all.
+        v->surface_ = makeSurface(options.logicalSize);
+        if (!v->surface_) {
+            error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
+            return nullptr;
+        }
+        v->sdlRenderer_ = SDL_CreateSoftwareRenderer(v->surface_);
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        float scale = options.scale;
+        if (scale <= 0.0f) {
+            SDL_Rect usable{0, 0, 1280, 800};
+            if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
+            scale = std::min(0.92f * float(usable.h) / options.logicalSize.y, 0.92f * float(usable.w) / options.logicalSize.x);
+            scale = std::clamp(scale, 0.25f, 1.0f);
+        }
+        const int w = std::max(1, int(std::lround(options.logicalSize.x * scale)));
+        const int h = std::max(1, int(std::lround(options.logicalSize.y * scale)));
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!v->window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        v->sdlRenderer_ = SDL_CreateRenderer(v->window_, -1, rflags);
+        if (!v->sdlRenderer_) v->sdlRenderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!v->sdlRenderer_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Letterboxed: the logical screen keeps its aspect in any window shape.
+    SDL_RenderSetLogicalSize(v->sdlRenderer_, int(options.logicalSize.x), int(options.logicalSize.y));
+    SDL_SetRenderDrawBlendMode(v->sdlRenderer_, SDL_BLENDMODE_BLEND);
+    v->renderer_ = std::make_unique<SceneRenderer>(v->sdlRenderer_, options.assetDir);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(v->sdlRenderer_, &info);
+    Log::info(std::string("video: ") + (v->headless() ? "headless offscreen" : "window") + ", renderer " +
+              (info.name ? info.name : "?"));
+    return v;
+}
+
+SdlVideo::~SdlVideo() {
+    shotRenderer_.reset();
+    if (shotSdlRenderer_) SDL_DestroyRenderer(shotSdlRenderer_);
+    if (shotSurface_) SDL_FreeSurface(shotSurface_);
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlVideo::drawAndPresent(const Scene& scene) {
+    renderer_->draw(scene);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SdlVideo::saveSurface(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
+        Log::error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    Log::info("screenshot: " + file.string());
+    return true;
+}
+
+bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& file) {
+    if (headless()) {
+        renderer_->draw(scene);
+        SDL_RenderFlush(sdlRenderer_);
+        return saveSurface(surface_, file);
+    }
+    if (!shotSurface_) {
+        shotSurface_ = makeSurface(options_.logicalSize);
+        if (shotSurface_) shotSdlRenderer_ = SDL_CreateSoftwareRenderer(shotSurface_);
+        if (!shotSdlRenderer_) {
+            Log::error(std::string("screenshot: no offscreen renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(shotSdlRenderer_, SDL_BLENDMODE_BLEND);
+        shotRenderer_ = std::make_unique<SceneRenderer>(shotSdlRenderer_, options_.assetDir);
+        shotRenderer_->clearColor = renderer_->clearColor;
+    }
+    shotRenderer_->draw(scene);
+    SDL_RenderFlush(shotSdlRenderer_);
+    return saveSurface(shotSurface_, file);
+}
+
+void SdlVideo::keepScreenAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+}  // namespace lollan

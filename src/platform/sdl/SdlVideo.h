@@ -1,0 +1,67 @@
+#pragma once
+// The SDL video side of the game: a 720 x 1280 logical portrait screen, either in a
+// resizable, letterboxed, HiDPI-aware window, or (headless) on an offscreen software
+// surface. Both draw through one SceneRenderer, so screenshots work everywhere.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/scene/Vec2.h"
+#include "platform/sdl/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace lollan {
+
+class Scene;
+
+struct VideoOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    // Window size as a factor of 720 x 1280; 0 fits the window to the display.
+    float scale = 0.0f;
+    std::string title = "Lollan Words";
+    Vec2 logicalSize{720, 1280};
+    std::filesystem::path assetDir;
+    bool vsync = true;
+};
+
+class SdlVideo {
+public:
+    // Null, with `error` set, when SDL cannot give a window (no display) or a renderer.
+    static std::unique_ptr<SdlVideo> open(const VideoOptions& options, std::string& error);
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+
+    bool headless() const { return window_ == nullptr; }
+    SDL_Window* window() const { return window_; }
+    SceneRenderer& renderer() { return *renderer_; }
+
+    // Draws the scene and shows it (headless: keeps it on the surface).
+    void drawAndPresent(const Scene& scene);
+    // A 720 x 1280 PNG of the scene as it is now. Creates the folder of `file`.
+    // False (logged) on failure.
+    bool saveScreenshot(const Scene& scene, const std::filesystem::path& file);
+
+    // Lets the display sleep or not.
+    static void keepScreenAwake(bool on);
+
+private:
+    SdlVideo() = default;
+    bool saveSurface(SDL_Surface* surface, const std::filesystem::path& file);
+
+    VideoOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    std::unique_ptr<SceneRenderer> renderer_;
+    // Windowed screenshots draw again offscreen at exactly the logical size.
+    SDL_Surface* shotSurface_ = nullptr;
+    SDL_Renderer* shotSdlRenderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> shotRenderer_;
+};
+
+}  // namespace lollan

@@ -1,0 +1,143 @@
+#include "platform/sdl/TextLayout.h"
+
+#include <algorithm>
+
+#include <SDL_ttf.h>
+
+#include "platform/core/widgets/Text.h"
+#include "platform/sdl/FontLibrary.h"
+
+namespace lollan {
+namespace {
+
+struct Token {
+    std::string text;
+    std::size_t run;
+    bool space;
+    bool newline;
+};
+
+std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
+    std::vector<Token> out;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string& s = runs[r].text;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                out.push_back({"", r, false, true});
+                ++i;
+                continue;
+            }
+            const bool space = s[i] == ' ' || s[i] == '\t';
+            std::size_t j = i;
+            while (j < s.size() && s[j] != '\n' && ((s[j] == ' ' || s[j] == '\t') == space)) ++j;
+            out.push_back({s.substr(i, j - i), r, space, false});
+            i = j;
+        }
+    }
+    return out;
+}
+
+float textWidth(TTF_Font* font, const std::string& s) {
+    if (!font || s.empty()) return 0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return float(w);
+}
+
+}  // namespace
+
+TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize) {
+    TextLayoutResult result;
+    const auto& runs = text.runs();
+    const bool wrap = text.wrap() == HorizontalWrap::Wrap && wrapWidth > 0;
+
+    struct Line {
+        std::vector<TextSegment> segs;
+        float width = 0;
+        float height = 0;
+        float ascent = 0;
+    };
+    std::vector<Line> lines(1);
+
+    auto fontOf = [&](std::size_t r, int& sizeOut) {
+        const TextRun& run = runs[r];
+        sizeOut = run.fontSize > 0 ? run.fontSize : text.fontSize();
+        return fonts.font(text.font(), sizeOut, run.bold, run.italic);
+    };
+    auto lineMetrics = [&](Line& line, TTF_Font* f) {
+        if (!f) return;
+        line.height = std::max(line.height, float(TTF_FontLineSkip(f)));
+        line.ascent = std::max(line.ascent, float(TTF_FontAscent(f)));
+    };
+    // Empty lines still take the widget's own line height.
+    TTF_Font* baseFont = fonts.font(text.font(), text.fontSize(), text.bold(), false);
+
+    for (const Token& t : tokenize(runs)) {
+        int size = 0;
+        TTF_Font* f = fontOf(t.run, size);
+        if (t.newline) {
+            if (lines.back().height == 0) lineMetrics(lines.back(), f ? f : baseFont);
+            lines.emplace_back();
+            continue;
+        }
+        const float w = textWidth(f, t.text);
+        Line* line = &lines.back();
+        if (wrap && !t.space && !line->segs.empty() && line->width + w > wrapWidth + 0.5f) {
+            // Trailing spaces do not count at a wrap.
+            while (!line->segs.empty() && std::all_of(line->segs.back().text.begin(), line->segs.back().text.end(),
+                                                      [](char c) { return c == ' ' || c == '\t'; })) {
+                line->width -= line->segs.back().width;
+                line->segs.pop_back();
+            }
+            lines.emplace_back();
+            line = &lines.back();
+        }
+        if (t.space && line->segs.empty() && lines.size() > 1 && wrap) continue;  // no leading space after a wrap
+        TextSegment seg;
+        seg.text = t.text;
+        seg.run = t.run;
+        seg.font = f;
+        seg.fontSize = size;
+        seg.bold = runs[t.run].bold;
+        seg.italic = runs[t.run].italic;
+        seg.x = line->width;
+        seg.width = w;
+        seg.height = f ? float(TTF_FontHeight(f)) : 0;
+        line->width += w;
+        line->segs.push_back(std::move(seg));
+        lineMetrics(*line, f);
+    }
+    if (lines.back().height == 0) lineMetrics(lines.back(), baseFont);
+
+    const float spacing = text.lineSpacing() > 0 ? text.lineSpacing() : 1.0f;
+    float y = 0;
+    float blockWidth = 0;
+    const float hFrac = textAnchorFraction(text.alignment(), 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Line& line = lines[i];
+        blockWidth = std::max(blockWidth, line.width);
+        const float lineH = line.height * (i + 1 < lines.size() ? spacing : 1.0f);
+        for (auto& seg : line.segs) {
+            // Align the baselines of mixed sizes.
+            const float segAscent = seg.font ? float(TTF_FontAscent(seg.font)) : 0;
+            seg.y = y + (line.ascent - segAscent);
+            result.segments.push_back(seg);
+        }
+        y += lineH;
+    }
+    result.blockSize = {blockWidth, y};
+
+    // Each line aligns on its own within the rectangle; the block aligns vertically.
+    std::size_t k = 0;
+    for (const Line& line : lines) {
+        const float offset = (rectSize.x - line.width) * hFrac;
+        for (std::size_t s = 0; s < line.segs.size(); ++s, ++k) result.segments[k].x += offset;
+    }
+    const float vFrac = textAnchorFraction(text.alignment(), 1);
+    result.blockOrigin = {0, (rectSize.y - y) * vFrac};
+    for (auto& seg : result.segments) seg.y += result.blockOrigin.y;
+    return result;
+}
+
+}  // namespace lollan
