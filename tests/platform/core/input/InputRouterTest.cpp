@@ -141,6 +141,27 @@ TEST_F(Routing, DraggingAScrollViewCancelsTheButtonClickAndScrollsWithinBounds) 
     EXPECT_EQ(clicks, (std::vector<std::string>{"item"}));
 }
 
+TEST_F(Routing, HoverEnterExitAndCancelledPresses) {
+    Node* a = button(*canvas, "a", {-200, 0}, {100, 100});
+    std::vector<std::string> log;
+    auto& t = EventTrigger::of(*a);
+    t.add(EventTriggerType::PointerEnter, [&](PointerEventData&) { log.push_back("enter"); });
+    t.add(EventTriggerType::PointerExit, [&](PointerEventData&) { log.push_back("exit"); });
+    t.add(EventTriggerType::PointerUp, [&](PointerEventData&) { log.push_back("up"); });
+    input.pointerMove({160, 640});
+    input.pointerMove({165, 640});
+    input.pointerMove({600, 640});
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "exit"}));
+    log.clear();
+    input.pointerDown({160, 640});
+    EXPECT_TRUE(a->getComponent<Button>()->pressed());
+    input.pointerCancel();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "up"}));
+    EXPECT_FALSE(a->getComponent<Button>()->pressed());
+    EXPECT_FALSE(input.isPressed());
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST(EventTriggerSemantics, AddClearCountAndChangesWhileDispatching) {
     Scene scene;
     InputRouter input(scene);
