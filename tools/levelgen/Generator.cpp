@@ -139,16 +139,13 @@ public:
                     if (reaches) break;
                 }
                 while (next < sets.size() && spent_.count(sets[next].key)) ++next;
-                const bool made = chosen.has_value();
-                if (made) {
-                    spent_.insert(chosenKey);
-                    levels.push_back(std::move(*chosen));
-                }
-                if (!made) {
+                if (!chosen) {
                     throw std::runtime_error("word lists too small: no letter set left for level " +
                                              std::to_string(number) + " (" + std::to_string(band.wheel) +
                                              " letters)");
                 }
+                spent_.insert(chosenKey);
+                levels.push_back(std::move(*chosen));
             }
         }
         return levels;
