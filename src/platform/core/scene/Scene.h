@@ -37,6 +37,23 @@ public:
     Node* find(std::string_view name) const;
     // "Canvas/Ca_Gaming/Top": the first name is a root. A leading "/" is allowed.
     Node* findPath(std::string_view path) const;
+    // The first component of type T in tree order (the one instance of a screen
+    // component); hidden nodes too unless `visibleOnly`.
+    template <class T>
+    T* findComponent(bool visibleOnly = false) const {
+        for (const auto& r : root_->children()) {
+            if (T* t = r->getComponentInChildren<T>(!visibleOnly)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents(bool visibleOnly = false) const {
+        std::vector<T*> out;
+        for (const auto& r : root_->children()) {
+            for (T* t : r->getComponentsInChildren<T>(!visibleOnly)) out.push_back(t);
+        }
+        return out;
+    }
     // The hidden node that parents the roots; its rectangle is the screen.
     Node* rootNode() const { return root_.get(); }
 

@@ -87,6 +87,13 @@ TEST(Geometry, FindByNameAndPath) {
     EXPECT_EQ(lv1->find("../../../lv1"), other);
     EXPECT_EQ(canvas->find("Viewport/Missing"), nullptr);
     EXPECT_EQ(lv1->path(), "Canvas/Viewport/Content/lv1");
+
+    auto* hiddenImage = lv1->addComponent<Image>();
+    auto* shownImage = other->addComponent<Image>();
+    EXPECT_EQ(scene.findComponent<Image>(), hiddenImage) << "tree order, hidden included";
+    EXPECT_EQ(scene.findComponent<Image>(true), shownImage);
+    EXPECT_EQ(scene.findComponents<Image>().size(), 2u);
+    EXPECT_EQ(scene.findComponent<Toggle>(), nullptr);
 }
 
 TEST(Geometry, CloneCopiesComponentsAndRedirectsInnerReferences) {
