@@ -244,7 +244,7 @@ void App::setBackground(bool background) {
     if (background == m.engine->inBackground()) return;
     m.engine->setBackground(background);
     m.audio->setPaused(background);
-    if (background) m.saves->onBackground();
+    if (background && m.saves->onBackground()) Log::info("background: save.json written");
 }
 
 void App::screenshot(const std::filesystem::path& file) {
@@ -309,6 +309,7 @@ nlohmann::ordered_json App::dump(const AutomationRegistry& registry) {
     for (const auto& line : m.sinceDump.lines()) log.push_back(line.text);
     m.sinceDump.clear();
     doc["log"] = log;
+    doc["clock"] = m.clock.now().format();
     doc["frame"] = m.engine->gameClock().frame();
     doc["gameTime"] = m.engine->gameClock().now();
     return doc;

@@ -1,0 +1,43 @@
+#pragma once
+// A temporary home for one game run: data folder, config and pictures folders kept
+// out of the real user's, and helpers to run the game headless with a script.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+
+namespace lollan::test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = makeTempDir("game");
+        ASSERT_FALSE(root.empty());
+        data = root / "data";
+        std::filesystem::create_directories(root / "config");
+        env = {{"XDG_CONFIG_HOME", (root / "config").string()},
+               {"XDG_PICTURES_DIR", (root / "pictures").string()},
+               {"HOME", root.string()},
+               {"SDL_AUDIODRIVER", "dummy"}};
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    GameRun run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data-dir", data.string()});
+        return runGame(args, root, env);
+    }
+    GameRun runScript(const std::string& script, std::vector<std::string> extra = {"--headless"}) {
+        writeFile(root / "script.jsonl", script);
+        extra.push_back("--script");
+        extra.push_back((root / "script.jsonl").string());
+        return run(extra);
+    }
+    nlohmann::json readJson(const std::filesystem::path& p) { return nlohmann::json::parse(readFile(p)); }
+
+    std::filesystem::path root;
+    std::filesystem::path data;
+    std::map<std::string, std::string> env;
+};
+
+}  // namespace lollan::test

@@ -1,0 +1,106 @@
+// The automation scripts, headless, against the real scene.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "GameFixture.h"
+
+namespace lollan::test {
+namespace {
+
+using Script = GameFixture;
+
+TEST_F(Script, DrivesTheMainScreenAndDumpsItsState) {
+    const std::string dump1 = (root / "one.json").string();
+    const std::string dump2 = (root / "two.json").string();
+    const std::string shot = (root / "shot.png").string();
+    // PLAY sits at (360, 336) in screen space (y up from the bottom).
+    const std::string script =
+        "# the home screen until the menus exist\n"
+        "{\"expect_visible\":\"Canvas/Home\"}\n"
+        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
+        "{\"expect_text\":[\"Canvas/Home/TopBar/Lives/Label\",\"\u2665 15\"]}\n"
+        "\n"
+        "{\"press\":[360,336]}\n"
+        "{\"release\":[360,336]}\n"
+        "{\"expect_visible\":\"Canvas/Home/Notice\"}\n"
+        "{\"wait\":3}\n"
+        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
+        "{\"press\":[360,336]}\n"
+        "{\"drag\":[[360,500],[360,700]]}\n"
+        "{\"release\":[360,700]}\n"
+        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
+        "{\"click\":\"Canvas/Home/Play\"}\n"
+        "{\"expect_visible\":\"Canvas/Home/Notice\"}\n"
+        "{\"set_clock\":\"01/02/2027 10:00:00\"}\n"
+        "{\"wait\":2}\n"
+        "{\"dump\":\"" + dump1 + "\"}\n"
+        "{\"background\":true}\n"
+        "{\"expect_log\":\"save.json written\"}\n"
+        "{\"background\":false}\n"
+        "{\"key\":\"q\"}\n"
+        "{\"screenshot\":\"" + shot + "\"}\n"
+        "{\"dump\":\"" + dump2 + "\"}\n";
+    const GameRun r = runScript(script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const auto one = readJson(dump1);
+    EXPECT_EQ(one["clock"], "01/02/2027 10:00:02");
+    EXPECT_EQ(one["panels"], nlohmann::json::array({"Home"}));
+    EXPECT_EQ(one["toasts"], nlohmann::json::array());
+    ASSERT_EQ(one["PublicLollan"].size(), 7u);
+    EXPECT_EQ(one["PublicLollan"]["BASEINFO"]["diamond"], 360);
+    EXPECT_EQ(one["PublicLollan"]["FREELVLIST"].size(), 50u);
+    int clicks = 0;
+    for (const auto& s : one["sounds"]) clicks += s["id"] == "btnClick";
+    EXPECT_EQ(clicks, 2);  // the tap and the click; the drag away is no click
+    bool sawHome = false;
+    for (const auto& line : one["log"]) sawHome |= line == "home: no \"game\" panel yet";
+    EXPECT_TRUE(sawHome);
+
+    // The second dump holds only what happened after the first.
+    const auto two = readJson(dump2);
+    EXPECT_EQ(two["sounds"], nlohmann::json::array());
+    for (const auto& line : two["log"]) EXPECT_NE(line, "home: no \"game\" panel yet");
+
+    EXPECT_TRUE(std::filesystem::exists(root / "pictures" / "ScreenPic" / "screen1.png"));
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 720);
+    EXPECT_EQ(s->h, 1280);
+    SDL_FreeSurface(s);
+}
+
+TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {R"({"frobnicate":1})", "unknown command \"frobnicate\""},
+        {R"({"click":"Canvas/Nowhere"})", "no node \"Canvas/Nowhere\""},
+        {R"({"click":"Canvas/Home/Notice"})", "node \"Canvas/Home/Notice\" is hidden"},
+        {R"({"expect_hidden":"Canvas/Home"})", "expected \"Canvas/Home\" hidden"},
+        {R"({"expect_visible":"Canvas/Home/Notice"})", "expected \"Canvas/Home/Notice\" visible"},
+        {R"({"expect_text":["Canvas/Home/Land/Label","DARK LAND"]})", "expected \"Canvas/Home/Land/Label\" to read \"DARK LAND\", it reads \"RAINBOW LAND\""},
+        {R"({"expect_log":"never said"})", "no log line contains"},
+        {R"({"wait":)", "not a JSON object"},
+        {R"({"wait":"soon"})", "wait needs"},
+        {R"({"press":[1]})", "press needs a point"},
+        {R"({"set_clock":"2027-01-02 10:00"})", "set_clock needs"},
+        {R"({"type":"hello"})", "no input field has focus"},
+        {R"({"key":"nosuchkey"})", "unknown key"},
+        {R"({"wait":1,"click":"Canvas/Home/Play"})", "a line must be one object with one command"},
+        {R"({"drag_letters":"WORD"})", "unknown command \"drag_letters\""},
+    };
+    for (const auto& c : cases) {
+        // Line 1 a comment, line 2 blank, line 3 good, line 4 the bad one, line 5 never runs.
+        const GameRun r = runScript("# header\n\n{\"wait\":0.1}\n" + c.line + "\n{\"screenshot\":\"" +
+                                    (root / "never.png").string() + "\"}\n");
+        EXPECT_NE(r.exitCode, 0) << c.line;
+        EXPECT_NE(r.err.find("script.jsonl:4: " + c.message), std::string::npos) << c.line << "\n" << r.err;
+        EXPECT_FALSE(std::filesystem::exists(root / "never.png")) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace lollan::test
