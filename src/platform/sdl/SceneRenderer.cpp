@@ -12,6 +12,7 @@
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Selectable.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
@@ -147,7 +148,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path asset
     : renderer_(renderer),
       fonts_(std::make_unique<FontLibrary>(assetDir)),
       textures_(std::make_unique<TextureCache>(renderer, assetDir)),
-      texts_(std::make_unique<TextCache>(renderer, *fonts_)) {}
+      texts_(std::make_unique<TextCache>(renderer, *fonts_)),
+      shapes_(std::make_unique<ShapeCache>(renderer)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -263,11 +265,27 @@ void SceneRenderer::drawImage(const Node& node, const Image& image, Color color)
     const bool filled = image.type == ImageType::Filled && image.fillAmount() < 0.9999f;
     if (image.type == ImageType::Filled && image.fillAmount() <= 0.0001f) return;
 
-    if (!filled && !gradient && image.cornerRadius <= 0.5f && axisAligned(node.worldMatrix())) {
-        drawTexturedQuad(node, tex, rect, {0, 0, 1, 1}, color, opaque);
+    if (!filled && tex) {
+        // Sprites: one copy, or one quad when rotated or shaded.
+        drawTexturedQuad(node, tex, rect, {0, 0, 1, 1}, color, opaque, gradient);
         return;
     }
-
+    if (!filled) {
+        const SDL_Color c = toSdl(color);
+        if (c.a == 255 && !gradient && image.cornerRadius <= 0.5f && axisAligned(node.worldMatrix())) {
+            drawTexturedQuad(node, nullptr, rect, {0, 0, 1, 1}, color, true);
+            return;
+        }
+        // Everything else solid (see-through, rounded, shaded) is a baked shape.
+        ShapeCache::Key key{int(std::lround(rect.width)), int(std::lround(rect.height)),
+                            int(std::lround(image.cornerRadius)), ShapeCache::pack(color),
+                            gradient ? (gradient->direction == Gradient::Direction::Vertical ? 1 : 2) : 0,
+                            gradient ? ShapeCache::pack(gradient->from) : 0u, gradient ? ShapeCache::pack(gradient->to) : 0u};
+        if (SDL_Texture* shape = shapes_->get(key)) {
+            drawTexturedQuad(node, shape, rect, {0, 0, 1, 1}, Color::white(), false);
+            return;
+        }
+    }
     std::vector<Vec2> poly;
     Vec2 center = rect.center();
     if (filled && (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical)) {
@@ -299,10 +317,10 @@ void SceneRenderer::drawImage(const Node& node, const Image& image, Color color)
 }
 
 void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color,
-                                     bool opaque) {
+                                     bool opaque, const Gradient* gradient) {
     const Matrix2D m = node.worldMatrix();
     const SDL_Color c = toSdl(color);
-    if (axisAligned(m)) {
+    if (axisAligned(m) && !gradient) {
         const Vec2 p0 = m.apply({local.x, local.y + local.height});
         const Vec2 p1 = m.apply({local.x + local.width, local.y});
         SDL_FRect dst{p0.x, screenHeight_ - p0.y, p1.x - p0.x, p0.y - p1.y};
@@ -327,31 +345,51 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
         }
         return;
     }
-    std::vector<Vec2> poly = {{local.x, local.y}, {local.x + local.width, local.y},
-                              {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
-    poly.push_back(poly.front());
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // uv here is in texture space (y-down); map local rect onto it.
+    // Rotated and scaled without shear: the renderer's rotated copy is several times
+    // cheaper than triangles in software.
+    const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+    const float det = m.determinant();
+    if (tex && !gradient && sx > 1e-6f && det > 1e-9f && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f * sx * sx) {
+        const float sy = det / sx;
+        const Vec2 centre = m.apply(local.center());
+        const float w = local.width * sx, h = local.height * sy;
+        SDL_FRect dst{centre.x - w * 0.5f, screenHeight_ - centre.y - h * 0.5f, w, h};
+        const double angle = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{int(uv.x * tw), int(uv.y * th), int(uv.width * tw), int(uv.height * th)};
+        ++stats_.drawCalls;
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+        (void)opaque;
+        return;
+    }
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // uv is in texture space (y-down); the local rectangle maps onto it.
     vertices_.clear();
-    indices_.clear();
-    auto vert = [&](Vec2 p) {
-        const Vec2 s = m.apply(p);
+    indices_ = {0, 1, 2, 0, 2, 3};
+    const Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
+                             {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};  // fractions, y-up
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 s = m.apply(corners[i]);
+        Color col = color;
+        if (gradient) col = mul(col, gradient->at(gradient->direction == Gradient::Direction::Vertical ? vs[i] : us[i]));
         SDL_Vertex v;
         v.position = {s.x, screenHeight_ - s.y};
-        v.color = c;
-        v.tex_coord = {uv.x + (p.x - local.x) / local.width * uv.width,
-                       uv.y + (1.0f - (p.y - local.y) / local.height) * uv.height};
-        return v;
-    };
-    vertices_.push_back(vert(local.center()));
-    for (Vec2 p : poly) vertices_.push_back(vert(p));
-    for (int i = 1; i + 1 < int(vertices_.size()); ++i) {
-        indices_.push_back(0);
-        indices_.push_back(i);
-        indices_.push_back(i + 1);
+        v.color = toSdl(col);
+        v.tex_coord = {uv.x + us[i] * uv.width, uv.y + (1.0f - vs[i]) * uv.height};
+        vertices_.push_back(v);
     }
     ++stats_.drawCalls;
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    SDL_RenderGeometry(renderer_, tex, vertices_.data(), 4, indices_.data(), 6);
 }
 
 void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
@@ -390,13 +428,14 @@ void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local
 
 void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
     const Rect rect = node.localRect();
-    const TextCache::Entry& e = texts_->get(text, rect.size());
-    auto place = [&](const TextCache::Layer& layer, Color c) {
-        if (!layer.texture) return;
+    TextCache::Entry& e = texts_->get(text, rect.size());
+    auto place = [&](TextCache::Layer& layer, Color c) {
+        SDL_Texture* tex = texts_->texture(layer, ShapeCache::pack(c));
+        if (!tex) return;
         // Layer offsets are y-down from the rectangle's top-left.
         const Rect local{rect.x + layer.offset.x, rect.y + rect.height - layer.offset.y - layer.size.y, layer.size.x,
                          layer.size.y};
-        drawTexturedQuad(node, layer.texture, local, {0, 0, 1, 1}, c, false);
+        drawTexturedQuad(node, tex, local, {0, 0, 1, 1}, Color::white(), false);
     };
     place(e.fixed, Color(1, 1, 1, color.a));
     place(e.tinted, color);

@@ -28,6 +28,8 @@ class Image;
 class FontLibrary;
 class TextCache;
 class TextureCache;
+class ShapeCache;
+class Gradient;
 
 struct RenderStats {
     std::uint64_t frames = 0;
@@ -61,7 +63,8 @@ private:
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
     void drawText(const Node& node, const Text& text, Color color);
-    void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque);
+    void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque,
+                          const Gradient* gradient = nullptr);
     void drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
                      Color color, Vec2 center);
     void applyClip(const Clip& clip);
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<ShapeCache> shapes_;
     RenderStats stats_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

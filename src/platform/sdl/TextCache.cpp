@@ -47,11 +47,10 @@ TextCache::Layer compose(SDL_Renderer* renderer, std::vector<Glyphs>& parts, SDL
             SDL_Rect dst{p.x - minX, p.y - minY, p.surface->w, p.surface->h};
             SDL_BlitSurface(p.surface, nullptr, target, &dst);
         }
-        layer.texture = SDL_CreateTextureFromSurface(renderer, target);
-        if (layer.texture) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+        (void)renderer;
+        layer.pixels = target;
         layer.offset = {float(minX), float(minY)};
         layer.size = {float(w), float(h)};
-        SDL_FreeSurface(target);
     }
     for (auto& p : parts) SDL_FreeSurface(p.surface);
     parts.clear();
@@ -67,13 +66,47 @@ TextCache::~TextCache() {
 }
 
 void TextCache::release(Entry& e) {
-    if (e.fixed.texture) SDL_DestroyTexture(e.fixed.texture);
-    if (e.tinted.texture) SDL_DestroyTexture(e.tinted.texture);
-    e.fixed = {};
-    e.tinted = {};
+    for (Layer* l : {&e.fixed, &e.tinted}) {
+        if (l->texture) SDL_DestroyTexture(l->texture);
+        if (l->pixels) SDL_FreeSurface(l->pixels);
+        *l = {};
+    }
 }
 
-const TextCache::Entry& TextCache::get(const Text& text, Vec2 rectSize) {
+SDL_Texture* TextCache::texture(Layer& layer, std::uint32_t rgba) {
+    if (!layer.pixels) return nullptr;
+    if (layer.texture && layer.bakedColor == rgba) return layer.texture;
+    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    layer.texture = nullptr;
+    layer.bakedColor = rgba;
+    SDL_Surface* src = layer.pixels;
+    SDL_Surface* baked = src;
+    if (rgba != 0xffffffffu) {
+        baked = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!baked) return nullptr;
+        const Uint32 mr = (rgba >> 24) & 0xff, mg = (rgba >> 16) & 0xff, mb = (rgba >> 8) & 0xff, ma = rgba & 0xff;
+        SDL_LockSurface(src);
+        SDL_LockSurface(baked);
+        for (int y = 0; y < src->h; ++y) {
+            const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(baked->pixels) + y * baked->pitch);
+            for (int x = 0; x < src->w; ++x) {
+                const Uint32 p = in[x];
+                const Uint32 a = ((p >> 24) * ma + 127) / 255, r = (((p >> 16) & 0xff) * mr + 127) / 255,
+                             g = (((p >> 8) & 0xff) * mg + 127) / 255, b = ((p & 0xff) * mb + 127) / 255;
+                out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        SDL_UnlockSurface(baked);
+        SDL_UnlockSurface(src);
+    }
+    layer.texture = SDL_CreateTextureFromSurface(renderer_, baked);
+    if (layer.texture) SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+    if (baked != src) SDL_FreeSurface(baked);
+    return layer.texture;
+}
+
+TextCache::Entry& TextCache::get(const Text& text, Vec2 rectSize) {
     rectSize = {std::round(rectSize.x), std::round(rectSize.y)};
     Entry& e = entries_[&text];
     // The text itself is compared too: a new widget may reuse a freed one's address.

@@ -1,9 +1,11 @@
 #pragma once
 // Rasterised text of one SDL renderer, cached per Text widget and its revision.
-// Each widget gets up to two textures: one of glyphs in fixed colours (the outline
-// and <color> runs) and one of white glyphs tinted by the widget's colour when
-// drawn, so colour and alpha animations never rasterise. A frame in which no text
-// changed rasterises nothing; rasterisations() counts the times text was rendered.
+// Each widget gets up to two layers: glyphs in fixed colours (the outline and <color>
+// runs) and white glyphs that take the widget's colour. The widget colour and alpha are
+// baked into a copy of the layer's pixels (SDL's software renderer copies untinted
+// textures far faster than it tints them), so colour and alpha animations never
+// rasterise text again. A frame in which no text changed rasterises nothing;
+// rasterisations() counts the times glyphs were rendered.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include "platform/core/scene/Vec2.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace lollan {
@@ -21,7 +24,9 @@ class Text;
 class TextCache {
 public:
     struct Layer {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;   // white or fixed colours, full alpha
+        SDL_Texture* texture = nullptr;  // pixels times bakedColor
+        std::uint32_t bakedColor = 0;    // RGBA, 8 bits each
         Vec2 offset;  // top-left, y-down, from the rectangle's top-left
         Vec2 size;
     };
@@ -39,7 +44,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    const Entry& get(const Text& text, Vec2 rectSize);
+    Entry& get(const Text& text, Vec2 rectSize);
+    // The layer's texture with `rgba` multiplied in (made when the colour changed).
+    SDL_Texture* texture(Layer& layer, std::uint32_t rgba);
     // Drops textures of widgets not drawn for a while (destroyed or long hidden).
     void endFrame();
 
