@@ -1,0 +1,38 @@
+#include "puzzle/PuzzleComponents.h"
+
+#include "platform/core/loader/ComponentRegistry.h"
+#include "puzzle/board/ShrinkToFit.h"
+#include "puzzle/board/WordBoardCell.h"
+#include "puzzle/board/WordBoardGrid.h"
+#include "puzzle/board/WordBoardList.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/screen/CoinController.h"
+#include "puzzle/screen/ExtraWords.h"
+#include "puzzle/screen/PuzzleButton.h"
+#include "puzzle/screen/ScreenManager.h"
+#include "puzzle/screen/UIController.h"
+#include "puzzle/wheel/LetterUI.h"
+#include "puzzle/wheel/LetterWheel.h"
+#include "puzzle/wheel/SelectedLetters.h"
+#include "puzzle/wheel/UILine.h"
+
+namespace lollan {
+
+void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem::path& assetDir) {
+    registry.add("GameController", [assetDir] { return std::make_unique<GameController>(assetDir); });
+    registry.add<WordBoardGrid>("WordBoardGrid");
+    registry.add<WordBoardList>("WordBoardList");
+    registry.add<WordBoardCell>("WordBoardCell");
+    registry.add<LetterWheel>("LetterWheel");
+    registry.add<LetterUI>("LetterUI");
+    registry.add<UILine>("UILine");
+    registry.add<SelectedLetters>("SelectedLetters");
+    registry.add<CoinController>("CoinController");
+    registry.add<ExtraWords>("ExtraWords");
+    registry.add<UIController>("UIController");
+    registry.add<ScreenManager>("ScreenManager");
+    registry.add<PuzzleButton>("PuzzleButton");
+    registry.add<ShrinkToFit>("ShrinkToFit");
+}
+
+}  // namespace lollan

@@ -1,0 +1,140 @@
+#include "puzzle/board/WordBoardList.h"
+
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/LayoutGroup.h"
+#include "platform/core/widgets/Text.h"
+#include "puzzle/board/BoardLayout.h"
+#include "puzzle/board/ShrinkToFit.h"
+#include "puzzle/controller/Utf16.h"
+#include "puzzle/level/ActiveLevel.h"
+#include "puzzle/level/LevelData.h"
+#include "state/PublicLollan.h"
+
+namespace lollan {
+
+WordBoardList::WordBoardList(const WordBoardList& o)
+    : ComponentBase<WordBoardList, WordBoard>(o), maxNumberOfColumns(o.maxNumberOfColumns),
+      preferredWordsPerColumn(o.preferredWordsPerColumn), spaceBetweenLetters(o.spaceBetweenLetters),
+      spaceBetweenRows(o.spaceBetweenRows), spaceBetweenColumns(o.spaceBetweenColumns),
+      wordBoardCellPrototype(o.wordBoardCellPrototype) {}
+
+void WordBoardList::configure(ComponentSettings& s) {
+    configureBoard(s);
+    s.read("maxNumberOfColumns", maxNumberOfColumns);
+    s.read("preferredWordsPerColumn", preferredWordsPerColumn);
+    s.read("spaceBetweenLetters", spaceBetweenLetters);
+    s.read("spaceBetweenRows", spaceBetweenRows);
+    s.read("spaceBetweenColumns", spaceBetweenColumns);
+    s.readNode("wordBoardCellPrototype", wordBoardCellPrototype);
+    if (maxNumberOfColumns < 1) s.fail("maxNumberOfColumns", "must be at least 1");
+    if (preferredWordsPerColumn < 1) s.fail("preferredWordsPerColumn", "must be at least 1");
+}
+
+void WordBoardList::Initialize() {
+    if (initialised_) return;
+    initialised_ = true;
+    wordBoardCells.clear();
+    Node* board = node();
+
+    Node* columnTemplate = board->createChild("column_container_template");
+    auto* column = columnTemplate->addComponent<VerticalLayoutGroup>();
+    column->spacing = float(spaceBetweenRows);
+    column->childControlWidth = true;
+    column->childControlHeight = true;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    columnTemplate->setActive(false);
+
+    Node* rowTemplate = board->createChild("row_container_template");
+    auto* row = rowTemplate->addComponent<HorizontalLayoutGroup>();
+    row->spacing = float(spaceBetweenLetters);
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    rowTemplate->setActive(false);
+
+    Node* cellTemplate = board->createChild("cell_template");
+    cellTemplate->setActive(false);
+
+    Node* pool = board->createChild("pool_container");
+    pool->setActive(false);
+    if (wordBoardCellPrototype) wordBoardCellPool.init(*wordBoardCellPrototype, 10, *pool);
+    columnContainerPool.init(*columnTemplate, 10, *pool);
+    rowContainerPool.init(*rowTemplate, 10, *pool);
+    cellContainerPool.init(*cellTemplate, 10, *pool);
+
+    boardContainer = board->createChild("board_container");
+    auto* columns = boardContainer->addComponent<HorizontalLayoutGroup>();
+    columns->spacing = float(spaceBetweenColumns);
+    columns->childControlWidth = true;
+    columns->childControlHeight = true;
+    columns->childForceExpandWidth = true;
+    columns->childForceExpandHeight = true;
+    auto* fitter = boardContainer->addComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    boardContainer->addComponent<ShrinkToFit>();
+}
+
+void WordBoardList::Setup(const ActiveLevel& level) {
+    Initialize();
+    Clear();
+    const auto& words = level.levelData->Words();
+    const auto sizes = listColumnSizes(int(words.size()), maxNumberOfColumns, preferredWordsPerColumn);
+    int wordIndex = 0;
+    for (int count : sizes) {
+        Node* column = columnContainerPool.getObject(*boardContainer);
+        for (int k = 0; k < count; ++k, ++wordIndex) {
+            const WordData& w = words[wordIndex];
+            Node* row = rowContainerPool.getObject(*column);
+            const std::u16string letters = toUtf16(w.Word);
+            std::vector<WordBoardCell*> cells;
+            for (int i = 0; i < int(letters.size()); ++i) {
+                cells.push_back(CreateCell(*row, toUtf8(letters[i]), w, wordIndex, i));
+            }
+            wordBoardCells[w.Word] = std::move(cells);
+        }
+    }
+    ShowFoundWords(level);
+}
+
+WordBoardCell* WordBoardList::CreateCell(Node& row, const std::string& letter, const WordData& word, int wordIndex,
+                                         int letterIndex) {
+    if (!wordBoardCellPool.initialised()) return nullptr;
+    Node* holder = cellContainerPool.getObject(row);
+    Node* n = wordBoardCellPool.getObject(*holder);
+    auto* cell = n->getComponent<WordBoardCell>();
+    if (!cell) return nullptr;
+    n->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    n->setPivot({0.5f, 0.5f});
+    n->setScale(1.0f);
+    holder->setSize(n->size());
+    if (cell->letterText) cell->letterText->setText(letter);
+    if (cell->letterBackground) cell->letterBackground->setColor(PublicLollan::packInfoColor);
+    cell->SetState(WordBoardCell::State::Blank);
+    cell->HasCoin = word.AwardCoins;
+    cell->ShowCoinMarker(cell->HasCoin);
+    resetCellAnimations(*cell);
+    cell->Row = wordIndex;
+    cell->Col = letterIndex;
+    cell->OnCellClicked = OnWordBoardCellClicked;
+    return cell;
+}
+
+std::vector<WordBoardCell*> WordBoardList::GetWordGridCells(const WordData& word) {
+    auto it = wordBoardCells.find(word.Word);
+    return it == wordBoardCells.end() ? std::vector<WordBoardCell*>{} : it->second;
+}
+
+void WordBoardList::Clear() {
+    if (wordBoardCellPool.initialised()) wordBoardCellPool.returnAllObjects();
+    if (cellContainerPool.initialised()) cellContainerPool.returnAllObjects();
+    if (rowContainerPool.initialised()) rowContainerPool.returnAllObjects();
+    if (columnContainerPool.initialised()) columnContainerPool.returnAllObjects();
+    wordBoardCells.clear();
+}
+
+}  // namespace lollan

@@ -1,0 +1,633 @@
+#include "puzzle/controller/GameController.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/time/TimerService.h"
+#include "puzzle/board/WordBoardGrid.h"
+#include "puzzle/board/WordBoardList.h"
+#include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/Utf16.h"
+#include "puzzle/level/LenientJson.h"
+#include "puzzle/level/LevelCatalog.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/level/LoadExtraWordsWorker.h"
+#include "puzzle/screen/CoinController.h"
+#include "puzzle/screen/ExtraWords.h"
+#include "puzzle/screen/UIController.h"
+#include "puzzle/wheel/LetterWheel.h"
+#include "puzzle/wheel/SelectedLetters.h"
+#include "state/PublicLollan.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+namespace {
+GameController* gInstance = nullptr;
+
+std::pair<int, int> cellOf(const WordData& w, int i) {
+    return w.IsVerticalOnBoard ? std::pair{w.BoardRowStartIndex + i, w.BoardColStartIndex}
+                               : std::pair{w.BoardRowStartIndex, w.BoardColStartIndex + i};
+}
+
+char16_t* gridCell(LevelSaveData& save, int r, int c) {
+    if (r < 0 || r >= int(save.characterGrid.size())) return nullptr;
+    if (c < 0 || c >= int(save.characterGrid[r].size())) return nullptr;
+    return &save.characterGrid[r][c];
+}
+}  // namespace
+
+GameController::GameController(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+
+GameController::GameController(const GameController& o)
+    : ComponentBase<GameController>(o), wordBoardGrid(o.wordBoardGrid), wordBoardList(o.wordBoardList),
+      letterWheel(o.letterWheel), selectedLetters(o.selectedLetters), extraWords(o.extraWords),
+      coinController(o.coinController), uiController(o.uiController), saveFileName(o.saveFileName),
+      wordFile(o.wordFile), packsFile(o.packsFile), coinsToStart(o.coinsToStart), coinsMultiplier(o.coinsMultiplier),
+      coinCostPerHint(o.coinCostPerHint), coinCostPerTargetHint(o.coinCostPerTargetHint),
+      coinCostPerMultiHint(o.coinCostPerMultiHint), numToShowForMultiHint(o.numToShowForMultiHint),
+      numLevelsTillAd(o.numLevelsTillAd), debugDisableLocking(o.debugDisableLocking), dataFolder(o.dataFolder),
+      assetDir_(o.assetDir_) {}
+
+GameController::~GameController() {
+    if (registeredWith_) registeredWith_->unregisterSaveable(*this);
+    if (gInstance == this) gInstance = nullptr;
+}
+
+GameController* GameController::Instance() { return gInstance; }
+
+void GameController::configure(ComponentSettings& s) {
+    s.readComponent("wordBoardGrid", wordBoardGrid);
+    s.readComponent("wordBoardList", wordBoardList);
+    s.readComponent("letterWheel", letterWheel);
+    s.readComponent("selectedLetters", selectedLetters);
+    s.readComponent("extraWords", extraWords);
+    s.readComponent("coinController", coinController);
+    s.readComponent("uiController", uiController);
+    s.read("saveFileName", saveFileName);
+    s.read("wordFile", wordFile);
+    s.read("packsFile", packsFile);
+    s.read("coinsToStart", coinsToStart);
+    s.read("coinsMultiplier", coinsMultiplier);
+    s.read("coinCostPerHint", coinCostPerHint);
+    s.read("coinCostPerTargetHint", coinCostPerTargetHint);
+    s.read("coinCostPerMultiHint", coinCostPerMultiHint);
+    s.read("numToShowForMultiHint", numToShowForMultiHint);
+    s.read("numLevelsTillAd", numLevelsTillAd);
+    s.read("debugDisableLocking", debugDisableLocking);
+    if (saveFileName.empty()) s.fail("saveFileName", "must not be empty");
+}
+
+// ---------------------------------------------------------------- start
+
+void GameController::start() {
+    gInstance = this;
+    if (SaveFileManager* saves = context().saves) {
+        saves->registerSaveable(*this);
+        registeredWith_ = saves;
+        if (dataFolder.empty()) dataFolder = saves->filePath().parent_path();
+    }
+    for (WordBoard* board : {static_cast<WordBoard*>(wordBoardGrid), static_cast<WordBoard*>(wordBoardList)}) {
+        if (!board) continue;
+        board->Initialize();
+        board->OnWordBoardCellClicked = [this](int r, int c) { OnWordGridCellClicked(r, c); };
+    }
+    if (letterWheel) {
+        letterWheel->Initialize();
+        letterWheel->OnWordSelected = [this](const std::string& w) { OnWordSelected(w); };
+        letterWheel->OnSelectedLettersUpdated = [this](const std::string& l) { OnSelectedLettersUpdated(l); };
+    }
+    if (packInfos.empty() && !assetDir_.empty()) {
+        std::ifstream in(assetDir_ / packsFile, std::ios::binary);
+        if (!in) {
+            Log::error("GameController: cannot read the pack configuration " + (assetDir_ / packsFile).string());
+        } else {
+            std::stringstream text;
+            text << in.rdbuf();
+            packInfos = loadPackInfos(text.str(), levelFileReaderForDir(assetDir_ / "levels"));
+        }
+    }
+    numberLevels(packInfos);
+    if (!LoadSave()) {
+        lastCompletedLevelNumber_ = 0;
+        coins_ = coinsToStart;
+    }
+    setCoinsText();
+    std::string words;
+    if (!assetDir_.empty()) {
+        std::ifstream in(assetDir_ / wordFile, std::ios::binary);
+        if (!in) {
+            Log::error("GameController: cannot read the word list " + (assetDir_ / wordFile).string());
+        } else {
+            std::stringstream text;
+            text << in.rdbuf();
+            words = text.str();
+        }
+    }
+    loadExtraWordsWorker = std::make_unique<LoadExtraWordsWorker>(std::move(words));
+    loadExtraWordsWorker->Start();
+}
+
+void GameController::takeDictionaryIfReady() {
+    if (loadExtraWordsWorker && loadExtraWordsWorker->Stopped()) {
+        allWords = std::move(loadExtraWordsWorker->allWords);
+        loadExtraWordsWorker.reset();
+    }
+}
+
+bool GameController::waitForDictionary(int milliseconds) {
+    if (loadExtraWordsWorker) loadExtraWordsWorker->WaitStopped(std::chrono::milliseconds(milliseconds));
+    takeDictionaryIfReady();
+    return dictionaryLoaded();
+}
+
+void GameController::update(float) { takeDictionaryIfReady(); }
+
+void GameController::setCoinsText() {
+    if (coinController) coinController->SetCoinsText(coins_);
+}
+
+// ---------------------------------------------------------------- levels
+
+void GameController::StartLevel(int gameLevelNumber) {
+    for (PackInfo& pack : packInfos) {
+        for (CategoryInfo& cat : pack.categoryInfos) {
+            if (cat.LevelDatas.empty()) continue;
+            if (cat.LevelDatas.back().GameLevelNumber >= gameLevelNumber) {
+                StartLevel(pack, cat, gameLevelNumber - cat.LevelDatas.front().GameLevelNumber);
+                return;
+            }
+        }
+    }
+}
+
+void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) {
+    if (levelIndex < 0 || levelIndex >= int(categoryInfo.LevelDatas.size())) return;
+    StartLevel(packInfo, categoryInfo, categoryInfo.LevelDatas[levelIndex]);
+}
+
+void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
+    ActiveLevel level;
+    level.packInfo = &packInfo;
+    level.categoryInfo = &categoryInfo;
+    level.levelData = &levelData;
+    level.levelSaveData = std::make_shared<LevelSaveData>(levelData);
+    storeLevelSaveData(levelData.Id(), level.levelSaveData);
+    --numLevelsTillAdShows_;
+    StartLevel(level);
+}
+
+void GameController::StartLevel(const ActiveLevel& level) {
+    CurrentActiveLevel = level;
+    ++levelSerial_;
+    const auto type = level.levelData->LevelType();
+    if (type == LevelData::Type::List) {
+        if (wordBoardList) wordBoardList->Setup(level);
+        if (wordBoardGrid) wordBoardGrid->Clear();
+    } else if (type == LevelData::Type::Grid) {
+        if (wordBoardGrid) wordBoardGrid->Setup(level);
+        if (wordBoardList) wordBoardList->Clear();
+    }
+    if (extraWords) extraWords->SetNumExtraWordsFound(level.levelSaveData->extraWords);
+    if (letterWheel) letterWheel->Setup(level);
+    if (uiController) uiController->OnNewLevelStarted();
+}
+
+void GameController::storeLevelSaveData(const std::string& id, std::shared_ptr<LevelSaveData> data) {
+    for (auto& [key, value] : levelSaveDatas) {
+        if (key == id) {
+            value = std::move(data);
+            return;
+        }
+    }
+    levelSaveDatas.emplace_back(id, std::move(data));
+}
+
+WordBoard* GameController::boardFor(const ActiveLevel& level) const {
+    switch (level.levelData->LevelType()) {
+        case LevelData::Type::Grid: return wordBoardGrid;
+        case LevelData::Type::List: return wordBoardList;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- words
+
+void GameController::OnSelectedLettersUpdated(const std::string& letters) {
+    if (selectedLetters) selectedLetters->SetSelectedLetters(letters, PublicLollan::packInfoColor);
+}
+
+void GameController::OnWordSelected(const std::string& word) {
+    if (!CurrentActiveLevel) return;
+    const ActiveLevel level = *CurrentActiveLevel;
+    const WordData* levelWordData = level.levelData->GetLevelWordData(word);
+    LevelSaveData& save = *level.levelSaveData;
+    if (save.IsFound(word)) {
+        if (AddCombo) AddCombo();
+        if (selectedLetters) selectedLetters->SetAlreadyFound();
+        if (levelWordData) {
+            if (WordBoard* board = boardFor(level)) board->ShakeWord(*levelWordData);
+        }
+        return;
+    }
+    if (levelWordData) {
+        if (AddCombo) AddCombo();
+        FoundWord(level, *levelWordData);
+        if (selectedLetters) selectedLetters->SetCorrect();
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkSucess", false);
+        return;
+    }
+    if (allWords && allWords->count(asciiLower(word)) > 0) {
+        if (AddCombo) AddCombo();
+        FoundExtraWord(level, word);
+        if (selectedLetters) selectedLetters->SetExtraWord(extraWords ? extraWords->node() : nullptr);
+        return;
+    }
+    if (clearCombox) clearCombox();
+    if (selectedLetters) selectedLetters->SetWrong();
+}
+
+void GameController::addFoundWord(LevelSaveData& save, const std::string& word, const ActiveLevel& level) {
+    save.foundWords.push_back(word);
+    if (foundWord) foundWord(int(save.foundWords.size()), int(level.levelData->Words().size()));
+}
+
+void GameController::writeLetters(const ActiveLevel& level, const WordData& wordData) {
+    const std::u16string letters = toUtf16(wordData.Word);
+    for (int i = 0; i < int(letters.size()); ++i) {
+        const auto [r, c] = cellOf(wordData, i);
+        if (char16_t* cell = gridCell(*level.levelSaveData, r, c)) *cell = letters[i];
+    }
+}
+
+void GameController::FoundWord(const ActiveLevel& level, const WordData& wordData) {
+    addFoundWord(*level.levelSaveData, wordData.Word, level);
+    WordBoard* board = boardFor(level);
+    if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        writeLetters(level, wordData);
+        for (const WordData* crossing : CheckForFoundWords(level, wordData)) {
+            if (board) board->ShowWord(*crossing);
+        }
+    }
+    if (board) board->ShowWord(wordData);
+    if (IsBoardComplete(level)) CompleteLevel(level);
+}
+
+void GameController::FoundExtraWord(const ActiveLevel& level, const std::string& word) {
+    LevelSaveData& save = *level.levelSaveData;
+    ++save.extraWords;
+    addFoundWord(save, word, level);
+    if (extraWords) extraWords->SetNumExtraWordsFound(save.extraWords);
+}
+
+std::vector<const WordData*> GameController::CheckForFoundWords(const ActiveLevel& level, const WordData& wordData) {
+    std::vector<const WordData*> out;
+    const int len = utf16Length(wordData.Word);
+    for (int i = 0; i < len; ++i) {
+        const auto [r, c] = cellOf(wordData, i);
+        const WordData* other = level.levelData->GetLevelWordData(!wordData.IsVerticalOnBoard, r, c);
+        if (!other || level.levelSaveData->IsFound(other->Word)) continue;
+        if (CheckIsFoundWord(level, *other)) out.push_back(other);
+    }
+    return out;
+}
+
+bool GameController::CheckIsFoundWord(const ActiveLevel& level, const WordData& wordData) {
+    LevelSaveData& save = *level.levelSaveData;
+    const int len = utf16Length(wordData.Word);
+    for (int i = 0; i < len; ++i) {
+        const auto [r, c] = cellOf(wordData, i);
+        const char16_t* cell = gridCell(save, r, c);
+        if (!cell || *cell == LevelSaveData::kUnknown) return false;
+    }
+    if (!save.IsFound(wordData.Word)) addFoundWord(save, wordData.Word, level);
+    return true;
+}
+
+bool GameController::IsBoardComplete(const ActiveLevel& level) const {
+    for (const WordData& w : level.levelData->Words()) {
+        if (!level.levelSaveData->IsFound(w.Word)) return false;
+    }
+    return true;
+}
+
+void GameController::CompleteLevel(const ActiveLevel& level) {
+    if (completedSerial_ == levelSerial_) return;
+    completedSerial_ = levelSerial_;
+    const int number = level.levelData->GameLevelNumber;
+    Log::info("[GameController] Level " + std::to_string(number) + " complete");
+    lastCompletedLevelNumber_ = std::max(lastCompletedLevelNumber_, number);
+    const std::string& id = level.levelData->Id();
+    std::erase_if(levelSaveDatas, [&](const auto& e) { return e.first == id; });
+    auto fire = [this] {
+        ++completeCount_;
+        if (completeHandle) completeHandle(nullptr);
+    };
+    if (scene() && context().timers) {
+        context().timers->startOnce("puzzle_complete_" + std::to_string(levelSerial_), 0.5, fire);
+    } else {
+        fire();
+    }
+}
+
+// ---------------------------------------------------------------- hints
+
+int GameController::GetHintIndex(const ActiveLevel& level, const WordData& wordData) const {
+    const LevelSaveData& save = *level.levelSaveData;
+    if (save.IsFound(wordData.Word)) return -1;
+    const auto* flags = save.HintFlags(wordData.Word);
+    if (!flags) return -1;
+    int i = 0;
+    while (i < int(flags->size()) && (*flags)[i]) ++i;
+    if (i >= int(flags->size())) return -1;
+    const int len = utf16Length(wordData.Word);
+    if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        for (; i < len; ++i) {
+            const auto [r, c] = cellOf(wordData, i);
+            const auto& grid = save.characterGrid;
+            if (r >= 0 && r < int(grid.size()) && c >= 0 && c < int(grid[r].size()) && grid[r][c] == LevelSaveData::kUnknown) {
+                break;
+            }
+        }
+    }
+    return i >= len ? -1 : i;
+}
+
+void GameController::ShowHint() {
+    if (!CurrentActiveLevel) return;
+    const ActiveLevel level = *CurrentActiveLevel;
+    if (AddCombo) AddCombo();
+    setCoinsText();
+    const WordData* chosen = nullptr;
+    int best = -1;
+    for (const WordData& w : level.levelData->Words()) {
+        const int i = GetHintIndex(level, w);
+        if (i >= 0 && (best < 0 || i < best)) {
+            best = i;
+            chosen = &w;
+        }
+    }
+    if (!chosen) return;
+    const int len = utf16Length(chosen->Word);
+    for (int i = 0; i < len; ++i) ShowLetterForHint(level, *chosen, i);
+}
+
+void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData& wordData, int letterIndex) {
+    LevelSaveData& save = *level.levelSaveData;
+    auto* flags = save.HintFlags(wordData.Word);
+    if (!flags || letterIndex < 0 || letterIndex >= int(flags->size())) return;
+    (*flags)[letterIndex] = true;
+    WordBoard* board = boardFor(level);
+    if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        const auto [r, c] = cellOf(wordData, letterIndex);
+        const std::u16string letters = toUtf16(wordData.Word);
+        if (char16_t* cell = gridCell(save, r, c)) *cell = letters[letterIndex];
+        if (CheckIsFoundWord(level, wordData) && board) board->ShowWord(wordData);
+        const WordData* crossing = level.levelData->GetLevelWordData(!wordData.IsVerticalOnBoard, r, c);
+        if (crossing && !save.IsFound(crossing->Word) && CheckIsFoundWord(level, *crossing) && board) {
+            board->ShowWord(*crossing);
+        }
+    } else if (level.levelData->LevelType() == LevelData::Type::List) {
+        if (std::all_of(flags->begin(), flags->end(), [](bool f) { return f; }) && !save.IsFound(wordData.Word)) {
+            addFoundWord(save, wordData.Word, level);
+            if (board) board->ShowWord(wordData);
+        }
+    }
+    if (board) board->ShowLetterForHint(wordData, letterIndex);
+    if (IsBoardComplete(level)) CompleteLevel(level);
+}
+
+void GameController::ShowMultiHint() {
+    if (!CurrentActiveLevel) return;
+    const ActiveLevel level = *CurrentActiveLevel;
+    setCoinsText();
+    Random* random = scene() ? context().random : nullptr;
+    auto pick = [random](int count) { return random ? random->uniformInt(0, count - 1) : 0; };
+    LevelSaveData& save = *level.levelSaveData;
+    if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        std::vector<std::pair<int, int>> candidates;
+        for (int r = 0; r < int(save.characterGrid.size()); ++r) {
+            for (int c = 0; c < int(save.characterGrid[r].size()); ++c) {
+                if (save.characterGrid[r][c] == LevelSaveData::kUnknown) candidates.emplace_back(r, c);
+            }
+        }
+        for (int k = 0; k < numToShowForMultiHint && !candidates.empty(); ++k) {
+            const int at = pick(int(candidates.size()));
+            const auto [r, c] = candidates[at];
+            candidates.erase(candidates.begin() + at);
+            int letterIndex = 0;
+            if (const WordData* w = level.levelData->GetLevelWordData(r, c, letterIndex)) {
+                ShowLetterForHint(level, *w, letterIndex);
+            }
+        }
+    } else if (level.levelData->LevelType() == LevelData::Type::List) {
+        std::vector<std::pair<const WordData*, std::vector<int>>> candidates;
+        for (const WordData& w : level.levelData->Words()) {
+            if (save.IsFound(w.Word)) continue;
+            const auto* flags = save.HintFlags(w.Word);
+            if (!flags) continue;
+            std::vector<int> open;
+            for (int i = 0; i < int(flags->size()); ++i) {
+                if (!(*flags)[i]) open.push_back(i);
+            }
+            if (!open.empty()) candidates.emplace_back(&w, std::move(open));
+        }
+        for (int k = 0; k < numToShowForMultiHint && !candidates.empty(); ++k) {
+            const int wi = pick(int(candidates.size()));
+            auto& [word, open] = candidates[wi];
+            const int ii = pick(int(open.size()));
+            const int letterIndex = open[ii];
+            const WordData* w = word;
+            open.erase(open.begin() + ii);
+            if (open.empty()) candidates.erase(candidates.begin() + wi);
+            ShowLetterForHint(level, *w, letterIndex);
+        }
+    }
+}
+
+void GameController::TogglePlayerSelectingHint() {
+    if (!CurrentActiveLevel) return;
+    if (playerSelectingHint_) {
+        EndPlayerSelectingHint();
+        return;
+    }
+    playerSelectingHint_ = true;
+    if (uiController) uiController->UpdatePlayerSelectingHint();
+}
+
+void GameController::EndPlayerSelectingHint() {
+    if (!playerSelectingHint_) return;
+    playerSelectingHint_ = false;
+    if (uiController) uiController->UpdatePlayerSelectingHint();
+}
+
+void GameController::OnWordGridCellClicked(int row, int col) {
+    if (!CurrentActiveLevel || !playerSelectingHint_) return;
+    const ActiveLevel level = *CurrentActiveLevel;
+    LevelSaveData& save = *level.levelSaveData;
+    const auto& words = level.levelData->Words();
+    if (level.levelData->LevelType() == LevelData::Type::List) {
+        if (row < 0 || row >= int(words.size())) return;
+        const WordData& w = words[row];
+        const auto* flags = save.HintFlags(w.Word);
+        if (save.IsFound(w.Word) || !flags || col < 0 || col >= int(flags->size()) || (*flags)[col]) return;
+        ShowLetterForTargetHint(w, col);
+    } else if (level.levelData->LevelType() == LevelData::Type::Grid) {
+        const char16_t* cell = gridCell(save, row, col);
+        if (!cell || *cell != LevelSaveData::kUnknown) return;
+        int letterIndex = 0;
+        if (const WordData* w = level.levelData->GetLevelWordData(row, col, letterIndex)) {
+            ShowLetterForTargetHint(*w, letterIndex);
+        }
+    }
+}
+
+void GameController::ShowLetterForTargetHint(const WordData& wordData, int letterIndex) {
+    coins_ -= coinCostPerTargetHint;
+    setCoinsText();
+    EndPlayerSelectingHint();
+    if (CurrentActiveLevel) ShowLetterForHint(*CurrentActiveLevel, wordData, letterIndex);
+}
+
+void GameController::GiveCoins(int coins, bool applyMultiplier) {
+    coins_ += applyMultiplier ? coins * coinsMultiplier : coins;
+}
+
+void GameController::GiveCoinsIAP(int coins) {
+    coins_ += coins;
+    setCoinsText();
+}
+
+// ---------------------------------------------------------------- queries
+
+bool GameController::IsLevelLocked(const LevelData& levelData) const {
+    return levelData.GameLevelNumber > lastCompletedLevelNumber_ + 1;
+}
+bool GameController::IsCategoryLocked(const CategoryInfo& categoryInfo) const {
+    return !categoryInfo.LevelDatas.empty() && IsLevelLocked(categoryInfo.LevelDatas.front());
+}
+bool GameController::IsPackLocked(const PackInfo& packInfo) const {
+    return !packInfo.categoryInfos.empty() && IsCategoryLocked(packInfo.categoryInfos.front());
+}
+bool GameController::IsLevelCompleted(const LevelData& levelData) const {
+    return levelData.GameLevelNumber <= lastCompletedLevelNumber_;
+}
+bool GameController::IsCategoryCompleted(const CategoryInfo& categoryInfo) const {
+    return !categoryInfo.LevelDatas.empty() && IsLevelCompleted(categoryInfo.LevelDatas.back());
+}
+bool GameController::IsPackCompleted(const PackInfo& packInfo) const {
+    return !packInfo.categoryInfos.empty() && IsCategoryCompleted(packInfo.categoryInfos.back());
+}
+bool GameController::IsLastLevelInGameCompleted() const {
+    return !packInfos.empty() && IsPackCompleted(packInfos.back());
+}
+
+LevelData* GameController::GetLevelData(int packIndex, int categoryIndex, int levelIndex) {
+    if (packIndex < 0 || packIndex >= int(packInfos.size())) return nullptr;
+    auto& cats = packInfos[packIndex].categoryInfos;
+    if (categoryIndex < 0 || categoryIndex >= int(cats.size())) return nullptr;
+    auto& levels = cats[categoryIndex].LevelDatas;
+    if (levelIndex < 0 || levelIndex >= int(levels.size())) return nullptr;
+    return &levels[levelIndex];
+}
+
+std::shared_ptr<LevelSaveData> GameController::GetLevelSaveData(const std::string& levelId) const {
+    for (const auto& [key, value] : levelSaveDatas) {
+        if (key == levelId) return value;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- save
+
+std::filesystem::path GameController::SaveFilePath() const { return dataFolder / (saveFileName + ".json"); }
+
+nlohmann::ordered_json GameController::Save() const {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const auto& [id, data] : levelSaveDatas) {
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        entry["id"] = id;
+        entry["data"] = data->Save();
+        levels.push_back(entry);
+    }
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    doc["version"] = SaveVersion;
+    doc["levels"] = levels;
+    doc["coins"] = coins_;
+    doc["game_points"] = gamePoints_;
+    doc["num_levels_till_ad_shown"] = numLevelsTillAdShows_;
+    doc["last_completed_level_number"] = lastCompletedLevelNumber_;
+    return doc;
+}
+
+bool GameController::LoadSave() {
+    levelSaveDatas.clear();
+    const std::filesystem::path older = SaveFilePath();
+    std::error_code ec;
+    if (!dataFolder.empty() && older.filename() != SaveFileManager::kFileName && std::filesystem::is_regular_file(older, ec)) {
+        std::ifstream in(older, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+        if (in && !doc.is_discarded()) {
+            ParseSaveData(doc);
+            in.close();
+            if (!std::filesystem::remove(older, ec)) {
+                Log::warning("GameController: could not remove the older save file " + older.string());
+            }
+            return true;
+        }
+        // Deleting a file we could not read would lose the player's progress for good.
+        Log::error("GameController: the older save file " + older.string() + " is not readable; left in place");
+    }
+    SaveFileManager* saves = scene() ? context().saves : nullptr;
+    if (!saves) return false;
+    const auto doc = saves->document(saveFileName);
+    if (!doc) return false;
+    ParseSaveData(*doc);
+    return true;
+}
+
+void GameController::ParseSaveData(const nlohmann::json& json) {
+    gamePoints_ = lenient::getInt(json, "game_points");
+    numLevelsTillAdShows_ = lenient::getInt(json, "num_levels_till_ad_shown");
+    coins_ = lenient::getInt(json, "coins");
+    lastCompletedLevelNumber_ = 0;
+    const int version = lenient::getInt(json, "version");
+    if (version == SaveVersion) lastCompletedLevelNumber_ = lenient::getInt(json, "last_completed_level_number");
+    std::unordered_set<std::string> completed;
+    for (const auto& entry : lenient::getArray(json, "levels")) {
+        const std::string id = lenient::getString(entry, "id");
+        const auto* dataPtr = lenient::find(entry, "data");
+        const nlohmann::json data = dataPtr ? *dataPtr : nlohmann::json::object();
+        auto record = std::make_shared<LevelSaveData>(data);
+        if (version == SaveVersion) {
+            storeLevelSaveData(id, std::move(record));
+        } else {
+            if (lenient::getBool(data, "completed")) completed.insert(id);
+            if (record->HasChanged()) storeLevelSaveData(id, std::move(record));
+        }
+    }
+    if (version != SaveVersion && !completed.empty()) {
+        lastCompletedLevelNumber_ = FindLastCompletedLevelNumber(completed);
+    }
+}
+
+int GameController::FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds) {
+    int last = 0;
+    for (PackInfo& pack : packInfos) {
+        for (CategoryInfo& cat : pack.categoryInfos) {
+            for (LevelData& level : cat.LevelDatas) {
+                if (completedLevelIds.count(level.Id())) last = level.GameLevelNumber;
+            }
+        }
+    }
+    return last;
+}
+
+}  // namespace lollan

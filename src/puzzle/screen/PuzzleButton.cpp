@@ -1,0 +1,39 @@
+#include "puzzle/screen/PuzzleButton.h"
+
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Button.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/wheel/LetterWheel.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+void PuzzleButton::configure(ComponentSettings& s) {
+    s.readEnum("action", action,
+               {{"hint", Action::Hint}, {"multiHint", Action::MultiHint}, {"targetHint", Action::TargetHint},
+                {"shuffle", Action::Shuffle}});
+}
+
+void PuzzleButton::start() {
+    if (auto* button = node()->getComponent<Button>()) {
+        button->onClick.addListener([this] { Run(); });
+    }
+}
+
+void PuzzleButton::Run() {
+    GameController* gc = GameController::Instance();
+    if (!gc) return;
+    switch (action) {
+        case Action::Hint: gc->ShowHint(); break;
+        case Action::MultiHint: gc->ShowMultiHint(); break;
+        case Action::TargetHint: gc->TogglePlayerSelectingHint(); break;
+        case Action::Shuffle:
+            // The wheel plays its own "changePos".
+            if (gc->letterWheel) gc->letterWheel->Scramble();
+            return;
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("btnClick", false);
+}
+
+}  // namespace lollan

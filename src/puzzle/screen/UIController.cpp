@@ -1,0 +1,73 @@
+#include "puzzle/screen/UIController.h"
+
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/screen/ScreenManager.h"
+
+namespace lollan {
+
+void UIController::configure(ComponentSettings& s) {
+    s.readComponent("gamePointsText", gamePointsText);
+    s.readNode("playButton", playButton);
+    s.readComponent("playButtonText", playButtonText);
+    s.readComponent("coinsPerHintText", coinsPerHintText);
+    s.readComponent("coinsPerMultiHintText", coinsPerMultiHintText);
+    s.readComponent("coinsPerTargetHintText", coinsPerTargetHintText);
+    s.read("hintSelectIconNormalColor", hintSelectIconNormalColor);
+    s.read("hintSelectIconActiveColor", hintSelectIconActiveColor);
+    s.readComponent("hintSelectIcon", hintSelectIcon);
+    s.readNode("hintSelectOverlay", hintSelectOverlay);
+    s.readComponent("topBarLevelText", topBarLevelText);
+    s.readComponent("screenManager", screenManager);
+}
+
+void UIController::start() {
+    GameController* gc = GameController::Instance();
+    if (!gc) return;
+    if (gamePointsText) gamePointsText->setText(std::to_string(gc->GamePoints()));
+    if (coinsPerHintText) coinsPerHintText->setText(std::to_string(gc->CoinCostPerHint()));
+    if (coinsPerMultiHintText) coinsPerMultiHintText->setText(std::to_string(gc->CoinCostPerMultiHint()));
+    if (coinsPerTargetHintText) coinsPerTargetHintText->setText(std::to_string(gc->CoinCostPerTargetHint()));
+    UpdateUI();
+    if (playButton) playButton->setActive(!gc->IsLastLevelInGameCompleted());
+    UpdatePlayerSelectingHint();
+}
+
+void UIController::playLevel(int lv) {
+    Log::info("<--------进入关卡:" + std::to_string(lv));
+    if (GameController* gc = GameController::Instance()) gc->StartLevel(lv);
+    if (screenManager) screenManager->Show("game");
+}
+
+void UIController::OnNewLevelStarted() {
+    GameController* gc = GameController::Instance();
+    if (!gc || !gc->CurrentActiveLevel) return;
+    selectedPackInfo = gc->CurrentActiveLevel->packInfo;
+    selectedCategoryInfo = gc->CurrentActiveLevel->categoryInfo;
+    if (topBarLevelText) topBarLevelText->setText("LEVEL " + std::to_string(gc->CurrentActiveLevel->levelData->GameLevelNumber));
+    UpdateUI();
+}
+
+void UIController::UpdateUI() {
+    GameController* gc = GameController::Instance();
+    if (!gc) return;
+    if (!gc->IsLastLevelInGameCompleted() && playButtonText) {
+        playButtonText->setText("PLAY LEVEL " + std::to_string(gc->LastCompletedLevelNumber() + 1));
+    }
+}
+
+void UIController::UpdatePlayerSelectingHint() {
+    GameController* gc = GameController::Instance();
+    const bool on = gc && gc->PlayerSelectingHint();
+    if (hintSelectIcon) hintSelectIcon->setColor(on ? hintSelectIconActiveColor : hintSelectIconNormalColor);
+    if (hintSelectOverlay) hintSelectOverlay->setActive(on);
+}
+
+}  // namespace lollan

@@ -1,0 +1,42 @@
+#pragma once
+// The puzzle screen controller: starts a level by its game-wide number and shows the
+// puzzle screen, labels the level, shows the hint prices and the targeted-hint mode.
+#include "platform/core/scene/Color.h"
+#include "platform/core/scene/Component.h"
+
+namespace lollan {
+
+class Text;
+class Image;
+class Node;
+class ScreenManager;
+struct PackInfo;
+struct CategoryInfo;
+
+class UIController : public ComponentBase<UIController> {
+public:
+    Text* gamePointsText = nullptr;   // optional
+    Node* playButton = nullptr;       // optional
+    Text* playButtonText = nullptr;   // optional
+    Text* coinsPerHintText = nullptr;
+    Text* coinsPerMultiHintText = nullptr;
+    Text* coinsPerTargetHintText = nullptr;
+    Color hintSelectIconNormalColor = Color::white();
+    Color hintSelectIconActiveColor = Color(1.0f, 0.8f, 0.2f, 1.0f);
+    Image* hintSelectIcon = nullptr;
+    Node* hintSelectOverlay = nullptr;
+    Text* topBarLevelText = nullptr;
+    PackInfo* selectedPackInfo = nullptr;
+    CategoryInfo* selectedCategoryInfo = nullptr;
+    ScreenManager* screenManager = nullptr;
+
+    void playLevel(int lv);
+    void OnNewLevelStarted();
+    void UpdatePlayerSelectingHint();
+    void UpdateUI();
+
+    void start() override;
+    void configure(ComponentSettings& s) override;
+};
+
+}  // namespace lollan

@@ -1,0 +1,202 @@
+#include "puzzle/wheel/LetterWheel.h"
+
+#include <algorithm>
+
+#include "platform/core/Random.h"
+#include "platform/core/anim/TweenRunner.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/time/Sequencer.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "puzzle/level/ActiveLevel.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/controller/Utf16.h"
+#include "puzzle/wheel/LetterUI.h"
+#include "puzzle/wheel/UILine.h"
+#include "puzzle/wheel/WheelLayout.h"
+#include "state/PublicLollan.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+LetterWheel::LetterWheel(const LetterWheel& o)
+    : ComponentBase<LetterWheel>(o), uiLine(o.uiLine), letterUIPrototype(o.letterUIPrototype),
+      selectThreshold(o.selectThreshold), lineFollowsFinger(o.lineFollowsFinger), normalTextColor(o.normalTextColor),
+      selectedTextColor(o.selectedTextColor), scaleInfos(o.scaleInfos) {}
+
+void LetterWheel::configure(ComponentSettings& s) {
+    s.readComponent("uiLine", uiLine);
+    s.readNode("letterUIPrototype", letterUIPrototype);
+    s.read("selectThreshold", selectThreshold);
+    s.read("lineFollowsFinger", lineFollowsFinger);
+    s.read("normalTextColor", normalTextColor);
+    s.read("selectedTextColor", selectedTextColor);
+    if (const auto* infos = s.raw("scaleInfos")) {
+        if (!infos->is_array()) s.fail("scaleInfos", "must be a list of [letterCount, letterScale, rectTransformSize]");
+        scaleInfos.clear();
+        for (const auto& e : *infos) {
+            if (!e.is_array() || e.size() != 3 || !e[0].is_number_integer() || !e[1].is_number() || !e[2].is_number()) {
+                s.fail("scaleInfos", "each entry is [letterCount, letterScale, rectTransformSize]");
+            }
+            scaleInfos.push_back({e[0].get<int>(), e[1].get<float>(), e[2].get<float>()});
+        }
+    }
+}
+
+void LetterWheel::remapReferences(const CloneMap& map) {
+    map.remap(uiLine);
+    map.remap(letterUIPrototype);
+}
+
+void LetterWheel::Initialize() {
+    if (initialised_) return;
+    initialised_ = true;
+    Node* pool = node()->createChild("pool_container");
+    pool->setActive(false);
+    if (letterUIPrototype) letterUIPool.init(*letterUIPrototype, 3, *pool);
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+    // Touches reach the wheel in screen space already; no camera conversion needed.
+}
+
+float LetterWheel::wheelSize() const {
+    const Vec2 s = node()->size();
+    return std::min(s.x, s.y);
+}
+
+Vec2 LetterWheel::letterPosition(const LetterUI& letter) { return letter.node()->anchoredPosition(); }
+
+Vec2 LetterWheel::localToScreen(Vec2 local) const { return node()->localToScreen(local); }
+
+void LetterWheel::Setup(const ActiveLevel& level) {
+    Initialize();
+    const std::u16string letters = toUtf16(level.levelData->Letters());
+    const Color colour = PublicLollan::packInfoColor;
+    if (letterUIPool.initialised()) letterUIPool.returnAllObjects();
+    letterUIs.clear();
+    selectedLetterUIs.clear();
+    state = State::Idle;
+    if (uiLine) {
+        uiLine->setColor(colour);
+        uiLine->SetPoints({});
+    }
+    const ScaleInfo* step = nullptr;
+    for (const auto& info : scaleInfos) {
+        if (info.letterCount == int(letters.size())) {
+            step = &info;
+            break;
+        }
+    }
+    if (!step && !scaleInfos.empty()) step = &scaleInfos.back();
+    if (step) node()->setSize({step->rectTransformSize, step->rectTransformSize});
+    if (!letterUIPool.initialised()) return;
+    for (char16_t ch : letters) {
+        Node* n = letterUIPool.getObject(*node());
+        auto* ui = n->getComponent<LetterUI>();
+        if (!ui) continue;
+        if (context().tweens) context().tweens->cancelAll(*n);
+        if (ui->letterText) ui->letterText->setText(toUtf8(ch));
+        if (ui->selectedIndicator) {
+            if (auto* img = ui->selectedIndicator->getComponent<Image>()) img->setColor(colour);
+            ui->selectedIndicator->setActive(false);
+        }
+        n->setScale(step ? step->letterScale : 1.0f);
+        letterUIs.push_back(ui);
+    }
+    isAnimatingLetters = false;
+    Scramble(false);
+}
+
+void LetterWheel::Scramble() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("changePos", true);
+    Scramble(true);
+}
+
+void LetterWheel::Scramble(bool animate) {
+    if (state != State::Idle || isAnimatingLetters) return;
+    const int n = int(letterUIs.size());
+    std::vector<Vec2> positions = GetLetterPositions(n, wheelSize());
+    if (n >= 2 && context().random) scramblePositions(positions, letterPosition(*letterUIs[0]), *context().random);
+    if (!animate || !context().tweens || !context().sequences) {
+        for (int i = 0; i < n; ++i) letterUIs[i]->node()->setAnchoredPosition(positions[i]);
+        return;
+    }
+    isAnimatingLetters = true;
+    TweenRunner& tw = *context().tweens;
+    for (int i = 0; i < n; ++i) {
+        Node& ln = *letterUIs[i]->node();
+        const Vec2 from = ln.anchoredPosition();
+        tw.moveX(ln, from.x, positions[i].x, kScrambleDuration)->setEase(Easing::easeOut());
+        tw.moveY(ln, from.y, positions[i].y, kScrambleDuration)->setEase(Easing::easeOut());
+    }
+    Sequence seq;
+    NodeRef self(node());
+    seq.wait(kScrambleDuration).call([this, self] {
+        if (self) isAnimatingLetters = false;
+    });
+    context().sequences->run(std::move(seq));
+}
+
+void LetterWheel::OnPointerDown(Vec2 screen) {
+    state = State::Selecting;
+    OnDrag(screen);
+}
+
+void LetterWheel::OnDrag(Vec2 screen) {
+    if (isAnimatingLetters) return;
+    Vec2 local;
+    if (!node()->screenToLocal(screen, local)) return;
+    SelectAt(local);
+    if (lineFollowsFinger) UpdateLine(&local);
+}
+
+void LetterWheel::SelectAt(Vec2 local) {
+    for (LetterUI* l : letterUIs) {
+        if (std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), l) != selectedLetterUIs.end()) continue;
+        if (Vec2::distance(local, letterPosition(*l)) <= selectThreshold) AddLetter(*l);
+    }
+}
+
+void LetterWheel::AddLetter(LetterUI& letter) {
+    selectedLetterUIs.push_back(&letter);
+    if (letter.selectedIndicator) letter.selectedIndicator->setActive(true);
+    UpdateLine(nullptr);
+    if (OnSelectedLettersUpdated) OnSelectedLettersUpdated(SelectedWord());
+}
+
+std::string LetterWheel::SelectedWord() const {
+    std::string word;
+    for (const LetterUI* l : selectedLetterUIs) {
+        if (l->letterText) word += l->letterText->text();
+    }
+    return word;
+}
+
+void LetterWheel::UpdateLine(const Vec2* finger) {
+    if (!uiLine) return;
+    std::vector<Vec2> points;
+    points.reserve(selectedLetterUIs.size() + 1);
+    for (const LetterUI* l : selectedLetterUIs) points.push_back(letterPosition(*l));
+    if (finger && !points.empty() && Vec2::distance(*finger, points.back()) > selectThreshold) points.push_back(*finger);
+    uiLine->SetPoints(points);
+}
+
+void LetterWheel::OnPointerUp(Vec2) {
+    state = State::Idle;
+    const std::string word = SelectedWord();
+    if (!word.empty() && OnWordSelected) OnWordSelected(word);
+    ClearSelection();
+}
+
+void LetterWheel::ClearSelection() {
+    for (LetterUI* l : selectedLetterUIs) {
+        if (l->selectedIndicator) l->selectedIndicator->setActive(false);
+    }
+    selectedLetterUIs.clear();
+    UpdateLine(nullptr);
+}
+
+}  // namespace lollan

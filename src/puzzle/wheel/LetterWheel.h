@@ -1,0 +1,87 @@
+#pragma once
+// The letter wheel: letters on a circle, selected in order by pressing and dragging,
+// a line through the selection (extended to the finger), the word handed over on
+// release, and a shuffle of the letters' places.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/input/PointerHandlers.h"
+#include "platform/core/scene/Color.h"
+#include "platform/core/scene/Component.h"
+#include "platform/core/scene/ObjectPool.h"
+
+namespace lollan {
+
+struct ActiveLevel;
+class LetterUI;
+class UILine;
+
+class LetterWheel : public ComponentBase<LetterWheel>,
+                    public IPointerDownHandler,
+                    public IDragHandler,
+                    public IPointerUpHandler {
+public:
+    struct ScaleInfo {
+        int letterCount = 0;
+        float letterScale = 1.0f;
+        float rectTransformSize = 0.0f;
+    };
+    enum class State { Idle = 0, Selecting = 1 };
+
+    static constexpr float kScrambleDuration = 0.35f;
+
+    UILine* uiLine = nullptr;
+    Node* letterUIPrototype = nullptr;
+    float selectThreshold = 40.0f;
+    bool lineFollowsFinger = true;
+    Color normalTextColor = Color::black();
+    Color selectedTextColor = Color::white();
+    std::vector<ScaleInfo> scaleInfos;
+    ObjectPool letterUIPool;
+    std::vector<LetterUI*> letterUIs;
+    std::vector<LetterUI*> selectedLetterUIs;
+    State state = State::Idle;
+    bool isAnimatingLetters = false;
+    std::function<void(const std::string&)> OnWordSelected;
+    std::function<void(const std::string&)> OnSelectedLettersUpdated;
+
+    LetterWheel() = default;
+    LetterWheel(const LetterWheel& o);
+
+    void Initialize();
+    void Setup(const ActiveLevel& level);
+    // The shuffle button.
+    void Scramble();
+    void Scramble(bool animate);
+
+    // Pointer input in screen space.
+    void OnPointerDown(Vec2 screen);
+    void OnDrag(Vec2 screen);
+    void OnPointerUp(Vec2 screen);
+
+    std::string SelectedWord() const;
+    // Where a letter sits on the wheel, in the wheel's local space.
+    static Vec2 letterPosition(const LetterUI& letter);
+    // Local to screen, for scripted drags.
+    Vec2 localToScreen(Vec2 local) const;
+
+    void onPointerDown(PointerEventData& e) override { OnPointerDown(e.position); }
+    void onDrag(PointerEventData& e) override { OnDrag(e.position); }
+    void onPointerUp(PointerEventData& e) override { OnPointerUp(e.position); }
+    bool catchesPointer() const override { return true; }
+
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+
+private:
+    void SelectAt(Vec2 local);
+    void AddLetter(LetterUI& letter);
+    void UpdateLine(const Vec2* finger);
+    void ClearSelection();
+    float wheelSize() const;
+
+    bool initialised_ = false;
+};
+
+}  // namespace lollan
