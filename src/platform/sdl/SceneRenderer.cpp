@@ -9,6 +9,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/MeshGraphic.h"
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Selectable.h"
 #include "platform/sdl/FontLibrary.h"
@@ -234,6 +235,11 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
             col.a *= groupAlpha;
             if (col.a > 0.001f) drawText(node, *txt, col);
             drew = true;
+        } else if (auto* mesh = dynamic_cast<MeshGraphic*>(c)) {
+            Color col = mul(mesh->color(), tint);
+            col.a *= groupAlpha;
+            if (col.a > 0.001f) drawMesh(node, *mesh, col);
+            drew = true;
         }
     }
     if (drew) ++stats_.nodesDrawn;
@@ -424,6 +430,26 @@ void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++stats_.drawCalls;
     SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void SceneRenderer::drawMesh(const Node& node, const MeshGraphic& mesh, Color color) {
+    const auto& tris = mesh.triangles();
+    if (tris.size() < 3) return;
+    const Matrix2D m = node.worldMatrix();
+    const SDL_Color c = toSdl(color);
+    vertices_.clear();
+    vertices_.reserve(tris.size());
+    for (Vec2 p : tris) {
+        const Vec2 s = m.apply(p);
+        SDL_Vertex v;
+        v.position = {s.x, screenHeight_ - s.y};
+        v.color = c;
+        v.tex_coord = {0, 0};
+        vertices_.push_back(v);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++stats_.drawCalls;
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size() / 3 * 3), nullptr, 0);
 }
 
 void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {

@@ -25,6 +25,7 @@ namespace lollan {
 class Scene;
 class Node;
 class Image;
+class MeshGraphic;
 class FontLibrary;
 class TextCache;
 class TextureCache;
@@ -63,6 +64,7 @@ private:
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
     void drawText(const Node& node, const Text& text, Color color);
+    void drawMesh(const Node& node, const MeshGraphic& mesh, Color color);
     void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque,
                           const Gradient* gradient = nullptr);
     void drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
