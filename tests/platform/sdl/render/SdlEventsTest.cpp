@@ -1,0 +1,98 @@
+#include "platform/sdl/SdlEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace lollan {
+namespace {
+
+struct Recorder : SdlEventListener {
+    std::vector<std::string> seen;
+    void onQuit() override { seen.push_back("quit"); }
+    void onPointerDown(Vec2 p, int id) override { seen.push_back(fmt("down", p, id)); }
+    void onPointerMove(Vec2 p, int id) override { seen.push_back(fmt("move", p, id)); }
+    void onPointerUp(Vec2 p, int id) override { seen.push_back(fmt("up", p, id)); }
+    void onTextInput(const std::string& t) override { seen.push_back("text " + t); }
+    void onBackspace() override { seen.push_back("backspace"); }
+    void onSubmit() override { seen.push_back("submit"); }
+    void onKeyUp(const std::string& k) override { seen.push_back("key " + k); }
+    void onBackground(bool b) override { seen.push_back(b ? "background" : "foreground"); }
+    static std::string fmt(const char* what, Vec2 p, int id) {
+        return std::string(what) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " #" +
+               std::to_string(id);
+    }
+};
+
+SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(SdlEvents, PointersArriveInScreenSpaceWithYUp) {
+    SdlEvents events({720, 1280});
+    Recorder r;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 0;  // the top row
+    events.handle(e, r);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.y = 1280;
+    events.handle(e, r);
+    // Mouse events SDL makes up from touches are dropped: the finger event counts once.
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;
+    events.handle(e, r);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 3;
+    f.tfinger.x = 0.5f;
+    f.tfinger.y = 0.25f;
+    events.handle(f, r);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"down 100,1280 #0", "up 100,0 #0", "down 360,960 #4"}));
+}
+
+TEST(SdlEvents, MinimiseAndFocusGiveOneNoticePerChange) {
+    SdlEvents events({720, 1280});
+    Recorder r;
+    for (Uint8 w : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                    SDL_WINDOWEVENT_MOVED}) {
+        events.handle(window(w), r);
+    }
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+}
+
+TEST(SdlEvents, KeysAreShortcutsUnlessTypingIntoAField) {
+    SdlEvents events({720, 1280});
+    Recorder r;
+    SDL_Event k{};
+    k.type = SDL_KEYUP;
+    k.key.keysym.sym = SDLK_q;
+    events.handle(k, r);
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    std::snprintf(t.text.text, sizeof t.text.text, "%s", "q");
+    events.handle(t, r);  // no field focused: no text
+    events.setTextInput(true);
+    events.handle(k, r);  // typing q into a field takes no screenshot
+    events.handle(t, r);
+    SDL_Event b{};
+    b.type = SDL_KEYDOWN;
+    b.key.keysym.sym = SDLK_BACKSPACE;
+    events.handle(b, r);
+    b.key.keysym.sym = SDLK_RETURN;
+    events.handle(b, r);
+    events.setTextInput(false);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"key q", "text q", "backspace", "submit"}));
+}
+
+}  // namespace
+}  // namespace lollan
