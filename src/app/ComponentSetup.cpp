@@ -3,6 +3,7 @@
 #include "app/HomeScreen.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
+#include "puzzle/PuzzleComponents.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
@@ -12,6 +13,7 @@ void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, co
     registry.add<Gradient>("Gradient");
     registerSoundManager(registry, audio, assetDir);
     // Subsystems: add your registerXxxComponents(registry) here.
+    registerPuzzleComponents(registry, assetDir);
     registry.add<HomeScreen>("HomeScreen");
 }
 
