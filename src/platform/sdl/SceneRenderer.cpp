@@ -10,6 +10,7 @@
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/MeshGraphic.h"
+#include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Selectable.h"
 #include "platform/sdl/FontLibrary.h"
@@ -235,6 +236,23 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
             col.a *= groupAlpha;
             if (col.a > 0.001f) drawText(node, *txt, col);
             drew = true;
+        } else if (auto* fx = dynamic_cast<ParticleEffect*>(c)) {
+            if (!fx->particles().empty()) drawParticles(node, *fx, groupAlpha);
+            drew = true;
+        } else if (auto* raw = dynamic_cast<RawImage*>(c)) {
+            // Run-time textures are looked up like sprites (a video player registers frames by key).
+            if (!raw->texture.empty()) {
+                const auto& e = textures_->get(raw->texture);
+                Color col = mul(raw->color(), tint);
+                col.a *= groupAlpha;
+                if (e.texture && col.a > 0.001f) {
+                    drawTexturedQuad(node, e.texture, node.localRect(),
+                                     {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width,
+                                      raw->uvRect.height},
+                                     col, e.opaque);
+                }
+            }
+            drew = true;
         } else if (auto* mesh = dynamic_cast<MeshGraphic*>(c)) {
             Color col = mul(mesh->color(), tint);
             col.a *= groupAlpha;
@@ -450,6 +468,24 @@ void SceneRenderer::drawMesh(const Node& node, const MeshGraphic& mesh, Color co
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++stats_.drawCalls;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size() / 3 * 3), nullptr, 0);
+}
+
+void SceneRenderer::drawParticles(const Node& node, const ParticleEffect& fx, float groupAlpha) {
+    SDL_Texture* sprite = fx.sprite.empty() ? nullptr : textures_->get(fx.sprite).texture;
+    for (const Particle& p : fx.particles()) {
+        Color col = p.color;
+        col.a *= groupAlpha;
+        if (col.a <= 0.004f || p.size <= 0.5f) continue;
+        // Without a sprite a particle is a soft dot; sizes snap to 2 units so the masks are shared.
+        SDL_Texture* tex = sprite;
+        if (!tex) {
+            const int d = std::max(2, int(std::lround(p.size / 2.0f)) * 2);
+            tex = shapes_->get({d, d, d / 2, 0xffffffffu, 0, 0u, 0u});
+        }
+        if (!tex) continue;
+        const Rect local{p.position.x - p.size * 0.5f, p.position.y - p.size * 0.5f, p.size, p.size};
+        drawTexturedQuad(node, tex, local, {0, 0, 1, 1}, col, false);
+    }
 }
 
 void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {

@@ -26,6 +26,7 @@ class Scene;
 class Node;
 class Image;
 class MeshGraphic;
+class ParticleEffect;
 class FontLibrary;
 class TextCache;
 class TextureCache;
@@ -64,6 +65,7 @@ private:
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
     void drawText(const Node& node, const Text& text, Color color);
+    void drawParticles(const Node& node, const ParticleEffect& fx, float groupAlpha);
     void drawMesh(const Node& node, const MeshGraphic& mesh, Color color);
     void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque,
                           const Gradient* gradient = nullptr);

@@ -10,6 +10,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -187,6 +188,26 @@ TEST_F(Renderer, TextRasterisesOnlyWhenItChanges) {
     b->setSizeDelta({300, 100});
     draw();
     EXPECT_EQ(renderer->stats().textRasterisations, 4u);
+}
+
+TEST_F(Renderer, ParticlesDrawAsDotsAroundTheirEmitter) {
+    Node* emitter = box(root, {360, 640}, {10, 10});
+    auto* fx = emitter->addComponent<ParticleEffect>();
+    fx->burst = 20;
+    fx->emissionRate = 0;
+    fx->startSpeed = 100;
+    fx->startSize = 12;
+    fx->startLifetime = 2;
+    fx->play();
+    for (int i = 0; i < 30; ++i) scene->update(1.0f / 60.0f);
+    ASSERT_FALSE(fx->particles().empty());
+    draw();
+    int lit = 0;
+    for (int x = 200; x < 520; x += 2) {
+        for (int y = 480; y < 800; y += 2) lit += at(x, y).r > 60;
+    }
+    EXPECT_GT(lit, 20);
+    EXPECT_TRUE(isBlack(at(360, 645)));  // they have flown away from the emitter
 }
 
 TEST_F(Renderer, MeasuresTextWithTheRealFont) {
