@@ -161,7 +161,13 @@ bool App::startUp() {
 
 void App::frame(double dt) {
     Impl& m = *impl_;
-    if (m.video && !m.video->headless()) m.events.pump(*this);
+    if (m.video && !m.video->headless()) {
+        m.events.pump(*this);
+    } else {
+        // Headless there is no window, but Ctrl+C still ends the run with the exit write.
+        SDL_PumpEvents();
+        if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
+    }
     m.engine->step(dt);
     if (m.preparation && !m.preparation->activated() && !m.preparation->failed()) {
         m.preparation->advance();
@@ -380,8 +386,19 @@ int App::run() {
             }
             quit_ = true;
         }
+        // Headless with no end set runs in real time, like a window would, instead of
+        // spinning a core.
+        const bool pace = (!m.video || m.video->headless()) && !options_.frames && !options_.script;
+        Uint64 nextFrame = SDL_GetPerformanceCounter();
+        const Uint64 frameTicks = SDL_GetPerformanceFrequency() / 60;
         while (!quit_) {
             if (options_.frames && m.frames >= std::uint64_t(*options_.frames)) break;
+            if (pace) {
+                nextFrame += frameTicks;
+                const Uint64 now = SDL_GetPerformanceCounter();
+                if (nextFrame > now) SDL_Delay(Uint32((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
+                else nextFrame = now;
+            }
             double dt = Engine::kFixedStep;
             if (!m.fixedStep) {
                 const Uint64 now = SDL_GetPerformanceCounter();

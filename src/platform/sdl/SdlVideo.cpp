@@ -53,6 +53,8 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
+        // Typing is on only while an input field has focus.
+        SDL_StopTextInput();
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         v->sdlRenderer_ = SDL_CreateRenderer(v->window_, -1, rflags);
         if (!v->sdlRenderer_) v->sdlRenderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -32,12 +32,15 @@ SDL_Texture* ShapeCache::get(const Key& in) {
     key.radius = std::clamp(key.radius, 0, std::min(key.width, key.height) / 2);
     if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
     // Colour animations make new shapes every frame; start over rather than grow.
-    if (shapes_.size() >= kMaxShapes) {
+    const std::size_t bytes = std::size_t(key.width) * std::size_t(key.height) * 4;
+    if (shapes_.size() >= kMaxShapes || bytes_ + bytes > kMaxBytes) {
         for (auto& [k, t] : shapes_) {
             if (t) SDL_DestroyTexture(t);
         }
         shapes_.clear();
+        bytes_ = 0;
     }
+    bytes_ += bytes;
 
     SDL_Texture* tex = nullptr;
     const int w = key.width, h = key.height;

@@ -38,7 +38,9 @@ public:
 
 private:
     static constexpr std::size_t kMaxShapes = 768;
+    static constexpr std::size_t kMaxBytes = 64u << 20;
     SDL_Renderer* renderer_;
+    std::size_t bytes_ = 0;
     std::map<Key, SDL_Texture*> shapes_;
 };
 
