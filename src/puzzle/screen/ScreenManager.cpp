@@ -6,15 +6,15 @@
 namespace lollan {
 
 bool ScreenManager::Show(const std::string& screenName) {
-    Node* target = node()->findChild(screenName);
+    // The screens are the manager's own node and its siblings (the panels of the canvas).
+    Node* target = node()->name() == screenName ? node() : nullptr;
+    if (!target && node()->parent()) target = node()->parent()->findChild(screenName);
     if (!target) {
         Log::error("ScreenManager: no screen named \"" + screenName + "\"");
         return false;
     }
-    for (const auto& child : node()->children()) {
-        if (child.get() != target && child->getComponent<ScreenManager>() == nullptr) child->setActive(false);
-    }
     target->setActive(true);
+    target->setAsLastSibling();
     current_ = screenName;
     onSwitchingScreens.invoke(current_);
     return true;

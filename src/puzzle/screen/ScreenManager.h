@@ -1,5 +1,5 @@
 #pragma once
-// Switches between the named screens below its node: showing one hides the others.
+// Shows a named screen: its own node or a sibling panel, brought to the front.
 #include <string>
 
 #include "platform/core/scene/Component.h"

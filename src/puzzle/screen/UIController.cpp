@@ -1,5 +1,6 @@
 #include "puzzle/screen/UIController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -8,6 +9,7 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "puzzle/controller/GameController.h"
+#include "puzzle/level/LevelCatalog.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/ScreenManager.h"
 
@@ -42,8 +44,35 @@ void UIController::start() {
 
 void UIController::playLevel(int lv) {
     Log::info("<--------进入关卡:" + std::to_string(lv));
+    if (!GameController::Instance() && !node()->activeInHierarchy()) {
+        // The controller starts with the screen; bring it up without continuing a level.
+        openingForLevel_ = true;
+        node()->setActive(true);
+        openingForLevel_ = false;
+    }
     if (GameController* gc = GameController::Instance()) gc->StartLevel(lv);
     if (screenManager) screenManager->Show("game");
+}
+
+void UIController::onShow() {
+    if (!openingForLevel_) ContinueGame();
+}
+
+void UIController::ContinueGame() {
+    GameController* gc = GameController::Instance();
+    if (!gc || gc->CurrentActiveLevel) return;
+    auto& packs = gc->PackInfos();
+    const int total = totalLevelCount(packs);
+    if (total <= 0) return;
+    const int next = std::min(gc->LastCompletedLevelNumber() + 1, total);
+    const auto where = findLevelByNumber(packs, next);
+    if (!where) return;
+    if (auto saved = gc->GetLevelSaveData(where->levelData->Id())) {
+        ActiveLevel level{where->packInfo, where->categoryInfo, where->levelData, saved};
+        gc->StartLevel(level);
+    } else {
+        gc->StartLevel(next);
+    }
 }
 
 void UIController::OnNewLevelStarted() {

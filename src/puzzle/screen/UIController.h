@@ -30,11 +30,20 @@ public:
     CategoryInfo* selectedCategoryInfo = nullptr;
     ScreenManager* screenManager = nullptr;
 
+private:
+    bool openingForLevel_ = false;
+public:
+
     void playLevel(int lv);
     void OnNewLevelStarted();
     void UpdatePlayerSelectingHint();
     void UpdateUI();
 
+    // Opening the puzzle screen without a level (the home screen's play button)
+    // continues the player's next level, with its saved progress if it has any.
+    void ContinueGame();
+
+    void onShow() override;
     void start() override;
     void configure(ComponentSettings& s) override;
 };
