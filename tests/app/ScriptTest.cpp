@@ -9,28 +9,34 @@ namespace {
 
 using Script = GameFixture;
 
-TEST_F(Script, DrivesTheMainScreenAndDumpsItsState) {
-    const std::string dump1 = (root / "one.json").string();
-    const std::string dump2 = (root / "two.json").string();
-    const std::string shot = (root / "shot.png").string();
-    // PLAY sits at (360, 336) in screen space (y up from the bottom).
-    const std::string script =
+TEST_F(Script, PointerCommandsTapAndDragLikeAFinger) {
+    // PLAY sits at (360, 336) in screen space (y up from the bottom). A press that drags
+    // away is no click; a press and release on it is, and opens the puzzle screen.
+    const GameRun r = runScript(
         "# the home screen until the menus exist\n"
         "{\"expect_visible\":\"Canvas/Home\"}\n"
-        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
-        "{\"expect_text\":[\"Canvas/Home/TopBar/Lives/Label\",\"\u2665 15\"]}\n"
+        "{\"expect_hidden\":\"Canvas/game\"}\n"
         "\n"
-        "{\"press\":[360,336]}\n"
-        "{\"release\":[360,336]}\n"
-        "{\"expect_visible\":\"Canvas/Home/Notice\"}\n"
-        "{\"wait\":3}\n"
-        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
         "{\"press\":[360,336]}\n"
         "{\"drag\":[[360,500],[360,700]]}\n"
         "{\"release\":[360,700]}\n"
-        "{\"expect_hidden\":\"Canvas/Home/Notice\"}\n"
+        "{\"expect_visible\":\"Canvas/Home\"}\n"
+        "{\"expect_hidden\":\"Canvas/game\"}\n"
+        "{\"press\":[360,336]}\n"
+        "{\"release\":[360,336]}\n"
+        "{\"expect_hidden\":\"Canvas/Home\"}\n"
+        "{\"expect_visible\":\"Canvas/game\"}\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(Script, DrivesTheGameAndDumpsItsState) {
+    const std::string dump1 = (root / "one.json").string();
+    const std::string dump2 = (root / "two.json").string();
+    const std::string shot = (root / "shot.png").string();
+    const std::string script =
+        "{\"expect_text\":[\"Canvas/Home/TopBar/Lives/Label\",\"\u2665 15\"]}\n"
         "{\"click\":\"Canvas/Home/Play\"}\n"
-        "{\"expect_visible\":\"Canvas/Home/Notice\"}\n"
+        "{\"expect_visible\":\"Canvas/game\"}\n"
         "{\"set_clock\":\"01/02/2027 10:00:00\"}\n"
         "{\"wait\":2}\n"
         "{\"dump\":\"" + dump1 + "\"}\n"
@@ -45,22 +51,24 @@ TEST_F(Script, DrivesTheMainScreenAndDumpsItsState) {
 
     const auto one = readJson(dump1);
     EXPECT_EQ(one["clock"], "01/02/2027 10:00:02");
-    EXPECT_EQ(one["panels"], nlohmann::json::array({"Home"}));
+    EXPECT_EQ(one["panels"], nlohmann::json::array({"game"}));
     EXPECT_EQ(one["toasts"], nlohmann::json::array());
+    // Sections that scene components register reach the dump.
+    EXPECT_TRUE(one.contains("puzzle")) << one.dump();
     ASSERT_EQ(one["PublicLollan"].size(), 7u);
     EXPECT_EQ(one["PublicLollan"]["BASEINFO"]["diamond"], 360);
     EXPECT_EQ(one["PublicLollan"]["FREELVLIST"].size(), 50u);
     int clicks = 0;
     for (const auto& s : one["sounds"]) clicks += s["id"] == "btnClick";
-    EXPECT_EQ(clicks, 2);  // the tap and the click; the drag away is no click
-    bool sawHome = false;
-    for (const auto& line : one["log"]) sawHome |= line == "home: no \"game\" panel yet";
-    EXPECT_TRUE(sawHome);
+    EXPECT_EQ(clicks, 1);
+    bool sawBoot = false;
+    for (const auto& line : one["log"]) sawBoot |= line == "进入主场景!!!!";
+    EXPECT_TRUE(sawBoot);
 
     // The second dump holds only what happened after the first.
     const auto two = readJson(dump2);
-    EXPECT_EQ(two["sounds"], nlohmann::json::array());
-    for (const auto& line : two["log"]) EXPECT_NE(line, "home: no \"game\" panel yet");
+    for (const auto& s : two["sounds"]) EXPECT_NE(s["id"], "btnClick");
+    for (const auto& line : two["log"]) EXPECT_NE(line, "进入主场景!!!!");
 
     EXPECT_TRUE(std::filesystem::exists(root / "pictures" / "ScreenPic" / "screen1.png"));
     SDL_Surface* s = IMG_Load(shot.c_str());
@@ -90,7 +98,6 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"type":"hello"})", "no input field has focus"},
         {R"({"key":"nosuchkey"})", "unknown key"},
         {R"({"wait":1,"click":"Canvas/Home/Play"})", "a line must be one object with one command"},
-        {R"({"drag_letters":"WORD"})", "unknown command \"drag_letters\""},
     };
     for (const auto& c : cases) {
         // Line 1 a comment, line 2 blank, line 3 good, line 4 the bad one, line 5 never runs.

@@ -168,6 +168,14 @@ Vec2 SceneRenderer::measure(const Text& text, float wrapWidth) const {
 
 void SceneRenderer::draw(const Scene& scene) {
     screenHeight_ = scene.screenSize().y;
+    // Text is rasterised for the pixels the window really has, so it stays sharp at any
+    // window size; offscreen (and in tests) that is one pixel per unit.
+    int outW = 0, outH = 0;
+    textScale_ = 1.0f;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0 && outW > 0 && outH > 0) {
+        const float sx = float(outW) / scene.screenSize().x, sy = float(outH) / screenHeight_;
+        textScale_ = std::clamp(std::round(std::min(sx, sy) * 4.0f) / 4.0f, 0.5f, 4.0f);
+    }
     stats_.nodesDrawn = 0;
     stats_.drawCalls = 0;
     ++stats_.frames;
@@ -490,13 +498,14 @@ void SceneRenderer::drawParticles(const Node& node, const ParticleEffect& fx, fl
 
 void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
     const Rect rect = node.localRect();
-    TextCache::Entry& e = texts_->get(text, rect.size());
+    TextCache::Entry& e = texts_->get(text, rect.size(), textScale_);
     auto place = [&](TextCache::Layer& layer, Color c) {
         SDL_Texture* tex = texts_->texture(layer, ShapeCache::pack(c));
         if (!tex) return;
-        // Layer offsets are y-down from the rectangle's top-left.
-        const Rect local{rect.x + layer.offset.x, rect.y + rect.height - layer.offset.y - layer.size.y, layer.size.x,
-                         layer.size.y};
+        // Layer offsets are y-down from the rectangle's top-left, in output pixels.
+        const float k = 1.0f / e.scale;
+        const Rect local{rect.x + layer.offset.x * k, rect.y + rect.height - (layer.offset.y + layer.size.y) * k,
+                         layer.size.x * k, layer.size.y * k};
         drawTexturedQuad(node, tex, local, {0, 0, 1, 1}, Color::white(), false);
     };
     place(e.fixed, Color(1, 1, 1, color.a));

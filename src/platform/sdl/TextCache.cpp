@@ -106,27 +106,30 @@ SDL_Texture* TextCache::texture(Layer& layer, std::uint32_t rgba) {
     return layer.texture;
 }
 
-TextCache::Entry& TextCache::get(const Text& text, Vec2 rectSize) {
+TextCache::Entry& TextCache::get(const Text& text, Vec2 rectSize, float scale) {
     rectSize = {std::round(rectSize.x), std::round(rectSize.y)};
     Entry& e = entries_[&text];
     // The text itself is compared too: a new widget may reuse a freed one's address.
-    if (e.revision != text.revision() || e.rectSize != rectSize || e.text != text.text() || e.lastUsed == 0) {
+    if (e.revision != text.revision() || e.rectSize != rectSize || e.scale != scale || e.text != text.text() ||
+        e.lastUsed == 0) {
         release(e);
         e.revision = text.revision();
         e.rectSize = rectSize;
+        e.scale = scale;
         e.text = text.text();
-        rasterise(text, rectSize, e);
+        rasterise(text, rectSize, scale, e);
     }
     e.lastUsed = frame_ + 1;
     return e;
 }
 
-void TextCache::rasterise(const Text& text, Vec2 rectSize, Entry& e) {
+void TextCache::rasterise(const Text& text, Vec2 rectSize, float scale, Entry& e) {
     ++rasterisations_;
-    const TextLayoutResult layout = layoutText(text, fonts_, rectSize.x, rectSize);
+    const Vec2 px = rectSize * scale;
+    const TextLayoutResult layout = layoutText(text, fonts_, px.x, px, scale);
     const auto& runs = text.runs();
     std::vector<Glyphs> fixedParts, tintedParts;
-    const int outline = text.outline() ? std::max(1, int(std::lround(text.outlineWidth()))) : 0;
+    const int outline = text.outline() ? std::max(1, int(std::lround(text.outlineWidth() * scale))) : 0;
     const SDL_Color outlineColor = toSdl(text.outlineColor());
     SDL_Color fixedBase = outlineColor;
     bool fixedBaseSet = outline > 0;

@@ -34,6 +34,7 @@ public:
         std::uint64_t revision = 0;
         std::string text;
         Vec2 rectSize;
+        float scale = 1.0f;  // pixels per logical unit the layers were made for
         Layer fixed;  // outline and coloured runs
         Layer tinted; // white glyphs
         std::uint64_t lastUsed = 0;
@@ -44,7 +45,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    Entry& get(const Text& text, Vec2 rectSize);
+    // `scale`: output pixels per logical unit (crisp text in large windows).
+    Entry& get(const Text& text, Vec2 rectSize, float scale = 1.0f);
     // The layer's texture with `rgba` multiplied in (made when the colour changed).
     SDL_Texture* texture(Layer& layer, std::uint32_t rgba);
     // Drops textures of widgets not drawn for a while (destroyed or long hidden).
@@ -54,7 +56,7 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    void rasterise(const Text& text, Vec2 rectSize, Entry& e);
+    void rasterise(const Text& text, Vec2 rectSize, float scale, Entry& e);
     static void release(Entry& e);
 
     SDL_Renderer* renderer_;

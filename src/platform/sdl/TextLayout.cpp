@@ -47,7 +47,8 @@ float textWidth(TTF_Font* font, const std::string& s) {
 
 }  // namespace
 
-TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize) {
+TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize, float scale) {
+    auto scaled = [scale](int size) { return std::max(1, int(float(size) * scale + 0.5f)); };
     TextLayoutResult result;
     const auto& runs = text.runs();
     const bool wrap = text.wrap() == HorizontalWrap::Wrap && wrapWidth > 0;
@@ -63,7 +64,7 @@ TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidt
     auto fontOf = [&](std::size_t r, int& sizeOut) {
         const TextRun& run = runs[r];
         sizeOut = run.fontSize > 0 ? run.fontSize : text.fontSize();
-        return fonts.font(text.font(), sizeOut, run.bold, run.italic);
+        return fonts.font(text.font(), scaled(sizeOut), run.bold, run.italic);
     };
     auto lineMetrics = [&](Line& line, TTF_Font* f) {
         if (!f) return;
@@ -71,7 +72,7 @@ TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidt
         line.ascent = std::max(line.ascent, float(TTF_FontAscent(f)));
     };
     // Empty lines still take the widget's own line height.
-    TTF_Font* baseFont = fonts.font(text.font(), text.fontSize(), text.bold(), false);
+    TTF_Font* baseFont = fonts.font(text.font(), scaled(text.fontSize()), text.bold(), false);
 
     for (const Token& t : tokenize(runs)) {
         int size = 0;
@@ -98,7 +99,7 @@ TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidt
         seg.text = t.text;
         seg.run = t.run;
         seg.font = f;
-        seg.fontSize = size;
+        seg.fontSize = scaled(size);
         seg.bold = runs[t.run].bold;
         seg.italic = runs[t.run].italic;
         seg.x = line->width;

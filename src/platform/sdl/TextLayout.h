@@ -34,7 +34,9 @@ struct TextLayoutResult {
     Vec2 blockOrigin;  // top-left of the block inside the rectangle
 };
 
-// wrapWidth <= 0 never wraps; rectSize places the block by the alignment.
-TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize);
+// wrapWidth <= 0 never wraps; rectSize places the block by the alignment. `scale` sizes
+// the faces for a screen with more (or fewer) pixels than logical units; wrapWidth and
+// rectSize are then in those pixels too.
+TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize, float scale = 1.0f);
 
 }  // namespace lollan
