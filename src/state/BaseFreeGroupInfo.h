@@ -22,5 +22,6 @@ void to_json(nlohmann::json& j, const BaseFreeGroupInfo& v);
 void to_json(nlohmann::ordered_json& j, const BaseFreeGroupInfo& v);
 void from_json(const nlohmann::json& j, BaseFreeGroupInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseFreeGroupInfo& v);
+void appendJson(std::string& out, const BaseFreeGroupInfo& v);
 
 }  // namespace lollan

@@ -21,5 +21,6 @@ void to_json(nlohmann::json& j, const BaseFreeMoudleInfo& v);
 void to_json(nlohmann::ordered_json& j, const BaseFreeMoudleInfo& v);
 void from_json(const nlohmann::json& j, BaseFreeMoudleInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseFreeMoudleInfo& v);
+void appendJson(std::string& out, const BaseFreeMoudleInfo& v);
 
 }  // namespace lollan

@@ -45,5 +45,6 @@ void to_json(nlohmann::ordered_json& j, const BaseInfo& v);
 // themeLogined reads as many entries as both arrays hold; the rest stay false.
 void from_json(const nlohmann::json& j, BaseInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseInfo& v);
+void appendJson(std::string& out, const BaseInfo& v);
 
 }  // namespace lollan

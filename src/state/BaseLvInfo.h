@@ -27,5 +27,6 @@ void to_json(nlohmann::json& j, const BaseLvInfo& v);
 void to_json(nlohmann::ordered_json& j, const BaseLvInfo& v);
 void from_json(const nlohmann::json& j, BaseLvInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseLvInfo& v);
+void appendJson(std::string& out, const BaseLvInfo& v);
 
 }  // namespace lollan

@@ -22,5 +22,6 @@ void to_json(nlohmann::json& j, const BaseStoryMoudleInfo& v);
 void to_json(nlohmann::ordered_json& j, const BaseStoryMoudleInfo& v);
 void from_json(const nlohmann::json& j, BaseStoryMoudleInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseStoryMoudleInfo& v);
+void appendJson(std::string& out, const BaseStoryMoudleInfo& v);
 
 }  // namespace lollan

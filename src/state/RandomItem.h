@@ -15,5 +15,6 @@ void to_json(nlohmann::json& j, const RandomItem& v);
 void to_json(nlohmann::ordered_json& j, const RandomItem& v);
 void from_json(const nlohmann::json& j, RandomItem& v);
 void from_json(const nlohmann::ordered_json& j, RandomItem& v);
+void appendJson(std::string& out, const RandomItem& v);
 
 }  // namespace lollan

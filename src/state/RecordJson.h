@@ -1,10 +1,18 @@
 #pragma once
-// JSON mapping of the records: written with members in declaration order
-// (nlohmann::ordered_json), read by member name in any order. A member that is
-// missing or null keeps the record's default; a member of the wrong type makes
-// the whole read fail (nlohmann::json::exception), which callers treat as absent.
-#include <nlohmann/json.hpp>
+// JSON mapping of the records: written with members in declaration order, read
+// by member name in any order. A member that is missing or null keeps the
+// record's default; a member of the wrong type makes the whole read fail
+// (nlohmann::json::exception), which callers treat as absent.
+//
+// Two writers share each record's field list: the nlohmann to_json functions
+// (for code that builds JSON trees) and appendJson, the direct text writer the
+// save store uses, since it rewrites large lists at every save.
+#include <array>
 #include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/time/LocalDateTime.h"
 
@@ -16,6 +24,33 @@ void to_json(nlohmann::ordered_json& j, const LocalDateTime& v);
 void from_json(const nlohmann::json& j, LocalDateTime& v);
 void from_json(const nlohmann::ordered_json& j, LocalDateTime& v);
 
+// Compact JSON text of plain values.
+void appendJson(std::string& out, int v);
+void appendJson(std::string& out, double v);
+void appendJson(std::string& out, bool v);
+void appendJson(std::string& out, const std::string& v);
+void appendJson(std::string& out, const LocalDateTime& v);
+
+template <class T>
+void appendJson(std::string& out, const std::vector<T>& list) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) out.push_back(',');
+        appendJson(out, list[i]);
+    }
+    out.push_back(']');
+}
+
+template <class T, std::size_t N>
+void appendJson(std::string& out, const std::array<T, N>& list) {
+    out.push_back('[');
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i) out.push_back(',');
+        appendJson(out, list[i]);
+    }
+    out.push_back(']');
+}
+
 namespace detail {
 
 template <class Json, class T>
@@ -25,13 +60,22 @@ void readMember(const Json& j, const char* name, T& out) {
     it->get_to(out);
 }
 
+template <class T>
+concept DirectJson = requires(std::string& s, const T& v) { appendJson(s, v); };
+
 }  // namespace detail
 
-// The compact JSON text of a record or list as the save store keeps it.
+// The compact JSON text of a record, list or plain value as the save store keeps it.
 template <class T>
 std::string toJsonText(const T& value) {
-    nlohmann::ordered_json j = value;
-    return j.dump();
+    if constexpr (detail::DirectJson<T>) {
+        std::string out;
+        appendJson(out, value);
+        return out;
+    } else {
+        nlohmann::ordered_json j = value;
+        return j.dump();
+    }
 }
 
 }  // namespace lollan

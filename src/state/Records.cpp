@@ -1,19 +1,152 @@
-// JSON mapping of the six records; one template per record serves both the
-// ordered writer and the plain reader.
+// JSON mapping of the six records. Each record lists its fields once, in stored
+// order; the tree writer, the text writer and the reader all walk that list.
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/storage/JsonText.h"
+#include "platform/core/time/Clock.h"
 #include "state/BaseFreeMoudleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryMoudleInfo.h"
 #include "state/PublicLollan.h"
 #include "state/RandomItem.h"
-#include "platform/core/time/Clock.h"
 
 namespace lollan {
 
 namespace {
 
+template <class R, class F>
+void lvFields(R& v, F&& f) {
+    f("index", v.index);
+    f("mode", v.mode);
+    f("LvName", v.LvName);
+    f("words", v.words);
+    f("isLock", v.isLock);
+    f("bestTime", v.bestTime);
+    f("lvStar", v.lvStar);
+    f("targetLvNum", v.targetLvNum);
+    f("ItemIdx", v.ItemIdx);
+    f("GroupIdx", v.GroupIdx);
+    f("LevelIdx", v.LevelIdx);
+    f("isGetRewards", v.isGetRewards);
+}
+
+template <class R, class F>
+void storyFields(R& v, F&& f) {
+    f("Group", v.Group);
+    f("isLock", v.isLock);
+    f("needStars", v.needStars);
+    f("maxLv", v.maxLv);
+    f("groupName", v.groupName);
+    f("isGetRewards", v.isGetRewards);
+}
+
+template <class R, class F>
+void groupFields(R& v, F&& f) {
+    f("levelList", v.levelList);
+    f("GroupName", v.GroupName);
+    f("moudleLv", v.moudleLv);
+    f("isLock", v.isLock);
+    f("ItemIdx", v.ItemIdx);
+    f("GroupIdx", v.GroupIdx);
+}
+
+template <class R, class F>
+void moduleFields(R& v, F&& f) {
+    f("moduleName", v.moduleName);
+    f("moudleLv", v.moudleLv);
+    f("startLv", v.startLv);
+    f("endLv", v.endLv);
+    f("Group", v.Group);
+}
+
+template <class R, class F>
+void itemFields(R& v, F&& f) {
+    f("chance", v.chance);
+    f("value", v.value);
+}
+
+template <class R, class F>
+void infoFields(R& v, F&& f) {
+    f("userID", v.userID);
+    f("userName", v.userName);
+    f("hp", v.hp);
+    f("diamond", v.diamond);
+    f("coin", v.coin);
+    f("diarlyDays", v.diarlyDays);
+    f("lastDiarlyDay", v.lastDiarlyDay);
+    f("lastWheelDay", v.lastWheelDay);
+    f("wheelNums", v.wheelNums);
+    f("lastRandomReward", v.lastRandomReward);
+    f("randomRewardNums", v.randomRewardNums);
+    f("vipLeftTime", v.vipLeftTime);
+    f("addTime_Prop", v.addTime_Prop);
+    f("sign_Prop", v.sign_Prop);
+    f("isPausing", v.isPausing);
+    f("theme", v.theme);
+    f("themeUnlock", v.themeUnlock);
+    f("MusicOpen", v.MusicOpen);
+    f("SoundOpen", v.SoundOpen);
+    f("themeLogined", v.themeLogined);
+    f("isFirstOpenBox", v.isFirstOpenBox);
+    f("wheelLeftTime", v.wheelLeftTime);
+    f("lifeLeftTime", v.lifeLeftTime);
+}
+
 template <class Json>
-void writeDate(Json& j, const LocalDateTime& v) {
-    j = v.format();
+struct TreeWriter {
+    Json& j;
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        j[name] = value;
+    }
+    void operator()(const char* name, const std::array<bool, 5>& value) {
+        Json list = Json::array();
+        for (bool b : value) list.push_back(b);
+        j[name] = std::move(list);
+    }
+};
+
+struct TextWriter {
+    std::string& out;
+    bool first = true;
+    template <class T>
+    void operator()(const char* name, const T& value) {
+        out.push_back(first ? '{' : ',');
+        first = false;
+        out.push_back('"');
+        out += name;  // field names are plain ASCII
+        out += "\":";
+        appendJson(out, value);
+    }
+    void close() { out += first ? "{}" : "}"; }
+};
+
+template <class Json>
+struct Reader {
+    const Json& j;
+    template <class T>
+    void operator()(const char* name, T& out) {
+        detail::readMember(j, name, out);
+    }
+    // Reads as many entries as both hold; the rest stay false.
+    void operator()(const char* name, std::array<bool, 5>& out) {
+        auto it = j.find(name);
+        if (it == j.end() || it->is_null()) return;
+        if (!it->is_array()) {
+            throw nlohmann::json::type_error::create(302, std::string(name) + " must be an array", &*it);
+        }
+        std::array<bool, 5> read{};
+        for (std::size_t i = 0; i < read.size() && i < it->size(); ++i) {
+            read[i] = (*it)[i].template get<bool>();
+        }
+        out = read;
+    }
+};
+
+template <class Json>
+void readObject(const Json& j) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a record must be an object", &j);
 }
 
 template <class Json>
@@ -22,188 +155,8 @@ void readDate(const Json& j, LocalDateTime& v) {
         throw nlohmann::json::type_error::create(302, "date-time must be a string", &j);
     }
     auto parsed = LocalDateTime::parse(j.template get_ref<const std::string&>());
-    if (!parsed) {
-        throw nlohmann::json::other_error::create(501, "unreadable date-time", &j);
-    }
+    if (!parsed) throw nlohmann::json::other_error::create(501, "unreadable date-time", &j);
     v = *parsed;
-}
-
-template <class Json>
-void writeLv(Json& j, const BaseLvInfo& v) {
-    j = Json::object();
-    j["index"] = v.index;
-    j["mode"] = v.mode;
-    j["LvName"] = v.LvName;
-    j["words"] = v.words;
-    j["isLock"] = v.isLock;
-    j["bestTime"] = v.bestTime;
-    j["lvStar"] = v.lvStar;
-    j["targetLvNum"] = v.targetLvNum;
-    j["ItemIdx"] = v.ItemIdx;
-    j["GroupIdx"] = v.GroupIdx;
-    j["LevelIdx"] = v.LevelIdx;
-    j["isGetRewards"] = v.isGetRewards;
-}
-
-template <class Json>
-void readLv(const Json& j, BaseLvInfo& v) {
-    using detail::readMember;
-    readMember(j, "index", v.index);
-    readMember(j, "mode", v.mode);
-    readMember(j, "LvName", v.LvName);
-    readMember(j, "words", v.words);
-    readMember(j, "isLock", v.isLock);
-    readMember(j, "bestTime", v.bestTime);
-    readMember(j, "lvStar", v.lvStar);
-    readMember(j, "targetLvNum", v.targetLvNum);
-    readMember(j, "ItemIdx", v.ItemIdx);
-    readMember(j, "GroupIdx", v.GroupIdx);
-    readMember(j, "LevelIdx", v.LevelIdx);
-    readMember(j, "isGetRewards", v.isGetRewards);
-}
-
-template <class Json>
-void writeStory(Json& j, const BaseStoryMoudleInfo& v) {
-    j = Json::object();
-    j["Group"] = v.Group;
-    j["isLock"] = v.isLock;
-    j["needStars"] = v.needStars;
-    j["maxLv"] = v.maxLv;
-    j["groupName"] = v.groupName;
-    j["isGetRewards"] = v.isGetRewards;
-}
-
-template <class Json>
-void readStory(const Json& j, BaseStoryMoudleInfo& v) {
-    using detail::readMember;
-    readMember(j, "Group", v.Group);
-    readMember(j, "isLock", v.isLock);
-    readMember(j, "needStars", v.needStars);
-    readMember(j, "maxLv", v.maxLv);
-    readMember(j, "groupName", v.groupName);
-    readMember(j, "isGetRewards", v.isGetRewards);
-}
-
-template <class Json>
-void writeGroup(Json& j, const BaseFreeGroupInfo& v) {
-    j = Json::object();
-    j["levelList"] = v.levelList;
-    j["GroupName"] = v.GroupName;
-    j["moudleLv"] = v.moudleLv;
-    j["isLock"] = v.isLock;
-    j["ItemIdx"] = v.ItemIdx;
-    j["GroupIdx"] = v.GroupIdx;
-}
-
-template <class Json>
-void readGroup(const Json& j, BaseFreeGroupInfo& v) {
-    using detail::readMember;
-    readMember(j, "levelList", v.levelList);
-    readMember(j, "GroupName", v.GroupName);
-    readMember(j, "moudleLv", v.moudleLv);
-    readMember(j, "isLock", v.isLock);
-    readMember(j, "ItemIdx", v.ItemIdx);
-    readMember(j, "GroupIdx", v.GroupIdx);
-}
-
-template <class Json>
-void writeModule(Json& j, const BaseFreeMoudleInfo& v) {
-    j = Json::object();
-    j["moduleName"] = v.moduleName;
-    j["moudleLv"] = v.moudleLv;
-    j["startLv"] = v.startLv;
-    j["endLv"] = v.endLv;
-    j["Group"] = v.Group;
-}
-
-template <class Json>
-void readModule(const Json& j, BaseFreeMoudleInfo& v) {
-    using detail::readMember;
-    readMember(j, "moduleName", v.moduleName);
-    readMember(j, "moudleLv", v.moudleLv);
-    readMember(j, "startLv", v.startLv);
-    readMember(j, "endLv", v.endLv);
-    readMember(j, "Group", v.Group);
-}
-
-template <class Json>
-void writeItem(Json& j, const RandomItem& v) {
-    j = Json::object();
-    j["chance"] = v.chance;
-    j["value"] = v.value;
-}
-
-template <class Json>
-void readItem(const Json& j, RandomItem& v) {
-    detail::readMember(j, "chance", v.chance);
-    detail::readMember(j, "value", v.value);
-}
-
-template <class Json>
-void writeInfo(Json& j, const BaseInfo& v) {
-    j = Json::object();
-    j["userID"] = v.userID;
-    j["userName"] = v.userName;
-    j["hp"] = v.hp;
-    j["diamond"] = v.diamond;
-    j["coin"] = v.coin;
-    j["diarlyDays"] = v.diarlyDays;
-    j["lastDiarlyDay"] = v.lastDiarlyDay;
-    j["lastWheelDay"] = v.lastWheelDay;
-    j["wheelNums"] = v.wheelNums;
-    j["lastRandomReward"] = v.lastRandomReward;
-    j["randomRewardNums"] = v.randomRewardNums;
-    j["vipLeftTime"] = v.vipLeftTime;
-    j["addTime_Prop"] = v.addTime_Prop;
-    j["sign_Prop"] = v.sign_Prop;
-    j["isPausing"] = v.isPausing;
-    j["theme"] = v.theme;
-    j["themeUnlock"] = v.themeUnlock;
-    j["MusicOpen"] = v.MusicOpen;
-    j["SoundOpen"] = v.SoundOpen;
-    Json logined = Json::array();
-    for (bool b : v.themeLogined) logined.push_back(b);
-    j["themeLogined"] = std::move(logined);
-    j["isFirstOpenBox"] = v.isFirstOpenBox;
-    j["wheelLeftTime"] = v.wheelLeftTime;
-    j["lifeLeftTime"] = v.lifeLeftTime;
-}
-
-template <class Json>
-void readInfo(const Json& j, BaseInfo& v) {
-    using detail::readMember;
-    readMember(j, "userID", v.userID);
-    readMember(j, "userName", v.userName);
-    readMember(j, "hp", v.hp);
-    readMember(j, "diamond", v.diamond);
-    readMember(j, "coin", v.coin);
-    readMember(j, "diarlyDays", v.diarlyDays);
-    readMember(j, "lastDiarlyDay", v.lastDiarlyDay);
-    readMember(j, "lastWheelDay", v.lastWheelDay);
-    readMember(j, "wheelNums", v.wheelNums);
-    readMember(j, "lastRandomReward", v.lastRandomReward);
-    readMember(j, "randomRewardNums", v.randomRewardNums);
-    readMember(j, "vipLeftTime", v.vipLeftTime);
-    readMember(j, "addTime_Prop", v.addTime_Prop);
-    readMember(j, "sign_Prop", v.sign_Prop);
-    readMember(j, "isPausing", v.isPausing);
-    readMember(j, "theme", v.theme);
-    readMember(j, "themeUnlock", v.themeUnlock);
-    readMember(j, "MusicOpen", v.MusicOpen);
-    readMember(j, "SoundOpen", v.SoundOpen);
-    if (auto it = j.find("themeLogined"); it != j.end() && !it->is_null()) {
-        if (!it->is_array()) {
-            throw nlohmann::json::type_error::create(302, "themeLogined must be an array", &*it);
-        }
-        std::array<bool, 5> logined{};
-        for (std::size_t i = 0; i < logined.size() && i < it->size(); ++i) {
-            logined[i] = (*it)[i].template get<bool>();
-        }
-        v.themeLogined = logined;
-    }
-    readMember(j, "isFirstOpenBox", v.isFirstOpenBox);
-    readMember(j, "wheelLeftTime", v.wheelLeftTime);
-    readMember(j, "lifeLeftTime", v.lifeLeftTime);
 }
 
 }  // namespace
@@ -213,19 +166,69 @@ BaseInfo::BaseInfo() : BaseInfo(PublicLollan::clock().now()) {}
 BaseInfo::BaseInfo(const LocalDateTime& now)
     : lastDiarlyDay(now), lastWheelDay(now), lastRandomReward(now) {}
 
-#define LOLLAN_RECORD_JSON(Type, write, read)                                  \
-    void to_json(nlohmann::json& j, const Type& v) { write(j, v); }            \
-    void to_json(nlohmann::ordered_json& j, const Type& v) { write(j, v); }    \
-    void from_json(const nlohmann::json& j, Type& v) { read(j, v); }           \
-    void from_json(const nlohmann::ordered_json& j, Type& v) { read(j, v); }
+void to_json(nlohmann::json& j, const LocalDateTime& v) { j = v.format(); }
+void to_json(nlohmann::ordered_json& j, const LocalDateTime& v) { j = v.format(); }
+void from_json(const nlohmann::json& j, LocalDateTime& v) { readDate(j, v); }
+void from_json(const nlohmann::ordered_json& j, LocalDateTime& v) { readDate(j, v); }
 
-LOLLAN_RECORD_JSON(LocalDateTime, writeDate, readDate)
-LOLLAN_RECORD_JSON(BaseLvInfo, writeLv, readLv)
-LOLLAN_RECORD_JSON(BaseStoryMoudleInfo, writeStory, readStory)
-LOLLAN_RECORD_JSON(BaseFreeGroupInfo, writeGroup, readGroup)
-LOLLAN_RECORD_JSON(BaseFreeMoudleInfo, writeModule, readModule)
-LOLLAN_RECORD_JSON(RandomItem, writeItem, readItem)
-LOLLAN_RECORD_JSON(BaseInfo, writeInfo, readInfo)
+void appendJson(std::string& out, int v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void appendJson(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";  // JSON has no such number; reads back as the default
+        return;
+    }
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+    out += text;
+    // Keep it a floating-point number on the way back in.
+    if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
+}
+
+void appendJson(std::string& out, bool v) { out += v ? "true" : "false"; }
+
+void appendJson(std::string& out, const std::string& v) { appendJsonString(out, v); }
+
+void appendJson(std::string& out, const LocalDateTime& v) {
+    out.push_back('"');
+    out += v.format();
+    out.push_back('"');
+}
+
+#define LOLLAN_RECORD_JSON(Type, fields)                                                 \
+    void to_json(nlohmann::json& j, const Type& v) {                                     \
+        j = nlohmann::json::object();                                                    \
+        fields(v, TreeWriter<nlohmann::json>{j});                                        \
+    }                                                                                    \
+    void to_json(nlohmann::ordered_json& j, const Type& v) {                             \
+        j = nlohmann::ordered_json::object();                                            \
+        fields(v, TreeWriter<nlohmann::ordered_json>{j});                                \
+    }                                                                                    \
+    void from_json(const nlohmann::json& j, Type& v) {                                   \
+        readObject(j);                                                                   \
+        fields(v, Reader<nlohmann::json>{j});                                            \
+    }                                                                                    \
+    void from_json(const nlohmann::ordered_json& j, Type& v) {                           \
+        readObject(j);                                                                   \
+        fields(v, Reader<nlohmann::ordered_json>{j});                                    \
+    }                                                                                    \
+    void appendJson(std::string& out, const Type& v) {                                   \
+        TextWriter writer{out};                                                          \
+        fields(v, [&writer](const char* name, const auto& value) { writer(name, value); }); \
+        writer.close();                                                                  \
+    }
+
+LOLLAN_RECORD_JSON(BaseLvInfo, lvFields)
+LOLLAN_RECORD_JSON(BaseStoryMoudleInfo, storyFields)
+LOLLAN_RECORD_JSON(BaseFreeGroupInfo, groupFields)
+LOLLAN_RECORD_JSON(BaseFreeMoudleInfo, moduleFields)
+LOLLAN_RECORD_JSON(RandomItem, itemFields)
+LOLLAN_RECORD_JSON(BaseInfo, infoFields)
 
 #undef LOLLAN_RECORD_JSON
 

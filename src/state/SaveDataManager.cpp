@@ -7,47 +7,52 @@
 namespace lollan {
 
 void SaveDataManager::SetText(const std::string& key, std::string jsonText) {
-    quoted_.erase(key);
+    members_.erase(key);
     data_[key] = std::move(jsonText);
     isDirty_ = true;
 }
 
 void SaveDataManager::Delete(const std::string& key) {
     data_.erase(key);
-    quoted_.erase(key);
+    members_.erase(key);
     isDirty_ = true;
 }
 
 bool SaveDataManager::Save() {
-    // Built by hand from cached member literals: only the member that changed
-    // since the last save is escaped again.
-    std::string text;
-    std::size_t size = 2;
-    for (const auto& [key, value] : data_) size += key.size() + value.size() + 8;
-    text.reserve(size + size / 8);
-    text.push_back('{');
+    std::size_t size = 4;
+    for (const auto& [key, value] : data_) {
+        auto it = members_.find(key);
+        if (it == members_.end()) {
+            // "key":"value" escaped once more, straight from the value.
+            std::string escaped;
+            escaped.reserve(key.size() + value.size() + value.size() / 2 + 16);
+            escaped += "\\\"";
+            appendJsonEscapedTwice(escaped, key);
+            escaped += "\\\":\\\"";
+            appendJsonEscapedTwice(escaped, value);
+            escaped += "\\\"";
+            it = members_.emplace(key, std::move(escaped)).first;
+        }
+        size += it->second.size() + 1;
+    }
+    // The entry's JSON string literal, "{member,member}" escaped, built from
+    // the pieces: escaping "{", "," and "}" leaves them as they are.
+    std::string literal;
+    literal.reserve(size);
+    literal += "\"{";
     bool first = true;
     for (const auto& [key, value] : data_) {
-        if (!first) text.push_back(',');
+        if (!first) literal.push_back(',');
         first = false;
-        appendJsonString(text, key);
-        text.push_back(':');
-        auto cached = quoted_.find(key);
-        if (cached == quoted_.end()) {
-            std::string literal;
-            literal.reserve(value.size() + value.size() / 4 + 2);
-            appendJsonString(literal, value);
-            cached = quoted_.emplace(key, std::move(literal)).first;
-        }
-        text += cached->second;
+        literal += members_.find(key)->second;
     }
-    text.push_back('}');
+    literal += "}\"";
 
     if (!preferences_) {
         Log::error("SaveDataManager: no preference storage attached; the store was not written");
         return false;
     }
-    preferences_->set(kPreferenceKey, std::move(text));
+    preferences_->setQuoted(kPreferenceKey, std::move(literal));
     bool written = preferences_->flush();
     isDirty_ = false;
     return written;
@@ -70,7 +75,7 @@ void SaveDataManager::Load() {
                 }
             }
             data_ = std::move(loaded);
-            quoted_.clear();
+            members_.clear();
         } catch (const nlohmann::json::exception& e) {
             // Treated as an empty store; boot keeps the text aside before writing.
             loadedUnreadable_ = true;
@@ -82,7 +87,7 @@ void SaveDataManager::Load() {
 
 bool SaveDataManager::Clear() {
     data_.clear();
-    quoted_.clear();
+    members_.clear();
     bool written = true;
     if (preferences_) {
         preferences_->deleteAll();

@@ -70,7 +70,10 @@ public:
 private:
     Preferences* preferences_ = nullptr;
     Map data_;
-    Map quoted_;  // each member's JSON string literal, kept until its key changes
+    // Per key, the member as the stored text has it ("key":"value"), escaped
+    // once more for the preference file; kept until the key changes, so a save
+    // escapes only what changed.
+    nlohmann::ordered_map<std::string, std::string> members_;
     bool isDirty_ = false;
     std::string loadedText_;
     bool loadedUnreadable_ = false;

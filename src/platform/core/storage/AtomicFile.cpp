@@ -1,6 +1,7 @@
 #include "platform/core/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,17 +22,32 @@ std::string errnoText(const char* what, const fs::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+// Writes every piece in order, resuming after short writes.
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+    constexpr std::size_t kBatch = 64;
+    std::size_t index = 0;
+    std::size_t offset = 0;  // into pieces[index]
+    while (index < pieces.size()) {
+        iovec iov[kBatch];
+        int count = 0;
+        for (std::size_t i = index; i < pieces.size() && count < static_cast<int>(kBatch); ++i) {
+            std::size_t skip = i == index ? offset : 0;
+            iov[count].iov_base = const_cast<char*>(pieces[i].data() + skip);
+            iov[count].iov_len = pieces[i].size() - skip;
+            ++count;
+        }
+        ssize_t n = ::writev(fd, iov, count);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+        auto done = static_cast<std::size_t>(n);
+        while (index < pieces.size() && done >= pieces[index].size() - offset) {
+            done -= pieces[index].size() - offset;
+            offset = 0;
+            ++index;
+        }
+        offset += done;
     }
     return true;
 }
@@ -52,13 +68,18 @@ fs::path AtomicFile::tempPathFor(const fs::path& target) {
 }
 
 bool AtomicFile::write(const fs::path& target, std::string_view bytes, std::string* error) {
+    return write(target, std::vector<std::string_view>{bytes}, error);
+}
+
+bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces,
+                       std::string* error) {
     const fs::path temp = tempPathFor(target);
     std::string reason;
 
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = errnoText("cannot create", temp);
-    } else if (!writeAll(fd, bytes)) {
+    } else if (!writeAll(fd, pieces)) {
         reason = errnoText("cannot write", temp);
         closeKeepingErrno(fd);
     } else if (::fsync(fd) != 0) {

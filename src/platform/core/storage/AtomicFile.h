@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lollan {
 
@@ -18,6 +19,9 @@ public:
     // Returns true when `target` now holds exactly `bytes`. On false, `error`
     // (if given) receives the reason.
     static bool write(const std::filesystem::path& target, std::string_view bytes,
+                      std::string* error = nullptr);
+    // The same for a file given as consecutive pieces (written with writev).
+    static bool write(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
                       std::string* error = nullptr);
 
     // The whole file, or nullopt if it does not exist or cannot be read

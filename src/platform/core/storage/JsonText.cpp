@@ -1,5 +1,9 @@
 #include "platform/core/storage/JsonText.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace lollan {
 
 namespace {
@@ -23,52 +27,124 @@ std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
     return n;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// Marks (high bit of the byte) the bytes of eight that need more than a plain
+// copy: a control character, '"', '\\' or a byte of a multi-byte sequence.
+// Bytes above a marked one may be marked wrongly; the lowest mark is exact.
+std::uint64_t attention(std::uint64_t x) {
+    auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    std::uint64_t below20 = (x - kOnes * 0x20) & ~x & kHighs;
+    return below20 | zeroBytes(x ^ (kOnes * '"')) | zeroBytes(x ^ (kOnes * '\\')) | (x & kHighs);
+}
+
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
-    static const char* hex = "0123456789abcdef";
     out.push_back('"');
+    appendJsonEscaped(out, text);
+    out.push_back('"');
+}
+
+namespace {
+
+// The escape of each ASCII byte, applied once or twice.
+struct EscapeTable {
+    std::string once[128];
+    std::string twice[128];
+    EscapeTable() {
+        static const char* hex = "0123456789abcdef";
+        auto escape = [](unsigned char c) -> std::string {
+            switch (c) {
+                case '"': return "\\\"";
+                case '\\': return "\\\\";
+                case '\n': return "\\n";
+                case '\r': return "\\r";
+                case '\t': return "\\t";
+                case '\b': return "\\b";
+                case '\f': return "\\f";
+                default: break;
+            }
+            if (c < 0x20) return std::string("\\u00") + hex[c >> 4] + hex[c & 0xF];
+            return std::string(1, static_cast<char>(c));
+        };
+        for (int c = 0; c < 128; ++c) {
+            once[c] = escape(static_cast<unsigned char>(c));
+            for (char d : once[c]) twice[c] += escape(static_cast<unsigned char>(d));
+        }
+    }
+};
+
+const EscapeTable& table() {
+    static const EscapeTable t;
+    return t;
+}
+
+template <bool Twice>
+void escapeInto(std::string& out, std::string_view text) {
+    const EscapeTable& esc = table();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
-    const auto* run = p;  // start of bytes that copy as they are
-    auto flush = [&](const unsigned char* upTo) {
-        out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(upTo - run));
+
+    // Written through a raw pointer into spare room that grows on demand.
+    std::size_t used = out.size();
+    out.resize(used + text.size() + text.size() / (Twice ? 2 : 4) + 16);
+    char* dst = out.data() + used;
+    char* limit = out.data() + out.size();
+    auto room = [&](std::size_t n) {
+        if (static_cast<std::size_t>(limit - dst) >= n) return;
+        std::size_t at = static_cast<std::size_t>(dst - out.data());
+        out.resize(out.size() * 2 + n);
+        dst = out.data() + at;
+        limit = out.data() + out.size();
     };
+
     while (p < end) {
+        room(16);
+        if constexpr (std::endian::native == std::endian::little) {
+            if (end - p >= 8) {
+                std::uint64_t block;
+                std::memcpy(&block, p, 8);
+                std::uint64_t marks = attention(block);
+                std::memcpy(dst, p, 8);
+                if (marks == 0) {
+                    dst += 8;
+                    p += 8;
+                    continue;
+                }
+                // Keep the plain bytes before the first that needs care.
+                auto plain = static_cast<std::size_t>(std::countr_zero(marks) / 8);
+                dst += plain;
+                p += plain;
+            }
+        }
         unsigned char c = *p;
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (c < 0x80) {
+            const std::string& e = Twice ? esc.twice[c] : esc.once[c];
+            std::memcpy(dst, e.data(), e.size());
+            dst += e.size();
             ++p;
             continue;
         }
-        if (c >= 0x80) {
-            std::size_t n = utf8Length(p, end);
-            if (n != 0) {
-                p += n;
-                continue;
-            }
-            flush(p);
-            out += "\xEF\xBF\xBD";
-            run = ++p;
-            continue;
+        std::size_t n = utf8Length(p, end);
+        if (n != 0) {
+            std::memcpy(dst, p, n);
+            dst += n;
+            p += n;
+        } else {
+            std::memcpy(dst, "\xEF\xBF\xBD", 3);
+            dst += 3;
+            ++p;
         }
-        flush(p);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                out += "\\u00";
-                out.push_back(hex[c >> 4]);
-                out.push_back(hex[c & 0xF]);
-        }
-        run = ++p;
     }
-    flush(p);
-    out.push_back('"');
+    out.resize(static_cast<std::size_t>(dst - out.data()));
 }
+
+}  // namespace
+
+void appendJsonEscaped(std::string& out, std::string_view text) { escapeInto<false>(out, text); }
+
+void appendJsonEscapedTwice(std::string& out, std::string_view text) { escapeInto<true>(out, text); }
 
 }  // namespace lollan

@@ -30,6 +30,7 @@ void Preferences::load() {
         for (auto& [key, value] : parsed.items()) {
             // Entries are texts; anything else is kept as its JSON so nothing is lost.
             entries_[key].value = value.is_string() ? value.get<std::string>() : value.dump();
+            // (the literal is made again on the next flush that needs it)
         }
     } catch (const nlohmann::json::exception& e) {
         entries_.clear();
@@ -45,10 +46,15 @@ void Preferences::load() {
     }
 }
 
+const std::string& Preferences::Entry::text() const {
+    if (!value) value = nlohmann::json::parse(quoted).get<std::string>();
+    return *value;
+}
+
 void Preferences::set(const std::string& key, std::string value) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        if (it->second.value == value) return;
+        if (it->second.text() == value) return;
         it->second.value = std::move(value);
         it->second.quoted.clear();
     } else {
@@ -57,15 +63,28 @@ void Preferences::set(const std::string& key, std::string value) {
     dirty_ = true;
 }
 
+void Preferences::setQuoted(const std::string& key, std::string literal) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& entry = it->second;
+        if (entry.quoted.empty() && entry.value) appendJsonString(entry.quoted, *entry.value);
+        if (entry.quoted == literal) return;
+    }
+    Entry& entry = entries_[key];
+    entry.quoted = std::move(literal);
+    entry.value.reset();
+    dirty_ = true;
+}
+
 std::string Preferences::get(const std::string& key, const std::string& fallback) const {
     auto it = entries_.find(key);
-    return it == entries_.end() ? fallback : it->second.value;
+    return it == entries_.end() ? fallback : it->second.text();
 }
 
 std::optional<std::string> Preferences::find(const std::string& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
-    return it->second.value;
+    return it->second.text();
 }
 
 bool Preferences::has(const std::string& key) const { return entries_.count(key) != 0; }
@@ -97,27 +116,24 @@ bool Preferences::flush() {
         Log::error("Preferences: cannot create " + folder_.string() + ": " + ec.message());
         return false;
     }
-    std::size_t size = 2;
+    // Written as pieces straight from the entries: the values can be large.
+    keyLiterals_.resize(entries_.size());
+    std::vector<std::string_view> pieces;
+    pieces.reserve(entries_.size() * 4 + 2);
+    pieces.emplace_back("{");
+    std::size_t i = 0;
     for (const auto& [key, entry] : entries_) {
-        if (entry.quoted.empty()) {
-            entry.quoted.reserve(entry.value.size() + entry.value.size() / 4 + 2);
-            appendJsonString(entry.quoted, entry.value);
-        }
-        size += key.size() + entry.quoted.size() + 4;
+        if (entry.quoted.empty()) appendJsonString(entry.quoted, entry.text());
+        std::string& keyLiteral = keyLiterals_[i];
+        keyLiteral.clear();
+        appendJsonString(keyLiteral, key);
+        if (i++) pieces.emplace_back(",");
+        pieces.emplace_back(keyLiteral);
+        pieces.emplace_back(":");
+        pieces.emplace_back(entry.quoted);
     }
-    std::string text;
-    text.reserve(size);
-    text.push_back('{');
-    bool first = true;
-    for (const auto& [key, entry] : entries_) {
-        if (!first) text.push_back(',');
-        first = false;
-        appendJsonString(text, key);
-        text.push_back(':');
-        text += entry.quoted;
-    }
-    text.push_back('}');
-    if (!AtomicFile::write(filePath(), text)) return false;
+    pieces.emplace_back("}");
+    if (!AtomicFile::write(filePath(), pieces)) return false;
     dirty_ = false;
     return true;
 }

@@ -26,6 +26,10 @@ public:
     const Clock& clock() const { return clock_; }
 
     void set(const std::string& key, std::string value);
+    // Sets an entry from its JSON string literal (what appendJsonString makes of
+    // the value), for large values built piecewise: neither escaped again on
+    // flush nor unescaped until someone reads it.
+    void setQuoted(const std::string& key, std::string literal);
     std::string get(const std::string& key, const std::string& fallback = std::string()) const;
     std::optional<std::string> find(const std::string& key) const;
     bool has(const std::string& key) const;
@@ -43,9 +47,11 @@ public:
     const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
 
 private:
+    // Either form is made from the other when first needed.
     struct Entry {
-        std::string value;
-        mutable std::string quoted;  // the value as a JSON string literal, made on demand
+        mutable std::optional<std::string> value;
+        mutable std::string quoted;  // the value as a JSON string literal
+        const std::string& text() const;
     };
 
     void load();
@@ -55,6 +61,7 @@ private:
     std::map<std::string, Entry> entries_;
     bool dirty_ = false;
     std::optional<std::filesystem::path> keptAside_;
+    std::vector<std::string> keyLiterals_;  // reused by flush
 };
 
 }  // namespace lollan

@@ -71,3 +71,22 @@ TEST(AtomicFile, MoveAsideNeverOverwritesAnEarlierOne) {
 
 }  // namespace
 }  // namespace lollan
+
+namespace lollan {
+namespace {
+
+TEST(AtomicFile, WritesManyPiecesInOrder) {
+    testing::TempDir dir;
+    std::vector<std::string> owned;
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        owned.push_back(i % 7 == 0 ? std::string() : std::string(static_cast<std::size_t>(i % 13 + 1), static_cast<char>('a' + i % 26)));
+        expected += owned.back();
+    }
+    std::vector<std::string_view> pieces(owned.begin(), owned.end());
+    ASSERT_TRUE(AtomicFile::write(dir / "p.json", pieces));
+    EXPECT_EQ(dir.read("p.json"), expected);
+}
+
+}  // namespace
+}  // namespace lollan

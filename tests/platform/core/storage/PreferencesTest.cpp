@@ -132,7 +132,22 @@ TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {
         appendJsonString(out, c.in);
         EXPECT_EQ(out, c.out);
         EXPECT_TRUE(nlohmann::json::accept(out)) << out;
+        // The one-pass double escape agrees with escaping twice.
+        std::string once, twice, direct;
+        appendJsonEscaped(once, c.in);
+        appendJsonEscaped(twice, once);
+        appendJsonEscapedTwice(direct, c.in);
+        EXPECT_EQ(direct, twice) << c.in;
     }
+    // Long texts cross the eight-byte blocks at every offset.
+    std::string longText;
+    for (int i = 0; i < 2000; ++i) longText += (i % 11 == 0) ? "\"" : (i % 17 == 0 ? "é\n" : "ab");
+    std::string once, twice, direct;
+    appendJsonEscaped(once, longText);
+    appendJsonEscaped(twice, once);
+    appendJsonEscapedTwice(direct, longText);
+    EXPECT_EQ(direct, twice);
+    EXPECT_EQ(nlohmann::json::parse("\"" + once + "\"").get<std::string>(), longText);
 }
 
 }  // namespace
