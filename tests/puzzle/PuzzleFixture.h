@@ -89,6 +89,7 @@ struct PuzzleScreen {
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
     Node* game = nullptr;
+    std::filesystem::path assetDir_;
 
     explicit PuzzleScreen(const std::string& dictionary = "Act\r\ncot\nbad\ndab\nbead\nsea\neats\n") {
         for (const auto& [id, text] : fixtureLevels()) assets.write("levels/" + id + ".json", text);
@@ -96,6 +97,9 @@ struct PuzzleScreen {
         assets.write("words/dictionary.txt", dictionary);
         open();
     }
+    // Over the shipped packs, levels and word list instead.
+    struct Shipped {};
+    explicit PuzzleScreen(Shipped) : assetDir_(LOLLAN_ASSET_DIR) { open(); }
 
     // Builds the screen anew over the same data folder (a restart of the game).
     void open() {
@@ -109,7 +113,7 @@ struct PuzzleScreen {
         registry = ComponentRegistry();
         registerCoreComponents(registry);
         registry.add<Gradient>("Gradient");
-        registerPuzzleComponents(registry, assets.path());
+        registerPuzzleComponents(registry, assetDir_.empty() ? assets.path() : assetDir_);
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
         s.clock = &clock;
