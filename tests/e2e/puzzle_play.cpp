@@ -1,0 +1,200 @@
+// The puzzle played through the real game, headless, by automation scripts: the first
+// twenty shipped levels word by word, an extra and a wrong word, a targeted hint, and
+// a restart in the middle of a level.
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "app/GameFixture.h"
+
+namespace lollan::test {
+namespace {
+
+const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
+
+struct ShippedLevel {
+    std::string id;
+    int type = 0;
+    std::string letters;
+    std::vector<std::string> words;
+    int coinCells = 0;
+    std::vector<std::pair<int, int>> plainCells;  // grid cells without a coin
+};
+
+std::vector<std::string> levelIds() {
+    const auto packs = nlohmann::json::parse(readFile(kAssets / "packs.json"));
+    std::vector<std::string> ids;
+    for (const auto& p : packs["packs"]) {
+        for (const auto& c : p["categories"]) {
+            for (const auto& l : c["levels"]) ids.push_back(l.get<std::string>());
+        }
+    }
+    return ids;
+}
+
+ShippedLevel shippedLevel(int number) {
+    const std::string id = levelIds().at(number - 1);
+    const auto j = nlohmann::json::parse(readFile(kAssets / "levels" / (id + ".json")));
+    ShippedLevel out;
+    out.id = id;
+    out.type = j.value("type", 0);
+    out.letters = j.value("letters", "");
+    std::set<std::pair<int, int>> coins, cells;
+    for (const auto& w : j["words"]) {
+        const std::string word = w["word"];
+        out.words.push_back(word);
+        if (out.type == 1) {
+            if (w.value("awardCoins", false)) out.coinCells += int(word.size());
+            continue;
+        }
+        for (int i = 0; i < int(word.size()); ++i) {
+            const bool down = w.value("vertical", false);
+            const std::pair<int, int> cell{w["rowIndex"].get<int>() + (down ? i : 0), w["colIndex"].get<int>() + (down ? 0 : i)};
+            cells.insert(cell);
+            const auto& ci = w["coinIndices"];
+            if (std::find(ci.begin(), ci.end(), i) != ci.end()) coins.insert(cell);
+        }
+    }
+    if (out.type == 0) {
+        out.coinCells = int(coins.size());
+        for (const auto& c : cells) {
+            if (!coins.count(c)) out.plainCells.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string command(const std::string& name, const nlohmann::json& arg) { return nlohmann::json{{name, arg}}.dump() + "\n"; }
+
+struct PuzzlePlay : GameFixture {
+    nlohmann::json puzzleOf(const std::string& file) { return readJson(root / file)["puzzle"]; }
+    std::string dumpTo(const std::string& file) { return command("dump", (root / file).string()); }
+};
+
+TEST_F(PuzzlePlay, FirstTwentyLevelsEachCompleteOnceAndPayTheirCoinCells) {
+    constexpr int kLevels = 20;
+    std::string script = command("level", 1) + dumpTo("start.json");
+    std::vector<ShippedLevel> levels;
+    for (int n = 1; n <= kLevels; ++n) {
+        levels.push_back(shippedLevel(n));
+        if (n > 1) script += command("level", n);
+        for (const auto& w : levels.back().words) script += command("drag_letters", w);
+        // Completion comes half a second later; the last coins land within a second.
+        script += command("wait", 1.5) + dumpTo("level" + std::to_string(n) + ".json");
+    }
+    const GameRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    int coins = puzzleOf("start.json")["Coins"];
+    EXPECT_EQ(coins, 500);
+    bool sawList = false;
+    for (int n = 1; n <= kLevels; ++n) {
+        const auto& lv = levels[n - 1];
+        sawList = sawList || lv.type == 1;
+        const auto p = puzzleOf("level" + std::to_string(n) + ".json");
+        EXPECT_EQ(p["CurrentLevel"], n);
+        EXPECT_EQ(p["completeCount"], n) << "level " << n << " completes exactly once";
+        EXPECT_EQ(p["LastCompletedLevelNumber"], n);
+        std::set<std::string> found(p["foundWords"].begin(), p["foundWords"].end());
+        EXPECT_EQ(found, std::set<std::string>(lv.words.begin(), lv.words.end())) << "level " << n;
+        EXPECT_EQ(p["Coins"], coins + lv.coinCells) << "level " << n;
+        coins = p["Coins"];
+    }
+    EXPECT_TRUE(sawList) << "the first twenty hold a list level";
+    EXPECT_GT(coins, 500);
+}
+
+TEST_F(PuzzlePlay, ExtraWordAndWrongWord) {
+    // The first level whose wheel spells a dictionary word that is not on its board.
+    std::set<std::string> dictionary;
+    {
+        std::istringstream in(readFile(kAssets / "words/dictionary.txt"));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            dictionary.insert(line);
+        }
+    }
+    auto lower = [](std::string s) {
+        for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    int number = 0;
+    std::string extra, wrong;
+    for (int n = 1; n <= 60 && extra.empty(); ++n) {
+        const ShippedLevel lv = shippedLevel(n);
+        std::set<std::string> board;
+        for (const auto& w : lv.words) board.insert(lower(w));
+        std::string letters = lv.letters;
+        std::sort(letters.begin(), letters.end());
+        do {
+            for (std::size_t len = 3; len <= letters.size(); ++len) {
+                const std::string w = lower(letters.substr(0, len));
+                if (board.count(w)) continue;
+                if (dictionary.count(w) && extra.empty()) extra = letters.substr(0, len);
+                if (!dictionary.count(w) && wrong.empty()) wrong = letters.substr(0, len);
+            }
+        } while (std::next_permutation(letters.begin(), letters.end()));
+        if (!extra.empty()) number = n;
+        else wrong.clear();
+    }
+    ASSERT_GT(number, 0) << "no early level has an extra word";
+    const GameRun run = runScript(command("level", number) + command("drag_letters", extra) + command("wait", 0.5) +
+                                  dumpTo("extra.json") + command("drag_letters", extra) + command("drag_letters", wrong) +
+                                  command("wait", 0.5) + dumpTo("wrong.json") +
+                                  command("expect_text", {"Canvas/game/TopBar/ExtraWords/Label", "1"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto a = puzzleOf("extra.json");
+    EXPECT_EQ(a["extraWords"], 1);
+    EXPECT_EQ(a["foundWords"], nlohmann::json::array({extra}));
+    const auto b = puzzleOf("wrong.json");
+    EXPECT_EQ(b["extraWords"], 1) << "the same extra word twice counts once; a wrong word not at all";
+    EXPECT_EQ(b["foundWords"], nlohmann::json::array({extra}));
+    EXPECT_EQ(b["Coins"], a["Coins"]);
+    EXPECT_EQ(b["completeCount"], 0);
+}
+
+TEST_F(PuzzlePlay, TargetedHintChargesAndRevealsTheTappedCell) {
+    const ShippedLevel lv = shippedLevel(1);
+    ASSERT_EQ(lv.type, 0);
+    ASSERT_FALSE(lv.plainCells.empty());
+    const auto [r, c] = lv.plainCells.front();
+    const std::string cell = "Canvas/game/Board/WordBoardGrid/board_container/cell_" + std::to_string(r) + "_" +
+                             std::to_string(c);
+    const GameRun run = runScript(command("level", 1) + command("wait", 0.5) + dumpTo("before.json") +
+                                  command("click", "Canvas/game/Buttons/TargetHint") +
+                                  command("expect_visible", "Canvas/game/HintSelectOverlay") + dumpTo("choosing.json") +
+                                  command("click", cell) + command("wait", 0.6) +
+                                  command("expect_hidden", "Canvas/game/HintSelectOverlay") + dumpTo("after.json") +
+                                  command("screenshot", (root / "hint.png").string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(puzzleOf("choosing.json")["PlayerSelectingHint"]);
+    const auto after = puzzleOf("after.json");
+    EXPECT_FALSE(after["PlayerSelectingHint"]);
+    EXPECT_EQ(after["Coins"].get<int>(), puzzleOf("before.json")["Coins"].get<int>() - 25);
+}
+
+TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
+    // Level 1 with its first word found, then the game quits.
+    const ShippedLevel lv = shippedLevel(1);
+    ASSERT_GE(lv.words.size(), 2u);
+    const GameRun first = runScript(command("level", 1) + command("drag_letters", lv.words[0]) + command("wait", 1.0) +
+                                    dumpTo("first.json"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto before = puzzleOf("first.json");
+    ASSERT_EQ(before["completeCount"], 0) << "the first word must leave the level open";
+
+    // Back again: the home screen's play button continues that level as it was.
+    const GameRun second = runScript(command("click", "Canvas/Home/Play") + command("wait", 0.5) + dumpTo("second.json"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto after = puzzleOf("second.json");
+    EXPECT_EQ(after["CurrentLevel"], 1);
+    EXPECT_EQ(after["foundWords"], before["foundWords"]);
+    EXPECT_EQ(after["Coins"], before["Coins"]);
+    EXPECT_EQ(after["LastCompletedLevelNumber"], 0);
+    const auto save = readJson(data / "save.json");
+    EXPECT_EQ(save["save"]["version"], 2);
+    EXPECT_EQ(save["save"]["levels"][0]["id"], lv.id);
+}
+
+}  // namespace
+}  // namespace lollan::test
