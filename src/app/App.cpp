@@ -248,6 +248,8 @@ void App::setClock(const LocalDateTime& at) { impl_->clock.pin(at); }
 void App::setBackground(bool background) {
     Impl& m = *impl_;
     if (background == m.engine->inBackground()) return;
+    // A finger or button held while the window goes away never comes up here.
+    if (background) m.engine->input().pointerCancel(0);
     m.engine->setBackground(background);
     m.audio->setPaused(background);
     if (background && m.saves->onBackground()) Log::info("background: save.json written");

@@ -100,9 +100,14 @@ TEST_F(AppRun, WindowUnderVirtualDisplayReachesMainSceneAndScreenshots) {
     writeFile(root / "shot.jsonl",
               "{\"expect_visible\":\"Canvas/Home/Play\"}\n{\"wait\":0.5}\n{\"screenshot\":\"" +
                   (root / "main.png").string() + "\"}\n");
+    // The X11, GL and D-Bus libraries behind a real window keep allocations until exit;
+    // sanitizer builds check our own code for leaks in the headless runs instead.
+    auto windowEnv = env;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    windowEnv["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     const GameRun r = runProgram("xvfb-run", {"-a", gameBinary().string(), "--windowed", "--data-dir", data.string(),
                                               "--script", (root / "shot.jsonl").string()},
-                                 env, root, 120);
+                                 windowEnv, root, 120);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("video: window"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("进入主场景!!!!"), std::string::npos);
