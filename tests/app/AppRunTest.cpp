@@ -81,6 +81,30 @@ TEST_F(AppRun, FramesEndLikeAQuitWithTheExitWrite) {
     EXPECT_TRUE(readJson(data / "save.json").contains("sound_manager")) << readFile(data / "save.json");
 }
 
+TEST_F(AppRun, AFaultyMainSceneEndsTheRunNamingTheFile) {
+    // The shipped assets with a Main_Grid that names a component class nobody registered.
+    const auto assets = root / "assets";
+    std::filesystem::create_directories(assets / "scenes");
+    for (const auto& entry : std::filesystem::directory_iterator(LOLLAN_ASSET_DIR)) {
+        if (entry.path().filename() != "scenes") std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    for (const char* f : {"Load.json", "game.json"}) {
+        std::filesystem::copy_file(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes" / f, assets / "scenes" / f);
+    }
+    writeFile(assets / "scenes" / "Main_Grid.json",
+              R"({"roots": [{"name": "Canvas", "components": [{"class": "NoSuchPanel"}]}]})");
+    auto withAssets = env;
+    withAssets["LOLLAN_ASSET_DIR"] = assets.string();
+    const GameRun r = runGame({"--headless", "--frames", "300", "--data-dir", data.string()}, root, withAssets);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("Main_Grid.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("NoSuchPanel"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("main scene shown"), std::string::npos);
+    // Boot ran behind the loading screen, and the exit write still happened.
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.json"));
+    EXPECT_TRUE(std::filesystem::exists(data / "save.json"));
+}
+
 // How many of a grid of sampled pixels differ from the first one; a blank or
 // single-colour picture gives 0.
 int varietyOf(SDL_Surface* s) {
