@@ -159,7 +159,7 @@ private:
     void storeLevelSaveData(const std::string& id, std::shared_ptr<LevelSaveData> data);
     void setCoinsText();
     void takeDictionaryIfReady();
-    void dragLetters(const std::string& word, AutomationDriver& driver);
+    void dragLetters(const std::string& word, bool release, AutomationDriver& driver);
     nlohmann::ordered_json dumpSection() const;
 
     std::filesystem::path assetDir_;

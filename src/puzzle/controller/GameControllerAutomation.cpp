@@ -33,8 +33,16 @@ void GameController::registerAutomation(AutomationRegistry& registry) {
         driver.runFrames(1);
     });
     registry.addCommand("drag_letters", [this](const nlohmann::json& arg, AutomationDriver& driver) {
-        if (!arg.is_string()) throw AutomationError("drag_letters: expects the word to spell");
-        dragLetters(arg.get<std::string>(), driver);
+        // "WORD", or {"word":"WORD","release":false} to keep the finger down at the end.
+        if (arg.is_string()) {
+            dragLetters(arg.get<std::string>(), true, driver);
+        } else if (arg.is_object() && arg.contains("word") && arg["word"].is_string()) {
+            const auto release = arg.find("release");
+            if (release != arg.end() && !release->is_boolean()) throw AutomationError("drag_letters: release is true or false");
+            dragLetters(arg["word"].get<std::string>(), release == arg.end() || release->get<bool>(), driver);
+        } else {
+            throw AutomationError("drag_letters: expects the word to spell");
+        }
     });
     registry.addDumpSection("puzzle", [this] { return dumpSection(); });
 }
@@ -58,7 +66,7 @@ nlohmann::ordered_json GameController::dumpSection() const {
     return out;
 }
 
-void GameController::dragLetters(const std::string& word, AutomationDriver& driver) {
+void GameController::dragLetters(const std::string& word, bool release, AutomationDriver& driver) {
     if (!letterWheel) throw AutomationError("drag_letters: the puzzle has no letter wheel");
     if (!letterWheel->node()->activeInHierarchy()) throw AutomationError("drag_letters: the letter wheel is not shown");
     // A scripted run must not depend on how fast the word list loads.
@@ -110,7 +118,8 @@ void GameController::dragLetters(const std::string& word, AutomationDriver& driv
         if (grazes) glide({0, 0});
         glide(target);
     }
-    driver.release(screenOf(at));
+    if (release) driver.release(screenOf(at));
+    else glide(at * 0.55f);  // hold the finger inward of the last letter, the line reaching it
 }
 
 }  // namespace lollan
