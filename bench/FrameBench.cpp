@@ -50,8 +50,7 @@ struct Bench {
         // A top bar, a board of 7 x 7 rounded cells with letters, a wheel of 7 letters,
         // and panels of list rows: roughly what the puzzle screen holds.
         Node* top = add(canvas, "Top", {0, 560}, {720, 160});
-        top->addComponent<Image>()->color() ;
-        top->getComponent<Image>()->setColor(Color(0.1f, 0.05f, 0.2f, 0.6f));
+        top->addComponent<Image>()->setColor(Color(0.1f, 0.05f, 0.2f, 0.6f));
         ++nodes;
         for (int i = 0; i < 4; ++i) {
             Node* pill = add(top, "Pill" + std::to_string(i), {-270.0f + i * 180.0f, 0}, {160, 60});
