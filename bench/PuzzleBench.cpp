@@ -1,0 +1,140 @@
+// Frame cost of the shipped puzzle screen while a finger drags round the wheel of a
+// 7-letter, 12-word grid level: the engine's update alone, and update plus drawing in
+// SDL's software renderer at 720 x 1280. Each frame moves the finger, so the selection,
+// the spline line and the selection display change every frame; after each lap the
+// finger lifts (a word is judged) and presses again.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Gradient.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentRegistry.h"
+#include "platform/core/loader/SceneLoader.h"
+#include "platform/core/time/Clock.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "puzzle/PuzzleComponents.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/screen/UIController.h"
+#include "puzzle/wheel/LetterWheel.h"
+
+namespace lollan {
+namespace {
+
+struct PuzzleBench {
+    Engine engine;
+    FakeClock clock;
+    Random random{1};
+    ComponentRegistry registry;
+    std::unique_ptr<SceneLoader> loader;
+    GameController* gc = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SceneRenderer> renderer;
+    int level = 0;
+    int frame = 0;
+
+    PuzzleBench() {
+        registerCoreComponents(registry);
+        registry.add<Gradient>("Gradient");
+        registerPuzzleComponents(registry, LOLLAN_ASSET_DIR);
+        loader = std::make_unique<SceneLoader>(registry);
+        Engine::Services s;
+        s.clock = &clock;
+        s.random = &random;
+        s.loader = loader.get();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR);
+        s.textMeasurer = renderer.get();
+        engine.setServices(s);
+        Node* game = loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json").at(0);
+        game->setActive(true);
+        gc = game->getComponent<GameController>();
+        gc->waitForDictionary(5000);
+        // The first shipped grid level with 7 letters and 12 words.
+        for (auto& pack : gc->PackInfos()) {
+            for (auto& cat : pack.categoryInfos) {
+                for (auto& l : cat.LevelDatas) {
+                    if (!level && l.LevelType() == LevelData::Type::Grid && l.Letters().size() == 7 && l.Words().size() == 12) {
+                        level = l.GameLevelNumber;
+                    }
+                }
+            }
+        }
+        game->getComponent<UIController>()->playLevel(level);
+        for (int i = 0; i < 60; ++i) engine.step(Engine::kFixedStep);
+    }
+    ~PuzzleBench() {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    // One frame: the finger moves 1/90 of a lap round the letters' circle.
+    void dragFrame() {
+        LetterWheel& wheel = *gc->letterWheel;
+        const float radius = 0.2f * std::min(wheel.node()->width(), wheel.node()->height());
+        const int step = frame % 90;
+        const float a = float(step) / 90.0f * 6.2831853f;
+        const Vec2 p = wheel.localToScreen({-std::sin(a) * radius, std::cos(a) * radius});
+        if (step == 0) engine.input().pointerDown(p);
+        else if (step == 89) engine.input().pointerUp(p);
+        else engine.input().pointerMove(p);
+        engine.step(Engine::kFixedStep);
+        ++frame;
+    }
+};
+
+void report(benchmark::State& state, std::vector<double>& times, int level) {
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["level"] = level;
+}
+
+void BM_PuzzleDragUpdate(benchmark::State& state) {
+    PuzzleBench b;
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        b.dragFrame();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    report(state, times, b.level);
+}
+BENCHMARK(BM_PuzzleDragUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PuzzleDragUpdateAndDraw(benchmark::State& state) {
+    PuzzleBench b;
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        b.dragFrame();
+        b.renderer->draw(b.engine.scene());
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    report(state, times, b.level);
+}
+BENCHMARK(BM_PuzzleDragUpdateAndDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lollan
+
+int main(int argc, char** argv) {
+    TTF_Init();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TTF_Quit();
+    return 0;
+}
