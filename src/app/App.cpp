@@ -106,7 +106,7 @@ bool App::startUp() {
         std::string error;
         m.video = SdlVideo::open(vo, error);
         if (!m.video) {
-            Log::error("video: " + error);
+            Log::error("video: " + error + " (--headless runs without a window)");
             return false;
         }
     } else {
