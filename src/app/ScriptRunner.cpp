@@ -135,6 +135,21 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         const bool visible = n->activeInHierarchy();
         if (name == "expect_visible" && !visible) throw AutomationError("expected \"" + path + "\" visible, it is hidden");
         if (name == "expect_hidden" && visible) throw AutomationError("expected \"" + path + "\" hidden, it is visible");
+    } else if (name == "wait_visible" || name == "wait_hidden") {
+        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() || arg[1].get<double>() < 0) {
+            throw AutomationError(name + " needs [\"path\", seconds]");
+        }
+        const std::string path = arg[0].get<std::string>();
+        const bool wantVisible = name == "wait_visible";
+        const int most = int(std::lround(arg[1].get<double>() * 60.0));
+        for (int frame = 0;; ++frame) {
+            if (requireNode(path)->activeInHierarchy() == wantVisible) break;
+            if (frame >= most || host_.stopRequested()) {
+                throw AutomationError("\"" + path + "\" still " + (wantVisible ? "hidden" : "visible") + " after " +
+                                      arg[1].dump() + " s");
+            }
+            host_.runFrames(1);
+        }
     } else if (name == "expect_text") {
         if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_string()) {
             throw AutomationError("expect_text needs [\"path\", \"text\"]");

@@ -14,6 +14,8 @@
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
 //   {"expect_visible":"path"}  {"expect_hidden":"path"}
+//   {"wait_visible":["path",seconds]}  {"wait_hidden":["path",seconds]}
+//                                     frames until it is so, failing after that much game time
 //   {"expect_text":["path","text"]}   the node's Text shows exactly this (tags removed)
 //   {"expect_log":"text"}             a log line since the script began contains it
 // and whatever the scene's IAutomationProvider components register ("drag_letters", ...).

@@ -24,6 +24,8 @@ TEST_F(Script, PointerCommandsTapAndDragLikeAFinger) {
         "{\"expect_hidden\":\"Canvas/game\"}\n"
         "{\"press\":[360,336]}\n"
         "{\"release\":[360,336]}\n"
+        "{\"wait_hidden\":[\"Canvas/Home\",0]}\n"
+        "{\"wait_visible\":[\"Canvas/game\",1]}\n"
         "{\"expect_hidden\":\"Canvas/Home\"}\n"
         "{\"expect_visible\":\"Canvas/game\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -91,6 +93,8 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"expect_visible":"Canvas/Home/Notice"})", "expected \"Canvas/Home/Notice\" visible"},
         {R"({"expect_text":["Canvas/Home/Land/Label","DARK LAND"]})", "expected \"Canvas/Home/Land/Label\" to read \"DARK LAND\", it reads \"RAINBOW LAND\""},
         {R"({"expect_log":"never said"})", "no log line contains"},
+        {R"({"wait_visible":["Canvas/Home/Notice",0.5]})", "\"Canvas/Home/Notice\" still hidden after 0.5 s"},
+        {R"({"wait_hidden":["Canvas/Nowhere",1]})", "no node \"Canvas/Nowhere\""},
         {R"({"wait":)", "not a JSON object"},
         {R"({"wait":"soon"})", "wait needs"},
         {R"({"press":[1]})", "press needs a point"},
