@@ -79,9 +79,11 @@ TEST_F(PuzzlePlay, FirstTwentyLevelsEachCompleteOnceAndPayTheirCoinCells) {
         levels.push_back(shippedLevel(n));
         if (n > 1) script += command("level", n);
         for (const auto& w : levels.back().words) script += command("drag_letters", w);
-        // Completion comes half a second later; the last coins land within a second.
-        script += command("wait", 1.5) + dumpTo("level" + std::to_string(n) + ".json");
+        // Dumped before the completion hook comes due (half a second after the last word).
+        script += command("wait", 0.3) + dumpTo("level" + std::to_string(n) + ".json");
     }
+    // Without level rules the last completion leads on to the next level.
+    script += command("wait", 1.5) + dumpTo("end.json");
     const GameRun run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -93,7 +95,7 @@ TEST_F(PuzzlePlay, FirstTwentyLevelsEachCompleteOnceAndPayTheirCoinCells) {
         sawList = sawList || lv.type == 1;
         const auto p = puzzleOf("level" + std::to_string(n) + ".json");
         EXPECT_EQ(p["CurrentLevel"], n);
-        EXPECT_EQ(p["completeCount"], n) << "level " << n << " completes exactly once";
+        EXPECT_EQ(p["completeCount"], n - 1) << "each earlier level completed exactly once";
         EXPECT_EQ(p["LastCompletedLevelNumber"], n);
         std::set<std::string> found(p["foundWords"].begin(), p["foundWords"].end());
         EXPECT_EQ(found, std::set<std::string>(lv.words.begin(), lv.words.end())) << "level " << n;
@@ -101,6 +103,10 @@ TEST_F(PuzzlePlay, FirstTwentyLevelsEachCompleteOnceAndPayTheirCoinCells) {
         coins = p["Coins"];
     }
     EXPECT_TRUE(sawList) << "the first twenty hold a list level";
+    const auto end = puzzleOf("end.json");
+    EXPECT_EQ(end["completeCount"], kLevels);
+    EXPECT_EQ(end["CurrentLevel"], kLevels + 1);
+    EXPECT_EQ(end["Coins"], coins);
     EXPECT_GT(coins, 500);
 }
 

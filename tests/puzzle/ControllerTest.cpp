@@ -282,5 +282,26 @@ TEST_F(Puzzle, ListWordHintedLetterByLetterIsFound) {
     }
 }
 
+TEST_F(Puzzle, WithoutLevelRulesACompletedLevelLeadsToTheNext) {
+    screen.play(1);  // no hooks installed
+    gc().OnWordSelected("CAT");
+    gc().OnWordSelected("TO");
+    screen.seconds(0.3);
+    EXPECT_EQ(gc().CurrentActiveLevel->levelData->Id(), "cross") << "the finished board stays until the delay";
+    screen.seconds(0.3);
+    EXPECT_EQ(gc().CurrentActiveLevel->levelData->Id(), "list");
+    EXPECT_EQ(screen.ui().topBarLevelText->text(), "LEVEL 2");
+
+    // A level started during the delay is not replaced.
+    screen.play(3);
+    gc().OnWordSelected("EAT");
+    gc().OnWordSelected("TEA");
+    gc().OnWordSelected("SEAT");
+    screen.play(1);
+    screen.seconds(0.6);
+    EXPECT_EQ(gc().CurrentActiveLevel->levelData->Id(), "cross");
+    EXPECT_EQ(gc().completeCount(), 2);
+}
+
 }  // namespace
 }  // namespace lollan

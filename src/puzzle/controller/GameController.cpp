@@ -324,9 +324,15 @@ void GameController::CompleteLevel(const ActiveLevel& level) {
     lastCompletedLevelNumber_ = std::max(lastCompletedLevelNumber_, number);
     const std::string& id = level.levelData->Id();
     std::erase_if(levelSaveDatas, [&](const auto& e) { return e.first == id; });
-    auto fire = [this] {
+    auto fire = [this, serial = levelSerial_] {
         ++completeCount_;
-        if (completeHandle) completeHandle(nullptr);
+        if (completeHandle) {
+            completeHandle(nullptr);
+        } else if (serial == levelSerial_ && uiController) {
+            // No level rules installed (the bare puzzle screen): go on to the next level
+            // unless another one was started meanwhile.
+            uiController->ContinueAfterComplete();
+        }
     };
     if (scene() && context().timers) {
         context().timers->startOnce("puzzle_complete_" + std::to_string(levelSerial_), 0.5, fire);

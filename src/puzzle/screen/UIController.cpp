@@ -58,6 +58,13 @@ void UIController::onShow() {
     if (!openingForLevel_) ContinueGame();
 }
 
+void UIController::ContinueAfterComplete() {
+    GameController* gc = GameController::Instance();
+    if (!gc) return;
+    const int next = gc->LastCompletedLevelNumber() + 1;
+    if (next <= totalLevelCount(gc->PackInfos())) playLevel(next);
+}
+
 void UIController::ContinueGame() {
     GameController* gc = GameController::Instance();
     if (!gc || gc->CurrentActiveLevel) return;

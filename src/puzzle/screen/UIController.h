@@ -42,6 +42,8 @@ public:
     // Opening the puzzle screen without a level (the home screen's play button)
     // continues the player's next level, with its saved progress if it has any.
     void ContinueGame();
+    // Without level rules a completed level leads straight to the next one, if any.
+    void ContinueAfterComplete();
 
     void onShow() override;
     void start() override;
