@@ -9,6 +9,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/MeshGraphic.h"
 #include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
@@ -168,6 +169,8 @@ Vec2 SceneRenderer::measure(const Text& text, float wrapWidth) const {
 
 void SceneRenderer::draw(const Scene& scene) {
     screenHeight_ = scene.screenSize().y;
+    auto* field = dynamic_cast<const InputField*>(scene.focus());
+    caretText_ = field && field->isFocused() ? field->textComponent : nullptr;
     // Text is rasterised for the pixels the window really has, so it stays sharp at any
     // window size; offscreen (and in tests) that is one pixel per unit.
     int outW = 0, outH = 0;
@@ -510,6 +513,21 @@ void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
     };
     place(e.fixed, Color(1, 1, 1, color.a));
     place(e.tinted, color);
+    // The focused field's caret after its text, blinking about twice a second.
+    if (&text == caretText_ && (stats_.frames / 30) % 2 == 0) {
+        const TextLayoutResult layout = layoutText(text, *fonts_, rect.width, rect.size());
+        float x = rect.width * textAnchorFraction(text.alignment(), 0), top = layout.blockOrigin.y;
+        float height = float(text.fontSize()) * 1.2f;
+        if (!layout.segments.empty()) {
+            const TextSegment& last = layout.segments.back();
+            x = last.x + last.width;
+            top = last.y;
+            height = last.height;
+        }
+        const Rect caret{rect.x + x + 1.0f, rect.y + rect.height - top - height, std::max(2.0f, text.fontSize() / 12.0f),
+                         height};
+        drawTexturedQuad(node, nullptr, caret, {0, 0, 1, 1}, color, true);
+    }
 }
 
 }  // namespace lollan

@@ -76,6 +76,7 @@ private:
     SDL_Renderer* renderer_;
     float screenHeight_ = 1280.0f;
     float textScale_ = 1.0f;
+    const Text* caretText_ = nullptr;  // the text of the focused input field
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;

@@ -10,6 +10,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Text.h"
@@ -208,6 +209,32 @@ TEST_F(Renderer, ParticlesDrawAsDotsAroundTheirEmitter) {
     }
     EXPECT_GT(lit, 20);
     EXPECT_TRUE(isBlack(at(360, 645)));  // they have flown away from the emitter
+}
+
+TEST_F(Renderer, FocusedFieldShowsACaretAfterItsText) {
+    Node* fieldNode = box(root, {100, 600}, {500, 80});
+    solid(fieldNode, Color(0.2f, 0.2f, 0.2f));
+    Node* textNode = box(fieldNode, {0, 0}, {500, 80});
+    auto* text = textNode->addComponent<Text>();
+    text->setFontSize(40);
+    text->setAlignment(TextAnchor::MiddleLeft);
+    auto* field = fieldNode->addComponent<InputField>();
+    field->textComponent = text;
+    field->setText("AB");
+    // Bright pixels in the strip to the right of the text, where nothing else is drawn.
+    auto caretPixels = [&] {
+        int n = 0;
+        for (int x = 150; x < 260; ++x) {
+            for (int y = 610; y < 670; ++y) n += at(x, y).r > 200;
+        }
+        return n;
+    };
+    draw();
+    const int unfocused = caretPixels();
+    field->activate();
+    ASSERT_TRUE(field->isFocused());
+    draw();  // the first frames of a blink show the caret
+    EXPECT_GT(caretPixels(), unfocused + 40);
 }
 
 TEST_F(Renderer, MeasuresTextWithTheRealFont) {
