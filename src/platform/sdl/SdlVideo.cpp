@@ -7,13 +7,51 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Gradient.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
 
 namespace lollan {
 namespace {
 
 SDL_Surface* makeSurface(Vec2 size) {
     return SDL_CreateRGBSurfaceWithFormat(0, int(size.x), int(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The window icon, drawn by the game's own renderer: a letter tile like the ones on the board.
+void setWindowIcon(SDL_Window* window, const std::filesystem::path& assetDir) {
+    SDL_Surface* icon = makeSurface({128, 128});
+    if (!icon) return;
+    if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(icon)) {
+        {
+            Scene scene({128, 128});
+            Node* tile = scene.createRoot("Icon");
+            tile->setAnchors({0, 0}, {1, 1});
+            tile->setSizeDelta({-8, -8});
+            tile->addComponent<Image>()->cornerRadius = 28;
+            auto* g = tile->addComponent<Gradient>();
+            g->from = Color(0.95f, 0.72f, 0.25f);
+            g->to = Color(1.0f, 0.93f, 0.62f);
+            Node* letter = tile->createChild("Letter");
+            letter->setAnchors({0, 0}, {1, 1});
+            letter->setSizeDelta({0, 0});
+            auto* t = letter->addComponent<Text>();
+            t->setText("L");
+            t->setFontSize(88);
+            t->setBold(true);
+            t->setAlignment(TextAnchor::MiddleCenter);
+            t->setWrap(HorizontalWrap::Overflow);
+            t->setColor(Color(0.54f, 0.18f, 0.49f));
+            SceneRenderer renderer(r, assetDir);
+            renderer.clearColor = Color::clear();
+            renderer.draw(scene);
+            SDL_RenderFlush(r);
+        }
+        SDL_DestroyRenderer(r);
+        SDL_SetWindowIcon(window, icon);
+    }
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -53,6 +91,7 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
+        setWindowIcon(v->window_, options.assetDir);
         // Typing is on only while an input field has focus.
         SDL_StopTextInput();
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
