@@ -202,5 +202,19 @@ TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
     EXPECT_EQ(save["save"]["levels"][0]["id"], lv.id);
 }
 
+TEST_F(PuzzlePlay, ShuffleSoundsEvenWhenRefusedAndABoardWordRings) {
+    const ShippedLevel lv = shippedLevel(1);
+    const GameRun run = runScript(command("level", 1) + dumpTo("start.json") +
+                                  command("click", "Canvas/game/Buttons/Shuffle") +
+                                  command("click", "Canvas/game/Buttons/Shuffle") + command("wait", 0.5) +
+                                  command("drag_letters", lv.words[0]) + dumpTo("after.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto after = readJson(root / "after.json");
+    std::vector<std::string> ids;
+    for (const auto& s : after["sounds"]) ids.push_back(s["id"]);
+    // The second press comes while the first shuffle still runs: refused, yet heard.
+    EXPECT_EQ(ids, (std::vector<std::string>{"changePos", "changePos", "linkSucess"}));
+}
+
 }  // namespace
 }  // namespace lollan::test

@@ -282,6 +282,20 @@ TEST_F(Puzzle, ListWordHintedLetterByLetterIsFound) {
     }
 }
 
+TEST_F(Puzzle, ThemeHookRestylesEveryGridCellEverMade) {
+    play(3);
+    WordBoardGrid& grid = *gc().wordBoardGrid;
+    std::vector<Node*> styled;
+    grid.changeWordBoardCell = [&](Node& cell) { styled.push_back(&cell); };
+    grid.changeAllWordBoardCellPool();
+    const auto all = grid.wordBoardCellPool.allObjects();
+    EXPECT_EQ(styled, all);
+    EXPECT_GE(all.size(), 9u) << "idle cells too";
+    grid.changeWordBoardCell = nullptr;
+    grid.changeAllWordBoardCellPool();
+    EXPECT_EQ(styled.size(), all.size());
+}
+
 TEST_F(Puzzle, WithoutLevelRulesACompletedLevelLeadsToTheNext) {
     screen.play(1);  // no hooks installed
     gc().OnWordSelected("CAT");
