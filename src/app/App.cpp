@@ -31,8 +31,9 @@ namespace lollan {
 struct App::Impl {
     std::filesystem::path assetDir = LOLLAN_DEFAULT_ASSET_DIR;
     Settings settings;
-    LogCapture sinceDump;
-    LogCapture sinceStart;
+    // Kept only for scripts, so a long interactive session does not hoard its log.
+    std::unique_ptr<LogCapture> sinceDump;
+    std::unique_ptr<LogCapture> sinceStart;
     int stderrSink = -1;
 
     AppClock clock;
@@ -76,6 +77,10 @@ bool App::startUp() {
         if (level == LogLevel::Debug) return;
         std::fprintf(stderr, "[%s] %s\n", logLevelName(level), line.c_str());
     });
+    if (options_.script) {
+        m.sinceDump = std::make_unique<LogCapture>();
+        m.sinceStart = std::make_unique<LogCapture>();
+    }
     if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) m.assetDir = dir;
 
     m.settings = Settings::load(m.assetDir, options_);
@@ -260,7 +265,9 @@ void App::screenshot(const std::filesystem::path& file) {
     if (!impl_->video->saveScreenshot(scene(), file)) throw AutomationError("cannot write screenshot " + file.string());
 }
 
-bool App::logContains(const std::string& text) { return impl_->sinceStart.containsSubstring(text); }
+bool App::logContains(const std::string& text) {
+    return impl_->sinceStart && impl_->sinceStart->containsSubstring(text);
+}
 
 void App::collectProviders(AutomationRegistry& registry) {
     // A default until toasts exist; the toast component replaces it by registering "toasts".
@@ -314,8 +321,10 @@ nlohmann::ordered_json App::dump(const AutomationRegistry& registry) {
     doc["sounds"] = sounds;
 
     nlohmann::ordered_json log = nlohmann::ordered_json::array();
-    for (const auto& line : m.sinceDump.lines()) log.push_back(line.text);
-    m.sinceDump.clear();
+    if (m.sinceDump) {
+        for (const auto& line : m.sinceDump->lines()) log.push_back(line.text);
+        m.sinceDump->clear();
+    }
     doc["log"] = log;
     doc["clock"] = m.clock.now().format();
     doc["frame"] = m.engine->gameClock().frame();
