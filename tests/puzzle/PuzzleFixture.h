@@ -82,12 +82,13 @@ inline std::string fixturePacks() {
 struct PuzzleScreen {
     PuzzleTempDir assets;
     PuzzleTempDir data;
-    Engine engine;
     FakeClock clock;
     Random random{20261223};
+    // Outlives the engine: the controller unregisters from it when the scene goes.
     std::unique_ptr<SaveFileManager> saves;
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
+    Engine engine;
     Node* game = nullptr;
     std::filesystem::path assetDir_;
 
