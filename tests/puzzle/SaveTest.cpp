@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/controller/LevelSaveData.h"
 #include "puzzle/level/LevelCatalog.h"
 #include "puzzle/level/LevelData.h"
@@ -156,6 +159,15 @@ TEST(SaveRestart, PlayerComesBackWithCoinsLevelAndUnfinishedProgress) {
     ASSERT_TRUE(gc.CurrentActiveLevel);
     EXPECT_EQ(gc.CurrentActiveLevel->levelData->Id(), "shared");
     EXPECT_EQ(gc.CurrentActiveLevel->levelSaveData->foundWords, std::vector<std::string>{"DOG"});
+    // Shown found at once: no reveal animation and no second payment.
+    for (int c = 0; c < 3; ++c) {
+        WordBoardCell* cell = gc.wordBoardGrid->cellAt(0, c);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->CurrentState, WordBoardCell::State::Found);
+        EXPECT_EQ(cell->letterText->node()->scale().x, 1.0f);
+        EXPECT_EQ(cell->letterBackground->alpha(), 1.0f);
+    }
+    EXPECT_EQ(gc.wordBoardGrid->cellAt(1, 2)->CurrentState, WordBoardCell::State::Blank);
     const auto saved = nlohmann::json::parse(screen.data.read("save.json"));
     EXPECT_EQ(saved["save"]["version"], 2);
 }
