@@ -82,8 +82,12 @@ TEST_F(PuzzlePlay, FirstTwentyLevelsEachCompleteOnceAndPayTheirCoinCells) {
         // Dumped before the completion hook comes due (half a second after the last word).
         script += command("wait", 0.3) + dumpTo("level" + std::to_string(n) + ".json");
     }
-    // Without level rules the last completion leads on to the next level.
-    script += command("wait", 1.5) + dumpTo("end.json");
+    // Without level rules the last completion leads on to the next level; by then every
+    // coin has landed and the counter shows the whole sum.
+    int expectedCoins = 500;
+    for (const auto& lv : levels) expectedCoins += lv.coinCells;
+    script += command("wait", 1.5) + dumpTo("end.json") +
+              command("expect_text", {"Canvas/game/TopBar/Coins/Label", std::to_string(expectedCoins)});
     const GameRun run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
