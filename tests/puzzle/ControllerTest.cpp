@@ -205,7 +205,19 @@ TEST_F(Puzzle, CoinsArePaidOncePerCellAndCountedUpAsTheyArrive) {
     gc().OnWordSelected("DOG");
     EXPECT_EQ(gc().Coins(), coins + 1);
     EXPECT_EQ(coinsText(), std::to_string(coins)) << "the counter waits for the coin";
-    screen.seconds(0.65);
+    // The coin starts on the cell's marker and ends on the counter's icon.
+    CoinController& counter = *gc().coinController;
+    Node* marker = gc().wordBoardGrid->cellAt(0, 2)->coinObject;
+    Node* flying = nullptr;
+    for (const auto& n : counter.animationContainer->children()) {
+        if (n->activeSelf()) flying = n.get();
+    }
+    ASSERT_NE(flying, nullptr);
+    EXPECT_LT(Vec2::distance(flying->localToScreen({0, 0}), marker->localToScreen({0, 0})), 1.0f);
+    screen.step(int(counter.animationDuration / Engine::kFixedStep) - 1);
+    EXPECT_LT(Vec2::distance(flying->localToScreen({0, 0}), counter.animateTo->localToScreen({0, 0})), 3.0f);
+    screen.seconds(0.05);
+    EXPECT_FALSE(flying->activeSelf()) << "back in the pool on arrival";
     EXPECT_EQ(coinsText(), std::to_string(coins + 1));
     gc().OnWordSelected("GOD");
     EXPECT_EQ(gc().Coins(), coins + 1) << "the shared cell was no longer blank";

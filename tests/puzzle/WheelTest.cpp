@@ -6,6 +6,7 @@
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "puzzle/screen/ExtraWords.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
@@ -156,6 +157,19 @@ TEST_F(Wheel, SelectionDisplayEndings) {
     display.SetAlreadyFound();
     screen.seconds(0.3);
     EXPECT_EQ(group.alpha, 0.0f);
+
+    // An extra word's copy flies to the counter, shrinking, and is gone on arrival.
+    Node* counter = screen.gc().extraWords->node();
+    display.SetSelectedLetters("COT", Color::red());
+    display.SetExtraWord(counter);
+    Node* copy = display.selectedLettersText->node()->parent()->child(base);
+    NodeRef ref(copy);
+    screen.step(14);
+    ASSERT_TRUE(ref);
+    EXPECT_LT(Vec2::distance(copy->localToScreen({0, 0}), counter->localToScreen({0, 0})), 5.0f);
+    EXPECT_LT(copy->scale().x, 0.25f);
+    screen.step(3);
+    EXPECT_FALSE(ref);
 }
 
 }  // namespace

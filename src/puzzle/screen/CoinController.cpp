@@ -13,13 +13,12 @@
 namespace lollan {
 namespace {
 
-// The anchored position that puts `node`'s pivot on a screen point, under `parent`.
+// The anchored position that puts `node`'s pivot on a screen point; `node` is a child
+// of `parent`.
 Vec2 anchoredAt(const Node& node, const Node& parent, Vec2 screen) {
     Vec2 local;
     if (!parent.screenToLocal(screen, local)) return node.anchoredPosition();
-    const Rect pr = parent.localRect();
-    const Vec2 anchorRef{pr.x + pr.width * node.anchorMin().x, pr.y + pr.height * node.anchorMin().y};
-    return local - anchorRef;
+    return node.anchoredPosition() + (local - node.localPosition());
 }
 
 float worldScale(const Node& n) {

@@ -126,9 +126,7 @@ void SelectedLetters::FadeTextTo(Node* animateTo) {
         // The target's pivot in the copy's parent space, as an anchored position.
         Vec2 local;
         if (copy->parent()->screenToLocal(animateTo->localToScreen({0, 0}), local)) {
-            const Rect pr = copy->parent()->localRect();
-            const Vec2 anchorRef{pr.x + pr.width * copy->anchorMin().x, pr.y + pr.height * copy->anchorMin().y};
-            target = local - anchorRef;
+            target = copy->anchoredPosition() + (local - copy->localPosition());
         }
     }
     const Vec2 from = copy->anchoredPosition();
