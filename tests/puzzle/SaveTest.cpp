@@ -144,6 +144,33 @@ TEST_F(Controller, OlderSeparateFileIsMovedOnceAndAnUnreadableOneIsKept) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "save.json"));
 }
 
+TEST_F(Controller, LockedAndCompletedFollowTheLastCompletedLevel) {
+    // Game order: cross 1, list 2 (category First), hints 3, shared 4 (category Second).
+    auto& pack = gc->packInfos[0];
+    auto& first = pack.categoryInfos[0];
+    auto& second = pack.categoryInfos[1];
+    struct Case {
+        int last;
+        bool secondCategoryLocked, firstCategoryCompleted, packCompleted;
+    } cases[] = {{0, true, false, false}, {1, true, false, false}, {2, false, true, false}, {4, false, true, true}};
+    for (const auto& c : cases) {
+        gc->ParseSaveData({{"version", 2}, {"last_completed_level_number", c.last}});
+        EXPECT_EQ(gc->IsCategoryLocked(second), c.secondCategoryLocked) << c.last;
+        EXPECT_EQ(gc->IsCategoryCompleted(first), c.firstCategoryCompleted) << c.last;
+        EXPECT_EQ(gc->IsPackCompleted(pack), c.packCompleted) << c.last;
+        EXPECT_EQ(gc->IsLastLevelInGameCompleted(), c.packCompleted) << c.last;
+        EXPECT_FALSE(gc->IsPackLocked(pack));
+        for (const auto& level : second.LevelDatas) {
+            EXPECT_EQ(gc->IsLevelLocked(level), level.GameLevelNumber > c.last + 1);
+            EXPECT_EQ(gc->IsLevelCompleted(level), level.GameLevelNumber <= c.last);
+        }
+    }
+    EXPECT_EQ(gc->GetLevelData(0, 1, 1)->Id(), "shared");
+    EXPECT_EQ(gc->GetLevelData(0, 2, 0), nullptr);
+    EXPECT_EQ(gc->GetLevelData(1, 0, 0), nullptr);
+    EXPECT_EQ(gc->GetLevelData(0, 0, -1), nullptr);
+}
+
 TEST(SaveRestart, PlayerComesBackWithCoinsLevelAndUnfinishedProgress) {
     PuzzleScreen screen;
     screen.gc().ParseSaveData(nlohmann::json::parse(R"({"version":2,"coins":120,"last_completed_level_number":3})"));
