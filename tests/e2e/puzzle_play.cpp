@@ -18,6 +18,7 @@ struct ShippedLevel {
     std::string letters;
     std::vector<std::string> words;
     int coinCells = 0;
+    int cellCount = 0;                            // grid cells
     std::vector<std::pair<int, int>> plainCells;  // grid cells without a coin
 };
 
@@ -57,6 +58,7 @@ ShippedLevel shippedLevel(int number) {
     }
     if (out.type == 0) {
         out.coinCells = int(coins.size());
+        out.cellCount = int(cells.size());
         for (const auto& c : cells) {
             if (!coins.count(c)) out.plainCells.push_back(c);
         }
@@ -181,6 +183,28 @@ TEST_F(PuzzlePlay, TargetedHintChargesAndRevealsTheTappedCell) {
     const auto after = puzzleOf("after.json");
     EXPECT_FALSE(after["PlayerSelectingHint"]);
     EXPECT_EQ(after["Coins"].get<int>(), puzzleOf("before.json")["Coins"].get<int>() - 25);
+}
+
+TEST_F(PuzzlePlay, HintButtonsRevealTheFirstWordThenLetters) {
+    const ShippedLevel lv = shippedLevel(1);
+    auto sorted = lv.words;
+    std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    const GameRun run = runScript(command("level", 1) + dumpTo("before.json") +
+                                  command("click", "Canvas/game/Buttons/Hint") + command("wait", 1.0) +
+                                  dumpTo("hint.json") + command("click", "Canvas/game/Buttons/MultiHint") +
+                                  command("wait", 1.0) + dumpTo("multi.json"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto hint = puzzleOf("hint.json");
+    EXPECT_EQ(hint["foundWords"], nlohmann::json::array({sorted.front()}));
+    EXPECT_GE(hint["Coins"].get<int>(), puzzleOf("before.json")["Coins"].get<int>()) << "hints cost no coins here";
+    // Three random letters more: a board with at most three cells left is then complete.
+    ASSERT_EQ(lv.type, 0);
+    const bool finishes = lv.cellCount - int(sorted.front().size()) <= 3;
+    const auto multi = puzzleOf("multi.json");
+    EXPECT_EQ(multi["completeCount"], finishes ? 1 : 0);
+    EXPECT_EQ(multi["LastCompletedLevelNumber"], finishes ? 1 : 0);
 }
 
 TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
