@@ -50,8 +50,9 @@ void attach(Preferences& prefs) {
     PublicLollan::attachRandom(&env().random);
 }
 
-// The plain way: temp file, write, fsync, close, rename.
-void plainWrite(const fs::path& target, const std::string& bytes) {
+// The plain way: temp file, write, fsync, close, rename; with `syncFolder`
+// also the folder's fsync that makes the rename itself durable.
+void plainWrite(const fs::path& target, const std::string& bytes, bool syncFolder = false) {
     const std::string temp = target.string() + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) throw std::runtime_error("open failed");
@@ -66,6 +67,11 @@ void plainWrite(const fs::path& target, const std::string& bytes) {
     if (::fsync(fd) != 0) throw std::runtime_error("fsync failed");
     ::close(fd);
     if (::rename(temp.c_str(), target.c_str()) != 0) throw std::runtime_error("rename failed");
+    if (syncFolder) {
+        int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0 || ::fsync(dir) != 0) throw std::runtime_error("folder fsync failed");
+        ::close(dir);
+    }
 }
 
 // The seven prefs.json texts a first start writes, in order.
@@ -114,9 +120,10 @@ void BM_FirstStartBoot(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
-BENCHMARK(BM_FirstStartBoot)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FirstStartBoot)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_FirstStartFloor(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     const auto& texts = firstStartTexts();
     std::size_t bytes = 0;
     for (const auto& t : texts) bytes += t.size();
@@ -124,14 +131,15 @@ void BM_FirstStartFloor(benchmark::State& state) {
         state.PauseTiming();
         fs::path dir = makeTempDir();
         state.ResumeTiming();
-        for (const auto& text : texts) plainWrite(dir / "prefs.json", text);
+        for (const auto& text : texts) plainWrite(dir / "prefs.json", text, syncFolder);
         state.PauseTiming();
         fs::remove_all(dir);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
-BENCHMARK(BM_FirstStartFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Argument 1: with the folder fsync, as the game's own writes do.
+BENCHMARK(BM_FirstStartFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 struct Booted {
     fs::path dir = makeTempDir();
@@ -157,20 +165,21 @@ void BM_BaseInfoAssignment(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(booted.prefs.filePath())) *
                             state.iterations());
 }
-BENCHMARK(BM_BaseInfoAssignment)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BaseInfoAssignment)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 void BM_BaseInfoAssignmentFloor(benchmark::State& state) {
+    const bool syncFolder = state.range(0) != 0;
     std::string text;
     {
         Booted booted;
         text = *AtomicFile::read(booted.prefs.filePath());
     }
     fs::path dir = makeTempDir();
-    for (auto _ : state) plainWrite(dir / "prefs.json", text);
+    for (auto _ : state) plainWrite(dir / "prefs.json", text, syncFolder);
     state.SetBytesProcessed(static_cast<int64_t>(text.size()) * state.iterations());
     fs::remove_all(dir);
 }
-BENCHMARK(BM_BaseInfoAssignmentFloor)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_BaseInfoAssignmentFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 }  // namespace
 

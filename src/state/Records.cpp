@@ -110,13 +110,13 @@ struct TreeWriter {
 struct TextWriter {
     std::string& out;
     bool first = true;
-    template <class T>
-    void operator()(const char* name, const T& value) {
+    template <std::size_t N, class T>
+    void operator()(const char (&name)[N], const T& value) {
         out.push_back(first ? '{' : ',');
         first = false;
         out.push_back('"');
-        out += name;  // field names are plain ASCII
-        out += "\":";
+        out.append(name, N - 1);  // field names are plain ASCII
+        out.append("\":", 2);
         appendJson(out, value);
     }
     void close() { out += first ? "{}" : "}"; }
@@ -190,7 +190,10 @@ void appendJson(std::string& out, double v) {
     if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
 }
 
-void appendJson(std::string& out, bool v) { out += v ? "true" : "false"; }
+void appendJson(std::string& out, bool v) {
+    if (v) out.append("true", 4);
+    else out.append("false", 5);
+}
 
 void appendJson(std::string& out, const std::string& v) { appendJsonString(out, v); }
 
@@ -219,7 +222,7 @@ void appendJson(std::string& out, const LocalDateTime& v) {
     }                                                                                    \
     void appendJson(std::string& out, const Type& v) {                                   \
         TextWriter writer{out};                                                          \
-        fields(v, [&writer](const char* name, const auto& value) { writer(name, value); }); \
+        fields(v, [&writer](const auto& name, const auto& value) { writer(name, value); });  \
         writer.close();                                                                  \
     }
 

@@ -19,40 +19,39 @@ void SaveDataManager::Delete(const std::string& key) {
 }
 
 bool SaveDataManager::Save() {
-    std::size_t size = 4;
+    static const auto open = std::make_shared<const std::string>("\"{");
+    static const auto comma = std::make_shared<const std::string>(",");
+    static const auto close = std::make_shared<const std::string>("}\"");
+
+    // The entry's JSON string literal is "{member,member}" escaped; escaping
+    // leaves "{", "," and "}" as they are, so it is made of the members' own
+    // escaped texts, and only a member that changed is escaped again.
+    std::vector<Preferences::Piece> pieces;
+    pieces.reserve(data_.size() * 2 + 2);
+    pieces.push_back(open);
     for (const auto& [key, value] : data_) {
         auto it = members_.find(key);
         if (it == members_.end()) {
             // "key":"value" escaped once more, straight from the value.
             std::string escaped;
-            escaped.reserve(key.size() + value.size() + value.size() / 2 + 16);
+            escaped.reserve(key.size() * 2 + value.size() * 2 + 16);
             escaped += "\\\"";
             appendJsonEscapedTwice(escaped, key);
             escaped += "\\\":\\\"";
             appendJsonEscapedTwice(escaped, value);
             escaped += "\\\"";
-            it = members_.emplace(key, std::move(escaped)).first;
+            it = members_.emplace(key, std::make_shared<const std::string>(std::move(escaped))).first;
         }
-        size += it->second.size() + 1;
+        if (pieces.size() > 1) pieces.push_back(comma);
+        pieces.push_back(it->second);
     }
-    // The entry's JSON string literal, "{member,member}" escaped, built from
-    // the pieces: escaping "{", "," and "}" leaves them as they are.
-    std::string literal;
-    literal.reserve(size);
-    literal += "\"{";
-    bool first = true;
-    for (const auto& [key, value] : data_) {
-        if (!first) literal.push_back(',');
-        first = false;
-        literal += members_.find(key)->second;
-    }
-    literal += "}\"";
+    pieces.push_back(close);
 
     if (!preferences_) {
         Log::error("SaveDataManager: no preference storage attached; the store was not written");
         return false;
     }
-    preferences_->setQuoted(kPreferenceKey, std::move(literal));
+    preferences_->setQuotedPieces(kPreferenceKey, std::move(pieces));
     bool written = preferences_->flush();
     isDirty_ = false;
     return written;

@@ -3,6 +3,7 @@
 // the preference entry "SaveData" as one JSON object of JSON-string members.
 // Set snapshots a value's JSON at the moment it is called; later edits in place
 // reach the store only through another Set.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -73,7 +74,7 @@ private:
     // Per key, the member as the stored text has it ("key":"value"), escaped
     // once more for the preference file; kept until the key changes, so a save
     // escapes only what changed.
-    nlohmann::ordered_map<std::string, std::string> members_;
+    nlohmann::ordered_map<std::string, std::shared_ptr<const std::string>> members_;
     bool isDirty_ = false;
     std::string loadedText_;
     bool loadedUnreadable_ = false;

@@ -50,9 +50,15 @@ void appendJsonString(std::string& out, std::string_view text) {
 namespace {
 
 // The escape of each ASCII byte, applied once or twice.
+// Each escape fits eight bytes, so it is copied with one fixed-size move.
+struct Escape {
+    char bytes[8] = {};
+    std::size_t size = 0;
+};
+
 struct EscapeTable {
-    std::string once[128];
-    std::string twice[128];
+    Escape once[128];
+    Escape twice[128];
     EscapeTable() {
         static const char* hex = "0123456789abcdef";
         auto escape = [](unsigned char c) -> std::string {
@@ -69,9 +75,16 @@ struct EscapeTable {
             if (c < 0x20) return std::string("\\u00") + hex[c >> 4] + hex[c & 0xF];
             return std::string(1, static_cast<char>(c));
         };
+        auto store = [](Escape& e, const std::string& text) {
+            std::memcpy(e.bytes, text.data(), text.size());
+            e.size = text.size();
+        };
         for (int c = 0; c < 128; ++c) {
-            once[c] = escape(static_cast<unsigned char>(c));
-            for (char d : once[c]) twice[c] += escape(static_cast<unsigned char>(d));
+            std::string one = escape(static_cast<unsigned char>(c));
+            std::string two;
+            for (char d : one) two += escape(static_cast<unsigned char>(d));
+            store(once[c], one);
+            store(twice[c], two);
         }
     }
 };
@@ -89,7 +102,7 @@ void escapeInto(std::string& out, std::string_view text) {
 
     // Written through a raw pointer into spare room that grows on demand.
     std::size_t used = out.size();
-    out.resize(used + text.size() + text.size() / (Twice ? 2 : 4) + 16);
+    out.resize(used + text.size() * (Twice ? 2 : 1) + text.size() / 2 + 16);
     char* dst = out.data() + used;
     char* limit = out.data() + out.size();
     auto room = [&](std::size_t n) {
@@ -121,15 +134,15 @@ void escapeInto(std::string& out, std::string_view text) {
         }
         unsigned char c = *p;
         if (c < 0x80) {
-            const std::string& e = Twice ? esc.twice[c] : esc.once[c];
-            std::memcpy(dst, e.data(), e.size());
-            dst += e.size();
+            const Escape& e = Twice ? esc.twice[c] : esc.once[c];
+            std::memcpy(dst, e.bytes, 8);
+            dst += e.size;
             ++p;
             continue;
         }
         std::size_t n = utf8Length(p, end);
         if (n != 0) {
-            std::memcpy(dst, p, n);
+            for (std::size_t i = 0; i < n; ++i) dst[i] = static_cast<char>(p[i]);
             dst += n;
             p += n;
         } else {

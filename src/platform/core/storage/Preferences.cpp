@@ -46,8 +46,15 @@ void Preferences::load() {
     }
 }
 
+std::string Preferences::Entry::literal() const {
+    if (!quoted.empty() || pieces.empty()) return quoted;
+    std::string joined;
+    for (const auto& piece : pieces) joined += *piece;
+    return joined;
+}
+
 const std::string& Preferences::Entry::text() const {
-    if (!value) value = nlohmann::json::parse(quoted).get<std::string>();
+    if (!value) value = nlohmann::json::parse(literal()).get<std::string>();
     return *value;
 }
 
@@ -57,6 +64,7 @@ void Preferences::set(const std::string& key, std::string value) {
         if (it->second.text() == value) return;
         it->second.value = std::move(value);
         it->second.quoted.clear();
+        it->second.pieces.clear();
     } else {
         entries_[key].value = std::move(value);
     }
@@ -67,11 +75,38 @@ void Preferences::setQuoted(const std::string& key, std::string literal) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         Entry& entry = it->second;
-        if (entry.quoted.empty() && entry.value) appendJsonString(entry.quoted, *entry.value);
-        if (entry.quoted == literal) return;
+        if (!entry.hasLiteral() && entry.value) appendJsonString(entry.quoted, *entry.value);
+        if (entry.literal() == literal) return;
     }
     Entry& entry = entries_[key];
     entry.quoted = std::move(literal);
+    entry.pieces.clear();
+    entry.value.reset();
+    dirty_ = true;
+}
+
+void Preferences::setQuotedPieces(const std::string& key, std::vector<Piece> pieces) {
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        const Entry& entry = it->second;
+        bool same;
+        if (!entry.pieces.empty()) {
+            same = entry.pieces.size() == pieces.size();
+            for (std::size_t i = 0; same && i < pieces.size(); ++i) {
+                same = entry.pieces[i] == pieces[i] || *entry.pieces[i] == *pieces[i];
+            }
+        } else {
+            std::string joined;
+            for (const auto& piece : pieces) joined += *piece;
+            std::string current = entry.hasLiteral() ? entry.literal() : std::string();
+            if (current.empty() && entry.value) appendJsonString(current, *entry.value);
+            same = current == joined;
+        }
+        if (same) return;
+    }
+    Entry& entry = entries_[key];
+    entry.pieces = std::move(pieces);
+    entry.quoted.clear();
     entry.value.reset();
     dirty_ = true;
 }
@@ -123,14 +158,18 @@ bool Preferences::flush() {
     pieces.emplace_back("{");
     std::size_t i = 0;
     for (const auto& [key, entry] : entries_) {
-        if (entry.quoted.empty()) appendJsonString(entry.quoted, entry.text());
+        if (!entry.hasLiteral()) appendJsonString(entry.quoted, entry.text());
         std::string& keyLiteral = keyLiterals_[i];
         keyLiteral.clear();
         appendJsonString(keyLiteral, key);
         if (i++) pieces.emplace_back(",");
         pieces.emplace_back(keyLiteral);
         pieces.emplace_back(":");
-        pieces.emplace_back(entry.quoted);
+        if (!entry.pieces.empty()) {
+            for (const auto& piece : entry.pieces) pieces.emplace_back(*piece);
+        } else {
+            pieces.emplace_back(entry.quoted);
+        }
     }
     pieces.emplace_back("}");
     if (!AtomicFile::write(filePath(), pieces)) return false;

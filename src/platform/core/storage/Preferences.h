@@ -6,6 +6,7 @@
 // prefs.unreadable-<yyyyMMdd-HHmmss>.json (logged) and the storage starts empty.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // the value), for large values built piecewise: neither escaped again on
     // flush nor unescaped until someone reads it.
     void setQuoted(const std::string& key, std::string literal);
+    // The same with the literal given as consecutive shared pieces, so a large
+    // entry rebuilt from mostly unchanged parts is never copied whole.
+    using Piece = std::shared_ptr<const std::string>;
+    void setQuotedPieces(const std::string& key, std::vector<Piece> pieces);
     std::string get(const std::string& key, const std::string& fallback = std::string()) const;
     std::optional<std::string> find(const std::string& key) const;
     bool has(const std::string& key) const;
@@ -50,8 +55,11 @@ private:
     // Either form is made from the other when first needed.
     struct Entry {
         mutable std::optional<std::string> value;
-        mutable std::string quoted;  // the value as a JSON string literal
+        mutable std::string quoted;  // the value as a JSON string literal...
+        std::vector<Piece> pieces;   // ...or as these pieces joined
         const std::string& text() const;
+        bool hasLiteral() const { return !quoted.empty() || !pieces.empty(); }
+        std::string literal() const;
     };
 
     void load();
