@@ -21,7 +21,18 @@ Preferences::Preferences(fs::path folder, const Clock& clock)
 void Preferences::load() {
     const fs::path file = filePath();
     auto text = AtomicFile::read(file);
-    if (!text) return;
+    if (!text) {
+        // There but not readable: moved aside like an unparseable one, so the
+        // first flush cannot replace what might still be recovered.
+        std::error_code ec;
+        if (fs::exists(file, ec)) {
+            keptAside_ = AtomicFile::moveAside(file, clock_.now().fileStamp());
+            Log::error("Preferences: " + file.string() + " cannot be read; " +
+                       (keptAside_ ? "kept as " + keptAside_->string() : std::string("not moved aside")) +
+                       ", starting empty");
+        }
+        return;
+    }
     try {
         auto parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) {

@@ -36,7 +36,15 @@ void SaveFileManager::ensureRead() {
     read_ = true;
     const fs::path file = filePath();
     auto text = AtomicFile::read(file);
-    if (!text) return;
+    if (!text) {
+        std::error_code ec;
+        if (fs::exists(file, ec)) {
+            auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
+            Log::error("SaveFileManager: " + file.string() + " cannot be read; " +
+                       (aside ? "kept as " + aside->string() : std::string("not moved aside")));
+        }
+        return;
+    }
     try {
         auto parsed = nlohmann::ordered_json::parse(*text, nullptr, true, /*ignore_comments=*/true);
         if (!parsed.is_object()) {

@@ -87,6 +87,18 @@ TEST_F(PreferencesTest, AnUnreadableFileIsRenamedWithTheClockStampAndLogged) {
     }
 }
 
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsMovedAsideToo) {
+    std::filesystem::create_directory(dir / "prefs.json");
+    dir.write("prefs.json/inside", "keep me");
+    LogCapture log;
+    Preferences prefs(dir.path(), clock);
+    ASSERT_TRUE(prefs.keptAside());
+    EXPECT_EQ(dir.read("prefs.unreadable-20261223-020509.json/inside"), "keep me");
+    prefs.set("a", "b");
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(dir.read("prefs.json"), "{\"a\":\"b\"}");
+}
+
 TEST_F(PreferencesTest, NonTextMembersAreKeptAsTheirJson) {
     dir.write("prefs.json", "{\"n\":5,\"o\":{\"x\":true},\"s\":\"t\"}");
     Preferences prefs(dir.path(), clock);
