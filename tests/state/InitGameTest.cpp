@@ -246,8 +246,8 @@ TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
         std::function<void(nlohmann::json&)> spoil;
     } cases[] = {
         {"bad JSON text", [](nlohmann::json& s) { s["LVLIST2"] = "[{\"Group\":"; }},
-        {"wrong type", [](nlohmann::json& s) { s["FREELVLIST"] = "{\"moduleName\":1}"; }},
-        {"bad date", [](nlohmann::json& s) {
+        {"an object where a list belongs", [](nlohmann::json& s) { s["FREELVLIST"] = "{\"moduleName\":1}"; }},
+        {"a member of the wrong type inside a list", [](nlohmann::json& s) {
              auto info = nlohmann::json::parse(s["LVLIST3"].get<std::string>());
              info[0]["groupName"] = 7;
              s["LVLIST3"] = info.dump();
