@@ -356,6 +356,17 @@ void App::shutDown() {
     Log::info("quit after " + std::to_string(m.frames) + " frames");
 }
 
+// Scripted and headless runs step fixed 1/60 s frames so they replay exactly; a window
+// follows real time, clamped so a stall does not jump the game forward.
+double App::nextFrameStep() {
+    Impl& m = *impl_;
+    if (m.fixedStep) return Engine::kFixedStep;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(0.1, double(now - m.lastTicks) / double(SDL_GetPerformanceFrequency()));
+    m.lastTicks = now;
+    return dt;
+}
+
 int App::run() {
     if (!startUp()) return 1;
     Impl& m = *impl_;
@@ -367,13 +378,7 @@ int App::run() {
             break;
         }
         if (m.preparation && m.preparation->failed()) break;
-        double dt = Engine::kFixedStep;
-        if (!m.fixedStep) {
-            const Uint64 now = SDL_GetPerformanceCounter();
-            dt = std::min(0.1, double(now - m.lastTicks) / double(SDL_GetPerformanceFrequency()));
-            m.lastTicks = now;
-        }
-        frame(dt);
+        frame(nextFrameStep());
         if (m.frames > 100000 && !m.preparation) {
             Log::error("the loading screen never started preparing the main scene");
             exitCode = 1;
@@ -410,13 +415,7 @@ int App::run() {
                 if (nextFrame > now) SDL_Delay(Uint32((nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
                 else nextFrame = now;
             }
-            double dt = Engine::kFixedStep;
-            if (!m.fixedStep) {
-                const Uint64 now = SDL_GetPerformanceCounter();
-                dt = std::min(0.1, double(now - m.lastTicks) / double(SDL_GetPerformanceFrequency()));
-                m.lastTicks = now;
-            }
-            frame(dt);
+            frame(nextFrameStep());
         }
     } else if (options_.script && exitCode == 0) {
         std::fprintf(stderr, "script %s: the game ended before the main scene showed\n", options_.script->c_str());

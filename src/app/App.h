@@ -66,6 +66,7 @@ private:
     struct Impl;
     bool startUp();
     void frame(double dt);
+    double nextFrameStep();
     void shutDown();
     bool mainSceneShown() const;
     void runStartLevel();
