@@ -1,6 +1,7 @@
 // JSON mapping of the six records. Each record lists its fields once, in stored
 // order; the tree writer, the text writer and the reader all walk that list.
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 #include "platform/core/storage/JsonText.h"
@@ -112,11 +113,16 @@ struct TextWriter {
     bool first = true;
     template <std::size_t N, class T>
     void operator()(const char (&name)[N], const T& value) {
-        out.push_back(first ? '{' : ',');
+        // Separator, quoted name and colon in one step: most of a record's text.
+        const std::size_t at = out.size();
+        out.resize(at + N + 3);
+        char* d = out.data() + at;
+        d[0] = first ? '{' : ',';
+        d[1] = '"';
+        std::memcpy(d + 2, name, N - 1);  // field names are plain ASCII
+        d[N + 1] = '"';
+        d[N + 2] = ':';
         first = false;
-        out.push_back('"');
-        out.append(name, N - 1);  // field names are plain ASCII
-        out.append("\":", 2);
         appendJson(out, value);
     }
     void close() { out += first ? "{}" : "}"; }

@@ -1,6 +1,9 @@
 #include "platform/core/storage/JsonText.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 
@@ -114,6 +117,52 @@ void escapeInto(std::string& out, std::string_view text) {
     };
 
     while (p < end) {
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: find the bytes that need care, copy the
+        // plain runs between them whole.
+        if (end - p >= 16) {
+            room(16 * 8 + 16);
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i special =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                             // signed: below 0x20, or 0x80 and above
+                             _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+            unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(special));
+            if (marks == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+                dst += 16;
+                p += 16;
+                continue;
+            }
+            alignas(16) unsigned char block[32] = {};
+            _mm_store_si128(reinterpret_cast<__m128i*>(block), v);
+            unsigned pos = 0;
+            bool multiByte = false;
+            while (marks) {
+                const auto k = static_cast<unsigned>(std::countr_zero(marks));
+                std::memcpy(dst, block + pos, 16);  // the plain run before k (and spare)
+                dst += k - pos;
+                const unsigned char c = block[k];
+                if (c >= 0x80) {  // left to the byte-wise path below
+                    p += k;
+                    multiByte = true;
+                    break;
+                }
+                const Escape& e = Twice ? esc.twice[c] : esc.once[c];
+                std::memcpy(dst, e.bytes, 8);
+                dst += e.size;
+                pos = k + 1;
+                marks &= marks - 1;
+            }
+            if (!multiByte) {
+                std::memcpy(dst, block + pos, 16);
+                dst += 16 - pos;
+                p += 16;
+                continue;
+            }
+        }
+#endif
         room(16);
         if constexpr (std::endian::native == std::endian::little) {
             if (end - p >= 8) {

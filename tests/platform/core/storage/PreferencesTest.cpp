@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/storage/TempDir.h"
 #include "platform/core/time/Clock.h"
@@ -160,6 +161,50 @@ TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {
     appendJsonEscapedTwice(direct, longText);
     EXPECT_EQ(direct, twice);
     EXPECT_EQ(nlohmann::json::parse("\"" + once + "\"").get<std::string>(), longText);
+}
+
+TEST(JsonText, RandomTextsRoundTripThroughTheBlockPaths) {
+    // Code points chosen to hit every kind of byte at every block offset.
+    const char32_t alphabet[] = {'a', 'Z', ' ', '"', '\\', '/', '\n', '\t', 0x01, 0x1f, 0x7f,
+                                 0xe9, 0x4e2d, 0x1f600, '{', ':'};
+    auto utf8 = [](std::string& out, char32_t c) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    };
+    Random random(77);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int length = random.uniformInt(0, 90);
+        for (int i = 0; i < length; ++i) {
+            utf8(text, alphabet[random.uniformInt(0, static_cast<int>(std::size(alphabet)) - 1)]);
+        }
+        std::string once, twice, direct;
+        appendJsonEscaped(once, text);
+        appendJsonEscaped(twice, once);
+        appendJsonEscapedTwice(direct, text);
+        ASSERT_EQ(nlohmann::json::parse("\"" + once + "\"").get<std::string>(), text);
+        ASSERT_EQ(nlohmann::json::parse("\"" + twice + "\"").get<std::string>(), once);
+        ASSERT_EQ(direct, twice);
+        // A stray byte anywhere still leaves a string that parses.
+        std::string broken = text;
+        broken.insert(static_cast<std::size_t>(random.uniformInt(0, static_cast<int>(text.size()))), 1, '\xff');
+        std::string fixed;
+        appendJsonString(fixed, broken);
+        ASSERT_TRUE(nlohmann::json::accept(fixed));
+    }
 }
 
 }  // namespace
