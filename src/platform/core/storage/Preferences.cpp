@@ -18,6 +18,10 @@ Preferences::Preferences(fs::path folder, const Clock& clock)
     load();
 }
 
+Preferences::~Preferences() {
+    if (dirty_) flush();
+}
+
 void Preferences::load() {
     const fs::path file = filePath();
     auto text = AtomicFile::read(file);

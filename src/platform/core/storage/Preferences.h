@@ -21,6 +21,10 @@ public:
 
     // Reads folder/prefs.json if it exists. The folder is created on the first flush.
     Preferences(std::filesystem::path folder, const Clock& clock);
+    // Writes what was set and not yet flushed.
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path filePath() const { return folder_ / kFileName; }

@@ -58,6 +58,11 @@ TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
     EXPECT_EQ(dir.read("prefs.json"), "{\"a\":\"2\"}");
 }
 
+TEST_F(PreferencesTest, WhatWasNotFlushedIsWrittenWhenTheStorageGoesAway) {
+    { Preferences(dir.path(), clock).set("late", "value"); }
+    EXPECT_EQ(Preferences(dir.path(), clock).get("late"), "value");
+}
+
 TEST_F(PreferencesTest, DeleteAllEmptiesTheFile) {
     dir.write("prefs.json", "{\"a\":\"1\",\"b\":\"2\"}");
     Preferences prefs(dir.path(), clock);
