@@ -103,7 +103,7 @@ void Preferences::setQuoted(const std::string& key, std::string literal) {
 void Preferences::setQuotedPieces(const std::string& key, std::vector<Piece> pieces) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {
-        const Entry& entry = it->second;
+        Entry& entry = it->second;
         bool same;
         if (!entry.pieces.empty()) {
             same = entry.pieces.size() == pieces.size();
@@ -111,13 +111,20 @@ void Preferences::setQuotedPieces(const std::string& key, std::vector<Piece> pie
                 same = entry.pieces[i] == pieces[i] || *entry.pieces[i] == *pieces[i];
             }
         } else {
-            std::string joined;
-            for (const auto& piece : pieces) joined += *piece;
-            std::string current = entry.hasLiteral() ? entry.literal() : std::string();
-            if (current.empty() && entry.value) appendJsonString(current, *entry.value);
-            same = current == joined;
+            if (entry.quoted.empty() && entry.value) appendJsonString(entry.quoted, *entry.value);
+            std::size_t size = 0;
+            for (const auto& piece : pieces) size += piece->size();
+            same = size == entry.quoted.size();
+            for (std::size_t i = 0, at = 0; same && i < pieces.size(); at += pieces[i]->size(), ++i) {
+                same = entry.quoted.compare(at, pieces[i]->size(), *pieces[i]) == 0;
+            }
         }
-        if (same) return;
+        if (same) {
+            // Nothing to write; keep the pieces so the next comparison is cheap.
+            entry.pieces = std::move(pieces);
+            entry.quoted.clear();
+            return;
+        }
     }
     Entry& entry = entries_[key];
     entry.pieces = std::move(pieces);
