@@ -58,6 +58,9 @@ void HomeScreen::onShow() {
     if (lives) lives->setText("\u2665 " + std::to_string(PublicLollan::baseInfo->hp));
     if (diamonds) diamonds->setText("\u25C6 " + std::to_string(PublicLollan::baseInfo->diamond));
     if (notice) notice->setActive(false);
+    // The land's menu music, as the mode menu plays it; no track above land 4.
+    if (SoundManager* sound = SoundManager::Instance(); sound && theme >= 0 && theme <= 4)
+        sound->PlayMusic("theme" + std::to_string(theme + 1));
     // A slow breath on the PLAY button draws the eye without nagging.
     if (play) {
         Node* button = play->node();
@@ -93,6 +96,8 @@ void HomeScreen::onPlay() {
     if (target && target != node()) {
         target->setActive(true);
         node()->setActive(false);
+        // The level screen's music, until the level screen itself plays it.
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
     } else {
         Log::info("home: no \"" + playTarget + "\" panel yet");
         if (notice) {

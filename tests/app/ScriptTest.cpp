@@ -61,8 +61,14 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
     EXPECT_EQ(one["PublicLollan"]["BASEINFO"]["diamond"], 360);
     EXPECT_EQ(one["PublicLollan"]["FREELVLIST"].size(), 50u);
     int clicks = 0;
-    for (const auto& s : one["sounds"]) clicks += s["id"] == "btnClick";
+    std::vector<std::string> music;
+    for (const auto& s : one["sounds"]) {
+        clicks += s["id"] == "btnClick";
+        if (s["kind"] == "music") music.push_back(s["id"]);
+    }
     EXPECT_EQ(clicks, 1);
+    // The land's menu music on the home screen (land 4 of a first start), then the level's.
+    EXPECT_EQ(music, (std::vector<std::string>{"theme5", "Gaming"}));
     bool sawBoot = false;
     for (const auto& line : one["log"]) sawBoot |= line == "进入主场景!!!!";
     EXPECT_TRUE(sawBoot);
