@@ -6,14 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "support/TempDir.h"
 
 namespace lollan::test {
 
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = makeTempDir("game");
-        ASSERT_FALSE(root.empty());
         data = root / "data";
         std::filesystem::create_directories(root / "config");
         env = {{"XDG_CONFIG_HOME", (root / "config").string()},
@@ -21,7 +20,6 @@ protected:
                {"HOME", root.string()},
                {"SDL_AUDIODRIVER", "dummy"}};
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     GameRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data-dir", data.string()});
@@ -35,7 +33,8 @@ protected:
     }
     nlohmann::json readJson(const std::filesystem::path& p) { return nlohmann::json::parse(readFile(p)); }
 
-    std::filesystem::path root;
+    lollan::testing::TempDir home{"game"};
+    std::filesystem::path root = home.path();
     std::filesystem::path data;
     std::map<std::string, std::string> env;
 };

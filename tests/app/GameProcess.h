@@ -31,14 +31,6 @@ struct GameRun {
     std::string err;
 };
 
-inline std::filesystem::path makeTempDir(const std::string& tag) {
-    std::string tmpl = "/tmp/lollan-" + tag + "-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) return {};
-    return std::filesystem::path(buf.data());
-}
-
 inline std::string readFile(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;

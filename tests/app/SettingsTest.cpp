@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "state/PublicLollan.h"
 
@@ -10,13 +11,11 @@ namespace lollan {
 namespace {
 
 TEST(Settings, LayersShippedThenUserThenCommandLine) {
-    const auto dir = test::makeTempDir("settings");
-    std::filesystem::create_directories(dir / "assets" / "config");
-    std::filesystem::create_directories(dir / "config" / "lollan-words");
-    test::writeFile(dir / "assets" / "config" / "settings.json",
-                    R"({"dataURL": "", "ApplovinUserId": "shipped", "isShowAD": true, "scale": 0.5})");
-    test::writeFile(dir / "config" / "lollan-words" / "settings.json",
-                    R"({"ApplovinUserId": "player", "isShowAD": "no", "mystery": 1, "scale": 0.75})");
+    const testing::TempDir dir{"settings"};
+    dir.write("assets/config/settings.json",
+              R"({"dataURL": "", "ApplovinUserId": "shipped", "isShowAD": true, "scale": 0.5})");
+    dir.write("config/lollan-words/settings.json",
+              R"({"ApplovinUserId": "player", "isShowAD": "no", "mystery": 1, "scale": 0.75})");
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
 
     CommandLine cl;
@@ -38,13 +37,11 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
     EXPECT_EQ(PublicLollan::dataURL, "http://127.0.0.1:9");
     EXPECT_FALSE(PublicLollan::isShowAD);
     Settings{}.publish();
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Settings, UnreadableFilesKeepTheDefaults) {
-    const auto dir = test::makeTempDir("settings-bad");
-    std::filesystem::create_directories(dir / "config");
-    test::writeFile(dir / "config" / "settings.json", "{ not json");
+    const testing::TempDir dir{"settings-bad"};
+    dir.write("config/settings.json", "{ not json");
     LogCapture log;
     Settings s;
     EXPECT_FALSE(s.mergeFile(dir / "config" / "settings.json"));
@@ -52,7 +49,6 @@ TEST(Settings, UnreadableFilesKeepTheDefaults) {
     EXPECT_EQ(s.dataURL, "");  // a fresh install sends nothing
     EXPECT_TRUE(s.isShowAD);
     EXPECT_TRUE(log.containsSubstring("does not parse"));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Settings, ShippedFileIsQuietAndSendsNothing) {

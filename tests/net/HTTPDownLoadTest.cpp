@@ -14,6 +14,7 @@
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
 #include "platform/services/http/CurlHttpClient.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -47,13 +48,6 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 class DownloadFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/lollan-download-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // Runs the status step the way the frame loop does, once the worker is done.
     Report finish(NetworkManager& network, HTTPDownLoad& download) {
         EXPECT_TRUE(download.WaitFinished(kPrompt));
@@ -70,14 +64,13 @@ protected:
         };
     }
 
-    std::filesystem::path dir;
+    lollan::testing::TempDir dir{"download"};
     Collector<Report> reports;
 };
 
 class HTTPDownLoadTest : public DownloadFixture {
 protected:
     void SetUp() override {
-        DownloadFixture::SetUp();
         auto& http = server.http();
         http.Get("/file", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kContent, "application/octet-stream");
@@ -113,7 +106,6 @@ protected:
     }
     void TearDown() override {
         held.open();
-        DownloadFixture::TearDown();
     }
 
     std::vector<test::SeenRequest> getRequests() {

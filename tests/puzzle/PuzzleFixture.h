@@ -1,14 +1,9 @@
 #pragma once
 // The shipped puzzle screen (assets/scenes/game.json) on a headless engine, over a
 // small pack of fixture levels and word list written to a temporary asset folder.
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -21,35 +16,9 @@
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/screen/UIController.h"
+#include "support/TempDir.h"
 
 namespace lollan::testing {
-
-class PuzzleTempDir {
-public:
-    PuzzleTempDir() {
-        char tmpl[] = "/tmp/lollan-puzzle-XXXXXX";
-        if (!mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
-    }
-    ~PuzzleTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Fixture levels, in game order:
 //  1 "cross"   grid 2x3: CAT across row 0, TO down column 2 (T shared; coins on C and O).
@@ -80,8 +49,8 @@ inline std::string fixturePacks() {
 }
 
 struct PuzzleScreen {
-    PuzzleTempDir assets;
-    PuzzleTempDir data;
+    TempDir assets{"puzzle"};
+    TempDir data{"puzzle"};
     FakeClock clock;
     Random random{20261223};
     // Outlives the engine: the controller unregisters from it when the scene goes.

@@ -15,7 +15,7 @@ namespace lollan {
 namespace {
 
 using testing::PuzzleScreen;
-using testing::PuzzleTempDir;
+using testing::TempDir;
 
 const char* kGrid2x3 = R"({"id":"g","type":0,"letters":"CATS","rowCount":2,"colCount":3,"words":[
     {"word":"CAT","awardCoins":false,"vertical":false,"rowIndex":0,"colIndex":0,"coinIndices":[]},
@@ -62,7 +62,7 @@ TEST(LevelSaveDataForm, ListRecordHasAnEmptyGridAndMissingKeysReadAsDefaults) {
 
 // A controller over the fixture pack, outside any scene.
 struct Controller : ::testing::Test {
-    PuzzleTempDir assets;
+    TempDir assets{"puzzle"};
     std::unique_ptr<GameController> gc;
     void SetUp() override {
         for (const auto& [id, text] : testing::fixtureLevels()) assets.write("levels/" + id + ".json", text);
@@ -120,7 +120,7 @@ TEST_F(Controller, OlderVersionTakesTheLastCompletedLevelFromItsEntries) {
 }
 
 TEST_F(Controller, OlderSeparateFileIsMovedOnceAndAnUnreadableOneIsKept) {
-    PuzzleTempDir data;
+    TempDir data{"puzzle"};
     gc->dataFolder = data.path();
     gc->saveFileName = "progress";
     EXPECT_EQ(gc->SaveFilePath(), data.path() / "progress.json");

@@ -10,7 +10,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Random.h"
 #include "platform/core/storage/Preferences.h"
-#include "platform/core/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
 #include "state/InitGame.h"
 #include "state/PublicLollan.h"

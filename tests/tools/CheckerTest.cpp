@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 namespace levelgen {
 namespace {
 
@@ -136,13 +138,10 @@ TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {
 }
 
 TEST(Checker, PackConfigurationNamesEveryLevelFileOnce) {
-    char pattern[] = "/tmp/levelgen-packs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path dir = pattern;
-    std::filesystem::create_directories(dir / "levels");
-    for (const char* id : {"a", "b", "stray"}) std::ofstream(dir / "levels" / (std::string(id) + ".json")) << "{}";
-    std::ofstream(dir / "packs.json") << R"({"packs":[{"packName":"P","color":"#12345G","categories":[
-        {"displayName":"C","levels":["a","b","a","gone"]}]}]})";
+    const lollan::testing::TempDir dir{"levelgen-packs"};
+    for (const char* id : {"a", "b", "stray"}) dir.write("levels/" + std::string(id) + ".json", "{}");
+    dir.write("packs.json", R"({"packs":[{"packName":"P","color":"#12345G","categories":[
+        {"displayName":"C","levels":["a","b","a","gone"]}]}]})");
     const auto problems = checkPacks(dir / "packs.json", dir / "levels");
     std::string text = describe(problems);
     EXPECT_NE(text.find("colour"), std::string::npos) << text;
@@ -150,7 +149,6 @@ TEST(Checker, PackConfigurationNamesEveryLevelFileOnce) {
     EXPECT_NE(text.find("names gone, which has no level file"), std::string::npos) << text;
     EXPECT_NE(text.find("stray.json is in no category"), std::string::npos) << text;
     EXPECT_EQ(problems.size(), 4u) << text;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Checker, CommandLineNamesEachBadFileAndRule) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Checker.h"
+#include "support/TempDir.h"
 
 namespace levelgen {
 namespace {
@@ -33,22 +34,7 @@ std::map<std::string, std::string> readTree(const fs::path& root) {
     return files;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        char pattern[] = "/tmp/levelgen-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made) path_ = made;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using lollan::testing::TempDir;
 
 WordLists fixtureLists() { return readScowl(kFixtures / "scowl", readBlocklist(kFixtures / "blocklist.txt")); }
 
@@ -105,13 +91,12 @@ TEST(Generator, RewritingAFolderLeavesNoStaleLevels) {
     GenOptions options;
     options.levelCount = 12;
     TempDir out;
-    fs::create_directories(out.path() / "levels");
-    std::ofstream(out.path() / "levels" / "lvl0999.json") << "{}";
-    std::ofstream(out.path() / "levels" / "README.md") << "kept";
+    out.write("levels/lvl0999.json", "{}");
+    out.write("levels/README.md", "kept");
     writeContent(generate(lists, options), out.path());
-    EXPECT_FALSE(fs::exists(out.path() / "levels" / "lvl0999.json"));
-    EXPECT_TRUE(fs::exists(out.path() / "levels" / "README.md"));
-    EXPECT_TRUE(fs::exists(out.path() / "levels" / "lvl0012.json"));
+    EXPECT_FALSE(out.exists("levels/lvl0999.json"));
+    EXPECT_TRUE(out.exists("levels/README.md"));
+    EXPECT_TRUE(out.exists("levels/lvl0012.json"));
 }
 
 // The shipped content is the generator's output for the seed in assets/levels/README.md.

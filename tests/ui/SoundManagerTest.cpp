@@ -18,6 +18,7 @@
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/time/Clock.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "support/TempDir.h"
 #include "ui/SoundManager.h"
 #include "ui/sound/SoundInfoJson.h"
 
@@ -356,20 +357,7 @@ TEST_F(SoundManagerTest, TheFirstManagerIsTheInstanceUntilItIsDestroyed) {
 
 // --- save-file registration ---
 
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/lollan-sound-XXXXXX";
-        char* made = mkdtemp(tmpl);
-        if (!made) throw std::runtime_error("mkdtemp failed");
-        path_ = made;
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using lollan::testing::TempDir;
 
 nlohmann::json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -377,7 +365,7 @@ nlohmann::json readJson(const std::filesystem::path& file) {
 }
 
 TEST_F(SoundManagerTest, RegistersWithTheSaveFileAndStoresTheSwitches) {
-    TempDir dir;
+    TempDir dir{"sound"};
     FakeClock clock;
     SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves);
@@ -390,11 +378,8 @@ TEST_F(SoundManagerTest, RegistersWithTheSaveFileAndStoresTheSwitches) {
 }
 
 TEST_F(SoundManagerTest, StoredSwitchesAreNotAppliedOnTheNextStart) {
-    TempDir dir;
-    {
-        std::ofstream(dir.path() / "save.json")
-            << R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":false}})";
-    }
+    TempDir dir{"sound"};
+    dir.write("save.json", R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":false}})");
     FakeClock clock;
     SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves);
@@ -405,7 +390,7 @@ TEST_F(SoundManagerTest, StoredSwitchesAreNotAppliedOnTheNextStart) {
 }
 
 TEST_F(SoundManagerTest, WithoutTheRegisterFlagTheSaveFileDoesNotKnowIt) {
-    TempDir dir;
+    TempDir dir{"sound"};
     FakeClock clock;
     SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves, false);
@@ -413,7 +398,7 @@ TEST_F(SoundManagerTest, WithoutTheRegisterFlagTheSaveFileDoesNotKnowIt) {
 }
 
 TEST_F(SoundManagerTest, DestroyedManagerLeavesTheSaveFile) {
-    TempDir dir;
+    TempDir dir{"sound"};
     FakeClock clock;
     SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves);
@@ -464,8 +449,8 @@ TEST(SoundInfoJson, ReadsNamesNumbersAndDefaults) {
 }
 
 TEST(SoundInfoJson, AnUnreadableTableKeepsWhatTheManagerHad) {
-    TempDir dir;
-    std::ofstream(dir.path() / "bad.json") << "{\"soundInfos\": [";
+    TempDir dir{"sound"};
+    dir.write("bad.json", "{\"soundInfos\": [");
     SoundManager manager;
     manager.soundInfos = fixtureTable();
     LogCapture log;
@@ -539,7 +524,7 @@ TEST(SoundManagerScene, SettingsComeFromTheSceneAndTheTableFromItsAsset) {
         NullAudioBackend audio;
         ComponentRegistry registry;
         registerSoundManager(registry, audio, LOLLAN_ASSET_DIR);
-        TempDir dir;
+        TempDir dir{"sound"};
         FakeClock clock;
         SaveFileManager saves(dir.path(), clock);
         Scene scene;

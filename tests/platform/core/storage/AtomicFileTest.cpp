@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {

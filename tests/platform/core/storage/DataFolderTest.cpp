@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/core/storage/TempDir.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {

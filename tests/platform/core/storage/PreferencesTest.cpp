@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/storage/JsonText.h"
-#include "platform/core/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
 
 namespace lollan {

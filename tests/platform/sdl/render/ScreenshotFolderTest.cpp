@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
+
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -11,9 +12,6 @@ namespace {
 class Shots : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/lollan-shots-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
         for (const char* v : {"XDG_PICTURES_DIR", "XDG_CONFIG_HOME", "HOME"}) {
             const char* old = std::getenv(v);
             saved.emplace_back(v, old ? std::optional<std::string>(old) : std::nullopt);
@@ -24,9 +22,8 @@ protected:
             if (v) setenv(k.c_str(), v->c_str(), 1);
             else unsetenv(k.c_str());
         }
-        std::filesystem::remove_all(dir);
     }
-    std::filesystem::path dir;
+    lollan::testing::TempDir dir{"shots"};
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
@@ -35,10 +32,9 @@ TEST_F(Shots, FolderFollowsThePicturesDirElseTheDataFolder) {
     EXPECT_EQ(ScreenshotFolder::folderFor(dir / "data"), dir / "Pics" / "ScreenPic");
 
     unsetenv("XDG_PICTURES_DIR");
-    setenv("HOME", dir.c_str(), 1);
+    setenv("HOME", dir.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "cfg").c_str(), 1);
-    std::filesystem::create_directories(dir / "cfg");
-    std::ofstream(dir / "cfg" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    dir.write("cfg/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(ScreenshotFolder::folderFor(dir / "data"), dir / "Bilder" / "ScreenPic");
 
     std::filesystem::remove(dir / "cfg" / "user-dirs.dirs");
@@ -46,9 +42,8 @@ TEST_F(Shots, FolderFollowsThePicturesDirElseTheDataFolder) {
 }
 
 TEST_F(Shots, NamesCountFromOneAndNeverOverwrite) {
-    setenv("XDG_PICTURES_DIR", dir.c_str(), 1);
-    std::filesystem::create_directories(dir / "ScreenPic");
-    std::ofstream(dir / "ScreenPic" / "screen2.png") << "earlier run";
+    setenv("XDG_PICTURES_DIR", dir.path().c_str(), 1);
+    dir.write("ScreenPic/screen2.png", "earlier run");
     ScreenshotFolder shots(dir / "data");
     EXPECT_EQ(shots.next(), dir / "ScreenPic" / "screen1.png");
     EXPECT_EQ(shots.next(), dir / "ScreenPic" / "screen3.png");

@@ -3,28 +3,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/services/audio/ClipLength.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        char tmpl[] = "/tmp/lollan-cliplen-XXXXXX";
-        char* made = mkdtemp(tmpl);
-        if (!made) throw std::runtime_error("mkdtemp failed");
-        path = made;
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-};
+using lollan::testing::TempDir;
 
 void put32(std::string& s, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 255));
@@ -71,16 +61,16 @@ TEST(ClipLength, ReadsShippedOggLoopsAndEffects) {
 }
 
 TEST(ClipLength, ReadsWavAndRejectsWhatItCannotRead) {
-    TempDir dir;
-    std::ofstream(dir.path / "a.wav", std::ios::binary) << wav(22050, 2, 33075);
-    std::ofstream(dir.path / "junk.ogg", std::ios::binary) << "OggS but nothing after";
-    std::ofstream(dir.path / "text.wav", std::ios::binary) << "hello";
-    auto a = clipLengthSeconds(dir.path / "a.wav");
+    TempDir dir{"cliplen"};
+    dir.write("a.wav", wav(22050, 2, 33075));
+    dir.write("junk.ogg", "OggS but nothing after");
+    dir.write("text.wav", "hello");
+    auto a = clipLengthSeconds(dir / "a.wav");
     ASSERT_TRUE(a);
     EXPECT_DOUBLE_EQ(*a, 1.5);
-    EXPECT_FALSE(clipLengthSeconds(dir.path / "junk.ogg"));
-    EXPECT_FALSE(clipLengthSeconds(dir.path / "text.wav"));
-    EXPECT_FALSE(clipLengthSeconds(dir.path / "missing.ogg"));
+    EXPECT_FALSE(clipLengthSeconds(dir / "junk.ogg"));
+    EXPECT_FALSE(clipLengthSeconds(dir / "text.wav"));
+    EXPECT_FALSE(clipLengthSeconds(dir / "missing.ogg"));
 }
 
 TEST(ClipLength, TheSilentBackendEndsShippedClipsOnTime) {

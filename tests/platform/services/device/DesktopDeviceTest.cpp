@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <set>
 
 #include "platform/services/device/Sha256.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -29,18 +29,11 @@ TEST(Sha256, MatchesPublishedVectors) {
 
 class DeviceId : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/lollan-device-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path write(const std::string& text) {
-        const auto p = dir / "machine-id";
-        std::ofstream(p) << text;
-        return p;
+        dir.write("machine-id", text);
+        return dir / "machine-id";
     }
-    std::filesystem::path dir;
+    lollan::testing::TempDir dir{"device"};
 };
 
 TEST_F(DeviceId, IsAnAppSpecificHashNeverTheRawId) {
