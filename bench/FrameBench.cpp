@@ -4,9 +4,7 @@
 // must rasterise nothing.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,6 +13,8 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/sdl/SceneRenderer.h"
+
+#include "BenchSupport.h"
 
 namespace lollan {
 namespace {
@@ -27,17 +27,12 @@ Node* add(Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
 }
 
 struct Bench {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SceneRenderer> renderer;
-    std::unique_ptr<Engine> engine;
+    bench::SoftwareCanvas screen;
+    std::unique_ptr<Engine> engine;  // declared after the screen, so it goes first
     std::vector<Text*> labels;
     int nodes = 0;
 
     Bench() {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR);
         engine = std::make_unique<Engine>();
         Scene& scene = engine->scene();
         Node* canvas = scene.createRoot("Canvas");
@@ -137,31 +132,25 @@ struct Bench {
             }
         }
         engine->step(Engine::kFixedStep);
-        renderer->draw(scene);  // the warm-up frame rasterises every label once
-    }
-    ~Bench() {
-        engine.reset();
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
+        screen.renderer->draw(scene);  // the warm-up frame rasterises every label once
     }
 
     void frame() {
         engine->step(Engine::kFixedStep);
-        renderer->draw(engine->scene());
-        SDL_RenderFlush(sdl);
+        screen.renderer->draw(engine->scene());
+        SDL_RenderFlush(screen.sdl);
     }
 };
 
 void BM_FrameNoTextChange(benchmark::State& state) {
     Bench b;
-    const auto before = b.renderer->stats().textRasterisations;
+    const auto before = b.screen.renderer->stats().textRasterisations;
     for (auto _ : state) b.frame();
-    const auto raster = b.renderer->stats().textRasterisations - before;
+    const auto raster = b.screen.renderer->stats().textRasterisations - before;
     state.counters["nodes"] = b.nodes;
     state.counters["labels"] = double(b.labels.size());
     state.counters["rasterisations"] = double(raster);
-    state.counters["draw_calls"] = b.renderer->stats().drawCalls;
+    state.counters["draw_calls"] = b.screen.renderer->stats().drawCalls;
     if (raster != 0) state.SkipWithError("a frame without text changes rasterised text");
 }
 BENCHMARK(BM_FrameNoTextChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -169,25 +158,18 @@ BENCHMARK(BM_FrameNoTextChange)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 // The same scene with one counter label changing every frame (a countdown).
 void BM_FrameOneLabelChanges(benchmark::State& state) {
     Bench b;
-    const auto before = b.renderer->stats().textRasterisations;
+    const auto before = b.screen.renderer->stats().textRasterisations;
     int n = 0;
     for (auto _ : state) {
         b.labels[0]->setText(std::to_string(n++));
         b.frame();
     }
     state.counters["rasterisations_per_frame"] =
-        double(b.renderer->stats().textRasterisations - before) / double(state.iterations());
+        double(b.screen.renderer->stats().textRasterisations - before) / double(state.iterations());
 }
 BENCHMARK(BM_FrameOneLabelChanges)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lollan
 
-int main(int argc, char** argv) {
-    TTF_Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TTF_Quit();
-    return 0;
-}
+int main(int argc, char** argv) { return lollan::bench::runWithFonts(argc, argv); }

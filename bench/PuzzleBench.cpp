@@ -5,9 +5,6 @@
 // finger lifts (a word is judged) and presses again.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -28,6 +25,8 @@
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
 
+#include "BenchSupport.h"
+
 namespace lollan {
 namespace {
 
@@ -38,9 +37,7 @@ struct PuzzleBench {
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
     GameController* gc = nullptr;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SceneRenderer> renderer;
+    bench::SoftwareCanvas screen;
     int level = 0;
     int frame = 0;
 
@@ -53,10 +50,7 @@ struct PuzzleBench {
         s.clock = &clock;
         s.random = &random;
         s.loader = loader.get();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR);
-        s.textMeasurer = renderer.get();
+        s.textMeasurer = screen.renderer.get();
         engine.setServices(s);
         Node* game = loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json").at(0);
         game->setActive(true);
@@ -75,12 +69,6 @@ struct PuzzleBench {
         game->getComponent<UIController>()->playLevel(level);
         for (int i = 0; i < 60; ++i) engine.step(Engine::kFixedStep);
     }
-    ~PuzzleBench() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-
     // One frame: the finger moves 1/90 of a lap round the letters' circle.
     void dragFrame() {
         LetterWheel& wheel = *gc->letterWheel;
@@ -120,7 +108,7 @@ void BM_PuzzleDragUpdateAndDraw(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         b.dragFrame();
-        b.renderer->draw(b.engine.scene());
+        b.screen.renderer->draw(b.engine.scene());
         times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     report(state, times, b.level);
@@ -130,11 +118,4 @@ BENCHMARK(BM_PuzzleDragUpdateAndDraw)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace lollan
 
-int main(int argc, char** argv) {
-    TTF_Init();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TTF_Quit();
-    return 0;
-}
+int main(int argc, char** argv) { return lollan::bench::runWithFonts(argc, argv); }
