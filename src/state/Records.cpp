@@ -11,88 +11,11 @@
 #include "state/BaseStoryMoudleInfo.h"
 #include "state/PublicLollan.h"
 #include "state/RandomItem.h"
+#include "state/RecordFields.h"
 
 namespace lollan {
 
 namespace {
-
-template <class R, class F>
-void lvFields(R& v, F&& f) {
-    f("index", v.index);
-    f("mode", v.mode);
-    f("LvName", v.LvName);
-    f("words", v.words);
-    f("isLock", v.isLock);
-    f("bestTime", v.bestTime);
-    f("lvStar", v.lvStar);
-    f("targetLvNum", v.targetLvNum);
-    f("ItemIdx", v.ItemIdx);
-    f("GroupIdx", v.GroupIdx);
-    f("LevelIdx", v.LevelIdx);
-    f("isGetRewards", v.isGetRewards);
-}
-
-template <class R, class F>
-void storyFields(R& v, F&& f) {
-    f("Group", v.Group);
-    f("isLock", v.isLock);
-    f("needStars", v.needStars);
-    f("maxLv", v.maxLv);
-    f("groupName", v.groupName);
-    f("isGetRewards", v.isGetRewards);
-}
-
-template <class R, class F>
-void groupFields(R& v, F&& f) {
-    f("levelList", v.levelList);
-    f("GroupName", v.GroupName);
-    f("moudleLv", v.moudleLv);
-    f("isLock", v.isLock);
-    f("ItemIdx", v.ItemIdx);
-    f("GroupIdx", v.GroupIdx);
-}
-
-template <class R, class F>
-void moduleFields(R& v, F&& f) {
-    f("moduleName", v.moduleName);
-    f("moudleLv", v.moudleLv);
-    f("startLv", v.startLv);
-    f("endLv", v.endLv);
-    f("Group", v.Group);
-}
-
-template <class R, class F>
-void itemFields(R& v, F&& f) {
-    f("chance", v.chance);
-    f("value", v.value);
-}
-
-template <class R, class F>
-void infoFields(R& v, F&& f) {
-    f("userID", v.userID);
-    f("userName", v.userName);
-    f("hp", v.hp);
-    f("diamond", v.diamond);
-    f("coin", v.coin);
-    f("diarlyDays", v.diarlyDays);
-    f("lastDiarlyDay", v.lastDiarlyDay);
-    f("lastWheelDay", v.lastWheelDay);
-    f("wheelNums", v.wheelNums);
-    f("lastRandomReward", v.lastRandomReward);
-    f("randomRewardNums", v.randomRewardNums);
-    f("vipLeftTime", v.vipLeftTime);
-    f("addTime_Prop", v.addTime_Prop);
-    f("sign_Prop", v.sign_Prop);
-    f("isPausing", v.isPausing);
-    f("theme", v.theme);
-    f("themeUnlock", v.themeUnlock);
-    f("MusicOpen", v.MusicOpen);
-    f("SoundOpen", v.SoundOpen);
-    f("themeLogined", v.themeLogined);
-    f("isFirstOpenBox", v.isFirstOpenBox);
-    f("wheelLeftTime", v.wheelLeftTime);
-    f("lifeLeftTime", v.lifeLeftTime);
-}
 
 template <class Json>
 struct TreeWriter {
@@ -209,35 +132,35 @@ void appendJson(std::string& out, const LocalDateTime& v) {
     out.push_back('"');
 }
 
-#define LOLLAN_RECORD_JSON(Type, fields)                                                 \
+#define LOLLAN_RECORD_JSON(Type)                                                         \
     void to_json(nlohmann::json& j, const Type& v) {                                     \
         j = nlohmann::json::object();                                                    \
-        fields(v, TreeWriter<nlohmann::json>{j});                                        \
+        recordFields(TreeWriter<nlohmann::json>{j}, v);                                  \
     }                                                                                    \
     void to_json(nlohmann::ordered_json& j, const Type& v) {                             \
         j = nlohmann::ordered_json::object();                                            \
-        fields(v, TreeWriter<nlohmann::ordered_json>{j});                                \
+        recordFields(TreeWriter<nlohmann::ordered_json>{j}, v);                          \
     }                                                                                    \
     void from_json(const nlohmann::json& j, Type& v) {                                   \
         readObject(j);                                                                   \
-        fields(v, Reader<nlohmann::json>{j});                                            \
+        recordFields(Reader<nlohmann::json>{j}, v);                                      \
     }                                                                                    \
     void from_json(const nlohmann::ordered_json& j, Type& v) {                           \
         readObject(j);                                                                   \
-        fields(v, Reader<nlohmann::ordered_json>{j});                                    \
+        recordFields(Reader<nlohmann::ordered_json>{j}, v);                              \
     }                                                                                    \
     void appendJson(std::string& out, const Type& v) {                                   \
         TextWriter writer{out};                                                          \
-        fields(v, [&writer](const auto& name, const auto& value) { writer(name, value); });  \
+        recordFields([&writer](const auto& name, const auto& value) { writer(name, value); }, v); \
         writer.close();                                                                  \
     }
 
-LOLLAN_RECORD_JSON(BaseLvInfo, lvFields)
-LOLLAN_RECORD_JSON(BaseStoryMoudleInfo, storyFields)
-LOLLAN_RECORD_JSON(BaseFreeGroupInfo, groupFields)
-LOLLAN_RECORD_JSON(BaseFreeMoudleInfo, moduleFields)
-LOLLAN_RECORD_JSON(RandomItem, itemFields)
-LOLLAN_RECORD_JSON(BaseInfo, infoFields)
+LOLLAN_RECORD_JSON(BaseLvInfo)
+LOLLAN_RECORD_JSON(BaseStoryMoudleInfo)
+LOLLAN_RECORD_JSON(BaseFreeGroupInfo)
+LOLLAN_RECORD_JSON(BaseFreeMoudleInfo)
+LOLLAN_RECORD_JSON(RandomItem)
+LOLLAN_RECORD_JSON(BaseInfo)
 
 #undef LOLLAN_RECORD_JSON
 

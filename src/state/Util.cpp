@@ -68,65 +68,6 @@ std::string Util::GetDeviceID(Device& device) {
     return std::string();
 }
 
-BaseInfo Util::deepCopyRecord(const BaseInfo& obj) {
-    BaseInfo copy;
-    copy.userID = obj.userID;
-    copy.userName = obj.userName;
-    copy.hp = obj.hp;
-    copy.diamond = obj.diamond;
-    copy.coin = obj.coin;
-    copy.diarlyDays = obj.diarlyDays;
-    copy.lastDiarlyDay = obj.lastDiarlyDay;
-    copy.lastWheelDay = obj.lastWheelDay;
-    copy.wheelNums = obj.wheelNums;
-    copy.lastRandomReward = obj.lastRandomReward;
-    copy.randomRewardNums = obj.randomRewardNums;
-    copy.vipLeftTime = obj.vipLeftTime;
-    copy.addTime_Prop = obj.addTime_Prop;
-    copy.sign_Prop = obj.sign_Prop;
-    copy.isPausing = obj.isPausing;
-    copy.theme = obj.theme;
-    copy.themeUnlock = obj.themeUnlock;
-    copy.MusicOpen = obj.MusicOpen;
-    copy.SoundOpen = obj.SoundOpen;
-    // themeLogined is an array: left as the new record has it.
-    copy.isFirstOpenBox = obj.isFirstOpenBox;
-    copy.wheelLeftTime = obj.wheelLeftTime;
-    copy.lifeLeftTime = obj.lifeLeftTime;
-    return copy;
-}
 
-BaseLvInfo Util::deepCopyRecord(const BaseLvInfo& obj) { return obj; }  // all plain fields
-
-BaseStoryMoudleInfo Util::deepCopyRecord(const BaseStoryMoudleInfo& obj) {
-    BaseStoryMoudleInfo copy;
-    copy.isLock = obj.isLock;
-    copy.needStars = obj.needStars;
-    copy.maxLv = obj.maxLv;
-    copy.groupName = obj.groupName;
-    copy.isGetRewards = obj.isGetRewards;
-    return copy;
-}
-
-BaseFreeGroupInfo Util::deepCopyRecord(const BaseFreeGroupInfo& obj) {
-    BaseFreeGroupInfo copy;
-    copy.GroupName = obj.GroupName;
-    copy.moudleLv = obj.moudleLv;
-    copy.isLock = obj.isLock;
-    copy.ItemIdx = obj.ItemIdx;
-    copy.GroupIdx = obj.GroupIdx;
-    return copy;
-}
-
-BaseFreeMoudleInfo Util::deepCopyRecord(const BaseFreeMoudleInfo& obj) {
-    BaseFreeMoudleInfo copy;
-    copy.moduleName = obj.moduleName;
-    copy.moudleLv = obj.moudleLv;
-    copy.startLv = obj.startLv;
-    copy.endLv = obj.endLv;
-    return copy;
-}
-
-RandomItem Util::deepCopyRecord(const RandomItem& obj) { return obj; }
 
 }  // namespace lollan

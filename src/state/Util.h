@@ -9,6 +9,7 @@
 #include "state/BaseStoryMoudleInfo.h"
 #include "state/DATA_TYPE.h"
 #include "state/RandomItem.h"
+#include "state/RecordFields.h"
 
 namespace lollan {
 
@@ -45,8 +46,7 @@ public:
     // or module has an empty level list. Plain values come back as they are.
     template <class T>
     static T DeepCopy(const T& obj) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                      std::is_same_v<T, std::string> || std::is_same_v<T, LocalDateTime>) {
+        if constexpr (isPlainValue<T>) {
             return obj;
         } else {
             return deepCopyRecord(obj);
@@ -54,12 +54,21 @@ public:
     }
 
 private:
-    static BaseInfo deepCopyRecord(const BaseInfo& obj);
-    static BaseLvInfo deepCopyRecord(const BaseLvInfo& obj);
-    static BaseStoryMoudleInfo deepCopyRecord(const BaseStoryMoudleInfo& obj);
-    static BaseFreeGroupInfo deepCopyRecord(const BaseFreeGroupInfo& obj);
-    static BaseFreeMoudleInfo deepCopyRecord(const BaseFreeMoudleInfo& obj);
-    static RandomItem deepCopyRecord(const RandomItem& obj);
+    template <class T>
+    static constexpr bool isPlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                         std::is_same_v<T, std::string> || std::is_same_v<T, LocalDateTime>;
+
+    template <class T>
+    static T deepCopyRecord(const T& obj) {
+        T copy;
+        recordFields(
+            [](const char*, auto& to, const auto& from) {
+                // Lists and arrays cannot be made plainly; they keep the fresh defaults.
+                if constexpr (isPlainValue<std::remove_cvref_t<decltype(to)>>) to = from;
+            },
+            copy, obj);
+        return copy;
+    }
 };
 
 }  // namespace lollan
