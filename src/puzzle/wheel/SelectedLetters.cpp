@@ -99,28 +99,29 @@ Node* SelectedLetters::CopyText() {
     return copy;
 }
 
-void SelectedLetters::FadeUpText() {
+Node* SelectedLetters::FadeOutCopy() {
     Node* copy = CopyText();
-    if (!copy || !context().tweens) return;
-    TweenRunner& tw = *context().tweens;
+    if (!copy || !context().tweens) return nullptr;
     auto* t = copy->getComponent<Text>();
     NodeRef ref(copy);
-    tw.alpha(*t, 1.0f, 0.0f, FadeAnimDuration)->setEase(Easing::easeOut()).setOnComplete([ref] {
+    context().tweens->alpha(*t, 1.0f, 0.0f, FadeAnimDuration)->setEase(Easing::easeOut()).setOnComplete([ref] {
         if (Node* n = ref.get()) n->destroy();
     });
+    return copy;
+}
+
+void SelectedLetters::FadeUpText() {
+    Node* copy = FadeOutCopy();
+    if (!copy) return;
+    TweenRunner& tw = *context().tweens;
     const float y = copy->anchoredPosition().y;
     tw.moveY(*copy, y, y + 100.0f, FadeAnimDuration)->setEase(Easing::easeOut());
 }
 
 void SelectedLetters::FadeTextTo(Node* animateTo) {
-    Node* copy = CopyText();
-    if (!copy || !context().tweens) return;
+    Node* copy = FadeOutCopy();
+    if (!copy) return;
     TweenRunner& tw = *context().tweens;
-    auto* t = copy->getComponent<Text>();
-    NodeRef ref(copy);
-    tw.alpha(*t, 1.0f, 0.0f, FadeAnimDuration)->setEase(Easing::easeOut()).setOnComplete([ref] {
-        if (Node* n = ref.get()) n->destroy();
-    });
     Vec2 target = copy->anchoredPosition();
     if (animateTo && copy->parent()) {
         // The target's pivot in the copy's parent space, as an anchored position.

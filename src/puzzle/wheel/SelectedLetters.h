@@ -47,6 +47,8 @@ private:
     void FadeTextTo(Node* animateTo);
     void Shake();
     Node* CopyText();
+    // A copy of the text that fades out and then removes itself; none without tweens.
+    Node* FadeOutCopy();
     void stopAll();
     CanvasGroup* group() const;
 

@@ -11,6 +11,14 @@ namespace {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// A tween of one float property of a node, written through `apply`.
+template <class Apply>
+TweenHandle nodeTween(Node& node, float from, float to, float duration, Apply apply) {
+    return std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to, apply](float e) {
+        if (Node* p = n.get()) apply(*p, lerp(from, to, e));
+    });
+}
+
 }  // namespace
 
 TweenHandle TweenRunner::add(TweenHandle t) {
@@ -19,44 +27,28 @@ TweenHandle TweenRunner::add(TweenHandle t) {
 }
 
 TweenHandle TweenRunner::moveX(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setAnchoredX(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setAnchoredX(v); }));
 }
 TweenHandle TweenRunner::moveY(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setAnchoredY(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setAnchoredY(v); }));
 }
 TweenHandle TweenRunner::scaleX(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setScale({lerp(from, to, e), p->scale().y});
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setScale({v, p.scale().y}); }));
 }
 TweenHandle TweenRunner::scaleY(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setScale({p->scale().x, lerp(from, to, e)});
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setScale({p.scale().x, v}); }));
 }
 TweenHandle TweenRunner::scale(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setScale(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setScale(v); }));
 }
 TweenHandle TweenRunner::width(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setWidth(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setWidth(v); }));
 }
 TweenHandle TweenRunner::height(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setHeight(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setHeight(v); }));
 }
 TweenHandle TweenRunner::rotation(Node& node, float from, float to, float duration) {
-    return add(std::make_shared<Tween>(&node, duration, [n = NodeRef(&node), from, to](float e) {
-        if (Node* p = n.get()) p->setRotation(lerp(from, to, e));
-    }));
+    return add(nodeTween(node, from, to, duration, [](Node& p, float v) { p.setRotation(v); }));
 }
 
 TweenHandle TweenRunner::color(Graphic& graphic, Color from, Color to, float duration) {
