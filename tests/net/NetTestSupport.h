@@ -92,6 +92,10 @@ public:
         port_ = http_.bind_to_any_port("127.0.0.1");
         // The socket already listens; connections queue until the loop accepts them.
         thread_ = std::thread([this] { http_.listen_after_bind(); });
+        // stop() is a no-op until the accept loop runs, which would leave the
+        // loop (and our join) running for ever; so wait for it to start.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!http_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
     void stop() {
         if (!thread_.joinable()) return;

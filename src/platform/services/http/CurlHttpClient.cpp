@@ -231,7 +231,9 @@ void CurlHttpClient::Impl::complete(CURL* easy, CURLcode code) {
     const HttpOutcome outcome = finish(*ex, code);
     auto done = std::move(ex->done);
     ex.reset();
-    if (!done) return;
+    // A transfer aborted because the client is going away ends without its
+    // callback, like every other one still in flight.
+    if (!done || stopping.load()) return;
     try {
         done(outcome);
     } catch (const std::exception& e) {
