@@ -12,13 +12,6 @@ namespace lollan {
 
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -29,18 +22,6 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::optional<PackColor> parsePackColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 1, ch = 0; i < text.size(); i += 2, ++ch) {
-        int hi = hexDigit(text[i]);
-        int lo = hexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[ch] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return PackColor{channels[0], channels[1], channels[2], channels[3]};
-}
 
 LevelFileReader levelFileReaderForDir(std::filesystem::path dir) {
     return [dir = std::move(dir)](const std::string& levelId) -> std::optional<std::string> {
@@ -69,7 +50,7 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
         pack.packName = lenient::getString(packJson, "packName");
         const std::string colorText = lenient::getString(packJson, "color");
         if (!colorText.empty()) {
-            if (auto color = parsePackColor(colorText)) {
+            if (auto color = Color::parseHtml(colorText)) {
                 pack.color = *color;
             } else {
                 Log::warning("Pack " + pack.packName + " has an unreadable colour: " + colorText);

@@ -49,7 +49,4 @@ struct LevelLocation {
 // categories); nothing for numbers outside 1 … totalLevelCount.
 std::optional<LevelLocation> findLevelByNumber(std::vector<PackInfo>& packInfos, int gameLevelNumber);
 
-// "#rrggbb" or "#rrggbbaa" to a colour; nothing when the text is not of that form.
-std::optional<PackColor> parsePackColor(const std::string& text);
-
 }  // namespace lollan
