@@ -13,7 +13,10 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         Log::warning("settings: " + source + " is not a JSON object; ignored");
         return;
     }
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // Plain references: clang 14 cannot capture structured bindings in a lambda.
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         auto text = [&](std::string& out) {
             if (value.is_string()) out = value.get<std::string>();
             else Log::warning("settings: " + source + ": \"" + key + "\" must be text; ignored");
