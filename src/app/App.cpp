@@ -81,7 +81,12 @@ bool App::startUp() {
         m.sinceDump = std::make_unique<LogCapture>();
         m.sinceStart = std::make_unique<LogCapture>();
     }
-    if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) m.assetDir = dir;
+    if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) {
+        // Scene paths are joined to the folder they come from; a relative one would double up.
+        std::error_code ec;
+        m.assetDir = std::filesystem::absolute(dir, ec);
+        if (ec) m.assetDir = dir;
+    }
 
     m.settings = Settings::load(m.assetDir, options_);
     m.settings.publish();

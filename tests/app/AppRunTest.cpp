@@ -105,6 +105,18 @@ TEST_F(AppRun, AFaultyMainSceneEndsTheRunNamingTheFile) {
     EXPECT_TRUE(std::filesystem::exists(data / "save.json"));
 }
 
+TEST_F(AppRun, ARelativeAssetFolderIsTakenFromTheWorkingFolder) {
+    const auto relative = std::filesystem::relative(LOLLAN_ASSET_DIR, root);
+    ASSERT_TRUE(relative.is_relative()) << relative;
+    auto withAssets = env;
+    withAssets["LOLLAN_ASSET_DIR"] = relative.string();
+    const std::string command = "cd '" + root.string() + "' && exec '" + gameBinary().string() +
+                                "' --headless --frames 140 --data-dir '" + data.string() + "'";
+    const GameRun r = runProgram("sh", {"-c", command}, withAssets, root);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("main scene shown"), std::string::npos) << r.err;
+}
+
 // How many of a grid of sampled pixels differ from the first one; a blank or
 // single-colour picture gives 0.
 int varietyOf(SDL_Surface* s) {
