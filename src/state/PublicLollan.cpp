@@ -1,5 +1,6 @@
 #include "state/PublicLollan.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/time/Clock.h"
 
@@ -78,6 +79,51 @@ Random& PublicLollan::random() {
     if (attachedRandom) return *attachedRandom;
     static Random fallback = Random::fromEntropy();
     return fallback;
+}
+
+}  // namespace lollan
+
+namespace lollan {
+
+std::optional<LevelPlace> findLevelPlace(const StoryLvList& list, const BaseLvInfo* level) {
+    if (!level) return std::nullopt;
+    for (std::size_t c = 0; c < list.size(); ++c) {
+        const auto& group = list[c].Group;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            if (&group[i] == level) return LevelPlace{{c, i, 0}};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelPlace> findLevelPlace(const FreeLvList& list, const BaseLvInfo* level) {
+    if (!level) return std::nullopt;
+    for (std::size_t m = 0; m < list.size(); ++m) {
+        const auto& groups = list[m].Group;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            const auto& levels = groups[g].levelList;
+            for (std::size_t i = 0; i < levels.size(); ++i) {
+                if (&levels[i] == level) return LevelPlace{{m, g, i}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+BaseLvInfo* levelAtPlace(StoryLvList& list, const LevelPlace& place) {
+    const std::size_t c = place.index[0], i = place.index[1];
+    if (c < list.size() && i < list[c].Group.size()) return &list[c].Group[i];
+    Log::warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
+    return nullptr;
+}
+
+BaseLvInfo* levelAtPlace(FreeLvList& list, const LevelPlace& place) {
+    const std::size_t m = place.index[0], g = place.index[1], i = place.index[2];
+    if (m < list.size() && g < list[m].Group.size() && i < list[m].Group[g].levelList.size()) {
+        return &list[m].Group[g].levelList[i];
+    }
+    Log::warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
+    return nullptr;
 }
 
 }  // namespace lollan

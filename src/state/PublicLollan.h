@@ -8,6 +8,7 @@
 //
 // The app wires the storage first with attach().
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ class Device;
 class Preferences;
 class Random;
 
+// Keeps curPlayingLvInfo and nextPlayingLvInfo on their level across an
+// assignment of the list they point into (defined below PublicLollan).
+template <class T>
+class LevelPointerKeeper;
+
 // One persistent value: reads give the live object, assignment saves.
 template <class T, DATA_TYPE Key>
 class PersistentValue {
@@ -43,19 +49,27 @@ public:
     T& operator*() { return get(); }
 
     PersistentValue& operator=(const T& value) {
-        if (&value != value_.get()) get() = value;
+        if (&value != value_.get()) {
+            LevelPointerKeeper<T> keep(get());
+            get() = value;
+            keep.rebind(get());
+        }
         store();
         return *this;
     }
     PersistentValue& operator=(T&& value) {
-        if (&value != value_.get()) get() = std::move(value);
+        if (&value != value_.get()) {
+            LevelPointerKeeper<T> keep(get());
+            get() = std::move(value);
+            keep.rebind(get());
+        }
         store();
         return *this;
     }
     // Assigning a value to itself saves its current state.
     PersistentValue& operator=(const PersistentValue& other) {
-        if (&other != this) get() = const_cast<PersistentValue&>(other).get();
-        store();
+        if (&other != this) *this = const_cast<PersistentValue&>(other).get();
+        else store();
         return *this;
     }
 
@@ -92,7 +106,8 @@ public:
     static inline Color packInfoColor = Color::white();
     static inline bool isVIP = false;
 
-    // Point into the level lists, which keep their size for the whole run.
+    // Point into the level lists. Assigning a list re-binds them to the level at
+    // the same place in the new list, or to null when it has no such place.
     static inline BaseLvInfo* curPlayingLvInfo = nullptr;
     static inline BaseLvInfo* nextPlayingLvInfo = nullptr;
 
@@ -130,6 +145,37 @@ public:
     static Device* device();
     static Random& random();
     static SaveDataManager& store() { return Singleton<SaveDataManager>::Instance(); }
+};
+
+// Where a level sits in a list: chapter and level, or module, group and level.
+struct LevelPlace {
+    std::size_t index[3]{};
+};
+std::optional<LevelPlace> findLevelPlace(const StoryLvList& list, const BaseLvInfo* level);
+std::optional<LevelPlace> findLevelPlace(const FreeLvList& list, const BaseLvInfo* level);
+BaseLvInfo* levelAtPlace(StoryLvList& list, const LevelPlace& place);
+BaseLvInfo* levelAtPlace(FreeLvList& list, const LevelPlace& place);
+
+template <class T>
+class LevelPointerKeeper {
+public:
+    explicit LevelPointerKeeper(const T& list)
+        : cur_(findLevelPlace(list, PublicLollan::curPlayingLvInfo)),
+          next_(findLevelPlace(list, PublicLollan::nextPlayingLvInfo)) {}
+    void rebind(T& list) {
+        if (cur_) PublicLollan::curPlayingLvInfo = levelAtPlace(list, *cur_);
+        if (next_) PublicLollan::nextPlayingLvInfo = levelAtPlace(list, *next_);
+    }
+
+private:
+    std::optional<LevelPlace> cur_, next_;
+};
+
+template <>
+class LevelPointerKeeper<BaseInfo> {
+public:
+    explicit LevelPointerKeeper(const BaseInfo&) {}
+    void rebind(BaseInfo&) {}
 };
 
 }  // namespace lollan
