@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "state/PublicLollan.h"
 
 namespace lollan {
@@ -48,10 +50,12 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
 }
 
 bool Settings::mergeFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     try {
-        merge(nlohmann::json::parse(in), file.string());
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        checkJsonDepth(text);
+        merge(nlohmann::json::parse(text), file.string());
         return true;
     } catch (const nlohmann::json::exception& e) {
         Log::error("settings: " + file.string() + " does not parse (" + e.what() + "); ignored");

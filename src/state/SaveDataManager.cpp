@@ -1,6 +1,7 @@
 #include "state/SaveDataManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/storage/Preferences.h"
 
@@ -64,6 +65,7 @@ void SaveDataManager::Load() {
     if (!loadedText_.empty()) {
         Map loaded;
         try {
+            checkJsonDepth(loadedText_);
             auto parsed = nlohmann::ordered_json::parse(loadedText_);
             if (!parsed.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &parsed);
             for (auto& [key, value] : parsed.items()) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/storage/JsonDepth.h"
 #include "state/RecordJson.h"
 
 namespace lollan {
@@ -56,6 +57,7 @@ public:
         auto it = data_.find(key);
         if (it == data_.end() || it->second.empty()) return ReadResult::Absent;
         try {
+            checkJsonDepth(it->second);
             out = nlohmann::json::parse(it->second).template get<T>();
             return ReadResult::Read;
         } catch (const nlohmann::json::exception&) {

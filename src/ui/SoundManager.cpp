@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/SceneContext.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "ui/sound/SoundInfoJson.h"
 
@@ -63,7 +65,8 @@ bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
         Log::error("[SoundManager] cannot read the sound table " + file.string());
         return false;
     }
-    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    nlohmann::json table = parseBoundedJson(text);
     std::string error;
     std::optional<std::vector<SoundInfo>> infos;
     if (table.is_discarded()) error = "not valid JSON";

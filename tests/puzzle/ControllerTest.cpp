@@ -186,6 +186,13 @@ TEST_F(Puzzle, StartingLevelsByNumber) {
         gc().StartLevel(n);
         EXPECT_EQ(gc().CurrentActiveLevel->levelData->Id(), "list") << n;
     }
+    // A level outside the bounds is refused like a missing one, and leaves no record.
+    LevelData tooLarge(R"({"id":"big","type":0,"letters":"CAT","rowCount":17,"colCount":3,
+        "words":[{"word":"CAT","rowIndex":16,"colIndex":0}]})");
+    gc().StartLevel(gc().packInfos[0], gc().packInfos[0].categoryInfos[0], tooLarge);
+    EXPECT_EQ(gc().CurrentActiveLevel->levelData->Id(), "list");
+    EXPECT_EQ(gc().GetLevelSaveData("big"), nullptr);
+    EXPECT_TRUE(log.contains("Refused level file in category: First"));
     EXPECT_EQ(gc().NumLevelsTillAdShows(), adCounter);
     play(1);
     gc().OnWordSelected("CAT");

@@ -9,6 +9,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/TimerService.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
@@ -172,6 +173,10 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 }
 
 void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
+    if (!levelData.IsPlayable()) {
+        Log::error("Refused level file in category: " + categoryInfo.displayName);
+        return;
+    }
     ActiveLevel level;
     level.packInfo = &packInfo;
     level.categoryInfo = &categoryInfo;
@@ -579,7 +584,8 @@ bool GameController::LoadSave() {
         std::ifstream in(older, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+        const std::string contents = text.str();
+        nlohmann::json doc = parseBoundedJson(contents);
         if (in && !doc.is_discarded()) {
             ParseSaveData(doc);
             in.close();

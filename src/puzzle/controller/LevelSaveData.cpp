@@ -13,8 +13,8 @@ LevelSaveData::LevelSaveData(const LevelData& levelData) {
         hintIndicesUsed.emplace_back(w.Word, std::vector<bool>(static_cast<std::size_t>(utf16Length(w.Word)), false));
     }
     if (levelData.LevelType() != LevelData::Type::Grid) return;
-    const int rows = std::max(0, levelData.BoardRows());
-    const int cols = std::max(0, levelData.BoardCols());
+    const int rows = std::clamp(levelData.BoardRows(), 0, LevelData::kMaxBoardSize);
+    const int cols = std::clamp(levelData.BoardCols(), 0, LevelData::kMaxBoardSize);
     characterGrid.assign(rows, std::u16string(cols, kNoCell));
     for (const WordData& w : levelData.Words()) {
         const int len = utf16Length(w.Word);

@@ -6,13 +6,24 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "puzzle/level/LenientJson.h"
 
 namespace lollan {
 
 namespace {
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
+// Far above any real level or pack list; a larger file is refused unread.
+constexpr std::uintmax_t kMaxLevelFileBytes = 64 * 1024;
+constexpr std::uintmax_t kMaxPacksFileBytes = 4 * 1024 * 1024;
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        Log::error("File too large to be content: " + path.string() + " (" + std::to_string(size) + " bytes)");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -32,14 +43,14 @@ LevelFileReader levelFileReaderForDir(std::filesystem::path dir) {
             return std::nullopt;
         }
         auto path = dir / (levelId + ".json");
-        auto text = readWholeFile(path);
+        auto text = readWholeFile(path, kMaxLevelFileBytes);
         if (!text) Log::error("Cannot read level file: " + path.string());
         return text;
     };
 }
 
 std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const LevelFileReader& reader) {
-    nlohmann::json json = nlohmann::json::parse(packsJsonText, nullptr, false);
+    nlohmann::json json = parseBoundedJson(packsJsonText);
     if (json.is_discarded() || !json.is_object()) {
         Log::error("Pack configuration is not a JSON object");
         return {};
@@ -73,7 +84,7 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
 }
 
 std::vector<PackInfo> loadPackInfosFromAssets(const std::filesystem::path& assetDir) {
-    auto text = readWholeFile(assetDir / "packs.json");
+    auto text = readWholeFile(assetDir / "packs.json", kMaxPacksFileBytes);
     if (!text) {
         Log::error("Cannot read pack configuration: " + (assetDir / "packs.json").string());
         return {};

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "puzzle/level/LenientJson.h"
 
 namespace lollan {
@@ -18,7 +19,7 @@ void LevelData::ensureParsed() const {
 void LevelData::ParseLevelFile() const {
     // Marked first: a broken file is attempted once, not on every property read.
     isLoaded = true;
-    nlohmann::json json = nlohmann::json::parse(levelFileContents, nullptr, false);
+    nlohmann::json json = parseBoundedJson(levelFileContents);
     if (json.is_discarded() || !json.is_object()) {
         Log::warning("Level file is not a JSON object; level left empty");
         return;
@@ -38,6 +39,38 @@ void LevelData::ParseLevelFile() const {
         boardRows = lenient::getInt(json, "rowCount");
         boardCols = lenient::getInt(json, "colCount");
     }
+    const std::string fault = boundsFault();
+    playable = fault.empty();
+    if (!playable) Log::warning("Level file " + id + " is refused: " + fault);
+}
+
+std::string LevelData::boundsFault() const {
+    if (levelType != Type::Grid && levelType != Type::List) return "unknown board type";
+    const int wheel = utf16Length(letters);
+    if (wheel < 1 || wheel > kMaxWheelLetters) {
+        return "the wheel needs 1 to " + std::to_string(kMaxWheelLetters) + " letters";
+    }
+    if (words.empty() || words.size() > static_cast<std::size_t>(kMaxWords)) {
+        return "a level needs 1 to " + std::to_string(kMaxWords) + " words";
+    }
+    const bool grid = levelType == Type::Grid;
+    if (grid && (boardRows < 1 || boardRows > kMaxBoardSize || boardCols < 1 || boardCols > kMaxBoardSize)) {
+        return "the grid must be 1 to " + std::to_string(kMaxBoardSize) + " cells each way";
+    }
+    for (const WordData& w : words) {
+        const int length = utf16Length(w.Word);
+        if (length < 1 || length > wheel) return "word \"" + w.Word.substr(0, 32) + "\" is longer than the wheel";
+        if (grid && (w.BoardRowStartIndex < 0 || w.BoardColStartIndex < 0 || w.BoardRowEndIndex >= boardRows ||
+                     w.BoardColEndIndex >= boardCols)) {
+            return "word \"" + w.Word + "\" leaves the grid";
+        }
+    }
+    return {};
+}
+
+bool LevelData::IsPlayable() const {
+    ensureParsed();
+    return playable;
 }
 
 const std::string& LevelData::Id() const {

@@ -12,6 +12,11 @@ class LevelData {
 public:
     using Type = LevelBoardType;
 
+    // What a playable level may hold; anything larger is refused, not played.
+    static constexpr int kMaxBoardSize = 16;  // grid rows and columns
+    static constexpr int kMaxWheelLetters = 12;
+    static constexpr int kMaxWords = 64;
+
     LevelData() = default;
     // Keeps the text; nothing is parsed until a parsed property is read.
     explicit LevelData(std::string contents);
@@ -32,6 +37,10 @@ public:
     // letterIndex is the cell's letter position within it, 0 when nothing is found.
     const WordData* GetLevelWordData(int row, int col, int& letterIndex) const;
 
+    // False for a file that does not parse or lies outside the bounds above
+    // (the reason was logged when it was parsed).
+    bool IsPlayable() const;
+
     bool IsLoaded() const { return isLoaded; }
     const std::string& LevelFileContents() const { return levelFileContents; }
 
@@ -46,10 +55,13 @@ public:
 private:
     void ensureParsed() const;
     void ParseLevelFile() const;
+    // Why the parsed level cannot be played, or "" when it can.
+    std::string boundsFault() const;
 
     std::string levelFileContents;
     // Lazy parse state: a level is immutable to its users, so the cache is mutable.
     mutable bool isLoaded = false;
+    mutable bool playable = false;
     mutable std::string id;
     mutable Type levelType = Type::Grid;
     mutable std::string letters;

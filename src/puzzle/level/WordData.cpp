@@ -1,5 +1,9 @@
 #include "puzzle/level/WordData.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "puzzle/level/LenientJson.h"
@@ -14,9 +18,14 @@ WordData::WordData(const nlohmann::json& levelWordJson, LevelBoardType levelType
     IsVerticalOnBoard = lenient::getBool(levelWordJson, "vertical");
     BoardRowStartIndex = lenient::getInt(levelWordJson, "rowIndex");
     BoardColStartIndex = lenient::getInt(levelWordJson, "colIndex");
-    const int last = utf16Length(Word) - 1;
-    BoardRowEndIndex = BoardRowStartIndex + (IsVerticalOnBoard ? last : 0);
-    BoardColEndIndex = BoardColStartIndex + (IsVerticalOnBoard ? 0 : last);
+    // In 64 bits and clamped: a start near the top of the range must not wrap.
+    const std::int64_t last = utf16Length(Word) - 1;
+    auto end = [](int start, std::int64_t span) {
+        return static_cast<int>(std::clamp<std::int64_t>(start + span, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    BoardRowEndIndex = end(BoardRowStartIndex, IsVerticalOnBoard ? last : 0);
+    BoardColEndIndex = end(BoardColStartIndex, IsVerticalOnBoard ? 0 : last);
     for (const auto& index : lenient::getArray(levelWordJson, "coinIndices")) {
         if (index.is_number()) CoinIndices.push_back(lenient::toInt(index));
     }

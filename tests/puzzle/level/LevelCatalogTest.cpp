@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -108,6 +109,12 @@ TEST(PackConfiguration, DirectoryReaderRefusesIdsThatAreNotFileNames) {
     EXPECT_FALSE(reader("../packs").has_value());
     EXPECT_FALSE(reader("missing-level").has_value());
     EXPECT_TRUE(log.containsSubstring("not a plain file name"));
+
+    // A level file of megabytes is refused before it is read.
+    testing::TempDir dir{"levels"};
+    dir.write("huge.json", R"({"type":1,"letters":")" + std::string(1 << 20, 'A') + "\"}");
+    EXPECT_FALSE(levelFileReaderForDir(dir.path())("huge").has_value());
+    EXPECT_TRUE(log.containsSubstring("too large"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "puzzle/level/LevelData.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,51 @@ TEST_F(LevelLookup, ByCellTakesFirstInSortedOrderAndGivesLetterIndex) {
 
 namespace lollan {
 namespace {
+
+TEST(LevelBounds, LevelsThatDoNotFitAreRefused) {
+    const std::string words65 = [] {
+        std::string list;
+        for (int i = 0; i < 65; ++i) list += std::string(i ? "," : "") + R"({"word":"AB"})";
+        return list;
+    }();
+    struct Case {
+        const char* what;
+        std::string json;
+        bool playable;
+    } cases[] = {
+        {"the largest grid, a word on its last cells",
+         R"({"type":0,"letters":"CAT","rowCount":16,"colCount":16,"words":[{"word":"CAT","rowIndex":15,"colIndex":13}]})", true},
+        {"twelve wheel letters and a word as long",
+         R"({"type":1,"letters":"ABCDEFGHIJKL","words":[{"word":"ABCDEFGHIJKL"}]})", true},
+        {"seventeen rows", R"({"type":0,"letters":"CAT","rowCount":17,"colCount":3,"words":[{"word":"CAT"}]})", false},
+        {"2^64 columns", R"({"type":0,"letters":"CAT","rowCount":3,"colCount":18446744073709551616,"words":[{"word":"CAT"}]})", false},
+        {"no grid size", R"({"type":0,"letters":"CAT","words":[{"word":"CAT"}]})", false},
+        {"thirteen wheel letters", R"({"type":1,"letters":"ABCDEFGHIJKLM","words":[{"word":"AB"}]})", false},
+        {"no wheel letters", R"({"type":1,"letters":"","words":[{"word":"AB"}]})", false},
+        {"a word longer than the wheel", R"({"type":1,"letters":"AB","words":[{"word":"ABC"}]})", false},
+        {"an empty word", R"({"type":1,"letters":"AB","words":[{"word":""}]})", false},
+        {"no words", R"({"type":1,"letters":"AB","words":[]})", false},
+        {"sixty-five words", R"({"type":1,"letters":"AB","words":[)" + words65 + "]}", false},
+        {"a word past the right edge",
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})", false},
+        {"a word above the grid",
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})", false},
+        {"a start at the top of the number range",
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":2147483647}]})", false},
+        {"an unknown board type", R"({"type":2,"letters":"AB","words":[{"word":"AB"}]})", false},
+        {"nested deeper than any level", R"({"type":1,"letters":"AB","words":[{"word":"AB"}],"x":)" +
+                                             std::string(100000, '[') + std::string(100000, ']') + "}", false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        LevelData level(c.json);
+        EXPECT_EQ(level.IsPlayable(), c.playable) << c.what;
+        EXPECT_EQ(log.containsSubstring("is refused") || log.containsSubstring("level left empty"), !c.playable) << c.what;
+    }
+    // The end of a word that starts at the top of the range does not wrap round.
+    LevelData top(cases[13].json);
+    EXPECT_EQ(top.Words().at(0).BoardRowEndIndex, std::numeric_limits<int>::max());
+}
 
 TEST(LevelDataLazy, BrokenFileIsParsedOnce) {
     LogCapture log;

@@ -49,6 +49,7 @@ TEST(ShippedLevels, EveryBoardWordIsSpellableFromItsWheelAndInTheDictionary) {
                 SCOPED_TRACE("level " + std::to_string(level.GameLevelNumber) + " " + level.Id());
                 EXPECT_EQ(level.GameLevelNumber, expectedNumber++);
                 EXPECT_TRUE(ids.insert(level.Id()).second) << "duplicate id";
+                EXPECT_TRUE(level.IsPlayable());
                 const auto wheel = letterCounts(level.Letters());
                 ASSERT_GE(level.Letters().size(), 3u);
                 ASSERT_FALSE(level.Words().empty());

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/core/scene/Scene.h"
 
 namespace lollan {
@@ -47,7 +48,9 @@ nlohmann::json SceneLoader::readFile(const std::filesystem::path& file, LoadCont
     std::stringstream buf;
     buf << in.rdbuf();
     try {
-        return nlohmann::json::parse(buf.str());
+        const std::string text = buf.str();
+        checkJsonDepth(text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneLoadError(file.string() + ": not valid JSON: " + e.what());
     }

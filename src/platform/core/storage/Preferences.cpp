@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/storage/AtomicFile.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/time/Clock.h"
 
@@ -38,6 +39,7 @@ void Preferences::load() {
         return;
     }
     try {
+        checkJsonDepth(*text);
         auto parsed = nlohmann::json::parse(*text);
         if (!parsed.is_object()) {
             throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);

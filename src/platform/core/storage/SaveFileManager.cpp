@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/storage/AtomicFile.h"
+#include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/Clock.h"
 
 namespace lollan {
@@ -46,6 +47,7 @@ void SaveFileManager::ensureRead() {
         return;
     }
     try {
+        checkJsonDepth(*text);
         auto parsed = nlohmann::ordered_json::parse(*text, nullptr, true, /*ignore_comments=*/true);
         if (!parsed.is_object()) {
             throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);

@@ -73,20 +73,22 @@ TEST_F(PreferencesTest, DeleteAllEmptiesTheFile) {
 }
 
 TEST_F(PreferencesTest, AnUnreadableFileIsRenamedWithTheClockStampAndLogged) {
+    // A value nested far deeper than any real entry would crash on its first use.
+    const std::string deep = "{\"SaveData\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     struct Case {
-        const char* text;
-    } cases[] = {{"{\"SaveData\":\"{\\\"BASEINFO\\\""}, {"[1,2,3]"}, {""}, {"\"just text\""}};
+        std::string text;
+    } cases[] = {{"{\"SaveData\":\"{\\\"BASEINFO\\\""}, {"[1,2,3]"}, {""}, {"\"just text\""}, {deep}};
     for (const auto& c : cases) {
         TempDir folder;
         folder.write("prefs.json", c.text);
         LogCapture log;
         Preferences prefs(folder.path(), clock);
-        EXPECT_TRUE(prefs.keys().empty()) << c.text;
-        ASSERT_TRUE(prefs.keptAside()) << c.text;
+        EXPECT_TRUE(prefs.keys().empty()) << c.text.substr(0, 40);
+        ASSERT_TRUE(prefs.keptAside()) << c.text.substr(0, 40);
         EXPECT_EQ(prefs.keptAside()->filename(), "prefs.unreadable-20261223-020509.json");
         EXPECT_EQ(folder.read("prefs.unreadable-20261223-020509.json"), c.text);
         EXPECT_FALSE(folder.exists("prefs.json"));
-        EXPECT_TRUE(log.containsSubstring("prefs.unreadable-20261223-020509.json")) << c.text;
+        EXPECT_TRUE(log.containsSubstring("prefs.unreadable-20261223-020509.json")) << c.text.substr(0, 40);
         prefs.set("fresh", "start");
         ASSERT_TRUE(prefs.flush());
         EXPECT_EQ(folder.read("prefs.unreadable-20261223-020509.json"), c.text);

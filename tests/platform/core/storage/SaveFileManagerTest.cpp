@@ -91,16 +91,21 @@ TEST_F(SaveFileManagerTest, ReRegisteringAnIdReplacesTheEarlierObject) {
 }
 
 TEST_F(SaveFileManagerTest, AnUnreadableFileIsKeptAsideAndLogged) {
-    dir.write("save.json", "{\"save\":{\"coins\":");
-    SaveFileManager saves(dir.path(), clock);
-    LogCapture log;
-    EXPECT_FALSE(saves.document("save").has_value());
-    EXPECT_EQ(dir.read("save.unreadable-20261223-020509.json"), "{\"save\":{\"coins\":");
-    EXPECT_TRUE(log.containsSubstring("save.unreadable-20261223-020509.json"));
-    FakeSaveable puzzle("save", {{"coins", 1}});
-    saves.registerSaveable(puzzle);
-    ASSERT_TRUE(saves.write());
-    EXPECT_EQ(dir.read("save.json"), "{\"save\":{\"coins\":1}}");
+    // Cut short, and (carried over at every write) nested deeper than a write could copy.
+    const std::string deep = "{\"other\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{\"save\":{\"coins\":"), deep}) {
+        TempDir folder;
+        folder.write("save.json", text);
+        SaveFileManager saves(folder.path(), clock);
+        LogCapture log;
+        EXPECT_FALSE(saves.document("save").has_value());
+        EXPECT_TRUE(folder.read("save.unreadable-20261223-020509.json") == text);
+        EXPECT_TRUE(log.containsSubstring("save.unreadable-20261223-020509.json"));
+        FakeSaveable puzzle("save", {{"coins", 1}});
+        saves.registerSaveable(puzzle);
+        ASSERT_TRUE(saves.write());
+        EXPECT_EQ(folder.read("save.json"), "{\"save\":{\"coins\":1}}");
+    }
 }
 
 }  // namespace
