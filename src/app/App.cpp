@@ -22,6 +22,8 @@
 #include "platform/sdl/audio/SdlAudioBackend.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/device/DesktopDevice.h"
+#include "platform/services/video/FfmpegVideoBackend.h"
+#include "platform/services/video/NullVideoBackend.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/PublicLollan.h"
@@ -43,6 +45,7 @@ struct App::Impl {
     std::unique_ptr<DesktopDevice> device;
     Random random = Random::fromEntropy();
     std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<VideoBackend> clips;  // video clips; `video` is the window
     std::unique_ptr<SdlVideo> video;
     SdlEvents events{Scene::kDefaultScreenSize};
     std::unique_ptr<ScreenshotFolder> shots;
@@ -129,10 +132,13 @@ bool App::startUp() {
     }
     if (!headless) m.audio = SdlAudioBackend::open(m.assetDir.string());
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
+    // Headless runs keep the clips' timing without decoding a picture nobody sees.
+    if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assetDir);
+    else m.clips = std::make_unique<FfmpegVideoBackend>(m.assetDir);
     m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
 
     m.engine = std::make_unique<Engine>();
-    registerGameComponents(m.registry, *m.audio, m.assetDir);
+    registerGameComponents(m.registry, *m.audio, *m.clips, m.assetDir);
     m.registry.add("Load", [this] {
         return std::make_unique<Load>([this](const std::string& sceneName) -> std::shared_ptr<ScenePreparation> {
             Impl& mm = *impl_;

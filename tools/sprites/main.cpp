@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "IntroFrames.h"
 
 using namespace lollan::sprites;
 namespace fs = std::filesystem;
@@ -391,6 +392,13 @@ Canvas letterBlock(const Land& land) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // lollan_sprites --intro-frames <folder> <bold font> [WIDTHxHEIGHT]: the intro clip's frames.
+    if (argc >= 4 && std::string(argv[1]) == "--intro-frames") {
+        IntroSpec spec{argv[2], argv[3]};
+        if (argc >= 5) std::sscanf(argv[4], "%dx%d", &spec.width, &spec.height);
+        fs::create_directories(spec.folder);
+        return writeIntroFrames(spec, save) ? 0 : 1;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <images folder>\n", argv[0]);
         return 2;

@@ -13,9 +13,11 @@
 #include "platform/core/widgets/MeshGraphic.h"
 #include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
+#include "platform/core/widgets/RuntimeTexture.h"
 #include "platform/core/widgets/Selectable.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/ShapeCache.h"
+#include "platform/sdl/StreamingTextures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextureCache.h"
@@ -152,13 +154,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path asset
       fonts_(std::make_unique<FontLibrary>(assetDir)),
       textures_(std::make_unique<TextureCache>(renderer, assetDir)),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
-      shapes_(std::make_unique<ShapeCache>(renderer)) {}
+      shapes_(std::make_unique<ShapeCache>(renderer)),
+      pictures_(std::make_unique<StreamingTextures>(renderer)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
 RenderStats SceneRenderer::stats() const {
     RenderStats s = stats_;
     s.textRasterisations = texts_->rasterisations();
+    s.pictureUploads = pictures_->uploads();
     return s;
 }
 
@@ -191,6 +195,7 @@ void SceneRenderer::draw(const Scene& scene) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
+    pictures_->endFrame();
 }
 
 void SceneRenderer::applyClip(const Clip& clip) {
@@ -251,17 +256,26 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
             if (!fx->particles().empty()) drawParticles(node, *fx, groupAlpha);
             drew = true;
         } else if (auto* raw = dynamic_cast<RawImage*>(c)) {
-            // Run-time textures are looked up like sprites (a video player registers frames by key).
-            if (!raw->texture.empty()) {
-                const auto& e = textures_->get(raw->texture);
-                Color col = mul(raw->color(), tint);
-                col.a *= groupAlpha;
-                if (e.texture && col.a > 0.001f) {
-                    drawTexturedQuad(node, e.texture, node.localRect(),
-                                     {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width,
-                                      raw->uvRect.height},
-                                     col, e.opaque);
+            // A run-time picture (a video frame) wins over the sprite key once it has pixels.
+            Color col = mul(raw->color(), tint);
+            col.a *= groupAlpha;
+            SDL_Texture* tex = nullptr;
+            bool opaque = false;
+            if (col.a > 0.001f) {
+                if (raw->runtimeTexture && !raw->runtimeTexture->empty()) {
+                    tex = pictures_->get(raw->runtimeTexture);
+                    opaque = raw->runtimeTexture->opaque();
+                } else if (!raw->texture.empty()) {
+                    const auto& e = textures_->get(raw->texture);
+                    tex = e.texture;
+                    opaque = e.opaque;
                 }
+            }
+            if (tex) {
+                drawTexturedQuad(node, tex, node.localRect(),
+                                 {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width,
+                                  raw->uvRect.height},
+                                 col, opaque);
             }
             drew = true;
         } else if (auto* mesh = dynamic_cast<MeshGraphic*>(c)) {

@@ -31,6 +31,7 @@ class FontLibrary;
 class TextCache;
 class TextureCache;
 class ShapeCache;
+class StreamingTextures;
 class Gradient;
 
 struct RenderStats {
@@ -38,6 +39,7 @@ struct RenderStats {
     std::uint64_t textRasterisations = 0;  // since the renderer was made
     int nodesDrawn = 0;                    // last frame
     int drawCalls = 0;                     // last frame
+    std::uint64_t pictureUploads = 0;      // run-time pictures sent to textures, since made
 };
 
 class SceneRenderer : public TextMeasurer {
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<ShapeCache> shapes_;
+    std::unique_ptr<StreamingTextures> pictures_;
     RenderStats stats_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

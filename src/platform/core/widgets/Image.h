@@ -1,5 +1,6 @@
 #pragma once
 // Image widget: a sprite (or a solid colour when it has none), tinted by its colour.
+#include <memory>
 #include <string>
 
 #include "platform/core/scene/LayoutInterfaces.h"
@@ -38,10 +39,14 @@ private:
     float fillAmount_ = 1.0f;
 };
 
+class RuntimeTexture;
+
 // Image fed from a texture produced at run time (the video player draws into one).
 class RawImage : public ComponentBase<RawImage, Graphic> {
 public:
     std::string texture;  // texture key, "" = none
+    // Drawn instead of `texture` once it holds a picture (VideoPlayer::texture()).
+    std::shared_ptr<const RuntimeTexture> runtimeTexture;
     Rect uvRect{0, 0, 1, 1};
     void configure(ComponentSettings& s) override;
 };

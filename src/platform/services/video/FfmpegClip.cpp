@@ -1,0 +1,210 @@
+#include "platform/services/video/FfmpegClip.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <mutex>
+
+namespace lollan {
+namespace {
+
+std::string avError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// FFmpeg's own chatter would land on stderr beside our log; what matters reaches
+// our log through the errors we return.
+void quietLibraries() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
+
+bool openContainer(const std::filesystem::path& file, FormatPtr& out, int& streamIndex, std::string& error) {
+    quietLibraries();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "no such file";
+        return false;
+    }
+    AVFormatContext* raw = nullptr;
+    if (int rc = avformat_open_input(&raw, file.string().c_str(), nullptr, nullptr); rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    FormatPtr fmt(raw);
+    if (int rc = avformat_find_stream_info(fmt.get(), nullptr); rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    streamIndex = av_find_best_stream(fmt.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (streamIndex < 0) {
+        error = streamIndex == AVERROR_DECODER_NOT_FOUND ? "no decoder for its video" : "no video in it";
+        return false;
+    }
+    out = std::move(fmt);
+    return true;
+}
+
+VideoClipInfo infoOf(AVFormatContext* fmt, int streamIndex) {
+    const AVStream* st = fmt->streams[streamIndex];
+    VideoClipInfo info;
+    info.width = st->codecpar->width;
+    info.height = st->codecpar->height;
+    if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0) {
+        info.duration = double(fmt->duration) / AV_TIME_BASE;
+    } else if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+        info.duration = double(st->duration) * av_q2d(st->time_base);
+    }
+    const AVRational rate = av_guess_frame_rate(fmt, const_cast<AVStream*>(st), nullptr);
+    if (rate.num > 0 && rate.den > 0) info.frameRate = av_q2d(rate);
+    return info;
+}
+
+}  // namespace
+
+struct FfmpegClip::Impl {
+    FormatPtr fmt;
+    int stream = -1;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwsContext* sws = nullptr;
+    VideoClipInfo info;
+    double startSeconds = 0.0;
+    bool flushing = false;  // the container ran out; the decoder gives what it holds
+    std::string error;
+
+    ~Impl() {
+        sws_freeContext(sws);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+    }
+};
+
+FfmpegClip::FfmpegClip() : impl_(std::make_unique<Impl>()) {}
+FfmpegClip::~FfmpegClip() = default;
+
+const VideoClipInfo& FfmpegClip::info() const { return impl_->info; }
+const std::string& FfmpegClip::error() const { return impl_->error; }
+
+bool FfmpegClip::probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error) {
+    FormatPtr fmt;
+    int stream = -1;
+    if (!openContainer(file, fmt, stream, error)) return false;
+    info = infoOf(fmt.get(), stream);
+    return true;
+}
+
+bool FfmpegClip::open(const std::filesystem::path& file, std::string& error) {
+    Impl& m = *impl_;
+    if (!openContainer(file, m.fmt, m.stream, error)) return false;
+    AVStream* st = m.fmt->streams[m.stream];
+    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
+    if (!decoder) {
+        error = "no decoder for its video";
+        return false;
+    }
+    m.codec = avcodec_alloc_context3(decoder);
+    m.packet = av_packet_alloc();
+    m.frame = av_frame_alloc();
+    if (!m.codec || !m.packet || !m.frame) {
+        error = "out of memory";
+        return false;
+    }
+    if (int rc = avcodec_parameters_to_context(m.codec, st->codecpar); rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    // One thread: the decoder already runs beside the game, not instead of it.
+    m.codec->thread_count = 1;
+    if (int rc = avcodec_open2(m.codec, decoder, nullptr); rc < 0) {
+        error = avError(rc);
+        return false;
+    }
+    // Only the video is read; other streams' packets are dropped by the demuxer.
+    for (unsigned i = 0; i < m.fmt->nb_streams; ++i) {
+        if (int(i) != m.stream) m.fmt->streams[i]->discard = AVDISCARD_ALL;
+    }
+    m.info = infoOf(m.fmt.get(), m.stream);
+    if (m.info.width <= 0 || m.info.height <= 0) {
+        error = "its video has no picture size";
+        return false;
+    }
+    m.startSeconds = st->start_time != AV_NOPTS_VALUE ? double(st->start_time) * av_q2d(st->time_base) : 0.0;
+    return true;
+}
+
+FfmpegClip::Result FfmpegClip::next(std::vector<std::uint32_t>& pixels, double& seconds,
+                                    const std::function<bool(double)>& wanted) {
+    Impl& m = *impl_;
+    if (!m.codec) {
+        m.error = "not open";
+        return Result::Error;
+    }
+    for (;;) {
+        const int got = avcodec_receive_frame(m.codec, m.frame);
+        if (got == 0) break;
+        if (got == AVERROR_EOF) return Result::End;
+        if (got != AVERROR(EAGAIN)) {
+            m.error = avError(got);
+            return Result::Error;
+        }
+        if (m.flushing) return Result::End;
+        const int read = av_read_frame(m.fmt.get(), m.packet);
+        if (read == AVERROR_EOF) {
+            m.flushing = true;
+            avcodec_send_packet(m.codec, nullptr);
+            continue;
+        }
+        if (read < 0) {
+            m.error = avError(read);
+            return Result::Error;
+        }
+        if (m.packet->stream_index == m.stream) {
+            const int sent = avcodec_send_packet(m.codec, m.packet);
+            // A damaged packet is skipped; the decoder conceals what it can.
+            if (sent < 0 && sent != AVERROR(EAGAIN) && sent != AVERROR_INVALIDDATA) {
+                av_packet_unref(m.packet);
+                m.error = avError(sent);
+                return Result::Error;
+            }
+        }
+        av_packet_unref(m.packet);
+    }
+
+    const AVStream* st = m.fmt->streams[m.stream];
+    const std::int64_t pts = m.frame->best_effort_timestamp;
+    seconds = pts == AV_NOPTS_VALUE ? 0.0 : std::max(0.0, double(pts) * av_q2d(st->time_base) - m.startSeconds);
+    if (wanted && !wanted(seconds)) {
+        av_frame_unref(m.frame);
+        return Result::Picture;
+    }
+    const int w = m.info.width, h = m.info.height;
+    m.sws = sws_getCachedContext(m.sws, m.frame->width, m.frame->height, AVPixelFormat(m.frame->format), w, h,
+                                 AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m.sws) {
+        av_frame_unref(m.frame);
+        m.error = "no conversion from its picture format";
+        return Result::Error;
+    }
+    pixels.resize(std::size_t(w) * h);
+    std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
+    int dstStride[4] = {w * 4, 0, 0, 0};
+    sws_scale(m.sws, m.frame->data, m.frame->linesize, 0, m.frame->height, dst, dstStride);
+    av_frame_unref(m.frame);
+    return Result::Picture;
+}
+
+}  // namespace lollan

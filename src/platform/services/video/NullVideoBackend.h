@@ -1,0 +1,32 @@
+#pragma once
+// The backend of tests and --headless runs: no pictures, only time. A clip "plays"
+// for its length on game time: set per clip, else read from the file's header,
+// else `defaultClipSeconds` when the header does not say. A clip that is missing
+// or not a video fails as it would with real decoding.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/services/video/VideoBackend.h"
+
+namespace lollan {
+
+class NullVideoBackend : public VideoBackend {
+public:
+    // Without an asset folder every clip lasts defaultClipSeconds unless set.
+    explicit NullVideoBackend(std::filesystem::path assetDir = {}, double defaultClipSeconds = 5.0)
+        : assetDir_(std::move(assetDir)), defaultClipSeconds_(defaultClipSeconds) {}
+
+    // Plays `clip` for `seconds` whatever the file says, even when there is no file.
+    void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
+
+    std::unique_ptr<VideoStream> open(const std::string& clip) override;
+    const char* name() const override { return "null"; }
+
+private:
+    std::filesystem::path assetDir_;
+    double defaultClipSeconds_;
+    std::unordered_map<std::string, double> lengths_;
+};
+
+}  // namespace lollan
