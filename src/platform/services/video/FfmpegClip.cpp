@@ -7,6 +7,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstring>
 #include <mutex>
 
 namespace lollan {
@@ -79,6 +80,7 @@ struct FfmpegClip::Impl {
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
     AVFrame* frame = nullptr;
+    AVFrame* rgb = nullptr;  // the converted picture
     SwsContext* sws = nullptr;
     VideoClipInfo info;
     double startSeconds = 0.0;
@@ -87,6 +89,7 @@ struct FfmpegClip::Impl {
 
     ~Impl() {
         sws_freeContext(sws);
+        av_frame_free(&rgb);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&codec);
@@ -119,7 +122,8 @@ bool FfmpegClip::open(const std::filesystem::path& file, std::string& error) {
     m.codec = avcodec_alloc_context3(decoder);
     m.packet = av_packet_alloc();
     m.frame = av_frame_alloc();
-    if (!m.codec || !m.packet || !m.frame) {
+    m.rgb = av_frame_alloc();
+    if (!m.codec || !m.packet || !m.frame || !m.rgb) {
         error = "out of memory";
         return false;
     }
@@ -199,11 +203,25 @@ FfmpegClip::Result FfmpegClip::next(std::vector<std::uint32_t>& pixels, double& 
         m.error = "no conversion from its picture format";
         return Result::Error;
     }
-    pixels.resize(std::size_t(w) * h);
-    std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
-    int dstStride[4] = {w * 4, 0, 0, 0};
-    sws_scale(m.sws, m.frame->data, m.frame->linesize, 0, m.frame->height, dst, dstStride);
+    // The converter's vector code writes past the end of rows, so it fills a padded
+    // picture of FFmpeg's own that is then copied out row by row.
+    if (!m.rgb->data[0]) {
+        m.rgb->format = AV_PIX_FMT_RGB32;
+        m.rgb->width = w;
+        m.rgb->height = h;
+        if (int rc = av_frame_get_buffer(m.rgb, 0); rc < 0) {
+            av_frame_unref(m.frame);
+            m.error = avError(rc);
+            return Result::Error;
+        }
+    }
+    sws_scale(m.sws, m.frame->data, m.frame->linesize, 0, m.frame->height, m.rgb->data, m.rgb->linesize);
     av_frame_unref(m.frame);
+    pixels.resize(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(pixels.data() + std::size_t(y) * w, m.rgb->data[0] + std::ptrdiff_t(y) * m.rgb->linesize[0],
+                    std::size_t(w) * 4);
+    }
     return Result::Picture;
 }
 

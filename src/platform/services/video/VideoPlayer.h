@@ -16,7 +16,7 @@
 //     }
 //
 // Scene file (the component "VideoPlayer"; every key optional):
-//     {"type": "VideoPlayer", "clip": "video/intro.webm", "soundTrack": "video/intro.ogg",
+//     {"class": "VideoPlayer", "clip": "video/intro.webm", "soundTrack": "video/intro.ogg",
 //      "playOnAwake": true, "muted": false, "volume": 1.0}
 //
 // Rules the panel may rely on:

@@ -13,6 +13,7 @@
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/RectMask.h"
+#include "platform/core/widgets/RuntimeTexture.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/sdl/SceneRenderer.h"
 
@@ -90,6 +91,52 @@ TEST_F(Renderer, ShapesLandWhereTheSceneSaysYUp) {
     EXPECT_TRUE(isBlack(at(402, 802)));
     EXPECT_GT(at(500, 900).g, 250);
     EXPECT_GT(at(500, 802).g, 250);
+}
+
+TEST_F(Renderer, RawImageShowsItsRunTimePictureUprightAndUploadsOnlyChanges) {
+    // A 2 x 2 picture, rows top first: red green / blue white.
+    auto picture = std::make_shared<RuntimeTexture>();
+    std::vector<std::uint32_t> px{0xffff0000u, 0xff00ff00u, 0xff0000ffu, 0xffffffffu};
+    picture->swapPicture(2, 2, px);
+    auto* raw = box(root, {100, 100}, {400, 400})->addComponent<RawImage>();
+    raw->runtimeTexture = picture;
+    raw->texture = "bigBg/1";  // the picture wins over the sprite once it has pixels
+    draw();
+    const Rgba topLeft = at(150, 450), topRight = at(450, 450), bottomLeft = at(150, 150), bottomRight = at(450, 150);
+    EXPECT_GT(topLeft.r, 200);
+    EXPECT_LT(topLeft.g + topLeft.b, 60);
+    EXPECT_GT(topRight.g, 200);
+    EXPECT_LT(topRight.r + topRight.b, 60);
+    EXPECT_GT(bottomLeft.b, 200);
+    EXPECT_LT(bottomLeft.r + bottomLeft.g, 60);
+    EXPECT_GT(bottomRight.r + bottomRight.g + bottomRight.b, 700);
+    EXPECT_TRUE(isBlack(at(90, 300)));
+    EXPECT_EQ(renderer->stats().pictureUploads, 1u);
+
+    draw();
+    draw();
+    EXPECT_EQ(renderer->stats().pictureUploads, 1u) << "an unchanged picture is not sent again";
+
+    // The next frame of the clip: all green, and tinted to half by the widget colour.
+    std::vector<std::uint32_t> next(4, 0xff00ff00u);
+    picture->swapPicture(2, 2, next);
+    raw->setColor(Color(1, 1, 1, 0.5f));
+    draw();
+    EXPECT_EQ(renderer->stats().pictureUploads, 2u);
+    EXPECT_NEAR(at(150, 450).g, 128, 3);
+    EXPECT_LT(at(150, 450).r, 8);
+
+    // A picture of another size replaces the texture; a dropped one is freed.
+    std::vector<std::uint32_t> wide(8, 0xffff0000u);
+    picture->swapPicture(4, 2, wide);
+    raw->setColor(Color::white());
+    draw();
+    EXPECT_GT(at(450, 150).r, 250);
+    raw->runtimeTexture.reset();
+    picture.reset();
+    draw();
+    EXPECT_EQ(renderer->stats().pictureUploads, 3u);
+    EXPECT_FALSE(isBlack(at(300, 300))) << "without a picture the sprite shows again";
 }
 
 TEST_F(Renderer, FillAmountCutsHorizontallyAndRadially) {
