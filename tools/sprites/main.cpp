@@ -1,6 +1,7 @@
 // Writes the land sprites of the five lands as PNGs below the folder given
 // (normally assets/images): bigBg/N, smallBg/N, topBg/N, commonBg/N,
-// inputBg/N, menuItems/N_1.._4, store/N, block/N and block/N_1, N = 1..5.
+// inputBg/N, menuItems/N_1.._4, store/N, block/N and block/N_1, N = 1..5,
+// and the dialogue's portraits/newHead0a..4b and dialog/dialogBox.
 // Usage: lollan_sprites <images folder>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "DialogueArt.h"
 #include "IntroFrames.h"
 
 using namespace lollan::sprites;
@@ -423,6 +425,7 @@ int main(int argc, char** argv) {
         put(block(land), "block/" + n);
         put(letterBlock(land), "block/" + n + "_1");
     }
+    drawDialogueArt(put);
     std::printf("lollan_sprites: %d sprites in %s%s\n", written, out.string().c_str(), ok ? "" : " (with errors)");
     return ok ? 0 : 1;
 }
