@@ -23,6 +23,11 @@ StoredValue<T> readStored(SaveDataManager& store, DATA_TYPE key, std::vector<std
     const std::string name(dataTypeName(key));
     switch (store.TryGet(name, value)) {
         case SaveDataManager::ReadResult::Read: out.value = std::move(value); break;
+        case SaveDataManager::ReadResult::Salvaged:
+            // Used, but the text as it was is kept aside too.
+            out.value = std::move(value);
+            unreadable.push_back(name);
+            break;
         case SaveDataManager::ReadResult::Unreadable:
             out.unreadable = true;
             unreadable.push_back(name);

@@ -6,9 +6,9 @@
 // all seven keys behind.
 //
 // Before the first write, a stored "SaveData" with unreadable parts (the whole
-// text, or a value that does not parse as its type) is kept aside whole in
-// SaveData.unreadable-<yyyyMMdd-HHmmss>.json in the data folder; the values
-// that do parse are still used.
+// text, a value that is not its record or list, or a field of one that had to
+// be repaired) is kept aside whole in SaveData.unreadable-<yyyyMMdd-HHmmss>.json
+// in the data folder; what does parse is still used, field by field.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #pragma once
 // JSON mapping of the records: written with members in declaration order, read
 // by member name in any order. A member that is missing or null keeps the
-// record's default; a member of the wrong type makes the whole read fail
-// (nlohmann::json::exception), which callers treat as absent.
+// record's default, and so does one that does not parse as its type; numbers
+// outside their range are clamped and numbers written as text are read. Only a
+// value that is not an object at all fails (nlohmann::json::exception).
 //
 // Two writers share each record's field list: the nlohmann to_json functions
 // (for code that builds JSON trees) and appendJson, the direct text writer the
@@ -51,14 +52,25 @@ void appendJson(std::string& out, const std::array<T, N>& list) {
     out.push_back(']');
 }
 
-namespace detail {
-
-template <class Json, class T>
-void readMember(const Json& j, const char* name, T& out) {
-    auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return;
-    it->get_to(out);
+// A stored value (the player record or a list of chapters or modules) read as
+// above, adding one line to `issues` for each field it had to repair or drop,
+// named by its path from `path` ("BASEINFO.hp", "LVLIST[2].Group[0].lvStar").
+// Throws when the value itself is not the record or list.
+struct BaseInfo;
+struct BaseStoryMoudleInfo;
+struct BaseFreeMoudleInfo;
+void readStoredValue(const nlohmann::json& j, BaseInfo& v, std::vector<std::string>& issues, const std::string& path);
+void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryMoudleInfo>& v, std::vector<std::string>& issues,
+                     const std::string& path);
+void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeMoudleInfo>& v, std::vector<std::string>& issues,
+                     const std::string& path);
+// Any other value is read as it is.
+template <class T>
+void readStoredValue(const nlohmann::json& j, T& v, std::vector<std::string>&, const std::string&) {
+    j.get_to(v);
 }
+
+namespace detail {
 
 template <class T>
 concept DirectJson = requires(std::string& s, const T& v) { appendJson(s, v); };

@@ -1,10 +1,13 @@
 // JSON mapping of the six records. Each record lists its fields once, in stored
 // order; the tree writer, the text writer and the reader all walk that list.
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "platform/core/storage/JsonText.h"
+#include "platform/core/storage/LenientNumber.h"
 #include "platform/core/time/Clock.h"
 #include "state/BaseFreeMoudleInfo.h"
 #include "state/BaseInfo.h"
@@ -51,25 +54,112 @@ struct TextWriter {
     void close() { out += first ? "{}" : "}"; }
 };
 
+// Reads a record's fields leniently. A field that does not parse as its type
+// keeps its default, numbers are clamped to their range and read from text, and
+// each repair, like each member the record does not know, adds a line to
+// `issues` (when given) naming the field by its path ("BASEINFO.hp").
 template <class Json>
-struct Reader {
+struct Salvager {
     const Json& j;
-    template <class T>
-    void operator()(const char* name, T& out) {
-        detail::readMember(j, name, out);
+    std::vector<std::string>* issues;
+    const std::string& path;
+
+    void note(const std::string& field, const Json& value, const std::string& what) const {
+        if (!issues) return;
+        std::string shown = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+        issues->push_back(path + "." + field + " " + shown + ": " + what);
     }
-    // Reads as many entries as both hold; the rest stay false.
-    void operator()(const char* name, std::array<bool, 5>& out) {
+
+    template <class T>
+    void operator()(const char* name, T& out) const {
         auto it = j.find(name);
         if (it == j.end() || it->is_null()) return;
-        if (!it->is_array()) {
-            throw nlohmann::json::type_error::create(302, std::string(name) + " must be an array", &*it);
+        read(name, *it, out);
+    }
+
+    void read(const std::string& field, const Json& v, int& out) const {
+        int value = out;
+        const NumberRead how = readInt32(v, value);
+        if (how == NumberRead::NotANumber) return note(field, v, "not a number; the default is kept");
+        out = value;
+        if (how != NumberRead::Exact) note(field, v, describe(how));
+    }
+    void read(const std::string& field, const Json& v, double& out) const {
+        double value = out;
+        const NumberRead how = readDouble(v, value);
+        if (how == NumberRead::NotANumber) return note(field, v, "not a number; the default is kept");
+        out = value;
+        if (how != NumberRead::Exact) note(field, v, describe(how));
+    }
+    void read(const std::string& field, const Json& v, bool& out) const {
+        if (v.is_boolean()) {
+            out = v.template get<bool>();
+        } else if (v.is_string() && (v == "true" || v == "false")) {
+            out = v == "true";
+            note(field, v, "true or false written as text, read as such");
+        } else {
+            note(field, v, "not true or false; the default is kept");
         }
-        std::array<bool, 5> read{};
-        for (std::size_t i = 0; i < read.size() && i < it->size(); ++i) {
-            read[i] = (*it)[i].template get<bool>();
+    }
+    void read(const std::string& field, const Json& v, std::string& out) const {
+        if (v.is_string()) {
+            out = v.template get<std::string>();
+        } else if (v.is_number() || v.is_boolean()) {
+            out = v.dump();
+            note(field, v, "not text; read as its JSON");
+        } else {
+            note(field, v, "not text; the default is kept");
         }
-        out = read;
+    }
+    void read(const std::string& field, const Json& v, LocalDateTime& out) const {
+        auto parsed = v.is_string() ? LocalDateTime::parse(v.template get_ref<const std::string&>()) : std::nullopt;
+        if (parsed) out = *parsed;
+        else note(field, v, "not a date-time; the default is kept");
+    }
+    // Reads as many entries as both hold; the rest stay false.
+    void read(const std::string& field, const Json& v, std::array<bool, 5>& out) const {
+        if (!v.is_array()) return note(field, v, "not a list; the default is kept");
+        std::array<bool, 5> values{};
+        for (std::size_t i = 0; i < values.size() && i < v.size(); ++i) {
+            read(field + "[" + std::to_string(i) + "]", v[i], values[i]);
+        }
+        out = values;
+    }
+    template <class R>
+    void read(const std::string& field, const Json& v, std::vector<R>& out) const {
+        if (!v.is_array()) return note(field, v, "not a list; the default is kept");
+        readList(v, out, issues, path + "." + field);
+    }
+
+    template <class R>
+    static void readList(const Json& v, std::vector<R>& out, std::vector<std::string>* issues,
+                         const std::string& path) {
+        std::vector<R> list(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::string at = path + "[" + std::to_string(i) + "]";
+            if (v[i].is_object()) {
+                readRecord(v[i], list[i], issues, at);
+            } else if (issues) {
+                // Kept in its place, so the records after it keep theirs.
+                issues->push_back(at + ": not a record; a default one is kept in its place");
+            }
+        }
+        out = std::move(list);
+    }
+
+    template <class R>
+    static void readRecord(const Json& j, R& out, std::vector<std::string>* issues, const std::string& path) {
+        if (issues) {
+            std::vector<std::string_view> names;
+            recordFields([&](const char* name, const auto&) { names.emplace_back(name); }, out);
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (std::find(names.begin(), names.end(), it.key()) == names.end()) {
+                    issues->push_back(path + "." + it.key() + ": not a member of the record; dropped");
+                }
+            }
+        }
+        recordFields(Salvager{j, issues, path}, out);
     }
 };
 
@@ -143,11 +233,11 @@ void appendJson(std::string& out, const LocalDateTime& v) {
     }                                                                                    \
     void from_json(const nlohmann::json& j, Type& v) {                                   \
         readObject(j);                                                                   \
-        recordFields(Reader<nlohmann::json>{j}, v);                                      \
+        Salvager<nlohmann::json>::readRecord(j, v, nullptr, "");                         \
     }                                                                                    \
     void from_json(const nlohmann::ordered_json& j, Type& v) {                           \
         readObject(j);                                                                   \
-        recordFields(Reader<nlohmann::ordered_json>{j}, v);                              \
+        Salvager<nlohmann::ordered_json>::readRecord(j, v, nullptr, "");                 \
     }                                                                                    \
     void appendJson(std::string& out, const Type& v) {                                   \
         TextWriter writer{out};                                                          \
@@ -163,5 +253,31 @@ LOLLAN_RECORD_JSON(RandomItem)
 LOLLAN_RECORD_JSON(BaseInfo)
 
 #undef LOLLAN_RECORD_JSON
+
+namespace {
+
+template <class R>
+void readStoredList(const nlohmann::json& j, std::vector<R>& v, std::vector<std::string>& issues,
+                    const std::string& path) {
+    if (!j.is_array()) throw nlohmann::json::type_error::create(302, "a list must be an array", &j);
+    Salvager<nlohmann::json>::readList(j, v, &issues, path);
+}
+
+}  // namespace
+
+void readStoredValue(const nlohmann::json& j, BaseInfo& v, std::vector<std::string>& issues, const std::string& path) {
+    readObject(j);
+    Salvager<nlohmann::json>::readRecord(j, v, &issues, path);
+}
+
+void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryMoudleInfo>& v, std::vector<std::string>& issues,
+                     const std::string& path) {
+    readStoredList(j, v, issues, path);
+}
+
+void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeMoudleInfo>& v, std::vector<std::string>& issues,
+                     const std::string& path) {
+    readStoredList(j, v, issues, path);
+}
 
 }  // namespace lollan

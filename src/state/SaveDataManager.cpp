@@ -86,6 +86,10 @@ void SaveDataManager::Load() {
     isDirty_ = false;
 }
 
+void SaveDataManager::logRepairs(const std::vector<std::string>& repaired) {
+    for (const auto& line : repaired) Log::error("SaveData: " + line);
+}
+
 bool SaveDataManager::Clear() {
     data_.clear();
     members_.clear();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,8 @@ public:
     template <class T>
     T Get(const std::string& key, T defaultValue) const {
         T value;
-        if (TryGet(key, value) == ReadResult::Read) return value;
+        const ReadResult read = TryGet(key, value);
+        if (read == ReadResult::Read || read == ReadResult::Salvaged) return value;
         return defaultValue;
     }
 
@@ -49,17 +51,23 @@ public:
     void Load();
     bool Clear();
 
-    // What a read finds: nothing (absent or empty text), a value, or a text that
-    // does not parse as the requested type.
-    enum class ReadResult { Absent, Read, Unreadable };
+    // What a read of the player record or a level list finds: nothing (absent or
+    // empty text), a value, a value some of whose fields had to be repaired (each
+    // logged, see readStoredValue), or a text that is not such a value at all.
+    enum class ReadResult { Absent, Read, Salvaged, Unreadable };
     template <class T>
     ReadResult TryGet(const std::string& key, T& out) const {
         auto it = data_.find(key);
         if (it == data_.end() || it->second.empty()) return ReadResult::Absent;
         try {
             checkJsonDepth(it->second);
-            out = nlohmann::json::parse(it->second).template get<T>();
-            return ReadResult::Read;
+            std::vector<std::string> repaired;
+            T value;
+            readStoredValue(nlohmann::json::parse(it->second), value, repaired, key);
+            out = std::move(value);
+            if (repaired.empty()) return ReadResult::Read;
+            logRepairs(repaired);
+            return ReadResult::Salvaged;
         } catch (const nlohmann::json::exception&) {
             return ReadResult::Unreadable;
         }
@@ -71,6 +79,8 @@ public:
     bool loadedTextHadUnreadableParts() const { return loadedUnreadable_; }
 
 private:
+    static void logRepairs(const std::vector<std::string>& repaired);
+
     Preferences* preferences_ = nullptr;
     Map data_;
     // Per key, the member as the stored text has it ("key":"value"), escaped

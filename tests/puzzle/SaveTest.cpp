@@ -2,6 +2,8 @@
 // version and the one-time move of an older separate save file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -100,6 +102,52 @@ TEST_F(Controller, DocumentShapeAndRoundTrip) {
     EXPECT_EQ(other.GetLevelSaveData("cross")->foundWords, std::vector<std::string>{"CAT"});
 }
 
+TEST_F(Controller, WhatHadToBeRepairedIsNamedAndWhatParsesIsKept) {
+    struct Case {
+        const char* doc;
+        std::function<void(GameController&)> expect;
+        const char* repair;  // "" for a clean document
+    } cases[] = {
+        {R"({"version":2,"coins":120,"last_completed_level_number":3,"levels":[{"id":"cross","data":
+            {"found_words":["CAT"],"hint_indices":[{"key":"CAT","value":[true,false,false]}],
+             "character_grid":[[67,65,84],[0,0,32]],"extra_words":1}}]})",
+         [](GameController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 3); }, ""},
+        {R"({"version":2,"last_completed_level_number":"60"})",
+         [](GameController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 60); },
+         "save.last_completed_level_number \"60\": a number written as text"},
+        {R"({"version":2,"coins":4294967656})", [](GameController& gc) { EXPECT_EQ(gc.Coins(), 2147483647); },
+         "save.coins 4294967656: outside the 32-bit range"},
+        {R"({"version":2,"last_completed_level_numbes":60,"coins":5})", [](GameController& gc) {
+             EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
+             EXPECT_EQ(gc.Coins(), 5);
+         }, "save.last_completed_level_numbes: not part of a save"},
+        {R"({"version":2,"levels":{"id":"cross"}})", [](GameController& gc) { EXPECT_TRUE(gc.levelSaveDatas.empty()); },
+         "save.levels {\"id\":\"cross\"}: not a list"},
+        {R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["CAT",7]}}]})", [](GameController& gc) {
+             EXPECT_EQ(gc.GetLevelSaveData("cross")->foundWords, (std::vector<std::string>{"CAT", "7"}));
+         }, "save.levels[0].data.found_words[1] 7: not text"},
+        {R"({"version":2,"levels":[{"id":"cross","data":{"character_grid":[[67,70000,84]]}}]})", [](GameController& gc) {
+             EXPECT_EQ(gc.GetLevelSaveData("cross")->characterGrid.at(0), (std::u16string{u'C', u' ', u'T'}));
+         }, "save.levels[0].data.character_grid[0][1] 70000: not a 16-bit letter code"},
+        {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"key":"CAT","value":[1,true]}]}}]})",
+         [](GameController& gc) {
+             EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags("CAT"), (std::vector<bool>{false, true}));
+         }, "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.doc);
+        gc->levelSaveDatas.clear();
+        gc->ParseSaveData(nlohmann::json::parse(c.doc));
+        c.expect(*gc);
+        if (*c.repair) {
+            ASSERT_EQ(gc->SaveRepairs().size(), 1u);
+            EXPECT_EQ(gc->SaveRepairs()[0].rfind(c.repair, 0), 0u) << gc->SaveRepairs()[0];
+        } else {
+            EXPECT_TRUE(gc->SaveRepairs().empty()) << gc->SaveRepairs()[0];
+        }
+    }
+}
+
 TEST_F(Controller, OlderVersionTakesTheLastCompletedLevelFromItsEntries) {
     // Game order: cross 1, list 2, hints 3, shared 4.
     gc->ParseSaveData(nlohmann::json::parse(R"({"coins":40,"last_completed_level_number":99,"levels":[
@@ -130,6 +178,15 @@ TEST_F(Controller, OlderSeparateFileIsMovedOnceAndAnUnreadableOneIsKept) {
     EXPECT_EQ(gc->LastCompletedLevelNumber(), 2);
     EXPECT_FALSE(std::filesystem::exists(data.path() / "progress.json")) << "moved into save.json, then removed";
     EXPECT_FALSE(gc->LoadSave()) << "nothing left to load without the save-file manager";
+
+    // One that had to be repaired is kept as it was instead of being removed.
+    data.write("progress.json", R"({"version":2,"last_completed_level_number":"2"})");
+    LogCapture repairs;
+    EXPECT_TRUE(gc->LoadSave());
+    EXPECT_EQ(gc->LastCompletedLevelNumber(), 2);
+    EXPECT_TRUE(repairs.containsSubstring("progress.last_completed_level_number"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "progress.json"));
+    EXPECT_EQ(data.filesStartingWith("progress.unreadable-").size(), 1u);
 
     data.write("progress.json", "{not json");
     LogCapture log;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "StateFixture.h"
 #include "platform/core/Log.h"
 
@@ -275,6 +277,35 @@ TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
         EXPECT_EQ(PublicLollan::lvList2->size(), 14u);
         EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
     }
+}
+
+TEST_F(InitGameTest, AFieldThatDoesNotParseCostsOnlyThatField) {
+    boot();
+    PublicLollan::baseInfo->diamond = 999;
+    PublicLollan::baseInfo->hp = 42;
+    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    auto saveData = nlohmann::json::parse(nlohmann::json::parse(dir.read("prefs.json"))["SaveData"].get<std::string>());
+    auto info = nlohmann::json::parse(saveData["BASEINFO"].get<std::string>());
+    info["hp"] = "lots";
+    info["sign_Prop"] = 4294967656;
+    saveData["BASEINFO"] = info.dump();
+    const std::string spoiled = saveData.dump();
+    writeSaveData(spoiled);
+
+    LogCapture log;
+    boot();
+    EXPECT_EQ(PublicLollan::baseInfo->diamond, 999);
+    EXPECT_EQ(PublicLollan::baseInfo->hp, 0);
+    EXPECT_EQ(PublicLollan::baseInfo->sign_Prop, std::numeric_limits<int>::max());
+    EXPECT_TRUE(log.containsSubstring("BASEINFO.hp \"lots\""));
+    EXPECT_TRUE(log.containsSubstring("BASEINFO.sign_Prop 4294967656"));
+    ASSERT_TRUE(lastBoot->keptAside());
+    EXPECT_EQ(dir.read(std::filesystem::path(*lastBoot->keptAside()).filename()), spoiled);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 999);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["hp"], 0);
+
+    boot();  // repaired on the first write: nothing more to keep
+    EXPECT_FALSE(lastBoot->keptAside());
 }
 
 TEST_F(InitGameTest, AReadableStoreIsNotKeptAside) {

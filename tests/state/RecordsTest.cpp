@@ -1,3 +1,6 @@
+#include <functional>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -100,13 +103,73 @@ TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {
     EXPECT_EQ(shortArray.themeLogined, (std::array<bool, 5>{true, true, false, false, false}));
 }
 
-TEST(Records, AMemberOfTheWrongTypeFailsTheWholeRead) {
-    for (const char* text : {R"({"hp":"many"})", R"({"lastDiarlyDay":"2026-01-01T00:00:00"})",
-                             R"({"lastDiarlyDay":5})", R"({"themeLogined":true})",
-                             R"({"themeLogined":[1,"x"]})"}) {
+TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* text;
+        std::function<void(const BaseInfo&)> expect;
+        const char* issue;  // "" when the read needs no repair
+    } cases[] = {
+        {R"({"hp":"lots","diamond":999})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 0); EXPECT_EQ(i.diamond, 999); },
+         "BASEINFO.hp \"lots\": not a number"},
+        {R"({"hp":"60"})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 60); }, "BASEINFO.hp \"60\": a number written as text"},
+        {R"({"hp":2147483648})", [&](const BaseInfo& i) { EXPECT_EQ(i.hp, kMax); }, "BASEINFO.hp 2147483648: outside"},
+        {R"({"diamond":-4294967656})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, std::numeric_limits<int>::min()); },
+         "BASEINFO.diamond"},
+        {R"({"wheelNums":2.5})", [](const BaseInfo& i) { EXPECT_EQ(i.wheelNums, 2); }, "a fraction"},
+        {R"({"coin":"12.5"})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 12.5); }, "BASEINFO.coin"},
+        {R"({"coin":{"x":1},"hp":4})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 0.0); EXPECT_EQ(i.hp, 4); }, "BASEINFO.coin"},
+        {R"({"lastDiarlyDay":"2026-01-01T00:00:00","diamond":5})",
+         [](const BaseInfo& i) { EXPECT_EQ(i.lastDiarlyDay, kNow); EXPECT_EQ(i.diamond, 5); }, "BASEINFO.lastDiarlyDay"},
+        {R"({"lastWheelDay":5})", [](const BaseInfo& i) { EXPECT_EQ(i.lastWheelDay, kNow); }, "not a date-time"},
+        {R"({"themeLogined":true})", [](const BaseInfo& i) { EXPECT_EQ(i.themeLogined, (std::array<bool, 5>{})); },
+         "BASEINFO.themeLogined true: not a list"},
+        {R"({"themeLogined":[true,"x",true]})",
+         [](const BaseInfo& i) { EXPECT_EQ(i.themeLogined, (std::array<bool, 5>{true, false, true, false, false})); },
+         "BASEINFO.themeLogined[1]"},
+        {R"({"isPausing":"true"})", [](const BaseInfo& i) { EXPECT_TRUE(i.isPausing); }, "BASEINFO.isPausing"},
+        {R"({"userName":7})", [](const BaseInfo& i) { EXPECT_EQ(i.userName, "7"); }, "BASEINFO.userName 7: not text"},
+        // One flipped bit in a key: the member is named in the log, not silently lost.
+        {R"({"diamont":999})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); }, "BASEINFO.diamont: not a member"},
+        {R"({"hp":7,"userName":null})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 7); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         BaseInfo info(kNow);
-        EXPECT_THROW(from_json(nlohmann::json::parse(text), info), nlohmann::json::exception) << text;
+        std::vector<std::string> issues;
+        readStoredValue(nlohmann::json::parse(c.text), info, issues, "BASEINFO");
+        c.expect(info);
+        if (*c.issue) {
+            ASSERT_EQ(issues.size(), 1u);
+            EXPECT_NE(issues[0].find(c.issue), std::string::npos) << issues[0];
+        } else {
+            EXPECT_TRUE(issues.empty());
+        }
     }
+}
+
+TEST(Records, AListKeepsEveryRecordInItsPlaceAndNamesTheFieldsItRepaired) {
+    const auto text = nlohmann::json::parse(R"([
+        {"groupName":"1","Group":[{"LvName":"1-1","lvStar":"x"},{"LvName":"1-2","lvStar":3}]},
+        7,
+        {"groupName":"3","needStars":36}])");
+    std::vector<BaseStoryMoudleInfo> list;
+    std::vector<std::string> issues;
+    readStoredValue(text, list, issues, "LVLIST");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].Group.at(0).LvName, "1-1");
+    EXPECT_EQ(list[0].Group.at(0).lvStar, 0);
+    EXPECT_EQ(list[0].Group.at(1).lvStar, 3);
+    EXPECT_EQ(list[1], BaseStoryMoudleInfo{});
+    EXPECT_EQ(list[2].needStars, 36);
+    ASSERT_EQ(issues.size(), 2u);
+    EXPECT_EQ(issues[0].rfind("LVLIST[0].Group[0].lvStar \"x\"", 0), 0u) << issues[0];
+    EXPECT_EQ(issues[1].rfind("LVLIST[1]: not a record", 0), 0u) << issues[1];
+
+    // Only a value that is not the record or list at all is unreadable.
+    BaseInfo info(kNow);
+    EXPECT_THROW(readStoredValue(nlohmann::json::parse("[1]"), info, issues, "BASEINFO"), nlohmann::json::exception);
+    EXPECT_THROW(readStoredValue(nlohmann::json::parse("{}"), list, issues, "LVLIST"), nlohmann::json::exception);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
+#include "platform/core/time/Clock.h"
 #include "platform/core/time/TimerService.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
 #include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/SaveDocReader.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LenientJson.h"
 #include "puzzle/level/LevelCatalog.h"
@@ -589,7 +592,12 @@ bool GameController::LoadSave() {
         if (in && !doc.is_discarded()) {
             ParseSaveData(doc);
             in.close();
-            if (!std::filesystem::remove(older, ec)) {
+            if (logSaveRepairs()) {
+                // What had to be repaired stays readable as it was.
+                if (auto aside = AtomicFile::moveAside(older, PublicLollan::clock().now().fileStamp())) {
+                    Log::error("GameController: the older save file is kept as " + aside->string());
+                }
+            } else if (!std::filesystem::remove(older, ec)) {
                 Log::warning("GameController: could not remove the older save file " + older.string());
             }
             return true;
@@ -602,29 +610,44 @@ bool GameController::LoadSave() {
     const auto doc = saves->document(saveFileName);
     if (!doc) return false;
     ParseSaveData(*doc);
+    if (logSaveRepairs()) saves->keepReadTextAside("the puzzle progress needed repairs");
     return true;
 }
 
+bool GameController::logSaveRepairs() const {
+    for (const auto& line : saveRepairs_) Log::error("GameController: save " + line);
+    return !saveRepairs_.empty();
+}
+
 void GameController::ParseSaveData(const nlohmann::json& json) {
-    gamePoints_ = lenient::getInt(json, "game_points");
-    numLevelsTillAdShows_ = lenient::getInt(json, "num_levels_till_ad_shown");
-    coins_ = lenient::getInt(json, "coins");
+    SaveDocReader reader;
+    const std::string path = saveFileName;
+    if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
+    reader.expectOnly(json, {"version", "levels", "coins", "game_points", "num_levels_till_ad_shown",
+                             "last_completed_level_number"}, path);
+    gamePoints_ = reader.getInt(json, "game_points", path);
+    numLevelsTillAdShows_ = reader.getInt(json, "num_levels_till_ad_shown", path);
+    coins_ = reader.getInt(json, "coins", path);
     lastCompletedLevelNumber_ = 0;
-    const int version = lenient::getInt(json, "version");
-    if (version == SaveVersion) lastCompletedLevelNumber_ = lenient::getInt(json, "last_completed_level_number");
+    const int version = reader.getInt(json, "version", path);
+    if (version == SaveVersion) lastCompletedLevelNumber_ = reader.getInt(json, "last_completed_level_number", path);
     std::unordered_set<std::string> completed;
-    for (const auto& entry : lenient::getArray(json, "levels")) {
-        const std::string id = lenient::getString(entry, "id");
-        const auto* dataPtr = lenient::find(entry, "data");
-        const nlohmann::json data = dataPtr ? *dataPtr : nlohmann::json::object();
-        auto record = std::make_shared<LevelSaveData>(data);
+    const auto& levels = reader.getArray(json, "levels", path);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const nlohmann::json& entry = levels[i];
+        const std::string entryPath = path + ".levels[" + std::to_string(i) + "]";
+        reader.expectOnly(entry, {"id", "data"}, entryPath);
+        const std::string id = reader.getString(entry, "id", entryPath);
+        const nlohmann::json& data = reader.getObject(entry, "data", entryPath);
+        auto record = std::make_shared<LevelSaveData>(data, reader, entryPath + ".data");
         if (version == SaveVersion) {
             storeLevelSaveData(id, std::move(record));
         } else {
-            if (lenient::getBool(data, "completed")) completed.insert(id);
+            if (reader.getBool(data, "completed", entryPath + ".data")) completed.insert(id);
             if (record->HasChanged()) storeLevelSaveData(id, std::move(record));
         }
     }
+    saveRepairs_ = std::move(reader.repairs);
     if (version != SaveVersion && !completed.empty()) {
         lastCompletedLevelNumber_ = FindLastCompletedLevelNumber(completed);
     }

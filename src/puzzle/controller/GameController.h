@@ -123,6 +123,9 @@ public:
     nlohmann::ordered_json Save() const;
     bool LoadSave();
     void ParseSaveData(const nlohmann::json& json);
+    // What the last ParseSaveData had to coerce, clamp or drop, one line each;
+    // LoadSave logs them and keeps the file as it was.
+    const std::vector<std::string>& SaveRepairs() const { return saveRepairs_; }
     int FindLastCompletedLevelNumber(const std::unordered_set<std::string>& completedLevelIds);
 
     // Saveable
@@ -161,6 +164,7 @@ private:
     void takeDictionaryIfReady();
     void dragLetters(const std::string& word, bool release, AutomationDriver& driver);
     nlohmann::ordered_json dumpSection() const;
+    bool logSaveRepairs() const;
 
     std::filesystem::path assetDir_;
     int coins_ = 0;
@@ -173,6 +177,7 @@ private:
     int levelSerial_ = 0;
     int completedSerial_ = -1;
     SaveFileManager* registeredWith_ = nullptr;
+    std::vector<std::string> saveRepairs_;
 };
 
 }  // namespace lollan

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "puzzle/controller/SaveDocReader.h"
 #include "puzzle/controller/Utf16.h"
-#include "puzzle/level/LenientJson.h"
 #include "puzzle/level/LevelData.h"
 
 namespace lollan {
@@ -28,6 +28,10 @@ LevelSaveData::LevelSaveData(const LevelData& levelData) {
 }
 
 LevelSaveData::LevelSaveData(const nlohmann::json& savedData) { LoadSave(savedData); }
+
+LevelSaveData::LevelSaveData(const nlohmann::json& savedData, SaveDocReader& reader, const std::string& path) {
+    LoadSave(savedData, reader, path);
+}
 
 bool LevelSaveData::IsFound(const std::string& word) const {
     return std::find(foundWords.begin(), foundWords.end(), word) != foundWords.end();
@@ -69,29 +73,67 @@ nlohmann::ordered_json LevelSaveData::Save() const {
 }
 
 void LevelSaveData::LoadSave(const nlohmann::json& json) {
+    SaveDocReader reader;
+    LoadSave(json, reader, "data");
+}
+
+void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, const std::string& path) {
+    auto at = [&](const std::string& key, std::size_t i) { return path + "." + key + "[" + std::to_string(i) + "]"; };
+    if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
+    reader.expectOnly(json, {"found_words", "hint_indices", "character_grid", "extra_words", "completed"}, path);
     foundWords.clear();
-    for (const auto& w : lenient::getArray(json, "found_words")) {
-        foundWords.push_back(w.is_string() ? w.get<std::string>() : std::string());
-    }
+    const auto& found = reader.getArray(json, "found_words", path);
+    for (std::size_t i = 0; i < found.size(); ++i) foundWords.push_back(reader.asString(found[i], at("found_words", i)));
     hintIndicesUsed.clear();
-    for (const auto& pair : lenient::getArray(json, "hint_indices")) {
+    const auto& hints = reader.getArray(json, "hint_indices", path);
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        const std::string pairPath = at("hint_indices", i);
+        reader.expectOnly(hints[i], {"key", "value"}, pairPath);
         std::vector<bool> flags;
-        for (const auto& v : lenient::getArray(pair, "value")) flags.push_back(v.is_boolean() && v.get<bool>());
-        const std::string word = lenient::getString(pair, "key");
+        const auto& values = reader.getArray(hints[i], "value", pairPath);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            flags.push_back(reader.asBool(values[k], pairPath + ".value[" + std::to_string(k) + "]"));
+        }
+        const std::string word = reader.getString(hints[i], "key", pairPath);
         // A repeated word would be a corrupt file; the later pair wins rather than
         // leaving two flag lists for one word.
-        if (auto* existing = HintFlags(word)) *existing = std::move(flags);
-        else hintIndicesUsed.emplace_back(word, std::move(flags));
+        if (auto* existing = HintFlags(word)) {
+            reader.note(pairPath, hints[i]["key"], "a second list for the same word; it replaces the first");
+            *existing = std::move(flags);
+        } else {
+            hintIndicesUsed.emplace_back(word, std::move(flags));
+        }
     }
     characterGrid.clear();
-    for (const auto& row : lenient::getArray(json, "character_grid")) {
+    const auto& grid = reader.getArray(json, "character_grid", path);
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        const std::string rowPath = at("character_grid", i);
+        if (i >= static_cast<std::size_t>(LevelData::kMaxBoardSize)) {
+            reader.note(rowPath, grid[i], "beyond the largest grid; dropped");
+            break;
+        }
+        static const nlohmann::json noRow = nlohmann::json::array();
+        if (!grid[i].is_array()) reader.note(rowPath, grid[i], "not a row; read as empty");
+        const auto& row = grid[i].is_array() ? grid[i] : noRow;
         std::u16string r;
-        if (row.is_array()) {
-            for (const auto& ch : row) r.push_back(static_cast<char16_t>(lenient::toInt(ch) & 0xFFFF));
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const std::string cellPath = rowPath + "[" + std::to_string(k) + "]";
+            if (k >= static_cast<std::size_t>(LevelData::kMaxBoardSize)) {
+                reader.note(cellPath, row[k], "beyond the largest grid; dropped");
+                break;
+            }
+            const int code = reader.asInt(row[k], cellPath);
+            if (code < 0 || code > 0xFFFF) {
+                // Not wrapped into some other letter: the cell is simply not known yet.
+                reader.note(cellPath, row[k], "not a 16-bit letter code; read as an unknown cell");
+                r.push_back(kUnknown);
+            } else {
+                r.push_back(static_cast<char16_t>(code));
+            }
         }
         characterGrid.push_back(std::move(r));
     }
-    extraWords = lenient::getInt(json, "extra_words");
+    extraWords = reader.getInt(json, "extra_words", path);
 }
 
 bool LevelSaveData::HasChanged() const {

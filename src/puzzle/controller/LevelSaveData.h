@@ -11,6 +11,7 @@
 namespace lollan {
 
 class LevelData;
+class SaveDocReader;
 
 class LevelSaveData {
 public:
@@ -21,6 +22,8 @@ public:
     explicit LevelSaveData(const LevelData& levelData);
     // From its save form.
     explicit LevelSaveData(const nlohmann::json& savedData);
+    // The same, noting in `reader` what had to be repaired.
+    LevelSaveData(const nlohmann::json& savedData, SaveDocReader& reader, const std::string& path);
 
     std::vector<std::string> foundWords;
     // One entry per board word in the level's sorted order (the save form keeps it).
@@ -35,6 +38,8 @@ public:
 
     nlohmann::ordered_json Save() const;
     void LoadSave(const nlohmann::json& json);
+    // The same, noting in `reader` what had to be repaired; `path` names the record.
+    void LoadSave(const nlohmann::json& json, SaveDocReader& reader, const std::string& path);
     bool HasChanged() const;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 // Lenient reads of level-file values: a missing key, null or a value of another kind reads
 // as the default, and numbers are integers truncated towards zero.
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/storage/LenientNumber.h"
 
 namespace lollan::lenient {
 
@@ -16,26 +16,9 @@ inline const nlohmann::json* find(const nlohmann::json& object, const char* key)
 }
 
 inline int toInt(const nlohmann::json& value, int fallback = 0) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            auto u = value.get<std::uint64_t>();
-            return u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                       ? std::numeric_limits<int>::max()
-                       : static_cast<int>(u);
-        }
-        auto v = value.get<std::int64_t>();
-        if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-        if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-        return static_cast<int>(v);
-    }
-    if (value.is_number_float()) {
-        double d = std::trunc(value.get<double>());
-        if (std::isnan(d)) return fallback;
-        if (d >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-        if (d <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-        return static_cast<int>(d);
-    }
-    return fallback;
+    int out = fallback;
+    readInt32(value, out, /*acceptText=*/false);
+    return out;
 }
 
 inline int getInt(const nlohmann::json& object, const char* key) {

@@ -53,6 +53,7 @@ void SaveFileManager::ensureRead() {
             throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);
         }
         stored_ = std::move(parsed);
+        readText_ = std::move(*text);
     } catch (const nlohmann::json::exception& e) {
         stored_ = nlohmann::ordered_json::object();
         auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
@@ -87,7 +88,23 @@ bool SaveFileManager::write() {
     std::string text = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!AtomicFile::write(filePath(), text)) return false;
     stored_ = std::move(out);
+    readText_.clear();
+    readText_.shrink_to_fit();
     return true;
+}
+
+std::optional<fs::path> SaveFileManager::keepReadTextAside(const std::string& why) {
+    ensureRead();
+    if (keptAside_) return keptAside_;
+    if (readText_.empty()) return std::nullopt;
+    const fs::path aside = AtomicFile::asideName(folder_, "save", clock_.now().fileStamp(), ".json");
+    if (!AtomicFile::write(aside, readText_)) {
+        Log::error("SaveFileManager: " + why + "; save.json could not be kept aside");
+        return std::nullopt;
+    }
+    keptAside_ = aside;
+    Log::error("SaveFileManager: " + why + "; save.json as it was is kept as " + aside.string());
+    return keptAside_;
 }
 
 }  // namespace lollan

@@ -42,6 +42,12 @@ public:
     // or nullopt.
     std::optional<nlohmann::json> document(const std::string& saveId);
 
+    // Keeps a copy of save.json as it was read, as save.unreadable-<stamp>.json,
+    // for a saveable that had to repair what it found: before the next write
+    // replaces it, and once per run. Logged with `why`. Nothing to keep once
+    // save.json was written this run.
+    std::optional<std::filesystem::path> keepReadTextAside(const std::string& why);
+
     // Collects every registered document and writes save.json. False (logged)
     // when the file could not be written.
     bool write();
@@ -55,6 +61,8 @@ private:
     const Clock& clock_;
     std::vector<Saveable*> saveables_;
     bool read_ = false;
+    std::string readText_;  // save.json as read, until kept aside or replaced
+    std::optional<std::filesystem::path> keptAside_;
     nlohmann::ordered_json stored_ = nlohmann::ordered_json::object();
 };
 

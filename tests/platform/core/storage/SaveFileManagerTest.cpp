@@ -108,5 +108,23 @@ TEST_F(SaveFileManagerTest, AnUnreadableFileIsKeptAsideAndLogged) {
     }
 }
 
+TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplaced) {
+    const std::string text = "{\"save\":{\"coins\":\"7\"}}";
+    dir.write("save.json", text);
+    SaveFileManager saves(dir.path(), clock);
+    LogCapture log;
+    const auto aside = saves.keepReadTextAside("coins repaired");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(aside->filename(), "save.unreadable-20261223-020509.json");
+    EXPECT_EQ(dir.read(aside->filename()), text);
+    EXPECT_TRUE(log.containsSubstring("coins repaired"));
+    EXPECT_EQ(saves.keepReadTextAside("again"), aside);
+    EXPECT_EQ(dir.filesStartingWith("save.unreadable-").size(), 1u);
+
+    SaveFileManager later(dir.path(), clock);
+    ASSERT_TRUE(later.write());
+    EXPECT_FALSE(later.keepReadTextAside("after the write"));
+}
+
 }  // namespace
 }  // namespace lollan
