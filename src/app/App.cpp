@@ -13,6 +13,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/DataFolder.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/storage/SaveFileManager.h"
@@ -102,6 +103,7 @@ bool App::startUp() {
         return false;
     }
     m.data->ensureExists();
+    AtomicFile::removeStaleTemporaries(m.data->path());
     Log::info("data folder: " + m.data->path().string());
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);

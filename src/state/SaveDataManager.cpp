@@ -54,7 +54,7 @@ bool SaveDataManager::Save() {
     }
     preferences_->setQuotedPieces(kPreferenceKey, std::move(pieces));
     bool written = preferences_->flush();
-    isDirty_ = false;
+    isDirty_ = !written;
     return written;
 }
 

@@ -69,5 +69,15 @@ TEST_F(Salvage, ASpoiledFieldCostsOnlyThatFieldAndTheFileIsKeptAsItWas) {
     EXPECT_EQ(onlyFileStartingWith(data, "SaveData.unreadable-"), keptPrefs);
 }
 
+TEST_F(Salvage, TemporariesLeftByAKilledSaveAreGoneAfterTheNextStart) {
+    std::filesystem::create_directories(data);
+    writeFile(data / "prefs.json.tmp", "{\"SaveData\":\"{\\\"BASE");
+    writeFile(data / "save.json.tmp", "");
+    ASSERT_EQ(run({"--headless", "--frames", "20"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(data / "save.json.tmp"));
+    EXPECT_TRUE(readJson(data / "prefs.json").is_object());
+}
+
 }  // namespace
 }  // namespace lollan::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,21 @@ TEST_F(SaveDataManagerTest, StoredFormIsOneObjectOfJsonStrings) {
     restart();
     PublicLollan::store().Load();
     EXPECT_EQ(PublicLollan::store().Get("BASEINFO", BaseInfo(clock.now())).diamond, 360);
+}
+
+TEST_F(SaveDataManagerTest, AStoreWriteThatFailsIsTriedAgainAtTheNextSave) {
+    boot();
+    prefs->injectWriteFault(WriteFault{WriteFailure::Step::Write, ENOSPC});
+    PublicLollan::baseInfo->diamond = 500;
+    PublicLollan::baseInfo = PublicLollan::baseInfo;  // the game carries on
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 360);
+    prefs->injectWriteFault(std::nullopt);
+    PublicLollan::lvList->at(1).isLock = false;
+    PublicLollan::lvList = PublicLollan::lvList;
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 500);
+    EXPECT_EQ(storedSaveData()["LVLIST"][1]["isLock"], false);
 }
 
 TEST_F(SaveDataManagerTest, SnapshotRuleOnlyAssignmentReachesTheStore) {

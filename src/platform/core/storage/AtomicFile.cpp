@@ -52,13 +52,6 @@ bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
     return true;
 }
 
-int closeKeepingErrno(int fd) {
-    int saved = errno;
-    int rc = ::close(fd);
-    errno = saved;
-    return rc;
-}
-
 }  // namespace
 
 fs::path AtomicFile::tempPathFor(const fs::path& target) {
@@ -73,30 +66,58 @@ bool AtomicFile::write(const fs::path& target, std::string_view bytes, std::stri
 
 bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces,
                        std::string* error) {
-    const fs::path temp = tempPathFor(target);
-    std::string reason;
+    WriteFailure failure;
+    if (tryWrite(target, pieces, failure)) return true;
+    Log::error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
+    if (error) *error = failure.reason;
+    return false;
+}
 
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reason = errnoText("cannot create", temp);
-    } else if (!writeAll(fd, pieces)) {
-        reason = errnoText("cannot write", temp);
-        closeKeepingErrno(fd);
-    } else if (::fsync(fd) != 0) {
-        reason = errnoText("cannot sync", temp);
-        closeKeepingErrno(fd);
-    } else if (::close(fd) != 0) {
-        reason = errnoText("cannot close", temp);
-    } else if (::rename(temp.c_str(), target.c_str()) != 0) {
-        reason = errnoText("cannot replace", target);
+bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_view>& pieces,
+                          WriteFailure& failure, const std::optional<WriteFault>& fault) {
+    using Step = WriteFailure::Step;
+    const fs::path temp = tempPathFor(target);
+    // Runs one step unless the seam fails it first; true when the step failed.
+    auto failing = [&](Step step, auto&& run) {
+        if (fault && fault->step == step) {
+            errno = fault->error;
+            return true;
+        }
+        return !run();
+    };
+    auto fail = [&](Step step, const char* what, const fs::path& path) {
+        failure.step = step;
+        failure.error = errno;
+        failure.reason = errnoText(what, path);
+        return false;
+    };
+
+    bool ok = true;
+    int fd = -1;
+    auto create = [&] {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        return fd >= 0;
+    };
+    if (failing(Step::Create, create)) {
+        ok = fail(Step::Create, "cannot create", temp);
+    } else if (failing(Step::Write, [&] { return writeAll(fd, pieces); })) {
+        ok = fail(Step::Write, "cannot write", temp);
+    } else if (failing(Step::Sync, [&] { return ::fsync(fd) == 0; })) {
+        ok = fail(Step::Sync, "cannot sync", temp);
+    }
+    if (fd >= 0) {
+        const bool closed = !failing(Step::Close, [&] { return ::close(fd) == 0; });
+        if (ok && !closed) ok = fail(Step::Close, "cannot close", temp);
+        if (fault && fault->step == Step::Close) ::close(fd);
+    }
+    if (ok && failing(Step::Rename, [&] { return ::rename(temp.c_str(), target.c_str()) == 0; })) {
+        ok = fail(Step::Rename, "cannot replace", target);
     }
 
-    if (!reason.empty()) {
+    if (!ok) {
         // Only remove what we made: a directory in the way is someone else's.
         std::error_code ec;
         if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
-        Log::error("AtomicFile: " + reason + "; " + target.string() + " is unchanged");
-        if (error) *error = reason;
         return false;
     }
 
@@ -111,6 +132,37 @@ bool AtomicFile::write(const fs::path& target, const std::vector<std::string_vie
         Log::warning("AtomicFile: " + errnoText("cannot open folder", folder));
     }
     return true;
+}
+
+int AtomicFile::removeStaleTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        std::error_code typeEc;
+        if (path.extension() != ".tmp" || !it->is_regular_file(typeEc)) continue;
+        std::error_code removeEc;
+        if (fs::remove(path, removeEc)) {
+            Log::info("AtomicFile: removed " + path.string() + ", left by a write that did not finish");
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void WriteFailureLog::failed(const fs::path& target, const WriteFailure& failure) {
+    for (const auto& earlier : logged_) {
+        if (earlier.sameKind(failure)) return;
+    }
+    logged_.push_back(failure);
+    Log::error(owner_ + ": " + target.filename().string() + " could not be written (" + failure.reason +
+               "); the previous file is kept and the next save tries again");
+}
+
+void WriteFailureLog::succeeded(const fs::path& target) {
+    if (logged_.empty()) return;
+    logged_.clear();
+    Log::info(owner_ + ": " + target.filename().string() + " written again");
 }
 
 std::optional<std::string> AtomicFile::read(const fs::path& path) {

@@ -11,6 +11,24 @@
 
 namespace lollan {
 
+// The step of a replacement that failed, and why.
+struct WriteFailure {
+    enum class Step { Folder, Create, Write, Sync, Close, Rename };  // Folder: making the data folder
+    Step step = Step::Create;
+    int error = 0;       // the errno
+    std::string reason;  // for the log: what, where and the system's words
+
+    // Failures of one kind are logged once (see WriteFailureLog).
+    bool sameKind(const WriteFailure& other) const { return step == other.step && error == other.error; }
+};
+
+// The storage's failure seam: makes a write fail at `step` with `error` (as a
+// full disk, ENOSPC, or a read-only folder, EROFS, would), for tests.
+struct WriteFault {
+    WriteFailure::Step step = WriteFailure::Step::Write;
+    int error = 0;
+};
+
 class AtomicFile {
 public:
     // The temp file used for `target`: "<name>.tmp" in the same folder.
@@ -23,6 +41,14 @@ public:
     // The same for a file given as consecutive pieces (written with writev).
     static bool write(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
                       std::string* error = nullptr);
+    // The same without logging: on false, `failure` says which step failed and
+    // why. `fault`, when given, makes that step fail.
+    static bool tryWrite(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
+                         WriteFailure& failure, const std::optional<WriteFault>& fault = std::nullopt);
+
+    // Removes "*.tmp" files left in `folder` by a write that a crash cut short.
+    // Returns how many it removed.
+    static int removeStaleTemporaries(const std::filesystem::path& folder);
 
     // The whole file, or nullopt if it does not exist or cannot be read
     // (a read failure other than "absent" is logged).
@@ -36,6 +62,19 @@ public:
     static std::filesystem::path asideName(const std::filesystem::path& folder,
                                            const std::string& stem, const std::string& stamp,
                                            const std::string& ext);
+};
+
+// Logs a failing write of one file the first time its kind shows, and once when
+// writes succeed again, so a full disk does not fill the log at every save.
+class WriteFailureLog {
+public:
+    explicit WriteFailureLog(std::string owner) : owner_(std::move(owner)) {}
+    void failed(const std::filesystem::path& target, const WriteFailure& failure);
+    void succeeded(const std::filesystem::path& target);
+
+private:
+    std::string owner_;
+    std::vector<WriteFailure> logged_;
 };
 
 }  // namespace lollan

@@ -172,7 +172,8 @@ bool Preferences::flush() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
-        Log::error("Preferences: cannot create " + folder_.string() + ": " + ec.message());
+        failures_.failed(filePath(), {WriteFailure::Step::Folder, ec.value(),
+                                      "cannot create " + folder_.string() + ": " + ec.message()});
         return false;
     }
     // Written as pieces straight from the entries: the values can be large.
@@ -196,7 +197,12 @@ bool Preferences::flush() {
         }
     }
     pieces.emplace_back("}");
-    if (!AtomicFile::write(filePath(), pieces)) return false;
+    WriteFailure failure;
+    if (!AtomicFile::tryWrite(filePath(), pieces, failure, fault_)) {
+        failures_.failed(filePath(), failure);
+        return false;
+    }
+    failures_.succeeded(filePath());
     dirty_ = false;
     return true;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/storage/AtomicFile.h"
+
 namespace lollan {
 
 class Clock;
@@ -52,6 +54,9 @@ public:
     bool flush();
     bool isDirty() const { return dirty_; }
 
+    // The failure seam: while set, every flush fails as `fault` says.
+    void injectWriteFault(std::optional<WriteFault> fault) { fault_ = fault; }
+
     // Where the unreadable file found at start was moved, if it was.
     const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
 
@@ -74,6 +79,8 @@ private:
     bool dirty_ = false;
     std::optional<std::filesystem::path> keptAside_;
     std::vector<std::string> keyLiterals_;  // reused by flush
+    std::optional<WriteFault> fault_;
+    WriteFailureLog failures_{"Preferences"};
 };
 
 }  // namespace lollan

@@ -81,12 +81,18 @@ bool SaveFileManager::write() {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec) {
-        Log::error("SaveFileManager: cannot create " + folder_.string() + ": " + ec.message());
+        failures_.failed(filePath(), {WriteFailure::Step::Folder, ec.value(),
+                                      "cannot create " + folder_.string() + ": " + ec.message()});
         return false;
     }
     // Invalid UTF-8 in a document must not make the file unreadable next time.
     std::string text = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!AtomicFile::write(filePath(), text)) return false;
+    WriteFailure failure;
+    if (!AtomicFile::tryWrite(filePath(), {text}, failure, fault_)) {
+        failures_.failed(filePath(), failure);
+        return false;
+    }
+    failures_.succeeded(filePath());
     stored_ = std::move(out);
     readText_.clear();
     readText_.shrink_to_fit();

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/storage/AtomicFile.h"
+
 namespace lollan {
 
 class Clock;
@@ -54,6 +56,9 @@ public:
     bool onBackground() { return write(); }
     bool onExit() { return write(); }
 
+    // The failure seam: while set, every write fails as `fault` says.
+    void injectWriteFault(std::optional<WriteFault> fault) { fault_ = fault; }
+
 private:
     void ensureRead();
 
@@ -63,6 +68,8 @@ private:
     bool read_ = false;
     std::string readText_;  // save.json as read, until kept aside or replaced
     std::optional<std::filesystem::path> keptAside_;
+    std::optional<WriteFault> fault_;
+    WriteFailureLog failures_{"SaveFileManager"};
     nlohmann::ordered_json stored_ = nlohmann::ordered_json::object();
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
 
@@ -67,6 +70,43 @@ TEST(AtomicFile, MoveAsideNeverOverwritesAnEarlierOne) {
     EXPECT_EQ(dir.read(first->filename().string()), "bad 1");
     EXPECT_EQ(dir.read(second->filename().string()), "bad 2");
     EXPECT_FALSE(dir.exists("prefs.json"));
+}
+
+TEST(AtomicFile, AFaultAtAnyStepLeavesTheOldFileAndNoTemporary) {
+    using Step = WriteFailure::Step;
+    TempDir dir;
+    const auto target = dir / "prefs.json";
+    ASSERT_TRUE(AtomicFile::write(target, "{\"old\":1}"));
+    for (Step step : {Step::Create, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+        for (int error : {ENOSPC, EROFS, EIO}) {
+            WriteFailure failure;
+            EXPECT_FALSE(AtomicFile::tryWrite(target, {"{\"new\":", "2}"}, failure, WriteFault{step, error}));
+            EXPECT_EQ(failure.step, step);
+            EXPECT_EQ(failure.error, error);
+            EXPECT_NE(failure.reason.find(std::strerror(error)), std::string::npos) << failure.reason;
+            EXPECT_EQ(dir.read("prefs.json"), "{\"old\":1}");
+            EXPECT_FALSE(dir.exists("prefs.json.tmp"));
+        }
+    }
+    WriteFailure none;
+    EXPECT_TRUE(AtomicFile::tryWrite(target, {"{\"new\":", "2}"}, none));
+    EXPECT_EQ(dir.read("prefs.json"), "{\"new\":2}");
+}
+
+TEST(AtomicFile, StaleTemporariesAreRemovedAndNothingElse) {
+    TempDir dir;
+    dir.write("prefs.json.tmp", "{\"half");
+    dir.write("save.json.tmp", "");
+    dir.write("prefs.json", "{}");
+    dir.write("notes.tmpl", "x");
+    std::filesystem::create_directory(dir / "folder.tmp");
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir.path()), 2);
+    EXPECT_FALSE(dir.exists("prefs.json.tmp"));
+    EXPECT_FALSE(dir.exists("save.json.tmp"));
+    EXPECT_TRUE(dir.exists("prefs.json"));
+    EXPECT_TRUE(dir.exists("notes.tmpl"));
+    EXPECT_TRUE(dir.exists("folder.tmp"));
+    EXPECT_EQ(AtomicFile::removeStaleTemporaries(dir / "missing"), 0);
 }
 
 }  // namespace

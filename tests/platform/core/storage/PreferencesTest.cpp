@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -131,6 +134,37 @@ TEST_F(PreferencesTest, TheFolderIsMadeOnTheFirstFlush) {
     prefs.set("a", "b");
     ASSERT_TRUE(prefs.flush());
     EXPECT_EQ(nlohmann::json::parse(dir.read("deep/er/prefs.json")), (nlohmann::json{{"a", "b"}}));
+}
+
+TEST_F(PreferencesTest, AFailingFlushKeepsTheFileLogsEachKindOnceAndIsRetried) {
+    Preferences prefs(dir.path(), clock);
+    prefs.set("a", "1");
+    ASSERT_TRUE(prefs.flush());
+    LogCapture log;
+    prefs.injectWriteFault(WriteFault{WriteFailure::Step::Write, ENOSPC});
+    for (int i = 0; i < 3; ++i) {
+        prefs.set("a", std::to_string(2 + i));
+        EXPECT_FALSE(prefs.flush());
+    }
+    prefs.injectWriteFault(WriteFault{WriteFailure::Step::Create, EROFS});
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_EQ(dir.read("prefs.json"), "{\"a\":\"1\"}");
+    EXPECT_FALSE(dir.exists("prefs.json.tmp"));
+    std::vector<std::string> failures;
+    for (const auto& line : log.texts()) {
+        if (line.find("could not be written") != std::string::npos) failures.push_back(line);
+    }
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find(std::strerror(ENOSPC)), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find(std::strerror(EROFS)), std::string::npos) << failures[1];
+
+    // The disk has room again: the next flush writes what is in memory, unasked.
+    prefs.injectWriteFault(std::nullopt);
+    EXPECT_TRUE(prefs.isDirty());
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(dir.read("prefs.json"), "{\"a\":\"4\"}");
+    EXPECT_TRUE(log.containsSubstring("prefs.json written again"));
 }
 
 TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/core/Log.h"
 #include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
@@ -124,6 +126,23 @@ TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplace
     SaveFileManager later(dir.path(), clock);
     ASSERT_TRUE(later.write());
     EXPECT_FALSE(later.keepReadTextAside("after the write"));
+}
+
+TEST_F(SaveFileManagerTest, AFailingWriteKeepsTheFileAndTheNextWriteTriesAgain) {
+    SaveFileManager saves(dir.path(), clock);
+    FakeSaveable puzzle("save", {{"coins", 1}});
+    saves.registerSaveable(puzzle);
+    ASSERT_TRUE(saves.write());
+    LogCapture log;
+    saves.injectWriteFault(WriteFault{WriteFailure::Step::Rename, ENOSPC});
+    puzzle.doc_["coins"] = 2;
+    EXPECT_FALSE(saves.onBackground());
+    EXPECT_FALSE(saves.onExit());
+    EXPECT_EQ(dir.read("save.json"), "{\"save\":{\"coins\":1}}");
+    EXPECT_EQ(log.texts().size(), 1u);
+    saves.injectWriteFault(std::nullopt);
+    EXPECT_TRUE(saves.onExit());
+    EXPECT_EQ(dir.read("save.json"), "{\"save\":{\"coins\":2}}");
 }
 
 }  // namespace
