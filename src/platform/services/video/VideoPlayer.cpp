@@ -48,6 +48,8 @@ void VideoPlayer::Play() {
     position_ = 0.0;
     opening_ = 0.0;
     info_ = {};
+    // Decoded now, before the clip's clock runs, so its first sound costs no frame.
+    if (audio_ && !soundTrack.empty() && !muted) audio_->preload(soundTrack);
     std::string why;
     if (!video_) why = "no video backend";
     else if (clip.empty()) why = "no clip set";

@@ -30,6 +30,7 @@
 //   cannot be decoded logs one line and fires clipEnded in the first frame.
 // - Stop() (a skip) and hiding the node end the play without clipEnded, and silence
 //   the sound track. The last picture stays in texture() after the end.
+// - Headless (the null backend) the clip keeps its time but never has a picture.
 // - The automation dump gains "video": clip, playing, position, duration, picture.
 #include <memory>
 #include <string>
