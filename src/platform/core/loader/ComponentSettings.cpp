@@ -6,8 +6,12 @@
 namespace lollan {
 
 ComponentSettings::ComponentSettings(const nlohmann::json& object, LoadContext* context, Node& node,
-                                     std::string className)
-    : object_(object), context_(context), node_(node), className_(std::move(className)), nodePath_(node.path()) {}
+                                     std::string className, std::string nodePath)
+    : object_(object),
+      context_(context),
+      node_(node),
+      className_(std::move(className)),
+      nodePath_(nodePath.empty() ? node.path() : std::move(nodePath)) {}
 
 bool ComponentSettings::has(std::string_view key) const {
     return object_.is_object() && object_.contains(key);

@@ -29,7 +29,9 @@ class Easing;
 
 class ComponentSettings {
 public:
-    ComponentSettings(const nlohmann::json& object, LoadContext* context, Node& node, std::string className);
+    // `nodePath` names the node in messages; empty asks the node for it.
+    ComponentSettings(const nlohmann::json& object, LoadContext* context, Node& node, std::string className,
+                      std::string nodePath = {});
 
     Node& node() const { return node_; }
     const std::string& className() const { return className_; }

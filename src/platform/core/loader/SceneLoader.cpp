@@ -16,10 +16,6 @@ const std::set<std::string, std::less<>> kRectKeys{"anchorMin", "anchorMax", "pi
                                                    "sizeDelta", "size", "scale", "rotation"};
 const std::set<std::string, std::less<>> kNodeKeys{"name", "active", "components", "children", "prefab"};
 
-std::string nodeLabel(const Node* parent, const std::string& name) {
-    return parent ? parent->path() + "/" + name : name;
-}
-
 [[noreturn]] void fail(const LoadContext& ctx, const std::string& nodePath, const std::string& message) {
     throw SceneLoadError(ctx.where() + "node \"" + nodePath + "\": " + message);
 }
@@ -56,8 +52,7 @@ nlohmann::json SceneLoader::readFile(const std::filesystem::path& file, LoadCont
     }
 }
 
-void SceneLoader::applyRect(const nlohmann::json& j, Node& node, LoadContext& ctx) {
-    const std::string path = node.path();
+void SceneLoader::applyRect(const nlohmann::json& j, Node& node, const std::string& path, LoadContext& ctx) {
     if (j.contains("anchorMin")) node.setAnchorMin(readVec(j, "anchorMin", ctx, path));
     if (j.contains("anchorMax")) node.setAnchorMax(readVec(j, "anchorMax", ctx, path));
     if (j.contains("pivot")) node.setPivot(readVec(j, "pivot", ctx, path));
@@ -83,8 +78,7 @@ void SceneLoader::applyRect(const nlohmann::json& j, Node& node, LoadContext& ct
     }
 }
 
-void SceneLoader::addComponents(const nlohmann::json& list, Node& node, LoadContext& ctx) {
-    const std::string path = node.path();
+void SceneLoader::addComponents(const nlohmann::json& list, Node& node, const std::string& path, LoadContext& ctx) {
     if (!list.is_array()) fail(ctx, path, "\"components\" expects an array");
     for (const auto& cj : list) {
         if (!cj.is_object()) fail(ctx, path, "a component must be an object");
@@ -100,7 +94,7 @@ void SceneLoader::addComponents(const nlohmann::json& list, Node& node, LoadCont
         }
         Component* raw = node.addComponent(std::move(component));
         raw->setEnabled(enabled);
-        ComponentSettings settings(cj, &ctx, node, className);
+        ComponentSettings settings(cj, &ctx, node, className, path);
         settings.raw("class");
         settings.raw("enabled");
         raw->configure(settings);
@@ -111,9 +105,10 @@ void SceneLoader::addComponents(const nlohmann::json& list, Node& node, LoadCont
     }
 }
 
-Node* SceneLoader::buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx,
+Node* SceneLoader::buildPrefab(const nlohmann::json& j, const Place& at, LoadContext& ctx,
                                std::unique_ptr<Node>* owned) {
-    const std::string label = nodeLabel(parent, j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "<prefab>");
+    const std::string label =
+        at.pathOf(j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "<prefab>");
     if (!j.at("prefab").is_string()) fail(ctx, label, "\"prefab\" expects a relative file path");
     if (j.contains("components") || j.contains("children")) {
         fail(ctx, label, "a prefab instance takes no \"components\" or \"children\"; edit the prefab file");
@@ -128,44 +123,49 @@ Node* SceneLoader::buildPrefab(const nlohmann::json& j, Node* parent, LoadContex
     const auto doc = readFile(file, ctx);
     ctx.files.push_back(file);
     if (!doc.is_object() || doc.contains("roots")) fail(ctx, label, "a prefab file holds one node");
-    Node* node = buildNode(doc, parent, ctx, owned);
+    Node* node = buildNode(doc, at, ctx, owned);
     ctx.files.pop_back();
     // Overrides of the instance.
     if (j.contains("name")) {
         if (!j.at("name").is_string()) fail(ctx, label, "\"name\" expects text");
         node->setName(j.at("name").get<std::string>());
     }
-    applyRect(j, *node, ctx);
+    applyRect(j, *node, at.pathOf(node->name()), ctx);
     return node;
 }
 
-Node* SceneLoader::buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned) {
-    if (!j.is_object()) fail(ctx, nodeLabel(parent, "?"), "a node must be an object");
+Node* SceneLoader::buildNode(const nlohmann::json& j, const Place& at, LoadContext& ctx,
+                             std::unique_ptr<Node>* owned) {
+    if (!j.is_object()) fail(ctx, at.pathOf("?"), "a node must be an object");
     std::string name;
     if (auto it = j.find("name"); it != j.end()) {
-        if (!it->is_string()) fail(ctx, nodeLabel(parent, "?"), "\"name\" expects text");
+        if (!it->is_string()) fail(ctx, at.pathOf("?"), "\"name\" expects text");
         name = it->get<std::string>();
     }
-    const std::string label = nodeLabel(parent, name);
+    const std::string label = at.pathOf(name);
+    if (at.depth >= kMaxNodeDepth) {
+        fail(ctx, label, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+    }
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!kNodeKeys.count(it.key()) && !kRectKeys.count(it.key())) fail(ctx, label, "unknown key \"" + it.key() + "\"");
     }
-    if (j.contains("prefab")) return buildPrefab(j, parent, ctx, owned);
+    if (j.contains("prefab")) return buildPrefab(j, at, ctx, owned);
     if (!j.contains("name")) fail(ctx, label, "a node needs \"name\"");
 
     auto fresh = std::make_unique<Node>(name);
     Node* node = fresh.get();
     // Attached under its parent before anything else, so paths and sizes are right.
-    if (parent) {
-        parent->addChild(std::move(fresh));
+    if (at.parent) {
+        at.parent->addChild(std::move(fresh));
     } else {
         *owned = std::move(fresh);
     }
-    applyRect(j, *node, ctx);
-    if (auto it = j.find("components"); it != j.end()) addComponents(*it, *node, ctx);
+    applyRect(j, *node, label, ctx);
+    if (auto it = j.find("components"); it != j.end()) addComponents(*it, *node, label, ctx);
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) fail(ctx, label, "\"children\" expects an array");
-        for (const auto& cj : *it) buildNode(cj, node, ctx, nullptr);
+        const Place below{node, label, at.depth + 1};
+        for (const auto& cj : *it) buildNode(cj, below, ctx, nullptr);
     }
     return node;
 }
@@ -180,12 +180,12 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildDocument(const nlohmann::js
         if (!doc["roots"].is_array()) throw SceneLoadError(ctx.where() + "\"roots\" expects an array");
         for (const auto& r : doc["roots"]) {
             std::unique_ptr<Node> root;
-            buildNode(r, nullptr, ctx, &root);
+            buildNode(r, Place{}, ctx, &root);
             roots.push_back(std::move(root));
         }
     } else {
         std::unique_ptr<Node> root;
-        buildNode(doc, nullptr, ctx, &root);
+        buildNode(doc, Place{}, ctx, &root);
         roots.push_back(std::move(root));
     }
     for (auto& r : roots) ctx.newRoots.push_back(r.get());

@@ -13,7 +13,8 @@
 // Strict: an unknown key, a wrong type, an unknown component class or a reference
 // path that resolves to nothing raises SceneLoadError naming the file and node path.
 // References are resolved after the whole tree is built; components start (show,
-// start) only once the tree is complete and joins the scene.
+// start) only once the tree is complete and joins the scene. Nodes nest at most
+// kMaxNodeDepth deep, prefabs included.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -31,6 +32,9 @@ class Scene;
 
 class SceneLoader {
 public:
+    // Far deeper than any screen; a deeper tree is an error, not a stack overflow.
+    static constexpr int kMaxNodeDepth = 64;
+
     explicit SceneLoader(const ComponentRegistry& registry) : registry_(registry) {}
 
     // Adds the file's root node(s) to the scene, in order; returns them.
@@ -42,12 +46,21 @@ public:
     std::unique_ptr<Node> loadNode(const std::filesystem::path& file, Scene* scene = nullptr);
 
 private:
+    // Where a node is being built: its parent (none for a root) with the parent's
+    // path and depth, carried down so no node's path is walked up again.
+    struct Place {
+        Node* parent = nullptr;
+        std::string parentPath;
+        int depth = 0;
+        std::string pathOf(const std::string& name) const { return parent ? parentPath + "/" + name : name; }
+    };
+
     std::vector<std::unique_ptr<Node>> buildDocument(const nlohmann::json& doc, LoadContext& ctx);
-    // Builds under `parent`, or (without one) hands the new tree to `owned`.
-    Node* buildNode(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned);
-    Node* buildPrefab(const nlohmann::json& j, Node* parent, LoadContext& ctx, std::unique_ptr<Node>* owned);
-    void applyRect(const nlohmann::json& j, Node& node, LoadContext& ctx);
-    void addComponents(const nlohmann::json& list, Node& node, LoadContext& ctx);
+    // Builds under `at.parent`, or (without one) hands the new tree to `owned`.
+    Node* buildNode(const nlohmann::json& j, const Place& at, LoadContext& ctx, std::unique_ptr<Node>* owned);
+    Node* buildPrefab(const nlohmann::json& j, const Place& at, LoadContext& ctx, std::unique_ptr<Node>* owned);
+    void applyRect(const nlohmann::json& j, Node& node, const std::string& path, LoadContext& ctx);
+    void addComponents(const nlohmann::json& list, Node& node, const std::string& path, LoadContext& ctx);
     nlohmann::json readFile(const std::filesystem::path& file, LoadContext& ctx) const;
 
     const ComponentRegistry& registry_;

@@ -150,8 +150,19 @@ Node* Node::find(std::string_view path) const {
 }
 
 std::string Node::path() const {
-    std::string out = name_;
-    for (const Node* n = parent(); n; n = n->parent()) out = n->name_ + "/" + out;
+    // Names gathered leaf first and joined once: prepending would copy the path per level.
+    std::vector<const std::string*> names;
+    std::size_t length = 0;
+    for (const Node* n = this; n; n = n->parent()) {
+        names.push_back(&n->name_);
+        length += n->name_.size() + 1;
+    }
+    std::string out;
+    out.reserve(length);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) out += '/';
+        out += **it;
+    }
     return out;
 }
 

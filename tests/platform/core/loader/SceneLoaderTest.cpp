@@ -8,6 +8,7 @@
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -127,6 +128,31 @@ TEST_F(Loader, StrictErrorsNameTheNodePath) {
         }
     }
     EXPECT_TRUE(scene.roots().empty()) << "a failed load adds nothing";
+}
+
+// A chain of `depth` nodes, each the only child of the one before.
+nlohmann::json chain(int depth) {
+    nlohmann::json node = {{"name", "n"}};
+    for (int i = 1; i < depth; ++i) node = {{"name", "n"}, {"children", nlohmann::json::array({std::move(node)})}};
+    return node;
+}
+
+TEST_F(Loader, DeepTreesAreRefusedWithAClearError) {
+    SceneLoader loader(registry);
+    ASSERT_EQ(loader.loadInto(scene, chain(SceneLoader::kMaxNodeDepth), kScenes, "deep.json").size(), 1u);
+    for (int depth : {SceneLoader::kMaxNodeDepth + 1, 20000}) {
+        try {
+            loader.loadInto(scene, chain(depth), kScenes, "deep.json");
+            ADD_FAILURE() << "accepted " << depth;
+        } catch (const SceneLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("nest deeper than 64"), std::string::npos) << e.what();
+        }
+    }
+    // A scene file nested deeper than any screen is refused before it is built.
+    testing::TempDir dir{"scene"};
+    dir.write("deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_THROW(loader.loadNode(dir / "deep.json"), SceneLoadError);
+    EXPECT_EQ(scene.roots().size(), 1u);
 }
 
 TEST_F(Loader, RegistryRefusesDuplicatesAndLoadNodeGivesADetachedTree) {
