@@ -41,6 +41,12 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
                 continue;
             }
             scale = value.get<float>();
+        } else if (key == "maxDownloadBytes") {
+            if (!value.is_number_integer() || value.get<std::int64_t>() < 0) {
+                Log::warning("settings: " + source + ": \"maxDownloadBytes\" must be a whole number of bytes; ignored");
+                continue;
+            }
+            maxDownloadBytes = value.get<std::int64_t>();
         } else if (key.rfind("//", 0) == 0 || key == "comment") {
             // Room for notes in the file.
         } else {

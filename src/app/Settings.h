@@ -4,6 +4,7 @@
 // command line. They fill PublicLollan's configuration rows. Nothing secret lives in
 // code: the ad keys are empty unless a settings file gives them, and with an empty
 // dataURL (the default) the game sends nothing anywhere.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct Settings {
     std::string ApplovinRewardUnitId;
     std::string ApplovinBannerUnitId;
     bool isShowAD = true;
+    // The largest file the download facility takes; it must fit the free space too.
+    std::int64_t maxDownloadBytes = 256LL * 1024 * 1024;
 
     bool fullscreen = false;
     float scale = 0.0f;  // 0: fit the display

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -28,10 +29,11 @@ struct FileCloser {
 }  // namespace
 
 HTTPDownLoad::HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url_,
-                           std::string savePath_, int timeout_)
+                           std::string savePath_, int timeout_, std::int64_t maxBytes_)
     : savePath(std::move(savePath_)),
       url(std::move(url_)),
       timeout(timeout_),
+      maxBytes(maxBytes_),
       client_(std::move(client)) {}
 
 HTTPDownLoad::~HTTPDownLoad() {
@@ -94,6 +96,21 @@ void HTTPDownLoad::StartDownLoad() {
         totalLength_ = total;
         Log::info("fileLen:" + std::to_string(total));
 
+        // The announced size is checked before any byte is asked for.
+        if (total > maxBytes) {
+            throw std::runtime_error("the file is " + std::to_string(total) +
+                                     " bytes, more than the download limit of " + std::to_string(maxBytes));
+        }
+        if (offset < total) {
+            std::error_code ec;
+            const auto folder = std::filesystem::absolute(savePath).parent_path();
+            const auto space = std::filesystem::space(folder, ec);
+            if (!ec && static_cast<std::uintmax_t>(total - offset) > space.available) {
+                throw std::runtime_error(std::to_string(total - offset) + " bytes do not fit in the " +
+                                         std::to_string(space.available) + " bytes free in " + folder.string());
+            }
+        }
+
         bool complete = false;
         if (offset >= total) {
             progress_ = 1.0f;
@@ -123,6 +140,10 @@ void HTTPDownLoad::StartDownLoad() {
             };
             get.onBody = [&](std::string_view bytes) {
                 if (isStop.load()) return false;
+                if (offset + static_cast<std::int64_t>(bytes.size()) > total) {
+                    throw std::runtime_error("the server sends more than the " + std::to_string(total) +
+                                             " bytes it announced");
+                }
                 if (std::fwrite(bytes.data(), 1, bytes.size(), out.file) != bytes.size())
                     throw fileError("cannot write", savePath);
                 offset += static_cast<std::int64_t>(bytes.size());

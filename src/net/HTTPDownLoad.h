@@ -21,8 +21,12 @@ public:
     static constexpr int STATUS_DONE = 1;
     static constexpr int STATUS_FAILED = -1;
 
+    // A file larger than this is refused before its body is asked for.
+    static constexpr std::int64_t kDefaultMaxBytes = 256LL * 1024 * 1024;
+
+    // `maxBytes` caps the remote file's size; it must also fit the free space.
     HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url, std::string savePath,
-                 int timeout);
+                 int timeout, std::int64_t maxBytes = kDefaultMaxBytes);
     // Stops the worker (as Close does) and waits for it.
     ~HTTPDownLoad();
     HTTPDownLoad(const HTTPDownLoad&) = delete;
@@ -48,6 +52,7 @@ public:
     const std::string savePath;
     const std::string url;
     const int timeout;  // milliseconds: the size query, the download request, each read
+    const std::int64_t maxBytes;
 
 private:
     void StartDownLoad();

@@ -36,8 +36,15 @@ void HTTPRequest::Start() {
     HttpTransfer transfer = request;
     // Only a 200 answer has a body worth reading; any other status ends the
     // exchange as soon as its headers are in.
-    transfer.onResponse = [](int status, std::int64_t) { return status == kStatusOk; };
+    transfer.onResponse = [this](int status, std::int64_t contentLength) {
+        if (status == kStatusOk && contentLength > static_cast<std::int64_t>(kMaxAnswerBytes)) tooLarge_ = true;
+        return status == kStatusOk && !tooLarge_;
+    };
     transfer.onBody = [this](std::string_view bytes) {
+        if (body_.size() + bytes.size() > kMaxAnswerBytes) {
+            tooLarge_ = true;
+            return false;
+        }
         body_.insert(body_.end(), bytes.begin(), bytes.end());
         return true;
     };
@@ -46,6 +53,11 @@ void HTTPRequest::Start() {
 }
 
 void HTTPRequest::handle(const HttpOutcome& outcome) {
+    if (tooLarge_) {
+        body_.clear();
+        report(ERR_EXCEPTION, nullptr, "the answer is larger than " + std::to_string(kMaxAnswerBytes) + " bytes");
+        return;
+    }
     const bool answered = outcome.kind != HttpOutcome::Kind::Failed && outcome.statusCode > 0;
     if (!answered) {
         report(ERR_EXCEPTION, nullptr,

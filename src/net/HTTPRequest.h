@@ -15,6 +15,10 @@ class HTTPRequest : public std::enable_shared_from_this<HTTPRequest> {
 public:
     using Callback = std::function<void(const HTTPResponse&)>;
 
+    // The game server answers in a few bytes; a larger answer fails the request
+    // (ERR_EXCEPTION) as soon as it shows, instead of filling memory until the time-out.
+    static constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+
     // `client` must outlive the call of Start; the request itself stays alive
     // until its callback has run.
     HTTPRequest(HttpClient& client, std::string url, std::string method, int timeout,
@@ -35,6 +39,7 @@ private:
 
     HttpClient* client_;
     std::vector<std::uint8_t> body_;  // written by the network thread only
+    bool tooLarge_ = false;           // likewise
 };
 
 }  // namespace lollan

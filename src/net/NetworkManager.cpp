@@ -8,6 +8,8 @@ NetworkManager::NetworkManager(std::shared_ptr<HttpClient> client) : client_(std
 
 NetworkManager::~NetworkManager() {
     if (download_) download_->Close();
+    downFileEvent = nullptr;
+    releaser_.release(std::move(download_));
 }
 
 std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std::string& url,
@@ -35,7 +37,7 @@ std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& ur
         if (callback) callback(HTTPDownLoad::STATUS_FAILED, 0.0f, "其他文件正在下载");
         return nullptr;
     }
-    auto download = std::make_shared<HTTPDownLoad>(client_, url, savePath, REQUEST_TIMEOUT_MS);
+    auto download = std::make_shared<HTTPDownLoad>(client_, url, savePath, REQUEST_TIMEOUT_MS, downloadLimit_);
     download->DownLoad();
     download_ = download;
     downFileEvent = [download, callback = std::move(callback)] {
@@ -53,8 +55,9 @@ std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& ur
 void NetworkManager::update() {
     if (!downFileEvent) return;
     if (!downFileEvent()) {
+        // The status step holds the download too; both go before it is handed on.
         downFileEvent = nullptr;
-        download_.reset();
+        releaser_.release(std::move(download_));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "net/BackgroundReleaser.h"
 #include "net/HTTPDownLoad.h"
 #include "net/HTTPRequest.h"
 #include "platform/services/http/HttpClient.h"
@@ -21,6 +22,9 @@ public:
     using DownloadCallback = std::function<void(int status, float progress, const std::string& error)>;
 
     explicit NetworkManager(std::shared_ptr<HttpClient> client);
+
+    // The largest file DownLoadFile takes (the settings' maxDownloadBytes).
+    void setDownloadLimit(std::int64_t bytes) { downloadLimit_ = bytes; }
     // Stops a running download. Requests still in flight end with the client,
     // without their callbacks, once its last owner lets go.
     ~NetworkManager();
@@ -45,6 +49,9 @@ public:
 
 private:
     std::shared_ptr<HttpClient> client_;
+    std::int64_t downloadLimit_ = HTTPDownLoad::kDefaultMaxBytes;
+    // Ended downloads are let go here: their destructor joins the worker thread.
+    BackgroundReleaser releaser_;
     std::shared_ptr<HTTPDownLoad> download_;
     // Returns whether the slot stays taken.
     std::function<bool()> downFileEvent;

@@ -15,7 +15,8 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
     dir.write("assets/config/settings.json",
               R"({"dataURL": "", "ApplovinUserId": "shipped", "isShowAD": true, "scale": 0.5})");
     dir.write("config/lollan-words/settings.json",
-              R"({"ApplovinUserId": "player", "isShowAD": "no", "mystery": 1, "scale": 0.75})");
+              R"({"ApplovinUserId": "player", "isShowAD": "no", "mystery": 1, "scale": 0.75,
+                  "maxDownloadBytes": 1000})");
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
 
     CommandLine cl;
@@ -27,6 +28,7 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
 
     EXPECT_EQ(s.ApplovinUserId, "player");        // the player's file over the shipped one
     EXPECT_FLOAT_EQ(s.scale, 0.75f);
+    EXPECT_EQ(s.maxDownloadBytes, 1000);
     EXPECT_EQ(s.dataURL, "http://127.0.0.1:9");  // the command line over both
     EXPECT_FALSE(s.isShowAD);
     EXPECT_TRUE(log.containsSubstring("unknown setting \"mystery\""));
@@ -42,9 +44,11 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
 TEST(Settings, UnreadableFilesKeepTheDefaults) {
     const testing::TempDir dir{"settings-bad"};
     dir.write("config/settings.json", "{ not json");
+    dir.write("config/deep.json", "{\"scale\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
     LogCapture log;
     Settings s;
     EXPECT_FALSE(s.mergeFile(dir / "config" / "settings.json"));
+    EXPECT_FALSE(s.mergeFile(dir / "config" / "deep.json"));
     EXPECT_FALSE(s.mergeFile(dir / "config" / "missing.json"));
     EXPECT_EQ(s.dataURL, "");  // a fresh install sends nothing
     EXPECT_TRUE(s.isShowAD);

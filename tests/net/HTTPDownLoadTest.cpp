@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -256,6 +258,63 @@ TEST_F(DownloadFixture, ServerIgnoringTheRangeRewritesTheFileWhole) {
     ASSERT_NE(download, nullptr);
     EXPECT_EQ(finish(network, *download).status, 1);
     EXPECT_EQ(readFile(path), kContent);
+}
+
+// Announces a size in its HEAD answer and then sends `sent` bytes.
+class AnnouncingClient final : public HttpClient {
+public:
+    AnnouncingClient(std::int64_t announced, std::size_t sent) : announced_(announced), sent_(sent) {}
+    HttpOutcome perform(const HttpTransfer& t) override {
+        HttpOutcome out{HttpOutcome::Kind::Completed, 200, announced_, {}};
+        if (t.method == "HEAD") return out;
+        ++bodyRequests;
+        if (t.onResponse && !t.onResponse(200, announced_)) return {HttpOutcome::Kind::Stopped, 200, -1, {}};
+        const std::string piece(1000, 'z');
+        for (std::size_t at = 0; at < sent_; at += piece.size()) {
+            try {
+                if (!t.onBody(std::string_view(piece).substr(0, std::min(piece.size(), sent_ - at)))) break;
+            } catch (const std::exception& e) {
+                return {HttpOutcome::Kind::Failed, 200, -1, e.what()};
+            }
+        }
+        return out;
+    }
+    void start(HttpTransfer, Completion) override { ADD_FAILURE() << "not used"; }
+    std::atomic<int> bodyRequests{0};
+
+private:
+    std::int64_t announced_;
+    std::size_t sent_;
+};
+
+TEST_F(DownloadFixture, SizesPastTheLimitTheDiskOrTheAnnouncementFailTheDownload) {
+    const std::int64_t fourGiB = 4LL << 30;
+    struct Case {
+        const char* what;
+        std::int64_t announced;
+        std::size_t sent;
+        std::int64_t limit;
+        const char* reason;
+        bool bodyAsked;
+    } cases[] = {
+        {"4 GiB announced", fourGiB, 0, HTTPDownLoad::kDefaultMaxBytes, "more than the download limit", false},
+        {"more than the disk holds", 1LL << 62, 0, std::numeric_limits<std::int64_t>::max(), "do not fit", false},
+        {"more sent than announced", 3000, 6000, HTTPDownLoad::kDefaultMaxBytes, "more than the 3000 bytes", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto client = std::make_shared<AnnouncingClient>(c.announced, c.sent);
+        NetworkManager network(client);
+        network.setDownloadLimit(c.limit);
+        auto download = network.DownLoadFile("http://example.invalid/f", (dir / "f").string(), recorder());
+        ASSERT_NE(download, nullptr);
+        const Report last = finish(network, *download);
+        EXPECT_EQ(last.status, -1);
+        EXPECT_NE(last.error.find(c.reason), std::string::npos) << last.error;
+        EXPECT_EQ(client->bodyRequests.load() > 0, c.bodyAsked);
+        EXPECT_LE(std::filesystem::file_size(dir / "f"), 3000u);
+        std::filesystem::remove(dir / "f");
+    }
 }
 
 }  // namespace

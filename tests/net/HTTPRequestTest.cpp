@@ -41,6 +41,16 @@ protected:
         http.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kBigBody, "text/plain");
         });
+        // Larger than any answer of the game server: announced, and without an end.
+        http.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(HTTPRequest::kMaxAnswerBytes + 1, 'x'), "text/plain");
+        });
+        http.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, 'y');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -79,6 +89,8 @@ TEST_F(HTTPRequestTest, CallbackGetsTheBodyOnlyForStatus200) {
         {"ok", server.url("/ok"), std::string("ok"), 200},
         {"body of many reads", server.url("/big"), kBigBody, 200},
         {"404", server.url("/missing"), std::nullopt, 404},
+        {"an announced answer over 1 MiB", server.url("/huge"), std::nullopt, -1},
+        {"an answer without end", server.url("/endless"), std::nullopt, -1},
         {"nobody listening", "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/ok",
          std::nullopt, -1},
     };
