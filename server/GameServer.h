@@ -1,0 +1,70 @@
+#pragma once
+// The HTTP side: the game's four GET endpoints, each taking one query value
+// that holds one JSON object. "ok" (200) once the record is stored, or was
+// already stored; 400 with a short reason when the payload is refused (nothing
+// of it is stored); 429 past the per-address rate; 503 when storage fails.
+// Nothing a request says is used as a path: the server serves no files.
+#include <httplib.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/RateLimiter.h"
+#include "server/Store.h"
+
+namespace lollan::server {
+
+struct ServerConfig {
+    std::string host = "127.0.0.1";
+    int port = 8088;  // 0 picks a free one
+    int threads = 64;  // one per open connection; the game's clients hold theirs a while
+    double ratePerSecond = 20;  // per address; 0 = no limit
+    double rateBurst = 100;
+    std::size_t maxBodyBytes = 16 * 1024;  // only console forms have bodies
+};
+
+class GameServer {
+public:
+    using WallClock = std::function<Seconds()>;
+    static Seconds systemNow();
+
+    GameServer(Store& store, ServerConfig config, WallClock clock = systemNow);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // For the console to add its pages.
+    httplib::Server& http() { return http_; }
+    Store& store() { return store_; }
+    const WallClock& clock() const { return clock_; }
+
+    // Binds and returns the port, or -1.
+    int bind();
+    // Serves until stop(); call after bind().
+    void serve();
+    void stop() { http_.stop(); }
+    bool running() const { return http_.is_running(); }
+
+    struct Counters {
+        std::atomic<long> stored{0}, repeats{0}, refused{0}, limited{0}, failed{0};
+    };
+    const Counters& counters() const { return counters_; }
+
+    // Reads and stores one payload; returns why it refused it, or none.
+    using Handle = std::function<std::optional<std::string>(std::string_view json, Seconds now, Stored& stored)>;
+
+private:
+    void endpoint(const char* path, const char* param, Handle handle);
+
+    Store& store_;
+    ServerConfig config_;
+    WallClock clock_;
+    httplib::Server http_;
+    RateLimiter limiter_;
+    Counters counters_;
+};
+
+}  // namespace lollan::server

@@ -1,0 +1,451 @@
+#include "server/PostgresStore.h"
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace lollan::server {
+namespace {
+
+using Param = std::optional<std::string>;
+
+Param p(const std::string& v) { return v; }
+Param p(const char* v) { return std::string(v); }
+Param p(std::int64_t v) { return std::to_string(v); }
+Param p(int v) { return std::to_string(v); }
+Param p(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return std::string(buf);
+}
+Param p(const std::optional<double>& v) { return v ? p(*v) : Param(); }
+
+}  // namespace
+
+// One statement's result, freed on scope exit.
+class PgResult {
+public:
+    explicit PgResult(PGresult* r) : r_(r) {}
+    ~PgResult() { PQclear(r_); }
+    PgResult(const PgResult&) = delete;
+    PgResult& operator=(const PgResult&) = delete;
+    PgResult(PgResult&& o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+
+    int rows() const { return PQntuples(r_); }
+    std::int64_t affected() const { return std::atoll(PQcmdTuples(r_)); }
+    bool isNull(int row, int col) const { return PQgetisnull(r_, row, col); }
+    std::string text(int row, int col) const {
+        return std::string(PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col)));
+    }
+    std::int64_t integer(int row, int col) const { return std::atoll(PQgetvalue(r_, row, col)); }
+    double real(int row, int col) const { return std::strtod(PQgetvalue(r_, row, col), nullptr); }
+
+private:
+    PGresult* r_;
+};
+
+// Statements on one connection; every value travels as a bound parameter.
+class PgSession {
+public:
+    explicit PgSession(PGconn* conn) : conn_(conn) {}
+
+    template <class... Args>
+    PgResult run(const char* sql, const Args&... args) {
+        const std::vector<Param> params{p(args)...};
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const auto& v : params) {
+            values.push_back(v ? v->c_str() : nullptr);
+            lengths.push_back(v ? static_cast<int>(v->size()) : 0);
+        }
+        return checked(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                                    lengths.data(), nullptr, 0));
+    }
+    void exec(const char* sql) { checked(PQexec(conn_, sql)); }
+
+private:
+    PgResult checked(PGresult* r) {
+        const auto status = PQresultStatus(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const std::string why = r ? PQresultErrorMessage(r) : PQerrorMessage(conn_);
+            PQclear(r);
+            throw StoreError("postgresql: " + why);
+        }
+        return PgResult(r);
+    }
+    PGconn* conn_;
+};
+
+namespace {
+
+const char* const kMigrations[] = {
+    R"(CREATE TABLE users(
+        user_id TEXT PRIMARY KEY, user_name TEXT NOT NULL, hp BIGINT NOT NULL,
+        diamond BIGINT NOT NULL, cash DOUBLE PRECISION NOT NULL, sign_num BIGINT NOT NULL,
+        time_num BIGINT NOT NULL, vip TEXT NOT NULL, move_ad TEXT NOT NULL,
+        first_seen BIGINT NOT NULL, last_seen BIGINT NOT NULL, syncs BIGINT NOT NULL,
+        cash_peak DOUBLE PRECISION NOT NULL, cash_rises BIGINT NOT NULL);
+    CREATE INDEX users_last_seen ON users(last_seen);
+    CREATE TABLE cash_outs(
+        id BIGSERIAL PRIMARY KEY, user_id TEXT NOT NULL, exchange_money BIGINT NOT NULL,
+        pay_pal_count TEXT NOT NULL, trade_id TEXT NOT NULL, deal_des TEXT NOT NULL,
+        repeat_key TEXT NOT NULL, received_at BIGINT NOT NULL, flags TEXT NOT NULL,
+        available_cash DOUBLE PRECISION, status TEXT NOT NULL DEFAULT 'pending',
+        decided_by TEXT NOT NULL DEFAULT '', decided_at BIGINT NOT NULL DEFAULT 0,
+        UNIQUE(user_id, repeat_key));
+    CREATE INDEX cash_outs_status ON cash_outs(status, id);
+    CREATE TABLE reports(
+        id BIGSERIAL PRIMARY KEY, user_id TEXT NOT NULL, contact_info TEXT NOT NULL,
+        report TEXT NOT NULL, title TEXT NOT NULL, received_at BIGINT NOT NULL,
+        answered_by TEXT NOT NULL DEFAULT '', answered_at BIGINT NOT NULL DEFAULT 0);
+    CREATE TABLE orders(
+        id BIGSERIAL PRIMARY KEY, user_id TEXT NOT NULL, item TEXT NOT NULL,
+        money DOUBLE PRECISION NOT NULL, pay_id TEXT NOT NULL, payway TEXT NOT NULL,
+        state INTEGER NOT NULL, test BOOLEAN NOT NULL, received_at BIGINT NOT NULL);
+    CREATE INDEX orders_user ON orders(user_id, received_at);
+    CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, n BIGINT NOT NULL,
+        PRIMARY KEY(day, kind));)",
+};
+
+void count(PgSession& db, Seconds now, const char* kind) {
+    db.run("INSERT INTO daily_counts(day, kind, n) VALUES ($1, $2, 1) "
+           "ON CONFLICT(day, kind) DO UPDATE SET n = daily_counts.n + 1",
+           utcDay(now), kind);
+}
+
+// Any fixed number: every server process migrating takes the same lock.
+constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7134202612)";
+
+void migrate(PgSession& db) {
+    db.exec("BEGIN");
+    try {
+        db.exec(kMigrationLock);
+        db.exec("CREATE TABLE IF NOT EXISTS schema_version(version BIGINT NOT NULL)");
+        std::int64_t version = 0;
+        {
+            PgResult r = db.run("SELECT version FROM schema_version");
+            if (r.rows() > 0) version = r.integer(0, 0);
+            else db.run("INSERT INTO schema_version(version) VALUES (0)");
+        }
+        const auto known = static_cast<std::int64_t>(std::size(kMigrations));
+        if (version > known)
+            throw StoreError("the database has schema version " + std::to_string(version) +
+                             ", newer than this server (" + std::to_string(known) + ")");
+        for (; version < known; ++version) db.exec(kMigrations[version]);
+        db.run("UPDATE schema_version SET version = $1", version);
+        db.exec("COMMIT");
+    } catch (...) {
+        try {
+            db.exec("ROLLBACK");
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+constexpr const char* kUserColumns =
+    "user_id, user_name, hp, diamond, cash, sign_num, time_num, vip, move_ad, first_seen, last_seen, syncs";
+
+UserRow readUser(const PgResult& r, int i) {
+    UserRow u;
+    u.sync.userId = r.text(i, 0);
+    u.sync.userName = r.text(i, 1);
+    u.sync.hp = r.integer(i, 2);
+    u.sync.diamond = r.integer(i, 3);
+    u.sync.cash = r.real(i, 4);
+    u.sync.signNum = r.integer(i, 5);
+    u.sync.timeNum = r.integer(i, 6);
+    u.sync.vip = r.text(i, 7);
+    u.sync.moveAd = r.text(i, 8);
+    u.firstSeen = r.integer(i, 9);
+    u.lastSeen = r.integer(i, 10);
+    u.syncs = r.integer(i, 11);
+    return u;
+}
+
+}  // namespace
+
+PostgresStore::PostgresStore(const std::string& url, const StoreRules& rules, int connections)
+    : url_(url), rules_(rules), maxConnections_(connections) {
+    PGconn* conn = acquire();
+    bool healthy = true;
+    try {
+        PgSession db(conn);
+        db.exec("SET client_min_messages = warning");
+        migrate(db);
+    } catch (...) {
+        healthy = PQstatus(conn) == CONNECTION_OK;
+        release(conn, healthy);
+        throw;
+    }
+    release(conn, healthy);
+}
+
+PostgresStore::~PostgresStore() {
+    std::lock_guard lock(poolMutex_);
+    for (PGconn* c : idle_) PQfinish(c);
+}
+
+PGconn* PostgresStore::acquire() {
+    std::unique_lock lock(poolMutex_);
+    poolChanged_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
+    if (!idle_.empty()) {
+        PGconn* c = idle_.back();
+        idle_.pop_back();
+        return c;
+    }
+    ++open_;
+    lock.unlock();
+    PGconn* c = PQconnectdb(url_.c_str());
+    if (PQstatus(c) != CONNECTION_OK) {
+        const std::string why = PQerrorMessage(c);
+        PQfinish(c);
+        lock.lock();
+        --open_;
+        poolChanged_.notify_one();
+        throw StoreError("postgresql: cannot connect: " + why);
+    }
+    return c;
+}
+
+void PostgresStore::release(PGconn* conn, bool healthy) {
+    std::lock_guard lock(poolMutex_);
+    if (healthy && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE) {
+        idle_.push_back(conn);
+    } else {
+        PQfinish(conn);
+        --open_;
+    }
+    poolChanged_.notify_one();
+}
+
+template <class F>
+auto PostgresStore::transaction(F&& work) {
+    PGconn* conn = acquire();
+    PgSession db(conn);
+    try {
+        db.exec("BEGIN");
+        if constexpr (std::is_void_v<decltype(work(db))>) {
+            work(db);
+            db.exec("COMMIT");
+            release(conn, true);
+        } else {
+            auto result = work(db);
+            db.exec("COMMIT");
+            release(conn, true);
+            return result;
+        }
+    } catch (...) {
+        if (PQtransactionStatus(conn) != PQTRANS_IDLE) {
+            try {
+                db.exec("ROLLBACK");
+            } catch (...) {
+            }
+        }
+        release(conn, PQstatus(conn) == CONNECTION_OK);
+        throw;
+    }
+}
+
+void PostgresStore::syncUser(const UserSync& u, Seconds now) {
+    transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+                   move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+               VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $10, 1, $5, 0)
+               ON CONFLICT(user_id) DO UPDATE SET
+                   user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
+                   cash_rises = users.cash_rises + CASE WHEN excluded.cash > users.cash THEN 1 ELSE 0 END,
+                   cash_peak = GREATEST(users.cash_peak, excluded.cash),
+                   cash = excluded.cash, sign_num = excluded.sign_num, time_num = excluded.time_num,
+                   vip = excluded.vip, move_ad = excluded.move_ad, last_seen = excluded.last_seen,
+                   syncs = users.syncs + 1
+               RETURNING (xmax = 0))",
+            u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
+        if (r.rows() == 1 && r.text(0, 0) == "t") count(db, now, "new_user");
+        count(db, now, "sync");
+    });
+}
+
+Stored PostgresStore::addCashOut(const CashOutRequest& c, Seconds now) {
+    return transaction([&](PgSession& db) {
+        std::optional<double> available;
+        std::int64_t rises = 0;
+        {
+            PgResult r = db.run("SELECT cash_peak, cash_rises FROM users WHERE user_id = $1 FOR UPDATE", c.userId);
+            if (r.rows() == 1) {
+                available = r.real(0, 0);
+                rises = r.integer(0, 1);
+            }
+        }
+        PgResult ins = db.run(
+            R"(INSERT INTO cash_outs(user_id, exchange_money, pay_pal_count, trade_id, deal_des,
+                   repeat_key, received_at, flags, available_cash)
+               VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) ON CONFLICT(user_id, repeat_key) DO NOTHING)",
+            c.userId, c.exchangeMoney, c.payPalCount, c.tradeID, c.dealDes, cashOutRepeatKey(c, rises), now,
+            cashOutFlags(c, available, rules_), available);
+        if (ins.affected() == 0) return Stored::Repeat;
+        db.run("UPDATE users SET cash_peak = GREATEST(0, cash_peak - $1) WHERE user_id = $2",
+               static_cast<double>(c.exchangeMoney), c.userId);
+        count(db, now, "cash_out");
+        return Stored::New;
+    });
+}
+
+void PostgresStore::addReport(const Report& r, Seconds now) {
+    transaction([&](PgSession& db) {
+        db.run("INSERT INTO reports(user_id, contact_info, report, title, received_at) VALUES ($1, $2, $3, $4, $5)",
+               r.userId, r.contactInfo, r.report, r.title, now);
+        count(db, now, "report");
+    });
+}
+
+Stored PostgresStore::addOrder(const Order& o, Seconds now) {
+    return transaction([&](PgSession& db) {
+        // Two processes must not both miss each other's copy of one order.
+        db.run("SELECT pg_advisory_xact_lock(hashtext($1))", o.userId);
+        PgResult seen = db.run(
+            R"(SELECT 1 FROM orders WHERE user_id = $1 AND received_at >= $2 AND item = $3 AND money = $4
+                   AND pay_id = $5 AND payway = $6 AND state = $7 LIMIT 1)",
+            o.userId, now - rules_.orderRepeatWindow, o.item, o.money, o.payID, o.payway, o.state);
+        if (seen.rows() > 0) return Stored::Repeat;
+        db.run(R"(INSERT INTO orders(user_id, item, money, pay_id, payway, state, test, received_at)
+                  VALUES ($1, $2, $3, $4, $5, $6, $7, $8))",
+               o.userId, o.item, o.money, o.payID, o.payway, o.state, o.isTest() ? "true" : "false", now);
+        if (o.isTest()) count(db, now, "test_order");
+        else if (o.state == 1) count(db, now, "order_claim");
+        return Stored::New;
+    });
+}
+
+void PostgresStore::countRejected(Seconds now) {
+    transaction([&](PgSession& db) { count(db, now, "rejected"); });
+}
+
+std::optional<UserRow> PostgresStore::user(const std::string& userId) {
+    return transaction([&](PgSession& db) -> std::optional<UserRow> {
+        PgResult r = db.run((std::string("SELECT ") + kUserColumns + " FROM users WHERE user_id = $1").c_str(), userId);
+        if (r.rows() == 0) return std::nullopt;
+        return readUser(r, 0);
+    });
+}
+
+std::vector<UserRow> PostgresStore::findUsers(const std::string& query, int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run((std::string("SELECT ") + kUserColumns +
+                             " FROM users WHERE user_id = $1 OR user_name ILIKE $2 ESCAPE '\\' "
+                             "ORDER BY last_seen DESC, user_id LIMIT $3")
+                                .c_str(),
+                            query, containsPattern(query), limit);
+        std::vector<UserRow> out;
+        for (int i = 0; i < r.rows(); ++i) out.push_back(readUser(r, i));
+        return out;
+    });
+}
+
+std::vector<CashOutRow> PostgresStore::cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
+                                                int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(SELECT id, user_id, exchange_money, pay_pal_count, trade_id, deal_des, received_at, flags,
+                      available_cash, status, decided_by, decided_at FROM cash_outs
+               WHERE ($1 = '' OR status = $1) AND ($2 = '' OR user_id = $2) ORDER BY id DESC LIMIT $3)",
+            status ? toText(*status) : "", userId, limit);
+        std::vector<CashOutRow> out;
+        for (int i = 0; i < r.rows(); ++i) {
+            CashOutRow c;
+            c.id = r.integer(i, 0);
+            c.request.userId = r.text(i, 1);
+            c.request.exchangeMoney = r.integer(i, 2);
+            c.request.payPalCount = r.text(i, 3);
+            c.request.tradeID = r.text(i, 4);
+            c.request.dealDes = r.text(i, 5);
+            c.receivedAt = r.integer(i, 6);
+            c.flags = r.text(i, 7);
+            if (!r.isNull(i, 8)) c.availableCash = r.real(i, 8);
+            c.status = cashOutStatusFromText(r.text(i, 9));
+            c.decidedBy = r.text(i, 10);
+            c.decidedAt = r.integer(i, 11);
+            out.push_back(std::move(c));
+        }
+        return out;
+    });
+}
+
+bool PostgresStore::decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            "UPDATE cash_outs SET status = $1, decided_by = $2, decided_at = $3 WHERE id = $4 AND status = 'pending'",
+            toText(decision), who, now, id);
+        return r.affected() == 1;
+    });
+}
+
+std::vector<ReportRow> PostgresStore::reports(bool unansweredOnly, const std::string& userId, int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(SELECT id, user_id, contact_info, report, title, received_at, answered_by, answered_at FROM reports
+               WHERE ($1 = 0 OR answered_by = '') AND ($2 = '' OR user_id = $2) ORDER BY id DESC LIMIT $3)",
+            unansweredOnly ? 1 : 0, userId, limit);
+        std::vector<ReportRow> out;
+        for (int i = 0; i < r.rows(); ++i) {
+            ReportRow row;
+            row.id = r.integer(i, 0);
+            row.report = {r.text(i, 1), r.text(i, 2), r.text(i, 3), r.text(i, 4)};
+            row.receivedAt = r.integer(i, 5);
+            row.answeredBy = r.text(i, 6);
+            row.answeredAt = r.integer(i, 7);
+            out.push_back(std::move(row));
+        }
+        return out;
+    });
+}
+
+bool PostgresStore::markAnswered(std::int64_t id, const std::string& who, Seconds now) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run("UPDATE reports SET answered_by = $1, answered_at = $2 WHERE id = $3 AND answered_by = ''",
+                            who, now, id);
+        return r.affected() == 1;
+    });
+}
+
+std::vector<OrderRow> PostgresStore::orders(bool test, const std::string& userId, int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(SELECT id, user_id, item, money, pay_id, payway, state, received_at FROM orders
+               WHERE test = $1 AND ($2 = '' OR user_id = $2) ORDER BY id DESC LIMIT $3)",
+            test ? "true" : "false", userId, limit);
+        std::vector<OrderRow> out;
+        for (int i = 0; i < r.rows(); ++i) {
+            OrderRow row;
+            row.id = r.integer(i, 0);
+            row.order.userId = r.text(i, 1);
+            row.order.item = r.text(i, 2);
+            row.order.money = r.real(i, 3);
+            row.order.payID = r.text(i, 4);
+            row.order.payway = r.text(i, 5);
+            row.order.state = static_cast<int>(r.integer(i, 6));
+            row.receivedAt = r.integer(i, 7);
+            out.push_back(std::move(row));
+        }
+        return out;
+    });
+}
+
+std::vector<DayCounts> PostgresStore::days(int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(SELECT day, kind, n FROM daily_counts WHERE day IN
+                   (SELECT DISTINCT day FROM daily_counts ORDER BY day DESC LIMIT $1) ORDER BY day DESC)",
+            limit);
+        std::vector<DayCounts> out;
+        for (int i = 0; i < r.rows(); ++i) {
+            addDayCount(out, r.text(i, 0), r.text(i, 1), r.integer(i, 2));
+        }
+        return out;
+    });
+}
+
+}  // namespace lollan::server

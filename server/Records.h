@@ -1,0 +1,102 @@
+#pragma once
+// What the game sends, once validated, and what the operator reads back.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lollan::server {
+
+// Unix seconds, UTC.
+using Seconds = std::int64_t;
+
+struct UserSync {
+    std::string userId;
+    std::string userName;
+    std::int64_t hp = 0;
+    std::int64_t diamond = 0;
+    double cash = 0;
+    std::int64_t signNum = 0;
+    std::int64_t timeNum = 0;
+    std::string vip;  // "" or the VIP expiry, month first
+    std::string moveAd;
+};
+
+struct CashOutRequest {
+    std::string userId;
+    std::int64_t exchangeMoney = 0;
+    std::string payPalCount;
+    std::string tradeID;
+    std::string dealDes;
+};
+
+struct Report {
+    std::string userId;
+    std::string contactInfo;
+    std::string report;
+    std::string title;
+};
+
+struct Order {
+    std::string userId;
+    std::string item;
+    double money = 0;
+    std::string payID;
+    std::string payway;
+    int state = 0;  // 1 = the game says it granted the purchase
+    bool isTest() const { return payway == "test"; }
+};
+
+// Stored rows, for the console and the tests.
+struct UserRow {
+    UserSync sync;
+    Seconds firstSeen = 0;
+    Seconds lastSeen = 0;
+    std::int64_t syncs = 0;
+};
+
+enum class CashOutStatus { Pending, Approved, Rejected };
+const char* toText(CashOutStatus status);
+CashOutStatus cashOutStatusFromText(const std::string& text);  // unknown -> Pending
+
+struct CashOutRow {
+    std::int64_t id = 0;
+    CashOutRequest request;
+    Seconds receivedAt = 0;
+    // Why the operator should look twice; empty when nothing stood out.
+    std::string flags;
+    // What the user could cash out when the request came in: the most cash they
+    // synced since their previous cash-out, less that cash-out. None for a user
+    // who never synced.
+    std::optional<double> availableCash;
+    CashOutStatus status = CashOutStatus::Pending;
+    std::string decidedBy;
+    Seconds decidedAt = 0;
+};
+
+struct ReportRow {
+    std::int64_t id = 0;
+    Report report;
+    Seconds receivedAt = 0;
+    std::string answeredBy;  // empty while unanswered
+    Seconds answeredAt = 0;
+};
+
+struct OrderRow {
+    std::int64_t id = 0;
+    Order order;
+    Seconds receivedAt = 0;
+};
+
+// One UTC day of traffic, "YYYY-MM-DD".
+struct DayCounts {
+    std::string day;
+    std::int64_t newUsers = 0;
+    std::int64_t syncs = 0;
+    std::int64_t cashOuts = 0;
+    std::int64_t reports = 0;
+    std::int64_t orderClaims = 0;  // state 1, not test
+    std::int64_t testOrders = 0;
+    std::int64_t rejected = 0;     // requests answered 400
+};
+
+}  // namespace lollan::server

@@ -1,0 +1,69 @@
+#include "server/ServerOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace lollan::server {
+
+const char* const SERVER_USAGE =
+    "usage: lollan-server [options]\n"
+    "  --host H                 address to listen on (default 127.0.0.1)\n"
+    "  --port P                 port (default 8088; 0 picks a free one)\n"
+    "  --db FILE_OR_URL         SQLite file, or postgresql://... (default " "$XDG_DATA_HOME/lollan-words-server/server.db)\n"
+    "  --console-token-file F   operator token for /console/ (or LOLLAN_CONSOLE_TOKEN);\n"
+    "                           without either the console stays off\n"
+    "  --threads N              request threads (default 64)\n"
+    "  --rate-limit N           requests per second per address, bursts of 5 N (default 20; 0 = none)\n"
+    "  --help                   this text\n";
+
+std::string defaultDatabasePath() {
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
+    else base = ".";
+    return base + "/lollan-words-server/server.db";
+}
+
+namespace {
+
+int number(const std::string& flag, const std::string& text, int low, int high) {
+    std::size_t used = 0;
+    int n = 0;
+    try {
+        n = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || n < low || n > high)
+        throw std::invalid_argument(flag + " needs a number from " + std::to_string(low) + " to " +
+                                    std::to_string(high));
+    return n;
+}
+
+}  // namespace
+
+ServerOptions parseServerOptions(const std::vector<std::string>& args) {
+    ServerOptions o;
+    o.db = defaultDatabasePath();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--host") o.http.host = value();
+        else if (a == "--port") o.http.port = number(a, value(), 0, 65535);
+        else if (a == "--db") o.db = value();
+        else if (a == "--console-token-file") o.consoleTokenFile = value();
+        else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
+        else if (a == "--rate-limit") {
+            o.http.ratePerSecond = number(a, value(), 0, 1000000);
+            o.http.rateBurst = 5 * o.http.ratePerSecond;
+        } else throw std::invalid_argument("unknown option " + a);
+    }
+    if (o.db.empty()) throw std::invalid_argument("--db needs a value");
+    return o;
+}
+
+}  // namespace lollan::server

@@ -1,0 +1,495 @@
+#include "server/SqliteStore.h"
+
+#include <filesystem>
+#include <unordered_map>
+
+namespace lollan::server {
+
+// A cached prepared statement, reset and unbound when the handle goes away.
+class SqliteStmt {
+public:
+    SqliteStmt(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    ~SqliteStmt() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    SqliteStmt(const SqliteStmt&) = delete;
+    SqliteStmt& operator=(const SqliteStmt&) = delete;
+
+    template <class... Args>
+    SqliteStmt& bind(const Args&... args) {
+        int i = 0;
+        (bindOne(++i, args), ...);
+        return *this;
+    }
+    // True while there is a row to read.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    }
+    std::int64_t integer(int col) const { return sqlite3_column_int64(stmt_, col); }
+    double real(int col) const { return sqlite3_column_double(stmt_, col); }
+    bool isNull(int col) const { return sqlite3_column_type(stmt_, col) == SQLITE_NULL; }
+    std::string text(int col) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, col));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, col))) : std::string();
+    }
+
+private:
+    void check(int rc) {
+        if (rc != SQLITE_OK) throw StoreError(std::string("sqlite bind: ") + sqlite3_errmsg(db_));
+    }
+    void bindOne(int i, const std::string& v) {
+        check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+    }
+    void bindOne(int i, const char* v) { bindOne(i, std::string(v)); }
+    void bindOne(int i, std::int64_t v) { check(sqlite3_bind_int64(stmt_, i, v)); }
+    void bindOne(int i, int v) { check(sqlite3_bind_int64(stmt_, i, v)); }
+    void bindOne(int i, double v) { check(sqlite3_bind_double(stmt_, i, v)); }
+    void bindOne(int i, const std::optional<double>& v) {
+        if (v) bindOne(i, *v);
+        else check(sqlite3_bind_null(stmt_, i));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_;
+};
+
+class SqliteDb {
+public:
+    SqliteDb(const std::string& path, bool readOnly) {
+        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                          SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_extended_result_codes(db_, 1);
+    }
+    ~SqliteDb() {
+        for (auto& [sql, stmt] : cache_) sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+    }
+    SqliteDb(const SqliteDb&) = delete;
+    SqliteDb& operator=(const SqliteDb&) = delete;
+
+    void exec(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string why = message ? message : sqlite3_errmsg(db_);
+            sqlite3_free(message);
+            throw StoreError("sqlite: " + why);
+        }
+    }
+    SqliteStmt prepare(const char* sql) {
+        auto it = cache_.find(sql);
+        if (it == cache_.end()) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+                throw StoreError(std::string("sqlite prepare: ") + sqlite3_errmsg(db_));
+            it = cache_.emplace(sql, stmt).first;
+        }
+        return SqliteStmt(db_, it->second);
+    }
+    std::int64_t changes() const { return sqlite3_changes64(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+namespace {
+
+// Each entry moves the schema one version up; never edit a shipped one.
+const char* const kMigrations[] = {
+    R"(CREATE TABLE users(
+        user_id TEXT PRIMARY KEY, user_name TEXT NOT NULL, hp INTEGER NOT NULL,
+        diamond INTEGER NOT NULL, cash REAL NOT NULL, sign_num INTEGER NOT NULL,
+        time_num INTEGER NOT NULL, vip TEXT NOT NULL, move_ad TEXT NOT NULL,
+        first_seen INTEGER NOT NULL, last_seen INTEGER NOT NULL, syncs INTEGER NOT NULL,
+        cash_peak REAL NOT NULL, cash_rises INTEGER NOT NULL);
+    CREATE INDEX users_last_seen ON users(last_seen);
+    CREATE TABLE cash_outs(
+        id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, exchange_money INTEGER NOT NULL,
+        pay_pal_count TEXT NOT NULL, trade_id TEXT NOT NULL, deal_des TEXT NOT NULL,
+        repeat_key TEXT NOT NULL, received_at INTEGER NOT NULL, flags TEXT NOT NULL,
+        available_cash REAL, status TEXT NOT NULL DEFAULT 'pending',
+        decided_by TEXT NOT NULL DEFAULT '', decided_at INTEGER NOT NULL DEFAULT 0,
+        UNIQUE(user_id, repeat_key));
+    CREATE INDEX cash_outs_status ON cash_outs(status, id);
+    CREATE TABLE reports(
+        id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, contact_info TEXT NOT NULL,
+        report TEXT NOT NULL, title TEXT NOT NULL, received_at INTEGER NOT NULL,
+        answered_by TEXT NOT NULL DEFAULT '', answered_at INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE orders(
+        id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, item TEXT NOT NULL, money REAL NOT NULL,
+        pay_id TEXT NOT NULL, payway TEXT NOT NULL, state INTEGER NOT NULL, test INTEGER NOT NULL,
+        received_at INTEGER NOT NULL);
+    CREATE INDEX orders_user ON orders(user_id, received_at);
+    CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, n INTEGER NOT NULL,
+        PRIMARY KEY(day, kind));)",
+};
+
+void migrate(SqliteDb& db) {
+    db.exec("BEGIN IMMEDIATE");
+    try {
+        db.exec("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+        std::int64_t version = 0;
+        {
+            auto q = db.prepare("SELECT version FROM schema_version");
+            if (q.step()) version = q.integer(0);
+            else db.prepare("INSERT INTO schema_version(version) VALUES (0)").step();
+        }
+        const auto known = static_cast<std::int64_t>(std::size(kMigrations));
+        if (version > known)
+            throw StoreError("the database has schema version " + std::to_string(version) +
+                             ", newer than this server (" + std::to_string(known) + ")");
+        for (; version < known; ++version) db.exec(kMigrations[version]);
+        db.prepare("UPDATE schema_version SET version = ?").bind(version).step();
+        db.exec("COMMIT");
+    } catch (...) {
+        db.exec("ROLLBACK");
+        throw;
+    }
+}
+
+void count(SqliteDb& db, Seconds now, const char* kind) {
+    db.prepare("INSERT INTO daily_counts(day, kind, n) VALUES (?, ?, 1) "
+               "ON CONFLICT(day, kind) DO UPDATE SET n = n + 1")
+        .bind(utcDay(now), kind)
+        .step();
+}
+
+constexpr const char* kUserColumns =
+    "user_id, user_name, hp, diamond, cash, sign_num, time_num, vip, move_ad, first_seen, last_seen, syncs";
+
+UserRow readUser(const SqliteStmt& q) {
+    UserRow r;
+    r.sync.userId = q.text(0);
+    r.sync.userName = q.text(1);
+    r.sync.hp = q.integer(2);
+    r.sync.diamond = q.integer(3);
+    r.sync.cash = q.real(4);
+    r.sync.signNum = q.integer(5);
+    r.sync.timeNum = q.integer(6);
+    r.sync.vip = q.text(7);
+    r.sync.moveAd = q.text(8);
+    r.firstSeen = q.integer(9);
+    r.lastSeen = q.integer(10);
+    r.syncs = q.integer(11);
+    return r;
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rules_(rules) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    writer_ = std::make_unique<SqliteDb>(path, false);
+    writer_->exec("PRAGMA journal_mode=WAL");
+    // FULL: a commit is on disk before its request is answered, power cut included.
+    writer_->exec("PRAGMA synchronous=FULL");
+    writer_->exec("PRAGMA foreign_keys=ON");
+    migrate(*writer_);
+    reader_ = std::make_unique<SqliteDb>(path, true);
+    writerThread_ = std::thread([this] { writerLoop(); });
+}
+
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+        queueChanged_.notify_all();
+    }
+    writerThread_.join();
+}
+
+void SqliteStore::write(std::function<void(SqliteDb&)> work) {
+    Job job{std::move(work), nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    if (stopping_) throw StoreError("the store is closing");
+    queue_.push_back(&job);
+    queueChanged_.notify_one();
+    jobsDone_.wait(lock, [&] { return job.done; });
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+void SqliteStore::writerLoop() {
+    std::unique_lock lock(queueMutex_);
+    for (;;) {
+        queueChanged_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and everything queued is answered
+        std::deque<Job*> batch;
+        batch.swap(queue_);
+        lock.unlock();
+        runBatch(batch);
+        lock.lock();
+        for (Job* job : batch) job->done = true;
+        jobsDone_.notify_all();
+    }
+}
+
+void SqliteStore::runBatch(std::deque<Job*>& batch) {
+    SqliteDb& db = *writer_;
+    try {
+        db.exec("BEGIN IMMEDIATE");
+    } catch (...) {
+        for (Job* job : batch) job->error = std::current_exception();
+        return;
+    }
+    for (Job* job : batch) {
+        try {
+            db.exec("SAVEPOINT request");
+            try {
+                job->work(db);
+                db.exec("RELEASE request");
+            } catch (...) {
+                job->error = std::current_exception();
+                db.exec("ROLLBACK TO request");
+                db.exec("RELEASE request");
+            }
+        } catch (...) {
+            if (!job->error) job->error = std::current_exception();
+        }
+    }
+    try {
+        db.exec("COMMIT");
+    } catch (...) {
+        const auto error = std::current_exception();
+        try {
+            db.exec("ROLLBACK");
+        } catch (...) {
+        }
+        for (Job* job : batch) job->error = error;
+    }
+}
+
+void SqliteStore::syncUser(const UserSync& u, Seconds now) {
+    write([&](SqliteDb& db) {
+        bool known = false;
+        {
+            auto q = db.prepare("SELECT 1 FROM users WHERE user_id = ?");
+            known = q.bind(u.userId).step();
+        }
+        db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+                          move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+                      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0)
+                      ON CONFLICT(user_id) DO UPDATE SET
+                          user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
+                          cash_rises = cash_rises + (excluded.cash > cash),
+                          cash_peak = max(cash_peak, excluded.cash),
+                          cash = excluded.cash, sign_num = excluded.sign_num,
+                          time_num = excluded.time_num, vip = excluded.vip, move_ad = excluded.move_ad,
+                          last_seen = excluded.last_seen, syncs = syncs + 1)")
+            .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
+            .step();
+        if (!known) count(db, now, "new_user");
+        count(db, now, "sync");
+    });
+}
+
+Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
+    Stored result = Stored::New;
+    write([&](SqliteDb& db) {
+        std::optional<double> available;
+        std::int64_t rises = 0;
+        {
+            auto q = db.prepare("SELECT cash_peak, cash_rises FROM users WHERE user_id = ?");
+            if (q.bind(c.userId).step()) {
+                available = q.real(0);
+                rises = q.integer(1);
+            }
+        }
+        db.prepare(R"(INSERT INTO cash_outs(user_id, exchange_money, pay_pal_count, trade_id, deal_des,
+                          repeat_key, received_at, flags, available_cash)
+                      VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, repeat_key) DO NOTHING)")
+            .bind(c.userId, c.exchangeMoney, c.payPalCount, c.tradeID, c.dealDes, cashOutRepeatKey(c, rises),
+                  now, cashOutFlags(c, available, rules_), available)
+            .step();
+        if (db.changes() == 0) {
+            result = Stored::Repeat;
+            return;
+        }
+        db.prepare("UPDATE users SET cash_peak = max(0, cash_peak - ?) WHERE user_id = ?")
+            .bind(static_cast<double>(c.exchangeMoney), c.userId)
+            .step();
+        count(db, now, "cash_out");
+    });
+    return result;
+}
+
+void SqliteStore::addReport(const Report& r, Seconds now) {
+    write([&](SqliteDb& db) {
+        db.prepare("INSERT INTO reports(user_id, contact_info, report, title, received_at) VALUES (?, ?, ?, ?, ?)")
+            .bind(r.userId, r.contactInfo, r.report, r.title, now)
+            .step();
+        count(db, now, "report");
+    });
+}
+
+Stored SqliteStore::addOrder(const Order& o, Seconds now) {
+    Stored result = Stored::New;
+    write([&](SqliteDb& db) {
+        {
+            auto q = db.prepare(R"(SELECT 1 FROM orders WHERE user_id = ? AND received_at >= ? AND item = ?
+                                   AND money = ? AND pay_id = ? AND payway = ? AND state = ? LIMIT 1)");
+            if (q.bind(o.userId, now - rules_.orderRepeatWindow, o.item, o.money, o.payID, o.payway, o.state)
+                    .step()) {
+                result = Stored::Repeat;
+                return;
+            }
+        }
+        db.prepare(R"(INSERT INTO orders(user_id, item, money, pay_id, payway, state, test, received_at)
+                      VALUES (?, ?, ?, ?, ?, ?, ?, ?))")
+            .bind(o.userId, o.item, o.money, o.payID, o.payway, o.state, o.isTest() ? 1 : 0, now)
+            .step();
+        if (o.isTest()) count(db, now, "test_order");
+        else if (o.state == 1) count(db, now, "order_claim");
+    });
+    return result;
+}
+
+void SqliteStore::countRejected(Seconds now) {
+    write([&](SqliteDb& db) { count(db, now, "rejected"); });
+}
+
+std::optional<UserRow> SqliteStore::user(const std::string& userId) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare((std::string("SELECT ") + kUserColumns + " FROM users WHERE user_id = ?").c_str());
+    if (!q.bind(userId).step()) return std::nullopt;
+    return readUser(q);
+}
+
+std::vector<UserRow> SqliteStore::findUsers(const std::string& query, int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare((std::string("SELECT ") + kUserColumns +
+                               " FROM users WHERE user_id = ?1 OR user_name LIKE ?2 ESCAPE '\\' "
+                               "ORDER BY last_seen DESC, user_id LIMIT ?3")
+                                  .c_str());
+    q.bind(query, containsPattern(query), limit);
+    std::vector<UserRow> out;
+    while (q.step()) out.push_back(readUser(q));
+    return out;
+}
+
+std::vector<CashOutRow> SqliteStore::cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
+                                              int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        R"(SELECT id, user_id, exchange_money, pay_pal_count, trade_id, deal_des, received_at, flags,
+                  available_cash, status, decided_by, decided_at FROM cash_outs
+           WHERE (?1 = '' OR status = ?1) AND (?2 = '' OR user_id = ?2) ORDER BY id DESC LIMIT ?3)");
+    q.bind(status ? toText(*status) : "", userId, limit);
+    std::vector<CashOutRow> out;
+    while (q.step()) {
+        CashOutRow r;
+        r.id = q.integer(0);
+        r.request.userId = q.text(1);
+        r.request.exchangeMoney = q.integer(2);
+        r.request.payPalCount = q.text(3);
+        r.request.tradeID = q.text(4);
+        r.request.dealDes = q.text(5);
+        r.receivedAt = q.integer(6);
+        r.flags = q.text(7);
+        if (!q.isNull(8)) r.availableCash = q.real(8);
+        r.status = cashOutStatusFromText(q.text(9));
+        r.decidedBy = q.text(10);
+        r.decidedAt = q.integer(11);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+bool SqliteStore::decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) {
+    bool changed = false;
+    write([&](SqliteDb& db) {
+        db.prepare("UPDATE cash_outs SET status = ?, decided_by = ?, decided_at = ? WHERE id = ? AND status = 'pending'")
+            .bind(toText(decision), who, now, id)
+            .step();
+        changed = db.changes() == 1;
+    });
+    return changed;
+}
+
+std::vector<ReportRow> SqliteStore::reports(bool unansweredOnly, const std::string& userId, int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        R"(SELECT id, user_id, contact_info, report, title, received_at, answered_by, answered_at FROM reports
+           WHERE (?1 = 0 OR answered_by = '') AND (?2 = '' OR user_id = ?2) ORDER BY id DESC LIMIT ?3)");
+    q.bind(unansweredOnly ? 1 : 0, userId, limit);
+    std::vector<ReportRow> out;
+    while (q.step()) {
+        ReportRow r;
+        r.id = q.integer(0);
+        r.report = {q.text(1), q.text(2), q.text(3), q.text(4)};
+        r.receivedAt = q.integer(5);
+        r.answeredBy = q.text(6);
+        r.answeredAt = q.integer(7);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+bool SqliteStore::markAnswered(std::int64_t id, const std::string& who, Seconds now) {
+    bool changed = false;
+    write([&](SqliteDb& db) {
+        db.prepare("UPDATE reports SET answered_by = ?, answered_at = ? WHERE id = ? AND answered_by = ''")
+            .bind(who, now, id)
+            .step();
+        changed = db.changes() == 1;
+    });
+    return changed;
+}
+
+std::vector<OrderRow> SqliteStore::orders(bool test, const std::string& userId, int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        R"(SELECT id, user_id, item, money, pay_id, payway, state, received_at FROM orders
+           WHERE test = ?1 AND (?2 = '' OR user_id = ?2) ORDER BY id DESC LIMIT ?3)");
+    q.bind(test ? 1 : 0, userId, limit);
+    std::vector<OrderRow> out;
+    while (q.step()) {
+        OrderRow r;
+        r.id = q.integer(0);
+        r.order.userId = q.text(1);
+        r.order.item = q.text(2);
+        r.order.money = q.real(3);
+        r.order.payID = q.text(4);
+        r.order.payway = q.text(5);
+        r.order.state = static_cast<int>(q.integer(6));
+        r.receivedAt = q.integer(7);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+std::vector<DayCounts> SqliteStore::days(int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        R"(SELECT day, kind, n FROM daily_counts WHERE day IN
+               (SELECT DISTINCT day FROM daily_counts ORDER BY day DESC LIMIT ?) ORDER BY day DESC)");
+    q.bind(limit);
+    std::vector<DayCounts> out;
+    while (q.step()) {
+        addDayCount(out, q.text(0), q.text(1), q.integer(2));
+    }
+    return out;
+}
+
+std::string SqliteStore::integrityCheck() {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare("PRAGMA integrity_check");
+    std::string out;
+    while (q.step()) {
+        if (!out.empty()) out += "; ";
+        out += q.text(0);
+    }
+    return out;
+}
+
+}  // namespace lollan::server

@@ -1,0 +1,72 @@
+#pragma once
+// SQLite storage: WAL, one writer connection on its own thread and one reader.
+// Writes queue up for the writer, which runs every waiting write in one
+// transaction (each under its own savepoint, so one failing write takes only
+// itself back) and commits with a full sync before any of them is answered:
+// many concurrent requests then share one fsync.
+#include <sqlite3.h>
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "server/Store.h"
+
+namespace lollan::server {
+
+class SqliteDb;
+
+class SqliteStore : public Store {
+public:
+    SqliteStore(const std::string& path, const StoreRules& rules);
+    ~SqliteStore() override;
+
+    void syncUser(const UserSync& sync, Seconds now) override;
+    Stored addCashOut(const CashOutRequest& request, Seconds now) override;
+    void addReport(const Report& report, Seconds now) override;
+    Stored addOrder(const Order& order, Seconds now) override;
+    void countRejected(Seconds now) override;
+
+    std::optional<UserRow> user(const std::string& userId) override;
+    std::vector<UserRow> findUsers(const std::string& query, int limit) override;
+    std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
+                                     int limit) override;
+    bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who,
+                       Seconds now) override;
+    std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId, int limit) override;
+    bool markAnswered(std::int64_t id, const std::string& who, Seconds now) override;
+    std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) override;
+    std::vector<DayCounts> days(int limit) override;
+
+    // "ok" or the problems PRAGMA integrity_check finds.
+    std::string integrityCheck();
+
+private:
+    struct Job {
+        std::function<void(SqliteDb&)> work;
+        std::exception_ptr error;
+        bool done = false;
+    };
+    // Runs `work` inside the writer's next transaction and waits for its commit.
+    void write(std::function<void(SqliteDb&)> work);
+    void writerLoop();
+    void runBatch(std::deque<Job*>& batch);
+
+    StoreRules rules_;
+    std::unique_ptr<SqliteDb> writer_;
+    std::unique_ptr<SqliteDb> reader_;
+    std::mutex readMutex_;
+
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
+    std::condition_variable jobsDone_;
+    std::deque<Job*> queue_;
+    bool stopping_ = false;
+    std::thread writerThread_;
+};
+
+}  // namespace lollan::server

@@ -1,0 +1,71 @@
+#include "server/Store.h"
+
+#include <ctime>
+
+#include "server/PostgresStore.h"
+#include "server/SqliteStore.h"
+
+namespace lollan::server {
+
+bool isPostgresAddress(const std::string& where) {
+    return where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0;
+}
+
+std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules) {
+    if (isPostgresAddress(where)) return std::make_unique<PostgresStore>(where, rules);
+    return std::make_unique<SqliteStore>(where, rules);
+}
+
+std::string utcDay(Seconds at) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+std::string cashOutRepeatKey(const CashOutRequest& request, std::int64_t cashRises) {
+    if (request.tradeID != SHARED_TRADE_ID) return "id:" + request.tradeID;
+    return "shared:" + std::to_string(cashRises) + ":" + std::to_string(request.exchangeMoney) + ":" +
+           request.payPalCount;
+}
+
+std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash,
+                         const StoreRules& rules) {
+    std::string flags;
+    auto add = [&](const char* flag) {
+        if (!flags.empty()) flags += ",";
+        flags += flag;
+    };
+    const auto money = static_cast<double>(request.exchangeMoney);
+    if (!availableCash) add("unknown user");
+    else if (money > *availableCash + 1e-9) add("above synced cash");
+    if (money > rules.mostEarnableCash + 1e-9) add("above earnable cash");
+    if (request.payPalCount.empty()) add("no account");
+    return flags;
+}
+
+void addDayCount(std::vector<DayCounts>& days, const std::string& day, const std::string& kind, std::int64_t n) {
+    if (days.empty() || days.back().day != day) days.push_back(DayCounts{day});
+    DayCounts& d = days.back();
+    if (kind == "new_user") d.newUsers = n;
+    else if (kind == "sync") d.syncs = n;
+    else if (kind == "cash_out") d.cashOuts = n;
+    else if (kind == "report") d.reports = n;
+    else if (kind == "order_claim") d.orderClaims = n;
+    else if (kind == "test_order") d.testOrders = n;
+    else if (kind == "rejected") d.rejected = n;
+}
+
+std::string containsPattern(const std::string& text) {
+    std::string out = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '%';
+    return out;
+}
+
+}  // namespace lollan::server

@@ -1,0 +1,83 @@
+#pragma once
+// The server's storage, one interface over SQLite (embedded, the default) and
+// PostgreSQL (several server processes sharing one database). Every write is
+// one transaction: a request is stored whole or not at all, and the server
+// answers "ok" only once the transaction has committed.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/Records.h"
+
+namespace lollan::server {
+
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The trade id today's game puts on every cash-out.
+inline constexpr const char* SHARED_TRADE_ID = "tradeID123";
+
+struct StoreRules {
+    // The most cash a player can earn in the game: one boss reward per land,
+    // doubled by its ad (5 lands x 2 x 0.5). A cash-out above it is flagged.
+    double mostEarnableCash = 5.0;
+    // An order identical to one the same user sent this many seconds ago or
+    // less is the same order sent twice.
+    Seconds orderRepeatWindow = 10;
+};
+
+enum class Stored { New, Repeat };
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // Writes. Each throws StoreError when the database fails; nothing is then stored.
+    virtual void syncUser(const UserSync& sync, Seconds now) = 0;
+    // Stored pending and never paid by the server; flagged when it asks for more
+    // than the user can have. A repeat (see the README) is stored once.
+    virtual Stored addCashOut(const CashOutRequest& request, Seconds now) = 0;
+    virtual void addReport(const Report& report, Seconds now) = 0;
+    virtual Stored addOrder(const Order& order, Seconds now) = 0;
+    // One request answered 400.
+    virtual void countRejected(Seconds now) = 0;
+
+    // Operator reads and decisions; newest first.
+    virtual std::optional<UserRow> user(const std::string& userId) = 0;
+    // By exact id, or by a part of the name (case-insensitive for ASCII).
+    virtual std::vector<UserRow> findUsers(const std::string& query, int limit) = 0;
+    virtual std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status,
+                                             const std::string& userId, int limit) = 0;
+    // Only a pending request can be decided; false otherwise.
+    virtual bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who,
+                               Seconds now) = 0;
+    virtual std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId,
+                                           int limit) = 0;
+    virtual bool markAnswered(std::int64_t id, const std::string& who, Seconds now) = 0;
+    virtual std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) = 0;
+    virtual std::vector<DayCounts> days(int limit) = 0;
+};
+
+// A "postgresql://" or "postgres://" address opens PostgreSQL, anything else is
+// a SQLite file (made, with its folder, when missing). Creates or migrates the schema.
+std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules = {});
+bool isPostgresAddress(const std::string& where);
+
+// Shared by both backends.
+std::string utcDay(Seconds at);  // "YYYY-MM-DD"
+// The key under which a cash-out counts as already stored. A trade id of its own
+// is the key; the shared legacy id is made unique by what changes between two
+// real cash-outs of one player: each needs the balance to have risen since.
+std::string cashOutRepeatKey(const CashOutRequest& request, std::int64_t cashRises);
+// The reasons to look twice at a cash-out, comma-separated, or "".
+std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash,
+                         const StoreRules& rules);
+// Folds one stored (day, kind, count) row into `days`; rows come grouped by day.
+void addDayCount(std::vector<DayCounts>& days, const std::string& day, const std::string& kind, std::int64_t n);
+// A LIKE pattern matching `text` anywhere, with \ as the escape.
+std::string containsPattern(const std::string& text);
+
+}  // namespace lollan::server
