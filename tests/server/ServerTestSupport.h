@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/GameServer.h"
 #include "server/Store.h"
 #include "support/TempDir.h"
 
@@ -110,6 +111,38 @@ private:
     if (!::lollan::server::test::FreshDatabase::available(backend))                               \
     GTEST_SKIP() << "no PostgreSQL for the tests: set LOLLAN_TEST_POSTGRES (scripts/with-postgres " \
                     "does) to run them"
+
+// A GameServer in this process on a free loopback port, serving on its own thread.
+class InProcessServer {
+public:
+    InProcessServer(Store& store, ServerConfig config = {}, GameServer::WallClock clock = GameServer::systemNow)
+        : server_(store, withFreePort(std::move(config)), std::move(clock)) {}
+    ~InProcessServer() { stop(); }
+
+    GameServer& server() { return server_; }
+    void start() {
+        port_ = server_.bind();
+        thread_ = std::thread([this] { server_.serve(); });
+        while (!server_.running()) std::this_thread::yield();
+    }
+    void stop() {
+        if (!thread_.joinable()) return;
+        server_.stop();
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    static ServerConfig withFreePort(ServerConfig c) {
+        c.host = "127.0.0.1";
+        c.port = 0;
+        c.threads = 8;
+        return c;
+    }
+    GameServer server_;
+    std::thread thread_;
+    int port_ = -1;
+};
 
 inline std::filesystem::path serverBinary() { return std::filesystem::path(LOLLAN_BIN_DIR) / "lollan-server"; }
 
