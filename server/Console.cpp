@@ -20,7 +20,8 @@ header form{margin:0}header button{background:none;border:1px solid #fff8;color:
 main{padding:18px 24px}
 h2{font-size:17px;margin:4px 0 14px}
 table{border-collapse:collapse;background:#fff;width:100%;box-shadow:0 1px 3px #0002}
-th,td{text-align:left;padding:7px 10px;border-bottom:1px solid #e6e0f0;vertical-align:top}
+th,td{text-align:left;padding:7px 10px;border-bottom:1px solid #e6e0f0;vertical-align:top;white-space:nowrap}
+td.wrap{white-space:normal;min-width:16em}
 th{background:#ece6f7;font-size:13px}
 td.num{text-align:right;font-variant-numeric:tabular-nums}
 .flag{background:#ffe2de;color:#9c1c0c;border-radius:4px;padding:1px 6px;font-size:12px;white-space:nowrap}
@@ -164,7 +165,7 @@ std::string reportTable(const std::vector<ReportRow>& rows, const std::string& c
         const std::string id = std::to_string(r.id);
         t += "<tr id=\"report-" + id + "\"><td>" + id + "</td><td>" + utcTime(r.receivedAt) + "</td>";
         if (showUser) t += "<td>" + userLink(r.report.userId) + "</td>";
-        t += "<td>" + e(r.report.title) + "</td><td><pre>" + e(r.report.report) + "</pre></td><td>" +
+        t += "<td class=\"wrap\">" + e(r.report.title) + "</td><td class=\"wrap\"><pre>" + e(r.report.report) + "</pre></td><td>" +
              e(r.report.contactInfo) + "</td><td>";
         if (r.answeredBy.empty()) {
             t += "<form class=\"inline\" method=\"post\" action=\"/console/feedback/answer\">" + csrfField(csrf) +

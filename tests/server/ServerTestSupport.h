@@ -144,6 +144,11 @@ private:
     int port_ = -1;
 };
 
+inline void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
 inline std::filesystem::path serverBinary() { return std::filesystem::path(LOLLAN_BIN_DIR) / "lollan-server"; }
 
 // build/lollan-server on 127.0.0.1 and a port it picks; killed (SIGKILL) or
@@ -201,8 +206,9 @@ public:
     bool up() const { return port_ > 0; }
     int port() const { return port_; }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::string output() const {
-        std::ifstream in(log_);
+    std::string output() const { return readText(log_); }
+    static std::string readText(const std::filesystem::path& p) {
+        std::ifstream in(p);
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
