@@ -170,17 +170,16 @@ UserRow readUser(const PgResult& r, int i) {
 PostgresStore::PostgresStore(const std::string& url, const StoreRules& rules, int connections)
     : url_(url), rules_(rules), maxConnections_(connections) {
     PGconn* conn = acquire();
-    bool healthy = true;
     try {
         PgSession db(conn);
         db.exec("SET client_min_messages = warning");
         migrate(db);
     } catch (...) {
-        healthy = PQstatus(conn) == CONNECTION_OK;
-        release(conn, healthy);
+        // No destructor runs for a store that failed to open: close it here.
+        release(conn, false);
         throw;
     }
-    release(conn, healthy);
+    release(conn, true);
 }
 
 PostgresStore::~PostgresStore() {

@@ -128,12 +128,16 @@ TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
         // No player can earn 30 in the game; the operator is told.
         EXPECT_EQ(cash[0].flags, "above earnable cash");
     }
-    const auto orders = store->orders(false, "dev-0", 5);
+    // The two orders were in flight together and may have landed in either order.
+    auto orders = store->orders(false, "dev-0", 5);
     ASSERT_EQ(orders.size(), 2u);
+    if (orders[0].order.item == "VIP2") std::swap(orders[0], orders[1]);
     EXPECT_EQ(orders[0].order.item, "3600钻石");
     EXPECT_EQ(orders[0].order.state, 1);
+    EXPECT_DOUBLE_EQ(orders[0].order.money, 24.9);
     EXPECT_EQ(orders[1].order.item, "VIP2");
     EXPECT_EQ(orders[1].order.payID, "vip2");
+    EXPECT_EQ(orders[1].order.state, 0);
 }
 
 TEST_P(GameToServerTest, ARecordTheServerRefusesIsAnsweredWithoutText) {
