@@ -1,0 +1,244 @@
+// User syncs per second against the game server on loopback: N clients, each on
+// its own keep-alive connection, send the game's user sync back to back for a
+// fixed time. The server runs in a child process (so its memory is its own)
+// with SQLite, PostgreSQL (when LOLLAN_TEST_POSTGRES names one), or a store
+// that keeps nothing: the floor of HTTP and payload checks alone.
+//
+//   server_bench [--clients 64] [--seconds 5] [--players 20000]
+#include <httplib.h>
+#include <libpq-fe.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/GameServer.h"
+#include "server/Store.h"
+
+using namespace lollan::server;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Validates like the real thing (the server does that before the store) and keeps nothing.
+class NullStore final : public Store {
+public:
+    void syncUser(const UserSync&, Seconds) override {}
+    Stored addCashOut(const CashOutRequest&, Seconds) override { return Stored::New; }
+    void addReport(const Report&, Seconds) override {}
+    Stored addOrder(const Order&, Seconds) override { return Stored::New; }
+    void countRejected(Seconds) override {}
+    std::optional<UserRow> user(const std::string&) override { return std::nullopt; }
+    std::vector<UserRow> findUsers(const std::string&, int) override { return {}; }
+    std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus>, const std::string&, int) override { return {}; }
+    bool decideCashOut(std::int64_t, CashOutStatus, const std::string&, Seconds) override { return false; }
+    std::vector<ReportRow> reports(bool, const std::string&, int) override { return {}; }
+    bool markAnswered(std::int64_t, const std::string&, Seconds) override { return false; }
+    std::vector<OrderRow> orders(bool, const std::string&, int) override { return {}; }
+    std::vector<DayCounts> days(int) override { return {}; }
+};
+
+std::string encode(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') out += ch;
+        else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// What the game sends after a change of the record.
+std::string syncPath(int player, int step) {
+    const std::string json = "{\"userId\":\"bench-" + std::to_string(player) + "\",\"userName\":\"Player " +
+                             std::to_string(player) + "\",\"hp\":" + std::to_string(15 + step % 50) +
+                             ",\"diamond\":" + std::to_string(360 + step) + ",\"cash\":" +
+                             std::to_string(step % 10) + ".5,\"signNum\":10,\"timeNum\":10,\"vip\":\"\",\"moveAd\":\"\"}";
+    return "/GameUser/addUpdateUser?basedata=" + encode(json);
+}
+
+struct Result {
+    double perSecond = 0;
+    double p50Ms = 0, p99Ms = 0, maxMs = 0;
+    long errors = 0;
+    long peakKb = 0;
+};
+
+long peakRssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// Forks the server with `makeStore`; returns its pid and port.
+template <class MakeStore>
+std::pair<pid_t, int> startServer(MakeStore makeStore, int threads) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {-1, -1};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        std::unique_ptr<Store> store = makeStore();
+        ServerConfig config;
+        config.port = 0;
+        config.threads = threads;
+        config.ratePerSecond = 0;
+        GameServer server(*store, config);
+        const int port = server.bind();
+        if (write(pipeFds[1], &port, sizeof port) != sizeof port) _exit(1);
+        close(pipeFds[1]);
+        server.serve();
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int port = -1;
+    if (read(pipeFds[0], &port, sizeof port) != sizeof port) port = -1;
+    close(pipeFds[0]);
+    return {pid, port};
+}
+
+Result load(int port, int clients, double seconds, int players) {
+    std::atomic<bool> measuring{false}, done{false};
+    std::vector<std::vector<float>> latencies(clients);
+    std::vector<long> errors(clients, 0);
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            httplib::Client http("127.0.0.1", port);
+            http.set_keep_alive(true);
+            http.set_read_timeout(10);
+            int step = 0;
+            auto& mine = latencies[c];
+            mine.reserve(200000);
+            while (!done) {
+                const int player = (c + clients * step) % players;
+                const std::string path = syncPath(player, step++);
+                const auto t0 = Clock::now();
+                auto res = http.Get(path.c_str());
+                const auto t1 = Clock::now();
+                if (!measuring) continue;
+                if (!res || res->status != 200) ++errors[c];
+                else mine.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // warm-up: connections open, caches full
+    measuring = true;
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    measuring = false;
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    done = true;
+    for (auto& t : threads) t.join();
+
+    Result r;
+    std::vector<float> all;
+    for (int c = 0; c < clients; ++c) {
+        all.insert(all.end(), latencies[c].begin(), latencies[c].end());
+        r.errors += errors[c];
+    }
+    std::sort(all.begin(), all.end());
+    r.perSecond = all.size() / elapsed;
+    if (!all.empty()) {
+        r.p50Ms = all[all.size() / 2];
+        r.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+        r.maxMs = all.back();
+    }
+    return r;
+}
+
+bool postgresRun(const char* admin, const std::string& sql) {
+    PGconn* c = PQconnectdb(admin);
+    bool ok = PQstatus(c) == CONNECTION_OK;
+    if (ok) {
+        PGresult* r = PQexec(c, sql.c_str());
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok) std::cerr << PQresultErrorMessage(r);
+        PQclear(r);
+    } else {
+        std::cerr << PQerrorMessage(c);
+    }
+    PQfinish(c);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int clients = 64;
+    double seconds = 5;
+    int players = 20000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--clients") clients = std::atoi(argv[i + 1]);
+        else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
+        else if (a == "--players") players = std::atoi(argv[i + 1]);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    const auto dir = std::filesystem::temp_directory_path() / ("lollan-server-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+
+    struct Mode {
+        std::string name;
+        std::function<std::unique_ptr<Store>()> make;
+    };
+    std::vector<Mode> modes{
+        {"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }},
+        {"SQLite", [&] { return openStore((dir / "bench.db").string()); }},
+    };
+    const char* admin = std::getenv("LOLLAN_TEST_POSTGRES");
+    std::string pgUrl;
+    if (admin && *admin && postgresRun(admin, "CREATE DATABASE lw_bench_" + std::to_string(getpid()))) {
+        const std::string a = admin;
+        const auto q = a.find('?');
+        const auto slash = a.find('/', a.find("://") + 3);
+        pgUrl = a.substr(0, slash == std::string::npos || slash > q ? q : slash) + "/lw_bench_" +
+                std::to_string(getpid()) + (q == std::string::npos ? "" : a.substr(q));
+        modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); }});
+    } else {
+        std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";
+    }
+
+    std::printf("%d clients, %.0f s each, %d players, user syncs on loopback\n\n", clients, seconds, players);
+    std::printf("| store | syncs/s | vs floor | p50 | p99 | max | errors | server peak RSS |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    double floor = 0;
+    for (const auto& mode : modes) {
+        const auto [pid, port] = startServer(mode.make, clients + 8);
+        if (pid <= 0 || port <= 0) {
+            std::printf("| %s | could not start |\n", mode.name.c_str());
+            continue;
+        }
+        const Result r = load(port, clients, seconds, players);
+        const long peak = peakRssKb(pid);
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        if (floor == 0) floor = r.perSecond;
+        std::printf("| %s | %.0f | %.0f %% | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB |\n", mode.name.c_str(),
+                    r.perSecond, 100 * r.perSecond / floor, r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0);
+        std::fflush(stdout);
+    }
+    if (!pgUrl.empty()) postgresRun(admin, "DROP DATABASE IF EXISTS lw_bench_" + std::to_string(getpid()) + " WITH (FORCE)");
+    std::filesystem::remove_all(dir);
+    return 0;
+}

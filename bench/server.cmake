@@ -1,0 +1,5 @@
+# The game server under load: user syncs per second on loopback, SQLite and
+# PostgreSQL beside a handler that stores nothing.
+if(TARGET lollan_server)
+  lollan_bench(server_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/ServerBench.cpp DEPS lollan_server)
+endif()
