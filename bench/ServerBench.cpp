@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "server/GameServer.h"
+#include "server/Html.h"
 #include "server/Store.h"
 
 using namespace lollan::server;
@@ -52,28 +53,13 @@ public:
     std::vector<DayCounts> days(int) override { return {}; }
 };
 
-std::string encode(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') out += ch;
-        else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 // What the game sends after a change of the record.
 std::string syncPath(int player, int step) {
     const std::string json = "{\"userId\":\"bench-" + std::to_string(player) + "\",\"userName\":\"Player " +
                              std::to_string(player) + "\",\"hp\":" + std::to_string(15 + step % 50) +
                              ",\"diamond\":" + std::to_string(360 + step) + ",\"cash\":" +
                              std::to_string(step % 10) + ".5,\"signNum\":10,\"timeNum\":10,\"vip\":\"\",\"moveAd\":\"\"}";
-    return "/GameUser/addUpdateUser?basedata=" + encode(json);
+    return "/GameUser/addUpdateUser?basedata=" + encodeQueryValue(json);
 }
 
 struct Result {
@@ -209,11 +195,7 @@ int main(int argc, char** argv) {
     const char* admin = std::getenv("LOLLAN_TEST_POSTGRES");
     std::string pgUrl;
     if (admin && *admin && postgresRun(admin, "CREATE DATABASE lw_bench_" + std::to_string(getpid()))) {
-        const std::string a = admin;
-        const auto q = a.find('?');
-        const auto slash = a.find('/', a.find("://") + 3);
-        pgUrl = a.substr(0, slash == std::string::npos || slash > q ? q : slash) + "/lw_bench_" +
-                std::to_string(getpid()) + (q == std::string::npos ? "" : a.substr(q));
+        pgUrl = postgresDatabaseAddress(admin, "lw_bench_" + std::to_string(getpid()));
         modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); }});
     } else {
         std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";

@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <iostream>
 
@@ -39,7 +41,7 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
     const int threads = config_.threads;
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http_.set_payload_max_length(config_.maxBodyBytes);
-    http_.set_keep_alive_max_count(1000);
+    http_.set_keep_alive_max_count(100000);
     http_.set_keep_alive_timeout(5);
     http_.set_read_timeout(5, 0);
     http_.set_write_timeout(5, 0);
@@ -105,9 +107,13 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
     });
 }
 
+void HttpServer::widenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+
 int GameServer::bind() {
-    if (config_.port == 0) return http_.bind_to_any_port(config_.host);
-    return http_.bind_to_port(config_.host, config_.port) ? config_.port : -1;
+    const int port = config_.port == 0 ? http_.bind_to_any_port(config_.host)
+                                       : (http_.bind_to_port(config_.host, config_.port) ? config_.port : -1);
+    if (port > 0) http_.widenBacklog(1024);
+    return port;
 }
 
 void GameServer::serve() { http_.listen_after_bind(); }

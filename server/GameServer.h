@@ -26,6 +26,13 @@ struct ServerConfig {
     std::size_t maxBodyBytes = 16 * 1024;  // only console forms have bodies
 };
 
+// cpp-httplib listens with a backlog of 5, too few for many clients connecting
+// at once; the socket is widened once bound.
+class HttpServer : public httplib::Server {
+public:
+    void widenBacklog(int backlog);
+};
+
 class GameServer {
 public:
     using WallClock = std::function<Seconds()>;
@@ -62,7 +69,7 @@ private:
     Store& store_;
     ServerConfig config_;
     WallClock clock_;
-    httplib::Server http_;
+    HttpServer http_;
     RateLimiter limiter_;
     Counters counters_;
 };

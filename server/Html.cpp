@@ -1,6 +1,6 @@
 #include "server/Html.h"
 
-#include <ctime>
+#include "server/Records.h"
 
 namespace lollan::server {
 
@@ -37,14 +37,6 @@ std::string encodeQueryValue(std::string_view text) {
     return out;
 }
 
-std::string utcTime(long long seconds) {
-    if (seconds == 0) return {};
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
-    return buf;
-}
+std::string utcTime(long long seconds) { return seconds == 0 ? std::string() : formatUtc(seconds, "%Y-%m-%d %H:%M"); }
 
 }  // namespace lollan::server

@@ -1,6 +1,16 @@
 #include "server/Records.h"
 
+#include <ctime>
+
 namespace lollan::server {
+
+std::string formatUtc(Seconds at, const char* format) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[64];
+    return std::string(buf, std::strftime(buf, sizeof buf, format, &tm));
+}
 
 const char* toText(CashOutStatus status) {
     switch (status) {

@@ -9,6 +9,9 @@ namespace lollan::server {
 // Unix seconds, UTC.
 using Seconds = std::int64_t;
 
+// `at` as UTC text in strftime's `format`.
+std::string formatUtc(Seconds at, const char* format);
+
 struct UserSync {
     std::string userId;
     std::string userName;

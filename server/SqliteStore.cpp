@@ -1,6 +1,10 @@
 #include "server/SqliteStore.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <vector>
 #include <unordered_map>
 
 namespace lollan::server {
@@ -41,10 +45,11 @@ private:
     void check(int rc) {
         if (rc != SQLITE_OK) throw StoreError(std::string("sqlite bind: ") + sqlite3_errmsg(db_));
     }
+    // Bound in place: every caller steps the statement while its values live.
     void bindOne(int i, const std::string& v) {
-        check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
+        check(sqlite3_bind_text(stmt_, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC));
     }
-    void bindOne(int i, const char* v) { bindOne(i, std::string(v)); }
+    void bindOne(int i, const char* v) { check(sqlite3_bind_text(stmt_, i, v, -1, SQLITE_STATIC)); }
     void bindOne(int i, std::int64_t v) { check(sqlite3_bind_int64(stmt_, i, v)); }
     void bindOne(int i, int v) { check(sqlite3_bind_int64(stmt_, i, v)); }
     void bindOne(int i, double v) { check(sqlite3_bind_double(stmt_, i, v)); }
@@ -96,10 +101,42 @@ public:
         return SqliteStmt(db_, it->second);
     }
     std::int64_t changes() const { return sqlite3_changes64(db_); }
+    // A statement without results, prepared once.
+    void run(const char* sql) { prepare(sql).step(); }
+
+    // Day counts a write adds; kept aside until the write succeeds, then added
+    // up over the batch and stored once per batch.
+    void count(Seconds now, const char* kind) {
+        // Counted per UTC day; the day changes once in 86400 seconds, so remember it.
+        const Seconds day = now / 86400;
+        if (day != countDay_) {
+            countDay_ = day;
+            countDayText_ = utcDay(now);
+        }
+        jobCounts_.push_back({countDayText_, kind});
+    }
+    void beginJob() { jobCounts_.clear(); }
+    void keepJob() {
+        for (auto& [day, kind] : jobCounts_) ++batchCounts_[{day, kind}];
+    }
+    void storeCounts() {
+        for (const auto& [key, n] : batchCounts_) {
+            prepare("INSERT INTO daily_counts(day, kind, n) VALUES (?, ?, ?) "
+                    "ON CONFLICT(day, kind) DO UPDATE SET n = n + excluded.n")
+                .bind(key.first, key.second, n)
+                .step();
+        }
+        batchCounts_.clear();
+    }
+    void dropCounts() { batchCounts_.clear(); }
 
 private:
     sqlite3* db_ = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    Seconds countDay_ = -1;
+    std::string countDayText_;
+    std::vector<std::pair<std::string, const char*>> jobCounts_;
+    std::map<std::pair<std::string, std::string>, std::int64_t> batchCounts_;
 };
 
 namespace {
@@ -111,8 +148,7 @@ const char* const kMigrations[] = {
         diamond INTEGER NOT NULL, cash REAL NOT NULL, sign_num INTEGER NOT NULL,
         time_num INTEGER NOT NULL, vip TEXT NOT NULL, move_ad TEXT NOT NULL,
         first_seen INTEGER NOT NULL, last_seen INTEGER NOT NULL, syncs INTEGER NOT NULL,
-        cash_peak REAL NOT NULL, cash_rises INTEGER NOT NULL);
-    CREATE INDEX users_last_seen ON users(last_seen);
+        cash_peak REAL NOT NULL, cash_rises INTEGER NOT NULL) WITHOUT ROWID;
     CREATE TABLE cash_outs(
         id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, exchange_money INTEGER NOT NULL,
         pay_pal_count TEXT NOT NULL, trade_id TEXT NOT NULL, deal_des TEXT NOT NULL,
@@ -157,12 +193,7 @@ void migrate(SqliteDb& db) {
     }
 }
 
-void count(SqliteDb& db, Seconds now, const char* kind) {
-    db.prepare("INSERT INTO daily_counts(day, kind, n) VALUES (?, ?, 1) "
-               "ON CONFLICT(day, kind) DO UPDATE SET n = n + 1")
-        .bind(utcDay(now), kind)
-        .step();
-}
+void count(SqliteDb& db, Seconds now, const char* kind) { db.count(now, kind); }
 
 constexpr const char* kUserColumns =
     "user_id, user_name, hp, diamond, cash, sign_num, time_num, vip, move_ad, first_seen, last_seen, syncs";
@@ -192,12 +223,29 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     writer_ = std::make_unique<SqliteDb>(path, false);
     writer_->exec("PRAGMA journal_mode=WAL");
-    // FULL: a commit is on disk before its request is answered, power cut included.
     writer_->exec("PRAGMA synchronous=FULL");
-    writer_->exec("PRAGMA foreign_keys=ON");
+    writer_->exec("PRAGMA cache_size=-65536");
+    // Checkpoints run on their own connection and thread, off the writer's path.
+    writer_->exec("PRAGMA wal_autocheckpoint=0");
     migrate(*writer_);
     reader_ = std::make_unique<SqliteDb>(path, true);
+    checkpointer_ = std::make_unique<SqliteDb>(path, false);
     writerThread_ = std::thread([this] { writerLoop(); });
+    checkpointThread_ = std::thread([this] { checkpointLoop(); });
+}
+
+void SqliteStore::checkpointLoop() {
+    std::unique_lock lock(queueMutex_);
+    while (!stopping_) {
+        stopChanged_.wait_for(lock, std::chrono::milliseconds(500));
+        lock.unlock();
+        try {
+            checkpointer_->exec("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const StoreError&) {
+            // Busy or failing now; the next round tries again.
+        }
+        lock.lock();
+    }
 }
 
 SqliteStore::~SqliteStore() {
@@ -205,17 +253,25 @@ SqliteStore::~SqliteStore() {
         std::lock_guard lock(queueMutex_);
         stopping_ = true;
         queueChanged_.notify_all();
+        stopChanged_.notify_all();
     }
     writerThread_.join();
+    checkpointThread_.join();
+    try {
+        checkpointer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const StoreError&) {
+    }
 }
 
-void SqliteStore::write(std::function<void(SqliteDb&)> work) {
-    Job job{std::move(work), nullptr, false};
-    std::unique_lock lock(queueMutex_);
-    if (stopping_) throw StoreError("the store is closing");
-    queue_.push_back(&job);
+void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement) {
+    Job job{std::move(work), durability == Durability::Full, singleStatement};
+    {
+        std::lock_guard lock(queueMutex_);
+        if (stopping_) throw StoreError("the store is closing");
+        queue_.push_back(&job);
+    }
     queueChanged_.notify_one();
-    jobsDone_.wait(lock, [&] { return job.done; });
+    job.done.acquire();
     if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -228,39 +284,59 @@ void SqliteStore::writerLoop() {
         batch.swap(queue_);
         lock.unlock();
         runBatch(batch);
+        // Each waiter wakes alone; `job` may be gone once released.
+        for (Job* job : batch) job->done.release();
         lock.lock();
-        for (Job* job : batch) job->done = true;
-        jobsDone_.notify_all();
     }
 }
 
 void SqliteStore::runBatch(std::deque<Job*>& batch) {
     SqliteDb& db = *writer_;
+    const bool durable = std::any_of(batch.begin(), batch.end(), [](const Job* j) { return j->durable; });
     try {
-        db.exec("BEGIN IMMEDIATE");
+        if (durable != fullSync_) {
+            db.exec(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+            fullSync_ = durable;
+        }
+        db.run("BEGIN IMMEDIATE");
     } catch (...) {
         for (Job* job : batch) job->error = std::current_exception();
         return;
     }
     for (Job* job : batch) {
-        try {
-            db.exec("SAVEPOINT request");
+        if (job->singleStatement) {
+            // One statement is atomic by itself; a savepoint would only cost time.
             try {
+                db.beginJob();
                 job->work(db);
-                db.exec("RELEASE request");
+                db.keepJob();
             } catch (...) {
                 job->error = std::current_exception();
-                db.exec("ROLLBACK TO request");
-                db.exec("RELEASE request");
+            }
+            continue;
+        }
+        try {
+            db.beginJob();
+            db.run("SAVEPOINT request");
+            try {
+                job->work(db);
+                db.run("RELEASE request");
+                db.keepJob();
+            } catch (...) {
+                job->error = std::current_exception();
+                db.run("ROLLBACK TO request");
+                db.run("RELEASE request");
             }
         } catch (...) {
             if (!job->error) job->error = std::current_exception();
         }
     }
     try {
-        db.exec("COMMIT");
+        db.storeCounts();
+        db.run("COMMIT");
     } catch (...) {
         const auto error = std::current_exception();
+        db.dropCounts();
         try {
             db.exec("ROLLBACK");
         } catch (...) {
@@ -270,32 +346,30 @@ void SqliteStore::runBatch(std::deque<Job*>& batch) {
 }
 
 void SqliteStore::syncUser(const UserSync& u, Seconds now) {
-    write([&](SqliteDb& db) {
-        bool known = false;
-        {
-            auto q = db.prepare("SELECT 1 FROM users WHERE user_id = ?");
-            known = q.bind(u.userId).step();
+    write(Durability::Relaxed, [&](SqliteDb& db) {
+        auto q = db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+                                   move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+                               VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0)
+                               ON CONFLICT(user_id) DO UPDATE SET
+                                   user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
+                                   cash_rises = cash_rises + (excluded.cash > cash),
+                                   cash_peak = max(cash_peak, excluded.cash),
+                                   cash = excluded.cash, sign_num = excluded.sign_num,
+                                   time_num = excluded.time_num, vip = excluded.vip, move_ad = excluded.move_ad,
+                                   last_seen = excluded.last_seen, syncs = syncs + 1
+                               RETURNING syncs)");
+        q.bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
+        const bool fresh = q.step() && q.integer(0) == 1;
+        while (q.step()) {
         }
-        db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
-                          move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
-                      VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0)
-                      ON CONFLICT(user_id) DO UPDATE SET
-                          user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
-                          cash_rises = cash_rises + (excluded.cash > cash),
-                          cash_peak = max(cash_peak, excluded.cash),
-                          cash = excluded.cash, sign_num = excluded.sign_num,
-                          time_num = excluded.time_num, vip = excluded.vip, move_ad = excluded.move_ad,
-                          last_seen = excluded.last_seen, syncs = syncs + 1)")
-            .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
-            .step();
-        if (!known) count(db, now, "new_user");
+        if (fresh) count(db, now, "new_user");
         count(db, now, "sync");
-    });
+    }, /*singleStatement=*/true);
 }
 
 Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
     Stored result = Stored::New;
-    write([&](SqliteDb& db) {
+    write(Durability::Full, [&](SqliteDb& db) {
         std::optional<double> available;
         std::int64_t rises = 0;
         {
@@ -324,7 +398,7 @@ Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
 }
 
 void SqliteStore::addReport(const Report& r, Seconds now) {
-    write([&](SqliteDb& db) {
+    write(Durability::Full, [&](SqliteDb& db) {
         db.prepare("INSERT INTO reports(user_id, contact_info, report, title, received_at) VALUES (?, ?, ?, ?, ?)")
             .bind(r.userId, r.contactInfo, r.report, r.title, now)
             .step();
@@ -334,7 +408,7 @@ void SqliteStore::addReport(const Report& r, Seconds now) {
 
 Stored SqliteStore::addOrder(const Order& o, Seconds now) {
     Stored result = Stored::New;
-    write([&](SqliteDb& db) {
+    write(Durability::Full, [&](SqliteDb& db) {
         {
             auto q = db.prepare(R"(SELECT 1 FROM orders WHERE user_id = ? AND received_at >= ? AND item = ?
                                    AND money = ? AND pay_id = ? AND payway = ? AND state = ? LIMIT 1)");
@@ -355,7 +429,7 @@ Stored SqliteStore::addOrder(const Order& o, Seconds now) {
 }
 
 void SqliteStore::countRejected(Seconds now) {
-    write([&](SqliteDb& db) { count(db, now, "rejected"); });
+    write(Durability::Relaxed, [&](SqliteDb& db) { count(db, now, "rejected"); }, /*singleStatement=*/true);
 }
 
 std::optional<UserRow> SqliteStore::user(const std::string& userId) {
@@ -371,7 +445,8 @@ std::vector<UserRow> SqliteStore::findUsers(const std::string& query, int limit)
                                " FROM users WHERE user_id = ?1 OR user_name LIKE ?2 ESCAPE '\\' "
                                "ORDER BY last_seen DESC, user_id LIMIT ?3")
                                   .c_str());
-    q.bind(query, containsPattern(query), limit);
+    const std::string pattern = containsPattern(query);
+    q.bind(query, pattern, limit);
     std::vector<UserRow> out;
     while (q.step()) out.push_back(readUser(q));
     return out;
@@ -407,7 +482,7 @@ std::vector<CashOutRow> SqliteStore::cashOuts(std::optional<CashOutStatus> statu
 
 bool SqliteStore::decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) {
     bool changed = false;
-    write([&](SqliteDb& db) {
+    write(Durability::Full, [&](SqliteDb& db) {
         db.prepare("UPDATE cash_outs SET status = ?, decided_by = ?, decided_at = ? WHERE id = ? AND status = 'pending'")
             .bind(toText(decision), who, now, id)
             .step();
@@ -437,7 +512,7 @@ std::vector<ReportRow> SqliteStore::reports(bool unansweredOnly, const std::stri
 
 bool SqliteStore::markAnswered(std::int64_t id, const std::string& who, Seconds now) {
     bool changed = false;
-    write([&](SqliteDb& db) {
+    write(Durability::Full, [&](SqliteDb& db) {
         db.prepare("UPDATE reports SET answered_by = ?, answered_at = ? WHERE id = ? AND answered_by = ''")
             .bind(who, now, id)
             .step();

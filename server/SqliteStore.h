@@ -2,8 +2,14 @@
 // SQLite storage: WAL, one writer connection on its own thread and one reader.
 // Writes queue up for the writer, which runs every waiting write in one
 // transaction (each under its own savepoint, so one failing write takes only
-// itself back) and commits with a full sync before any of them is answered:
-// many concurrent requests then share one fsync.
+// itself back) and commits before any of them is answered; many concurrent
+// requests then share one commit.
+//
+// A commit holding a cash-out, a report, an order or an operator's decision is
+// synced to disk (a power cut keeps it); one holding only user syncs and
+// counts is written to the OS but not synced: a crash of the server keeps it,
+// a power cut may lose the last moments, and the game sends the whole record
+// again on its next change. The next synced commit makes them durable too.
 #include <sqlite3.h>
 
 #include <condition_variable>
@@ -11,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 
@@ -46,27 +53,35 @@ public:
     std::string integrityCheck();
 
 private:
+    enum class Durability { Full, Relaxed };
     struct Job {
         std::function<void(SqliteDb&)> work;
-        std::exception_ptr error;
-        bool done = false;
+        bool durable;
+        bool singleStatement;
+        std::exception_ptr error{};
+        std::binary_semaphore done{0};
     };
     // Runs `work` inside the writer's next transaction and waits for its commit.
-    void write(std::function<void(SqliteDb&)> work);
+    // `singleStatement`: the work runs at most one SQL statement that writes.
+    void write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement = false);
     void writerLoop();
+    void checkpointLoop();
     void runBatch(std::deque<Job*>& batch);
 
     StoreRules rules_;
     std::unique_ptr<SqliteDb> writer_;
+    bool fullSync_ = true;  // the writer's current synchronous setting
     std::unique_ptr<SqliteDb> reader_;
     std::mutex readMutex_;
 
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;
-    std::condition_variable jobsDone_;
+    std::condition_variable stopChanged_;
     std::deque<Job*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+    std::unique_ptr<SqliteDb> checkpointer_;
+    std::thread checkpointThread_;
 };
 
 }  // namespace lollan::server

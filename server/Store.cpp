@@ -1,11 +1,16 @@
 #include "server/Store.h"
 
-#include <ctime>
-
 #include "server/PostgresStore.h"
 #include "server/SqliteStore.h"
 
 namespace lollan::server {
+
+std::string postgresDatabaseAddress(const std::string& url, const std::string& database) {
+    const auto query = url.find('?');
+    const auto slash = url.find('/', url.find("://") + 3);
+    const std::string head = url.substr(0, slash == std::string::npos || slash > query ? query : slash);
+    return head + "/" + database + (query == std::string::npos ? "" : url.substr(query));
+}
 
 bool isPostgresAddress(const std::string& where) {
     return where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0;
@@ -16,14 +21,7 @@ std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rul
     return std::make_unique<SqliteStore>(where, rules);
 }
 
-std::string utcDay(Seconds at) {
-    const std::time_t t = static_cast<std::time_t>(at);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
-    return buf;
-}
+std::string utcDay(Seconds at) { return formatUtc(at, "%Y-%m-%d"); }
 
 std::string cashOutRepeatKey(const CashOutRequest& request, std::int64_t cashRises) {
     if (request.tradeID != SHARED_TRADE_ID) return "id:" + request.tradeID;

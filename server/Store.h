@@ -65,6 +65,8 @@ public:
 // a SQLite file (made, with its folder, when missing). Creates or migrates the schema.
 std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules = {});
 bool isPostgresAddress(const std::string& where);
+// postgresql://user@host/db?options -> the same address naming `database` instead.
+std::string postgresDatabaseAddress(const std::string& url, const std::string& database);
 
 // Shared by both backends.
 std::string utcDay(Seconds at);  // "YYYY-MM-DD"

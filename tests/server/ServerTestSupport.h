@@ -76,7 +76,7 @@ public:
             ADD_FAILURE() << "cannot create a PostgreSQL test database: " << error;
             return;
         }
-        address_ = withDatabase(postgresAdmin(), name_);
+        address_ = postgresDatabaseAddress(postgresAdmin(), name_);
     }
     ~FreshDatabase() {
         if (!name_.empty()) postgresAdminRun("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
@@ -91,16 +91,6 @@ public:
     std::unique_ptr<Store> open(const StoreRules& rules = {}) const { return openStore(address_, rules); }
 
 private:
-    // postgresql://user@host:port/db?query -> the same address naming `db` instead.
-    static std::string withDatabase(const std::string& url, const std::string& db) {
-        const auto scheme = url.find("://");
-        const auto query = url.find('?');
-        const auto slash = url.find('/', scheme + 3);
-        const std::string head = url.substr(0, slash == std::string::npos || slash > query ? query : slash);
-        const std::string tail = query == std::string::npos ? "" : url.substr(query);
-        return head + "/" + db + tail;
-    }
-
     Backend backend_;
     lollan::testing::TempDir dir_;
     std::string address_;
