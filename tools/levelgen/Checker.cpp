@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Curve.h"
+#include "puzzle/level/WordMeanings.h"
+
 namespace levelgen {
 
 namespace {
@@ -39,12 +42,13 @@ struct Cell {
 
 Cell cellOf(const BoardWord& w, int i) { return w.vertical ? Cell{w.row + i, w.col} : Cell{w.row, w.col + i}; }
 
-void checkGrid(const Level& level, std::vector<Problem>& out) {
+void checkGrid(const Level& level, int maxRows, int maxCols, std::vector<Problem>& out) {
     auto add = [&](const char* rule, std::string detail) { out.push_back({"", rule, std::move(detail)}); };
     const int rows = level.rowCount;
     const int cols = level.colCount;
-    if (rows < 1 || cols < 1 || rows > kMaxGridSide || cols > kMaxGridSide) {
-        add("grid-size", std::to_string(rows) + "x" + std::to_string(cols) + " is not within 1x1 … 10x10");
+    if (rows < 1 || cols < 1 || rows > maxRows || cols > maxCols) {
+        add("grid-size", std::to_string(rows) + "x" + std::to_string(cols) + " is not within 1x1 … " +
+                             std::to_string(maxRows) + "x" + std::to_string(maxCols));
         return;
     }
     bool inside = true;
@@ -189,13 +193,26 @@ std::string letterKey(std::string letters) {
     return letters;
 }
 
+bool spells(const std::string& wheel, const std::string& word) {
+    std::array<int, 26> have{};
+    for (char c : wheel) {
+        const char l = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (l >= 'a' && l <= 'z') ++have[static_cast<size_t>(l - 'a')];
+    }
+    for (char c : word) {
+        const char l = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (l < 'a' || l > 'z' || --have[static_cast<size_t>(l - 'a')] < 0) return false;
+    }
+    return true;
+}
+
 WordRange wordRangeForWheel(int letters) {
     switch (letters) {
         case 3: return {2, 3};
-        case 4: return {3, 5};
-        case 5: return {5, 8};
-        case 6: return {7, 10};
-        case 7: return {9, 14};
+        case 4: return {3, 6};
+        case 5: return {4, 9};
+        case 6: return {6, 12};
+        case 7: return {8, 15};
         default: return {0, 0};
     }
 }
@@ -232,7 +249,17 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         if (w.word.size() == level.letters.size() && need == wheelCounts) fullWheelWord = true;
         const std::string lw = lower(w.word);
         if (options.dictionary && !options.dictionary->count(lw)) add("dictionary", w.word + " is not in the dictionary");
-        if (options.blocklist && options.blocklist->count(lw)) add("blocklist", w.word + " is blocked");
+        if (options.never && options.never->count(lw)) add("never", w.word + " is on the never list");
+        if (options.notOnBoard && options.notOnBoard->count(lw)) add("not-on-board", w.word + " is kept off boards");
+        if (options.meanings) {
+            if (!options.meanings->contains(lw)) add("meaning", w.word + " has no meaning");
+            // A form's base form is a real word: the wheel that spells it must accept it.
+            if (auto lemma = options.meanings->linkedLemma(lw); lemma && options.dictionary && lemma->size() >= 3 &&
+                                                                 spells(level.letters, *lemma) &&
+                                                                 !options.dictionary->count(*lemma)) {
+                add("base-form", w.word + " is on the board but its base form " + *lemma + " is not accepted");
+            }
+        }
 
         std::set<int> coinSet;
         for (int ci : w.coinIndices) {
@@ -257,11 +284,12 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
     if (!level.isGrid() && count > kMaxListWords) {
         add("list-size", std::to_string(count) + " words do not fit the list board");
     }
-    if (level.isGrid() && wordsOk) checkGrid(level, out);
+    if (level.isGrid() && wordsOk) checkGrid(level, options.maxRows, options.maxCols, out);
     return out;
 }
 
-std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files) {
+std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files,
+                                 const CheckOptions& options) {
     std::vector<Problem> out;
     std::map<std::string, std::string> ids, keys, wordSets;
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -279,6 +307,84 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         auto [wsIt, wsNew] = wordSets.emplace(joined, file);
         if (!wsNew) out.push_back({file, "same-words", "same board words as " + wsIt->second});
     }
+    if (static_cast<int>(levels.size()) < options.minLevels) {
+        out.push_back({"", "level-count", std::to_string(levels.size()) + " levels, but the play orders ask for " +
+                                              std::to_string(options.minLevels)});
+    }
+
+    // The curve: no step of any play order grows the wheel or the board by too much.
+    const int count = static_cast<int>(levels.size());
+    for (const Step& s : steps(levels)) {
+        const std::string& file = files[static_cast<size_t>(s.to - 1)];
+        const std::string where = s.order + ", level " + std::to_string(s.from) + " to " + std::to_string(s.to);
+        if (s.wheelGrowth > kMaxWheelGrowth) {
+            out.push_back({file, "curve", where + ": the wheel grows by " + std::to_string(s.wheelGrowth) + " letters"});
+        }
+        if (s.wordGrowth > kMaxWordGrowth) {
+            out.push_back({file, "curve", where + ": the board grows by " + std::to_string(s.wordGrowth) + " words"});
+        }
+    }
+    if (count >= kFiveLettersBy) {
+        bool five = false;
+        for (int n = 0; n < kFiveLettersBy; ++n) five = five || levels[static_cast<size_t>(n)].letters.size() >= 5;
+        if (!five) out.push_back({"", "curve", "no five-letter wheel by level " + std::to_string(kFiveLettersBy)});
+    }
+
+    // Repetition: an answer shows on at most kMaxRepeats boards in any window of kRepeatWindow
+    // levels of any order (a level met twice is one board).
+    std::set<std::string> reported;
+    for (const auto& order : playOrders()) {
+        std::vector<int> seq;
+        for (int p : order.puzzles) {
+            if (p <= count) seq.push_back(p);
+        }
+        if (order.name == "free") {
+            for (int p = kFreeLevels + 1; p <= count; ++p) seq.push_back(p);
+        }
+        for (size_t start = 0; start < seq.size(); ++start) {
+            const size_t end = std::min(seq.size(), start + kRepeatWindow);
+            std::map<std::string, std::set<int>> boards;
+            for (size_t q = start; q < end; ++q) {
+                for (const auto& w : levels[static_cast<size_t>(seq[q] - 1)].words) boards[w.word].insert(seq[q]);
+            }
+            for (const auto& [word, on] : boards) {
+                if (static_cast<int>(on.size()) <= kMaxRepeats) continue;
+                std::string list;
+                for (int p : on) list += (list.empty() ? "" : ", ") + std::to_string(p);
+                const std::string detail = order.name + ": " + word + " is on levels " + list;
+                if (reported.insert(detail).second) {
+                    out.push_back({files[static_cast<size_t>(*on.rbegin() - 1)], "repetition", detail});
+                }
+            }
+            if (end == seq.size()) break;
+        }
+    }
+    return out;
+}
+
+std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std::vector<std::string>& files,
+                                     const std::set<std::string>& dictionary, const std::set<std::string>& never,
+                                     const std::set<std::string>* realWords) {
+    std::vector<Problem> out;
+    for (const auto& w : never) {
+        if (dictionary.count(w)) out.push_back({"dictionary.txt", "never", w + " is on the never list"});
+    }
+    if (!realWords) return out;
+    std::map<size_t, std::vector<const std::string*>> byLength;
+    for (const auto& w : *realWords) {
+        if (!never.count(w)) byLength[w.size()].push_back(&w);
+    }
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const std::string& wheel = levels[i].letters;
+        for (const auto& [length, words] : byLength) {
+            if (length > wheel.size()) break;
+            for (const std::string* w : words) {
+                if (!dictionary.count(*w) && spells(wheel, *w)) {
+                    out.push_back({files[i], "dictionary", "the wheel " + wheel + " spells " + *w + ", which is not accepted"});
+                }
+            }
+        }
+    }
     return out;
 }
 
@@ -293,21 +399,46 @@ bool readWordFile(const std::filesystem::path& file, std::set<std::string>& word
     return true;
 }
 
-std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOptions& options) {
-    std::vector<Problem> out;
+std::vector<Level> readLevels(const std::filesystem::path& dir, std::vector<std::string>& files,
+                              std::vector<Problem>& problems) {
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
     }
     if (ec) {
-        out.push_back({dir.string(), "folder", "cannot list: " + ec.message()});
-        return out;
+        problems.push_back({dir.string(), "folder", "cannot list: " + ec.message()});
+        return {};
     }
-    if (paths.empty()) out.push_back({dir.string(), "folder", "no level files"});
+    if (paths.empty()) problems.push_back({dir.string(), "folder", "no level files"});
     std::sort(paths.begin(), paths.end());
+    // The game plays the levels in the order of the pack configuration.
+    std::map<std::string, size_t> rank;
+    {
+        std::ifstream in(dir.parent_path() / "packs.json", std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (json.is_object() && json.contains("packs") && json["packs"].is_array()) {
+            for (const auto& pack : json["packs"]) {
+                if (!pack.is_object() || !pack.contains("categories") || !pack["categories"].is_array()) continue;
+                for (const auto& category : pack["categories"]) {
+                    if (!category.is_object() || !category.contains("levels") || !category["levels"].is_array()) continue;
+                    for (const auto& id : category["levels"]) {
+                        if (id.is_string()) rank.emplace(id.get<std::string>(), rank.size());
+                    }
+                }
+            }
+        }
+    }
+    std::stable_sort(paths.begin(), paths.end(), [&](const auto& a, const auto& b) {
+        auto ra = rank.find(a.stem().string());
+        auto rb = rank.find(b.stem().string());
+        const size_t x = ra == rank.end() ? rank.size() : ra->second;
+        const size_t y = rb == rank.end() ? rank.size() : rb->second;
+        return x < y;
+    });
     std::vector<Level> levels;
-    std::vector<std::string> files;
     for (const auto& path : paths) {
         const std::string file = path.filename().string();
         std::ifstream in(path, std::ios::binary);
@@ -316,20 +447,29 @@ std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOp
         std::string error;
         auto level = parseLevelFile(text.str(), error);
         if (!level) {
-            out.push_back({file, "format", error});
+            problems.push_back({file, "format", error});
             continue;
         }
         if (level->id != path.stem().string()) {
-            out.push_back({file, "id-file", "id " + level->id + " differs from the file name"});
-        }
-        for (auto& p : checkLevel(*level, options)) {
-            p.file = file;
-            out.push_back(std::move(p));
+            problems.push_back({file, "id-file", "id " + level->id + " differs from the file name"});
         }
         levels.push_back(std::move(*level));
         files.push_back(file);
     }
-    for (auto& p : checkAcross(levels, files)) out.push_back(std::move(p));
+    return levels;
+}
+
+std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOptions& options) {
+    std::vector<Problem> out;
+    std::vector<std::string> files;
+    const auto levels = readLevels(dir, files, out);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        for (auto& p : checkLevel(levels[i], options)) {
+            p.file = files[i];
+            out.push_back(std::move(p));
+        }
+    }
+    for (auto& p : checkAcross(levels, files, options)) out.push_back(std::move(p));
     return out;
 }
 

@@ -7,6 +7,10 @@
 
 #include "Level.h"
 
+namespace lollan {
+class WordMeanings;
+}
+
 namespace levelgen {
 
 inline constexpr int kMaxGridSide = 10;
@@ -29,26 +33,46 @@ WordRange wordRangeForWheel(int letters);
 
 struct CheckOptions {
     const std::set<std::string>* dictionary = nullptr;  // lower-case words
-    const std::set<std::string>* blocklist = nullptr;
+    const std::set<std::string>* never = nullptr;       // in no board and not in the dictionary
+    const std::set<std::string>* notOnBoard = nullptr;  // in no board
+    // Every answer needs a meaning, and a form's base form the wheel spells must be accepted.
+    const lollan::WordMeanings* meanings = nullptr;
+    int maxRows = kMaxGridSide;  // the largest grid the board area shows
+    int maxCols = kMaxGridSide;
+    int minLevels = 0;  // levels the game's play orders ask for
 };
 
 std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options = {});
 
-// Every "*.json" of the folder, in name order, plus the rules across files: ids unique and
-// equal to the file name, no two levels with the same letter set or the same word set.
+// Every "*.json" of the folder, in name order (or in the order of packs.json beside the
+// folder, when there is one), plus the rules across files.
 std::vector<Problem> checkFolder(const std::filesystem::path& dir, const CheckOptions& options = {});
 
 // The pack configuration names every level file of the folder exactly once and nothing else;
 // packs and categories have names and colours of the form "#rrggbb".
 std::vector<Problem> checkPacks(const std::filesystem::path& packsFile, const std::filesystem::path& levelDir);
 
-// The same cross-level rules for levels in memory, in order.
-std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files);
+// The rules across levels in game order: unique ids, letter sets and word sets; the curve and
+// the repetition of answers in every play order; enough levels for every order.
+std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::vector<std::string>& files,
+                                 const CheckOptions& options = {});
+
+// The dictionary holds none of the never list, and every word of `realWords` a wheel can spell.
+std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std::vector<std::string>& files,
+                                     const std::set<std::string>& dictionary, const std::set<std::string>& never,
+                                     const std::set<std::string>* realWords = nullptr);
 
 // One word per line, lower-cased; nothing when the file cannot be read.
 bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words);
 
 // The sorted letters of a word or wheel.
 std::string letterKey(std::string letters);
+
+// Whether the wheel's letters spell the word (any case).
+bool spells(const std::string& wheel, const std::string& word);
+
+// The levels of a folder in game order with their file names; format problems go to `problems`.
+std::vector<Level> readLevels(const std::filesystem::path& dir, std::vector<std::string>& files,
+                              std::vector<Problem>& problems);
 
 }  // namespace levelgen

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Checker.h"
+#include "Curve.h"
 #include "GridLayout.h"
 #include "Rng.h"
 
@@ -24,26 +25,33 @@ namespace {
 
 struct Candidate {
     std::string word;  // lower case
-    int size = 0;
+    int size = 0;      // SCOWL size of the shared list
+    double familiarity = 0;
+    bool early = false;  // familiar enough for the first levels
     std::array<std::uint8_t, 26> counts{};
     std::uint32_t mask = 0;
 };
 
-Candidate makeCandidate(const std::string& w, int size) {
-    Candidate c{w, size, {}, 0};
+void countLetters(const std::string& w, std::array<std::uint8_t, 26>& counts, std::uint32_t& mask) {
+    counts.fill(0);
+    mask = 0;
     for (char ch : w) {
-        ++c.counts[static_cast<size_t>(ch - 'a')];
-        c.mask |= 1u << (ch - 'a');
+        ++counts[static_cast<size_t>(ch - 'a')];
+        mask |= 1u << (ch - 'a');
     }
-    return c;
+}
+
+bool fits(const std::array<std::uint8_t, 26>& partCounts, std::uint32_t partMask, size_t partSize,
+          const std::array<std::uint8_t, 26>& wholeCounts, std::uint32_t wholeMask, size_t wholeSize) {
+    if ((partMask & ~wholeMask) != 0 || partSize > wholeSize) return false;
+    for (size_t i = 0; i < 26; ++i) {
+        if (partCounts[i] > wholeCounts[i]) return false;
+    }
+    return true;
 }
 
 bool fits(const Candidate& part, const Candidate& whole) {
-    if ((part.mask & ~whole.mask) != 0 || part.word.size() > whole.word.size()) return false;
-    for (size_t i = 0; i < 26; ++i) {
-        if (part.counts[i] > whole.counts[i]) return false;
-    }
-    return true;
+    return fits(part.counts, part.mask, part.word.size(), whole.counts, whole.mask, whole.word.size());
 }
 
 bool hasVowel(const std::string& w) { return w.find_first_of("aeiouy") != std::string::npos; }
@@ -53,148 +61,266 @@ std::string upper(std::string w) {
     return w;
 }
 
-int sizeRank(int size) { return size <= 10 ? 0 : size <= 20 ? 1 : 2; }
-
-struct Band {
-    int wheel = 0;
-    int count = 0;
-};
-
-// Share of the game per wheel size (of 640): a short warm-up on three letters, then growing.
-std::vector<Band> planBands(int levelCount) {
-    const std::array<int, 5> weights = {8, 52, 140, 200, 240};
-    std::vector<Band> bands;
-    int assigned = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        int n = static_cast<int>(std::lround(static_cast<double>(levelCount) * weights[i] / 640.0));
-        if (levelCount >= 5) n = std::max(n, 1);
-        if (i + 1 == weights.size()) n = levelCount - assigned;
-        n = std::max(0, std::min(n, levelCount - assigned));
-        bands.push_back({static_cast<int>(i) + 3, n});
-        assigned += n;
+std::string lower(std::string w) {
+    for (char& c : w) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return bands;
+    return w;
 }
 
-// Letter sets tried per level in search of one that reaches the wanted word count.
+// Letter sets tried per level in search of one that hits the wanted word count.
 constexpr int kLookAhead = 12;
+// Answers seen this recently are held back in favour of fresh ones.
+constexpr int kRecent = 40;
 
 struct LetterSet {
     std::string key;
-    Candidate base;          // the commonest full-wheel word
-    int baseSize = 0;
+    const Candidate* base = nullptr;  // the most familiar full-wheel word
 };
+
+// Where each puzzle stands in each play order.
+struct OrderIndex {
+    std::vector<std::vector<int>> puzzles;                  // per order
+    std::vector<std::map<int, std::vector<int>>> position;  // per order: puzzle -> positions
+};
+
+OrderIndex indexOrders() {
+    OrderIndex index;
+    for (const auto& order : playOrders()) {
+        std::map<int, std::vector<int>> pos;
+        for (size_t i = 0; i < order.puzzles.size(); ++i) pos[order.puzzles[i]].push_back(static_cast<int>(i));
+        index.puzzles.push_back(order.puzzles);
+        index.position.push_back(std::move(pos));
+    }
+    // Levels past the orders' end follow free mode.
+    return index;
+}
 
 class Builder {
 public:
-    Builder(const WordLists& lists, const GenOptions& options) : options_(options), rng_(options.seed) {
-        for (const auto& [w, size] : lists.sizeOf) {
-            if (size <= kMaxBoardSize && hasVowel(w)) board_.push_back(makeCandidate(w, size));
+    Builder(const Sources& sources, const GenOptions& options)
+        : sources_(sources), options_(options), rng_(options.seed), orders_(indexOrders()) {
+        for (const auto& [w, size] : sources.lists.shared) {
+            if (size > kMaxBoardSize || !hasVowel(w) || sources.notOnBoard.count(w)) continue;
+            if (!hasMeaning(w)) continue;
+            Candidate c;
+            c.word = w;
+            c.size = size;
+            long count = 0;
+            if (!sources.frequency.empty()) {
+                auto it = sources.frequency.find(w);
+                count = it == sources.frequency.end() ? 0 : it->second;
+                if (count < kLaterWords.minCount) continue;
+                c.familiarity = std::log10(static_cast<double>(count) + 1.0) - (size <= 20 ? 0.0 : 0.4);
+            } else {
+                c.familiarity = size <= 10 ? 3.0 : size <= 20 ? 2.0 : 1.0;
+            }
+            c.early = size <= kEarlyWords.maxSize && (sources.frequency.empty() || count >= kEarlyWords.minCount);
+            countLetters(w, c.counts, c.mask);
+            board_.push_back(std::move(c));
         }
     }
 
     std::vector<Level> build() {
         std::vector<Level> levels;
-        const auto bands = planBands(options_.levelCount);
+        const int total = options_.levelCount;
         // One list level in each run of ten, never in the first ten.
-        std::vector<int> listSlot(static_cast<size_t>(options_.levelCount / 10 + 1));
+        std::vector<int> listSlot(static_cast<size_t>(total / 10 + 1));
         for (auto& slot : listSlot) slot = static_cast<int>(rng_.below(10));
+        counts_.assign(static_cast<size_t>(total) + 1, -1);
+        wheels_.assign(static_cast<size_t>(total) + 1, -1);
 
-        int number = 1;
-        for (const Band& band : bands) {
-            std::vector<LetterSet> early = letterSets(band.wheel, 20);
-            std::vector<LetterSet> late = letterSets(band.wheel, kMaxBoardSize);
-            size_t earlyNext = 0;
-            size_t lateNext = 0;
-            for (int i = 0; i < band.count; ++i, ++number) {
-                const double progress = band.count > 1 ? static_cast<double>(i) / (band.count - 1) : 0.0;
-                const int block = (number - 1) / 10;
-                const bool list = block > 0 && (number - 1) % 10 == listSlot[static_cast<size_t>(block)];
-                const bool isEarly = number <= kEarlyLevels;
-                auto& sets = isEarly ? early : late;
-                auto& next = isEarly ? earlyNext : lateNext;
-                const WordRange range = wordRangeForWheel(band.wheel);
-                const double spread = std::clamp(0.2 + 0.6 * progress + 0.4 * (rng_.unit() - 0.5), 0.0, 0.999);
-                const int target = range.min + static_cast<int>((range.max - range.min + 1) * spread);
+        for (int n = 1; n <= total; ++n) {
+            const int wheel = wheelFor(n);
+            const bool early = n <= kEarlyLevels;
+            auto& sets = letterSets(wheel, early);
+            auto& next = nextSet_[{wheel, early}];
+            const int block = (n - 1) / 10;
+            const bool list = block > 0 && (n - 1) % 10 == listSlot[static_cast<size_t>(block)];
 
-                // Look a few letter sets ahead for one that reaches the target; else take the
-                // first that makes a level at all. Sets that make no level are dropped.
-                std::optional<Level> chosen;
-                std::string chosenKey;
-                int looked = 0;
-                for (size_t k = next; k < sets.size() && looked < kLookAhead; ++k) {
-                    const LetterSet& set = sets[k];
-                    if (spent_.count(set.key)) continue;
-                    auto level = makeLevel(set, band.wheel, isEarly ? 20 : kMaxBoardSize, target, list, number);
-                    if (!level) {
-                        spent_.insert(set.key);
-                        continue;
-                    }
-                    ++looked;
-                    const bool reaches = static_cast<int>(level->words.size()) >= target;
-                    if (reaches || !chosen) {
-                        chosen = std::move(level);
-                        chosenKey = set.key;
-                    }
-                    if (reaches) break;
+            const WordRange range = wordRangeForWheel(wheel);
+            auto [lo, hi] = allowedCounts(n, wheel);
+            lo = std::max(lo, range.min);
+            hi = std::min(hi, list ? std::min(range.max, kMaxListWords) : range.max);
+            const double wanted = wordsFor(n) + (rng_.unit() - 0.5) * 1.8;
+            const int target = std::clamp(static_cast<int>(std::lround(wanted)), lo, std::max(lo, hi));
+
+            std::optional<Level> chosen;
+            std::string chosenKey;
+            int chosenMiss = 1 << 20;
+            int looked = 0;
+            for (size_t k = next; k < sets.size() && looked < kLookAhead; ++k) {
+                const LetterSet& set = sets[k];
+                if (spent_.count(set.key)) continue;
+                auto level = makeLevel(set, n, early, target, list);
+                if (!level) {
+                    spent_.insert(set.key);
+                    continue;
                 }
-                while (next < sets.size() && spent_.count(sets[next].key)) ++next;
-                if (!chosen) {
-                    throw std::runtime_error("word lists too small: no letter set left for level " +
-                                             std::to_string(number) + " (" + std::to_string(band.wheel) +
-                                             " letters)");
+                const int got = static_cast<int>(level->words.size());
+                if (got < lo || got > hi) continue;
+                ++looked;
+                const int miss = std::abs(got - target);
+                if (miss < chosenMiss) {
+                    chosen = std::move(level);
+                    chosenKey = set.key;
+                    chosenMiss = miss;
                 }
-                spent_.insert(chosenKey);
-                levels.push_back(std::move(*chosen));
+                if (miss == 0) break;
             }
+            while (next < sets.size() && spent_.count(sets[next].key)) ++next;
+            if (!chosen) {
+                throw std::runtime_error("word lists too small: no letter set left for level " + std::to_string(n) +
+                                         " (" + std::to_string(wheel) + " letters, " + std::to_string(lo) + "-" +
+                                         std::to_string(hi) + " words)");
+            }
+            spent_.insert(chosenKey);
+            counts_[static_cast<size_t>(n)] = static_cast<int>(chosen->words.size());
+            wheels_[static_cast<size_t>(n)] = wheel;
+            for (const auto& w : chosen->words) uses_[lower(w.word)].push_back(n);
+            levels.push_back(std::move(*chosen));
         }
         return levels;
     }
 
 private:
-    // Letter sets of the wheel size, commonest full-wheel words first, shuffled within a size.
-    std::vector<LetterSet> letterSets(int wheel, int maxSize) {
-        std::map<std::string, LetterSet> byKey;
-        for (const auto& c : board_) {
-            if (static_cast<int>(c.word.size()) != wheel || c.size > maxSize) continue;
-            const std::string key = letterKey(c.word);
-            auto it = byKey.find(key);
-            if (it == byKey.end() || c.size < it->second.baseSize) byKey[key] = LetterSet{key, c, c.size};
-        }
-        std::vector<LetterSet> sets;
-        for (auto& [key, set] : byKey) sets.push_back(std::move(set));
-        rng_.shuffle(sets);
-        std::stable_sort(sets.begin(), sets.end(), [](const LetterSet& a, const LetterSet& b) {
-            return sizeRank(a.baseSize) < sizeRank(b.baseSize);
-        });
-        return sets;
+    bool hasMeaning(const std::string& w) const {
+        if (!sources_.wordnet) return true;
+        if (sources_.ownMeanings.count(w)) return true;
+        const auto forms = sources_.wordnet->baseForms(w);
+        return !forms.empty() && sources_.wordnet->gloss(forms[0].lemma, forms[0].pos).has_value();
     }
 
-    std::optional<Level> makeLevel(const LetterSet& set, int wheel, int maxSize, int wantedWords, bool list,
-                                   int number) {
+    // The word counts level n may have so that no step of any order into or out of it grows
+    // by more than the curve allows, given the levels already built.
+    std::pair<int, int> allowedCounts(int n, int wheel) const {
+        int lo = 0;
+        int hi = 1 << 20;
+        for (size_t o = 0; o < orders_.puzzles.size(); ++o) {
+            auto it = orders_.position[o].find(n);
+            if (it == orders_.position[o].end()) continue;
+            const auto& seq = orders_.puzzles[o];
+            for (int p : it->second) {
+                if (p > 0) {
+                    const int prev = seq[static_cast<size_t>(p - 1)];
+                    if (prev != n && built(prev)) {
+                        hi = std::min(hi, counts_[static_cast<size_t>(prev)] + kMaxWordGrowth);
+                        if (wheel > wheels_[static_cast<size_t>(prev)] + kMaxWheelGrowth) hi = -1;
+                    }
+                }
+                if (p + 1 < static_cast<int>(seq.size())) {
+                    const int after = seq[static_cast<size_t>(p + 1)];
+                    if (after != n && built(after)) {
+                        lo = std::max(lo, counts_[static_cast<size_t>(after)] - kMaxWordGrowth);
+                        if (wheels_[static_cast<size_t>(after)] > wheel + kMaxWheelGrowth) hi = -1;
+                    }
+                }
+            }
+        }
+        if (n > 1 && n > kFreeLevels) {  // past free mode, keep the game's own order smooth too
+            hi = std::min(hi, counts_[static_cast<size_t>(n - 1)] + kMaxWordGrowth);
+        }
+        return {lo, hi};
+    }
+
+    bool built(int puzzle) const {
+        return puzzle >= 1 && puzzle < static_cast<int>(counts_.size()) && counts_[static_cast<size_t>(puzzle)] >= 0;
+    }
+
+    // Distinct boards already using the word in the busiest window of any order that would
+    // hold level n as well.
+    int windowUses(const std::string& word, int n) const {
+        auto u = uses_.find(word);
+        if (u == uses_.end()) return 0;
+        int worst = 0;
+        for (size_t o = 0; o < orders_.puzzles.size(); ++o) {
+            const auto& seq = orders_.puzzles[o];
+            std::vector<int> here;
+            if (auto it = orders_.position[o].find(n); it != orders_.position[o].end()) {
+                here = it->second;
+            } else if (o == 0 && n > kFreeLevels) {
+                // Past free mode the game's own order runs on.
+                for (int m : u->second) {
+                    if (m != n && n - m < kRepeatWindow) ++worst;
+                }
+                continue;
+            } else {
+                continue;
+            }
+            for (int p : here) {
+                for (int start = std::max(0, p - kRepeatWindow + 1); start <= p; ++start) {
+                    const int end = std::min(static_cast<int>(seq.size()), start + kRepeatWindow);
+                    std::set<int> boards;
+                    for (int q = start; q < end; ++q) {
+                        const int puzzle = seq[static_cast<size_t>(q)];
+                        if (puzzle == n) continue;
+                        if (std::find(u->second.begin(), u->second.end(), puzzle) != u->second.end()) boards.insert(puzzle);
+                    }
+                    worst = std::max(worst, static_cast<int>(boards.size()));
+                }
+            }
+        }
+        return worst;
+    }
+
+    double freshness(const std::string& word, int n) const {
+        auto u = uses_.find(word);
+        if (u == uses_.end()) return 0.0;
+        double penalty = 0.3 * static_cast<double>(u->second.size());
+        for (int m : u->second) {
+            if (n - m < kRecent) penalty += 1.5;
+        }
+        return -penalty;
+    }
+
+    std::vector<LetterSet>& letterSets(int wheel, bool early) {
+        auto key = std::make_pair(wheel, early);
+        auto found = sets_.find(key);
+        if (found != sets_.end()) return found->second;
+        std::map<std::string, LetterSet> byKey;
+        for (const auto& c : board_) {
+            if (static_cast<int>(c.word.size()) != wheel || (early && !c.early)) continue;
+            const std::string k = letterKey(c.word);
+            auto it = byKey.find(k);
+            if (it == byKey.end() || c.familiarity > it->second.base->familiarity) byKey[k] = LetterSet{k, &c};
+        }
+        std::vector<std::pair<double, LetterSet>> ranked;
+        for (auto& [k, set] : byKey) ranked.emplace_back(set.base->familiarity + rng_.unit() * 1.2, set);
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<LetterSet> sets;
+        for (auto& [score, set] : ranked) sets.push_back(set);
+        return sets_[key] = std::move(sets);
+    }
+
+    std::optional<Level> makeLevel(const LetterSet& set, int n, bool early, int wanted, bool list) {
+        const int wheel = static_cast<int>(set.base->word.size());
         const WordRange range = wordRangeForWheel(wheel);
-        // Board candidates: the full-wheel word first, then the rest, commoner words ahead.
+        if (windowUses(set.base->word, n) >= kMaxRepeats) return std::nullopt;
         std::vector<std::pair<double, const Candidate*>> others;
         for (const auto& c : board_) {
-            if (c.size > maxSize || c.word == set.base.word || !fits(c, set.base)) continue;
-            double key = sizeRank(c.size) * 1.6 + (c.word.size() == 3 && wheel > 4 ? 0.5 : 0.0) + rng_.unit() * 1.5;
-            others.emplace_back(key, &c);
+            if ((early && !c.early) || c.word == set.base->word || !fits(c, *set.base)) continue;
+            if (windowUses(c.word, n) >= kMaxRepeats) continue;
+            const double shortOnBig = c.word.size() == 3 && wheel > 5 ? 0.6 : 0.0;
+            const double key = c.familiarity + freshness(c.word, n) - shortOnBig + rng_.unit() * 0.8;
+            others.emplace_back(-key, &c);
         }
         if (static_cast<int>(others.size()) + 1 < range.min) return std::nullopt;
-        std::stable_sort(others.begin(), others.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::string> candidates{upper(set.base.word)};
+        std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> candidates{upper(set.base->word)};
         for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
-
-        const int target = std::min(wantedWords, static_cast<int>(candidates.size()));
+        const int target = std::min(wanted, static_cast<int>(candidates.size()));
 
         Level level;
-        level.id = idFor(number);
+        char id[16];
+        std::snprintf(id, sizeof id, "lvl%04d", n);
+        level.id = id;
         level.type = list ? 1 : 0;
         if (list) {
-            for (int i = 0; i < target && i < kMaxListWords; ++i) level.words.push_back(BoardWord{candidates[static_cast<size_t>(i)], false, false, 0, 0, {}});
+            for (int i = 0; i < target && i < kMaxListWords; ++i) {
+                level.words.push_back(BoardWord{candidates[static_cast<size_t>(i)], false, false, 0, 0, {}});
+            }
         } else {
-            Layout layout = buildLayout(candidates, target, options_.layoutAttempts, rng_);
+            Layout layout = buildLayout(candidates, target, options_.layoutAttempts, rng_, options_.maxRows, options_.maxCols);
             if (static_cast<int>(layout.words.size()) < range.min || layout.fill() < kMinFill) return std::nullopt;
             level.rowCount = layout.rows;
             level.colCount = layout.cols;
@@ -210,9 +336,9 @@ private:
             w.awardCoins = true;
             if (level.isGrid()) {
                 const int len = static_cast<int>(w.word.size());
-                const int n = len >= 5 ? 2 : 1;
-                while (static_cast<int>(w.coinIndices.size()) < n) {
-                    int idx = static_cast<int>(rng_.below(static_cast<std::uint32_t>(len)));
+                const int coins = len >= 5 ? 2 : 1;
+                while (static_cast<int>(w.coinIndices.size()) < coins) {
+                    const int idx = static_cast<int>(rng_.below(static_cast<std::uint32_t>(len)));
                     if (std::find(w.coinIndices.begin(), w.coinIndices.end(), idx) == w.coinIndices.end()) {
                         w.coinIndices.push_back(idx);
                     }
@@ -222,7 +348,7 @@ private:
         }
 
         // The wheel must not spell a board word as it stands.
-        std::string letters = upper(set.base.word);
+        std::string letters = upper(set.base->word);
         for (int tries = 0; tries < 30; ++tries) {
             std::vector<char> chars(letters.begin(), letters.end());
             rng_.shuffle(chars);
@@ -233,20 +359,24 @@ private:
         }
         level.letters = letters;
 
-        if (!checkLevel(level).empty()) return std::nullopt;  // the checker has the last word
+        CheckOptions limits;
+        limits.maxRows = options_.maxRows;
+        limits.maxCols = options_.maxCols;
+        if (!checkLevel(level, limits).empty()) return std::nullopt;  // the checker has the last word
         return level;
     }
 
-    static std::string idFor(int number) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "lvl%04d", number);
-        return buf;
-    }
-
+    const Sources& sources_;
     GenOptions options_;
     Rng rng_;
+    OrderIndex orders_;
     std::vector<Candidate> board_;
+    std::map<std::pair<int, bool>, std::vector<LetterSet>> sets_;
+    std::map<std::pair<int, bool>, size_t> nextSet_;
     std::set<std::string> spent_;  // letter sets shipped or found unusable
+    std::map<std::string, std::vector<int>> uses_;  // answer -> levels that show it
+    std::vector<int> counts_;  // words per built level, -1 before it is built
+    std::vector<int> wheels_;
 };
 
 struct PackTheme {
@@ -255,14 +385,15 @@ struct PackTheme {
     std::array<const char*, 10> categories;
 };
 
-const std::array<PackTheme, 4> kPacks = {{
+const std::array<PackTheme, 5> kPacks = {{
     {"Meadow", "#6BBF59", {"Dawn", "Dew", "Clover", "Daisy", "Breeze", "Honey", "Fern", "Brook", "Willow", "Sunrise"}},
     {"Orchard", "#E0794A", {"Blossom", "Apple", "Pear", "Plum", "Cherry", "Cider", "Harvest", "Ladder", "Basket", "Amber"}},
     {"Harbor", "#3F8FD2", {"Tide", "Anchor", "Gull", "Lantern", "Drift", "Coral", "Pier", "Sail", "Beacon", "Compass"}},
     {"Summit", "#8A63C9", {"Trail", "Pine", "Ridge", "Cliff", "Glacier", "Eagle", "Frost", "Crest", "Aurora", "Peak"}},
+    {"Skyline", "#D4A72C", {"Lark", "Kite", "Cloud", "Comet", "Zenith", "Nebula", "Orbit", "Meteor", "Halo", "Star"}},
 }};
 
-constexpr int kLevelsPerCategory = 16;
+constexpr int kLevelsPerCategory = 20;
 constexpr int kCategoriesPerPack = 10;
 
 std::string packsJsonFor(const std::vector<Level>& levels) {
@@ -302,14 +433,131 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The meanings file for the given words: a base form gets its meaning, a form a link to its
+// base form, whose meaning in that part of speech is written too.
+std::string meaningsFor(const std::set<std::string>& words, const Sources& sources) {
+    std::map<std::string, std::vector<std::string>> lines;  // word -> its lines, commonest first
+    auto addLine = [&](const std::string& word, const std::string& line) {
+        auto& v = lines[word];
+        if (std::find(v.begin(), v.end(), line) == v.end()) v.push_back(line);
+    };
+    auto defineBase = [&](const std::string& lemma, const std::string& pos) -> bool {
+        auto gloss = sources.wordnet->gloss(lemma, pos);
+        if (!gloss) return false;
+        // Its commonest meaning leads, so a look-up of the lemma itself shows that one.
+        const auto own = sources.wordnet->baseForms(lemma);
+        if (!own.empty() && own[0].lemma == lemma && own[0].pos != pos) {
+            if (auto first = sources.wordnet->gloss(lemma, own[0].pos)) addLine(lemma, lemma + "\t" + own[0].pos + "\t" + *first);
+        }
+        addLine(lemma, lemma + "\t" + pos + "\t" + *gloss);
+        return true;
+    };
+    for (const auto& w : words) {
+        if (auto own = sources.ownMeanings.find(w); own != sources.ownMeanings.end()) {
+            addLine(w, w + "\t" + own->second.pos + "\t" + own->second.gloss);
+            continue;
+        }
+        if (!sources.wordnet) continue;
+        for (const auto& form : sources.wordnet->baseForms(w)) {
+            if (form.lemma == w) {
+                if (defineBase(w, form.pos)) break;
+                continue;
+            }
+            if (form.lemma.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+            if (lines.count(w) == 0 && defineBase(form.lemma, form.pos)) {
+                lines[w].insert(lines[w].begin(), w + "\t=" + form.lemma + "\t" + form.pos);
+                break;
+            }
+        }
+    }
+    std::string out =
+        "# Meanings of the words the wheels spell, from WordNet 3.0 (see CREDITS); generated.\n"
+        "# word<TAB>part of speech<TAB>meaning, or word<TAB>=base form<TAB>part of speech\n";
+    for (const auto& [word, ls] : lines) {
+        for (const auto& l : ls) out += l + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
-Content generate(const WordLists& lists, const GenOptions& options) {
+int wheelFor(int n) {
+    if (n <= 3) return 3;
+    if (n <= 24) return 4;
+    if (n <= 150) return 5;
+    if (n <= 380) return 6;
+    return 7;
+}
+
+double wordsFor(int n) {
+    switch (wheelFor(n)) {
+        case 3: return n == 3 ? 3.0 : 2.0;
+        case 4: return 3.0 + 2.0 * (n - 4) / 20.0;
+        case 5: return 4.0 + 4.0 * (n - 25) / 125.0;
+        case 6: return 6.0 + 5.0 * (n - 151) / 229.0;
+        default: return 8.0 + 5.0 * std::min(1.0, (n - 381) / 300.0);
+    }
+}
+
+std::map<std::string, OwnMeaning> readOwnMeanings(const std::filesystem::path& file) {
+    std::map<std::string, OwnMeaning> out;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto a = line.find('\t');
+        const auto b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) continue;
+        out[lower(line.substr(0, a))] = {line.substr(a + 1, b - a - 1), line.substr(b + 1)};
+    }
+    return out;
+}
+
+std::set<std::string> dictionaryWords(const Sources& sources) {
+    std::set<std::string> words;
+    for (const auto& [w, size] : sources.lists.accepted) words.insert(w);
+    if (sources.wordnet) {
+        // A form's base form is a word too ("lades" brings "lade").
+        std::set<std::string> bases;
+        for (const auto& w : words) {
+            for (const auto& f : sources.wordnet->baseForms(w)) {
+                if (plainLowerWord(f.lemma) && !words.count(f.lemma) && !sources.never.count(f.lemma)) bases.insert(f.lemma);
+            }
+        }
+        words.insert(bases.begin(), bases.end());
+    }
+    return words;
+}
+
+Content generate(const Sources& sources, const GenOptions& options) {
     Content content;
-    Builder builder(lists, options);
+    Builder builder(sources, options);
     content.levels = builder.build();
     content.packsJson = packsJsonFor(content.levels);
-    for (const auto& [w, size] : lists.sizeOf) content.dictionaryText += w + "\n";
+    const auto dictionary = dictionaryWords(sources);
+    for (const auto& w : dictionary) content.dictionaryText += w + "\n";
+
+    std::set<std::string> spelled;
+    std::vector<std::pair<std::array<std::uint8_t, 26>, std::uint32_t>> letterCounts;
+    for (const auto& w : dictionary) {
+        std::array<std::uint8_t, 26> counts{};
+        std::uint32_t mask = 0;
+        countLetters(w, counts, mask);
+        letterCounts.emplace_back(counts, mask);
+    }
+    for (const auto& level : content.levels) {
+        const std::string wheel = lower(level.letters);
+        std::array<std::uint8_t, 26> counts{};
+        std::uint32_t mask = 0;
+        countLetters(wheel, counts, mask);
+        size_t i = 0;
+        for (const auto& w : dictionary) {
+            const auto& [c, m] = letterCounts[i++];
+            if (fits(c, m, w.size(), counts, mask, wheel.size())) spelled.insert(w);
+        }
+    }
+    content.meaningsText = meaningsFor(spelled, sources);
     return content;
 }
 
@@ -326,14 +574,14 @@ void writeContent(const Content& content, const std::filesystem::path& out) {
     for (const auto& level : content.levels) writeFile(levelDir / (level.id + ".json"), toLevelFile(level));
     writeFile(out / "packs.json", content.packsJson);
     writeFile(out / "words" / "dictionary.txt", content.dictionaryText);
+    writeFile(out / "words" / "meanings.txt", content.meaningsText);
 }
 
 std::string report(const std::vector<Level>& levels) {
     struct Stats {
         int levels = 0, lists = 0, words = 0, minWords = 1 << 30, maxWords = 0, coinLevels = 0, grids = 0;
-        int first = 0, last = 0, maxSide = 0;
+        int first = 0, last = 0, maxRows = 0, maxCols = 0;
         double fill = 0, minFill = 1;
-        int longest = 0;
     };
     std::map<int, Stats> bands;
     int number = 0;
@@ -361,28 +609,57 @@ std::string report(const std::vector<Level>& levels) {
             const double f = static_cast<double>(cells.size()) / (level.rowCount * level.colCount);
             s.fill += f;
             s.minFill = std::min(s.minFill, f);
-            s.maxSide = std::max({s.maxSide, level.rowCount, level.colCount});
+            s.maxRows = std::max(s.maxRows, level.rowCount);
+            s.maxCols = std::max(s.maxCols, level.colCount);
         } else {
             ++s.lists;
         }
     }
     std::ostringstream out;
-    out << "letters  levels     range  words(min/avg/max)  list  grid  fill(min/avg)  max side  coin levels\n";
+    out << "letters  levels     range  words(min/avg/max)  list  grid  fill(min/avg)  largest grid  coin levels\n";
     int total = 0, lists = 0;
     for (const auto& [wheel, s] : bands) {
         char line[200];
-        std::snprintf(line, sizeof line, "%7d  %6d  %4d-%-4d  %4d %5.1f %4d     %4d  %4d    %.2f / %.2f  %8d  %5.0f%%\n",
+        std::snprintf(line, sizeof line, "%7d  %6d  %4d-%-4d  %4d %5.1f %4d     %4d  %4d    %.2f / %.2f  %7dx%-2d     %5.0f%%\n",
                       wheel, s.levels, s.first, s.last, s.minWords, static_cast<double>(s.words) / s.levels,
                       s.maxWords, s.lists, s.grids, s.grids ? s.minFill : 0.0, s.grids ? s.fill / s.grids : 0.0,
-                      s.maxSide, 100.0 * s.coinLevels / s.levels);
+                      s.maxRows, s.maxCols, 100.0 * s.coinLevels / s.levels);
         out << line;
         total += s.levels;
         lists += s.lists;
     }
-    char line[120];
+    char line[160];
     std::snprintf(line, sizeof line, "total %d levels, %d list levels (%.1f%%)\n", total, lists,
                   total ? 100.0 * lists / total : 0.0);
     out << line;
+
+    // Answers by how many boards show them.
+    std::map<std::string, int> boards;
+    for (const auto& level : levels) {
+        for (const auto& w : level.words) ++boards[w.word];
+    }
+    std::vector<std::pair<int, std::string>> busiest;
+    for (const auto& [w, k] : boards) busiest.emplace_back(-k, w);
+    std::sort(busiest.begin(), busiest.end());
+    out << boards.size() << " different answers; the most shown:";
+    for (size_t i = 0; i < busiest.size() && i < 8; ++i) out << " " << busiest[i].second << " " << -busiest[i].first;
+    out << "\n";
+
+    auto all = steps(levels);
+    std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.wheelGrowth > b.wheelGrowth; });
+    out << "steepest wheel steps (" << kMaxWheelGrowth << " letter allowed):";
+    for (size_t i = 0; i < all.size() && i < 6; ++i) {
+        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos << all[i].wheelGrowth
+            << std::noshowpos;
+    }
+    out << "\n";
+    std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.wordGrowth > b.wordGrowth; });
+    out << "steepest word steps (" << kMaxWordGrowth << " words allowed):";
+    for (size_t i = 0; i < all.size() && i < 6; ++i) {
+        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos << all[i].wordGrowth
+            << std::noshowpos;
+    }
+    out << "\n";
     return out.str();
 }
 

@@ -2,36 +2,78 @@
 // Builds the game's whole level content from the word lists and a seed.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Level.h"
 #include "WordLists.h"
+#include "WordNet.h"
 
 namespace levelgen {
 
+// A meaning written by hand for a word WordNet leaves out ("the", "you", "from").
+struct OwnMeaning {
+    std::string pos;
+    std::string gloss;
+};
+
+// "word<TAB>pos<TAB>meaning" lines; '#' starts a comment line.
+std::map<std::string, OwnMeaning> readOwnMeanings(const std::filesystem::path& file);
+
+struct Sources {
+    WordLists lists;                          // the never list already applied
+    std::set<std::string> never;
+    std::set<std::string> notOnBoard;
+    std::map<std::string, long> frequency;    // empty: familiarity from the SCOWL size alone
+    const WordNet* wordnet = nullptr;         // null: no meanings, none required
+    std::map<std::string, OwnMeaning> ownMeanings;
+};
+
 struct GenOptions {
     std::uint64_t seed = 1;
-    int levelCount = 640;
+    int levelCount = 1000;
     int layoutAttempts = 48;  // per letter set; bounds the effort, never a clock
+    int maxRows = 10;         // the largest grid the board area shows at a readable size
+    int maxCols = 10;
 };
 
 struct Content {
-    std::vector<Level> levels;      // in game order
-    std::string packsJson;          // the pack configuration
-    std::string dictionaryText;     // one lower-case word per line
+    std::vector<Level> levels;   // in game order
+    std::string packsJson;       // the pack configuration
+    std::string dictionaryText;  // one lower-case word per line
+    std::string meaningsText;    // every answer and extra word a wheel spells, with its meaning
 };
 
-// Levels 1–60 use words of SCOWL size 20 or less, later levels size 35 or less.
+// Levels 1–60 use only the most familiar words.
 inline constexpr int kEarlyLevels = 60;
 
-Content generate(const WordLists& lists, const GenOptions& options);
+// How familiar a word must be to go on a board: its SCOWL size at most maxSize and, when a
+// frequency list is given, at least minCount uses in it.
+struct Familiarity {
+    int maxSize;
+    long minCount;
+};
+inline constexpr Familiarity kEarlyWords{20, 100};
+inline constexpr Familiarity kLaterWords{35, 20};
 
-// Writes <out>/levels/<id>.json, <out>/packs.json and <out>/words/dictionary.txt. Level files
-// of an earlier run ("lvl####.json") are removed first so none is left over.
+// The wheel size and the wanted number of board words of level n (before the jitter).
+int wheelFor(int n);
+double wordsFor(int n);
+
+Content generate(const Sources& sources, const GenOptions& options);
+
+// The dictionary: every accepted word and, with WordNet, the base forms of them.
+std::set<std::string> dictionaryWords(const Sources& sources);
+
+// Writes <out>/levels/<id>.json, <out>/packs.json, <out>/words/dictionary.txt and
+// <out>/words/meanings.txt. Level files of an earlier run ("lvl####.json") are removed first
+// so none is left over.
 void writeContent(const Content& content, const std::filesystem::path& out);
 
-// Per-band statistics of a level set (wheel size is the band).
+// Per-band statistics of a level set (wheel size is the band) and the worst steps of the
+// curve in every play order.
 std::string report(const std::vector<Level>& levels);
 
 }  // namespace levelgen

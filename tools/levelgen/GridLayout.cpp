@@ -24,6 +24,9 @@ public:
     }
 
     // Crossings of a valid placement, or -1. New bounding box returned through box.
+    int maxRows = kMaxGridSide;
+    int maxCols = kMaxGridSide;
+
     int check(const std::string& w, bool vertical, int r0, int c0, std::array<int, 4>& box) const {
         const int len = static_cast<int>(w.size());
         const int dr = vertical ? 1 : 0;
@@ -32,7 +35,7 @@ public:
         const int c1 = c0 + dc * (len - 1);
         if (r0 < 1 || c0 < 1 || r1 >= kScratch - 1 || c1 >= kScratch - 1) return -1;
         box = {std::min(minR_, r0), std::min(minC_, c0), std::max(maxR_, r1), std::max(maxC_, c1)};
-        if (box[2] - box[0] + 1 > kMaxGridSide || box[3] - box[1] + 1 > kMaxGridSide) return -1;
+        if (box[2] - box[0] + 1 > maxRows || box[3] - box[1] + 1 > maxCols) return -1;
         if (at(r0 - dr, c0 - dc) != ' ' || at(r1 + dr, c1 + dc) != ' ') return -1;
         int crossings = 0;
         const unsigned char same = vertical ? 2 : 1;
@@ -92,16 +95,20 @@ bool better(const Attempt& a, const Attempt& b) {
 
 }  // namespace
 
-Layout buildLayout(const std::vector<std::string>& candidates, int target, int attempts, Rng& rng) {
+Layout buildLayout(const std::vector<std::string>& candidates, int target, int attempts, Rng& rng, int maxRows,
+                   int maxCols) {
     Attempt best;
     bool haveBest = false;
     if (candidates.empty()) return {};
     for (int attempt = 0; attempt < attempts; ++attempt) {
         Board board;
+        board.maxRows = maxRows;
+        board.maxCols = maxCols;
         Attempt current;
-        const bool anchorVertical = rng.chance(0.3);
         const std::string& anchor = candidates[0];
         const int len = static_cast<int>(anchor.size());
+        // A short board has no room for the anchor standing up.
+        const bool anchorVertical = len <= maxRows && rng.chance(0.3);
         const int r0 = anchorVertical ? kScratch / 2 - len / 2 : kScratch / 2;
         const int c0 = anchorVertical ? kScratch / 2 : kScratch / 2 - len / 2;
         board.place(anchor, anchorVertical, r0, c0);

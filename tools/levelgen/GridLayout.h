@@ -1,6 +1,6 @@
 #pragma once
 // Lays words out as a crossword: each new word crosses the board, touches nothing sideways,
-// and the whole stays inside 10x10.
+// and the whole stays inside the board's largest grid.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@ struct Layout {
 // Places candidates[0] (the anchor) and then as many further candidates as fit, up to
 // `target` words in all. Candidates earlier in the list are preferred. `attempts` bounds the
 // effort; the best attempt (most words, then earlier candidates, then fuller) is returned.
-Layout buildLayout(const std::vector<std::string>& candidates, int target, int attempts, Rng& rng);
+Layout buildLayout(const std::vector<std::string>& candidates, int target, int attempts, Rng& rng, int maxRows,
+                   int maxCols);
 
 }  // namespace levelgen
