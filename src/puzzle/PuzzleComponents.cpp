@@ -8,6 +8,7 @@
 #include "puzzle/controller/GameController.h"
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/screen/ExtraWords.h"
+#include "puzzle/screen/MeaningCard.h"
 #include "puzzle/screen/PuzzleButton.h"
 #include "puzzle/screen/ScreenManager.h"
 #include "puzzle/screen/UIController.h"
@@ -29,6 +30,7 @@ void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem
     registry.add<SelectedLetters>("SelectedLetters");
     registry.add<CoinController>("CoinController");
     registry.add<ExtraWords>("ExtraWords");
+    registry.add<MeaningCard>("MeaningCard");
     registry.add<UIController>("UIController");
     registry.add<ScreenManager>("ScreenManager");
     registry.add<PuzzleButton>("PuzzleButton");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzle/level/WordMeanings.h"
 #include "support/TempDir.h"
 
 namespace levelgen {
@@ -97,6 +98,7 @@ const BadBoard kBadBoards[] = {
          l.words.push_back({"OAT", false, false, 0, 0, {}});
          l.words.push_back({"ACT", false, false, 0, 0, {}});
          l.words.push_back({"COT", false, false, 0, 0, {}});
+         l.words.push_back({"TAO", false, false, 0, 0, {}});
      },
      "word-count"},
     {"coin index outside the word", [](Level& l) { l.words[2].coinIndices = {4}; }, "coins"},
@@ -117,13 +119,52 @@ TEST_P(BadBoards, AreRejectedByTheirRule) {
 INSTANTIATE_TEST_SUITE_P(Table, BadBoards, ::testing::ValuesIn(kBadBoards),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST(Checker, DictionaryAndBlocklistApplyToBoardWords) {
-    const std::set<std::string> dictionary = {"coat", "cat"};
-    const std::set<std::string> blocklist = {"taco"};
-    const auto problems = checkLevel(goodBoard(), {&dictionary, &blocklist});
-    EXPECT_TRUE(hasRule(problems, "dictionary"));
-    EXPECT_TRUE(hasRule(problems, "blocklist"));
-    EXPECT_EQ(problems.size(), 2u) << describe(problems);
+TEST(Checker, WordListsAndMeaningsApplyToBoardWords) {
+    const std::set<std::string> dictionary = {"coat", "cat", "taco", "act"};
+    const std::set<std::string> never = {"taco"};
+    const std::set<std::string> notOnBoard = {"cat"};
+    // COAT is a form of the base form ACT here, which the wheel spells but the dictionary
+    // lacks once it is taken out; TACO has no meaning.
+    const lollan::WordMeanings meanings(std::string("cat\tnoun\ta small animal\ncoat\t=act\tverb\n"
+                                                    "act\tverb\tdo something\n"));
+    CheckOptions options;
+    options.dictionary = &dictionary;
+    options.never = &never;
+    options.notOnBoard = &notOnBoard;
+    options.meanings = &meanings;
+    auto problems = checkLevel(goodBoard(), options);
+    EXPECT_TRUE(hasRule(problems, "never"));
+    EXPECT_TRUE(hasRule(problems, "not-on-board"));
+    EXPECT_TRUE(hasRule(problems, "meaning"));
+    EXPECT_EQ(problems.size(), 3u) << describe(problems);
+
+    std::set<std::string> lacking = dictionary;
+    lacking.erase("act");
+    options.dictionary = &lacking;
+    problems = checkLevel(goodBoard(), options);
+    EXPECT_TRUE(hasRule(problems, "base-form")) << describe(problems);
+}
+
+TEST(Checker, GridsMustFitTheBoardArea) {
+    CheckOptions options;
+    options.maxRows = 3;
+    EXPECT_TRUE(hasRule(checkLevel(goodBoard(), options), "grid-size"));
+    options.maxRows = 4;
+    EXPECT_FALSE(hasRule(checkLevel(goodBoard(), options), "grid-size"));
+}
+
+TEST(Checker, DictionaryAcceptsEveryRealWordAWheelSpellsAndNoNeverWord) {
+    const std::set<std::string> dictionary = {"coat", "cat", "taco", "oat"};
+    const std::set<std::string> real = {"coat", "cat", "taco", "oat", "act", "cot", "toad", "tact"};
+    const std::set<std::string> never = {"cot", "oat"};
+    const auto problems = checkDictionary({goodBoard()}, {"good.json"}, dictionary, never, &real);
+    std::string text = describe(problems);
+    EXPECT_NE(text.find("spells act, which is not accepted"), std::string::npos) << text;  // TOAC spells ACT
+    EXPECT_EQ(text.find("toad"), std::string::npos) << "no D on the wheel";
+    EXPECT_EQ(text.find("tact"), std::string::npos) << "one T on the wheel";
+    EXPECT_EQ(text.find("spells cot"), std::string::npos) << "a never word need not be accepted";
+    EXPECT_NE(text.find("oat is on the never list"), std::string::npos) << text;
+    EXPECT_EQ(problems.size(), 2u) << text;
 }
 
 TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {

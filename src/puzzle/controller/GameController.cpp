@@ -52,7 +52,7 @@ GameController::GameController(const GameController& o)
     : ComponentBase<GameController>(o), wordBoardGrid(o.wordBoardGrid), wordBoardList(o.wordBoardList),
       letterWheel(o.letterWheel), selectedLetters(o.selectedLetters), extraWords(o.extraWords),
       coinController(o.coinController), uiController(o.uiController), saveFileName(o.saveFileName),
-      wordFile(o.wordFile), packsFile(o.packsFile), coinsToStart(o.coinsToStart), coinsMultiplier(o.coinsMultiplier),
+      wordFile(o.wordFile), meaningsFile(o.meaningsFile), packsFile(o.packsFile), coinsToStart(o.coinsToStart), coinsMultiplier(o.coinsMultiplier),
       coinCostPerHint(o.coinCostPerHint), coinCostPerTargetHint(o.coinCostPerTargetHint),
       coinCostPerMultiHint(o.coinCostPerMultiHint), numToShowForMultiHint(o.numToShowForMultiHint),
       numLevelsTillAd(o.numLevelsTillAd), debugDisableLocking(o.debugDisableLocking), dataFolder(o.dataFolder),
@@ -75,6 +75,7 @@ void GameController::configure(ComponentSettings& s) {
     s.readComponent("uiController", uiController);
     s.read("saveFileName", saveFileName);
     s.read("wordFile", wordFile);
+    s.read("meaningsFile", meaningsFile);
     s.read("packsFile", packsFile);
     s.read("coinsToStart", coinsToStart);
     s.read("coinsMultiplier", coinsMultiplier);
@@ -134,12 +135,14 @@ void GameController::start() {
         }
     }
     loadExtraWordsWorker = std::make_unique<LoadExtraWordsWorker>(std::move(words));
+    if (!assetDir_.empty() && !meaningsFile.empty()) loadExtraWordsWorker->meaningsFile = assetDir_ / meaningsFile;
     loadExtraWordsWorker->Start();
 }
 
 void GameController::takeDictionaryIfReady() {
     if (loadExtraWordsWorker && loadExtraWordsWorker->Stopped()) {
         allWords = std::move(loadExtraWordsWorker->allWords);
+        meanings = std::move(loadExtraWordsWorker->meanings);
         loadExtraWordsWorker.reset();
     }
 }
@@ -225,6 +228,20 @@ WordBoard* GameController::boardFor(const ActiveLevel& level) const {
 }
 
 // ---------------------------------------------------------------- words
+
+std::string GameController::LastFoundWord() const {
+    if (!CurrentActiveLevel || CurrentActiveLevel->levelSaveData->foundWords.empty()) return {};
+    return CurrentActiveLevel->levelSaveData->foundWords.back();
+}
+
+std::vector<std::string> GameController::FoundExtraWords() const {
+    std::vector<std::string> out;
+    if (!CurrentActiveLevel) return out;
+    for (const auto& w : CurrentActiveLevel->levelSaveData->foundWords) {
+        if (!CurrentActiveLevel->levelData->GetLevelWordData(w)) out.push_back(w);
+    }
+    return out;
+}
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
     if (selectedLetters) selectedLetters->SetSelectedLetters(letters, PublicLollan::packInfoColor);

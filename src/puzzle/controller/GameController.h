@@ -19,6 +19,7 @@
 #include "platform/core/storage/SaveFileManager.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/PackInfo.h"
+#include "puzzle/level/WordMeanings.h"
 
 namespace lollan {
 
@@ -47,6 +48,7 @@ public:
     UIController* uiController = nullptr;
     std::string saveFileName = "save";
     std::string wordFile = "words/dictionary.txt";  // below the asset folder
+    std::string meaningsFile = "words/meanings.txt";  // below the asset folder; loaded with the words
     std::string packsFile = "packs.json";           // below the asset folder, level files in levels/
     int coinsToStart = 500;
     int coinsMultiplier = 1;
@@ -61,6 +63,7 @@ public:
     std::vector<std::pair<std::string, std::shared_ptr<LevelSaveData>>> levelSaveDatas;
     std::unique_ptr<LoadExtraWordsWorker> loadExtraWordsWorker;
     std::optional<std::unordered_set<std::string>> allWords;
+    std::optional<WordMeanings> meanings;
     std::optional<ActiveLevel> CurrentActiveLevel;
     std::function<void()> AddCombo;
     std::function<void()> clearCombox;
@@ -102,6 +105,14 @@ public:
     int LastCompletedLevelNumber() const { return lastCompletedLevelNumber_; }
     bool DebugDisableLocking() const { return false; }
     std::vector<PackInfo>& PackInfos() { return packInfos; }
+
+    // --- words found ---
+    // The last word found in the running level (board or extra), or "".
+    std::string LastFoundWord() const;
+    // The running level's extra words, in the order found.
+    std::vector<std::string> FoundExtraWords() const;
+    // Null until the loader has finished.
+    const WordMeanings* Meanings() const { return meanings ? &*meanings : nullptr; }
 
     // --- queries ---
     bool IsLevelLocked(const LevelData& levelData) const;

@@ -63,6 +63,7 @@ nlohmann::ordered_json GameController::dumpSection() const {
     out["completeCount"] = completeCount_;
     out["PlayerSelectingHint"] = playerSelectingHint_;
     out["dictionaryLoaded"] = allWords.has_value();
+    out["meaningsLoaded"] = meanings.has_value() && meanings->size() > 0;
     return out;
 }
 

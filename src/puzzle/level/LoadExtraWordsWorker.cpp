@@ -1,6 +1,10 @@
 #include "puzzle/level/LoadExtraWordsWorker.h"
 
+#include <fstream>
+#include <sstream>
 #include <string_view>
+
+#include "platform/core/Log.h"
 
 namespace lollan {
 
@@ -37,6 +41,16 @@ void LoadExtraWordsWorker::DoWork() {
         }
         allWords.insert(std::move(trimmed));
         start = end + 1;
+    }
+    if (!meaningsFile.empty()) {
+        std::ifstream in(meaningsFile, std::ios::binary);
+        if (in) {
+            std::ostringstream text;
+            text << in.rdbuf();
+            meanings.parse(text.str());
+        } else {
+            Log::error("Cannot read word meanings: " + meaningsFile.string());
+        }
     }
     // The dictionary is read exactly once.
     Stop();

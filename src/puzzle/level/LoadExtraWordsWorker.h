@@ -1,10 +1,13 @@
 #pragma once
 // Builds the extra-words dictionary off the main thread: one word per line, trimmed and
-// lower-cased into a hash set. The main thread reads allWords only after Stopped() is set;
-// the worker never touches it after that.
+// lower-cased into a hash set; then reads and indexes the words' meanings, when a meanings
+// file is named. The main thread reads allWords and meanings only after Stopped() is set;
+// the worker never touches them after that.
+#include <filesystem>
 #include <string>
 #include <unordered_set>
 
+#include "puzzle/level/WordMeanings.h"
 #include "puzzle/level/Worker.h"
 
 namespace lollan {
@@ -16,6 +19,8 @@ public:
 
     std::string wordFileContents;
     std::unordered_set<std::string> allWords;
+    std::filesystem::path meaningsFile;  // empty: no meanings
+    WordMeanings meanings;
 
 protected:
     void Begin() override;

@@ -1,0 +1,138 @@
+#include "puzzle/screen/MeaningCard.h"
+
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Button.h"
+#include "platform/core/widgets/Text.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/level/WordMeanings.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+namespace {
+
+constexpr const char* kAccent = "#ffd23f";  // the screen's highlight yellow
+
+std::string upper(std::string s) {
+    for (char& c : s) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+void playSound(const char* id) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, false);
+}
+
+}  // namespace
+
+std::string MeaningCard::describe(const WordMeaning& meaning) {
+    std::string head = "<color=" + std::string(kAccent) + ">" + meaning.partOfSpeech + "</color>";
+    if (meaning.lemma != meaning.word) head += " \xC2\xB7 a form of <b>" + upper(meaning.lemma) + "</b>";
+    if (meaning.gloss.empty()) return head;
+    return head + "\n" + meaning.gloss;
+}
+
+void MeaningCard::ShowLastFoundWord() {
+    GameController* gc = GameController::Instance();
+    const std::string word = gc ? gc->LastFoundWord() : std::string();
+    if (word.empty()) {
+        show("MEANINGS", "Find a word, then tap it here to see what it means.");
+        return;
+    }
+    const WordMeanings* meanings = gc->Meanings();
+    if (!meanings) {
+        show(upper(word), "Meanings are still loading\xE2\x80\xA6");
+        return;
+    }
+    auto meaning = meanings->find(word);
+    show(upper(word), meaning ? describe(*meaning) : "No meaning of this word is on file.");
+}
+
+void MeaningCard::ShowExtraWords() {
+    GameController* gc = GameController::Instance();
+    const auto words = gc ? gc->FoundExtraWords() : std::vector<std::string>();
+    if (words.empty()) {
+        show("EXTRA WORDS", "None yet. A real word that is not on the board counts here.");
+        return;
+    }
+    const WordMeanings* meanings = gc->Meanings();
+    std::string body;
+    int listed = 0;
+    // The newest first: the one just found is the one a player asks about.
+    for (auto it = words.rbegin(); it != words.rend() && listed < maxListed; ++it, ++listed) {
+        if (!body.empty()) body += "\n";
+        body += "<b>" + upper(*it) + "</b>  ";
+        auto meaning = meanings ? meanings->find(*it) : std::nullopt;
+        if (meaning && !meaning->gloss.empty()) {
+            body += "<color=" + std::string(kAccent) + ">" + meaning->partOfSpeech + "</color> " + meaning->gloss;
+        } else {
+            body += meanings ? "no meaning on file" : "meaning still loading\xE2\x80\xA6";
+        }
+    }
+    const int rest = static_cast<int>(words.size()) - listed;
+    if (rest > 0) body += "\n+ " + std::to_string(rest) + " more";
+    show("EXTRA WORDS \xC2\xB7 " + std::to_string(words.size()), body);
+}
+
+namespace {
+
+const void* runningLevel() {
+    GameController* gc = GameController::Instance();
+    return gc && gc->CurrentActiveLevel ? gc->CurrentActiveLevel->levelSaveData.get() : nullptr;
+}
+
+}  // namespace
+
+void MeaningCard::update(float) {
+    if (IsShown() && runningLevel() != shownFor_) card->setActive(false);
+}
+
+void MeaningCard::show(const std::string& title, const std::string& body) {
+    shownFor_ = runningLevel();
+    if (titleText) titleText->setText(title);
+    if (bodyText) bodyText->setText(body);
+    if (card) {
+        // Shown again from the start, like the game's other short effects.
+        card->setActive(false);
+        card->setActive(true);
+    }
+    playSound("btnClick");
+}
+
+void MeaningCard::Hide() {
+    if (!card || !card->activeSelf()) return;
+    card->setActive(false);
+    playSound("back");
+}
+
+bool MeaningCard::IsShown() const { return card && card->activeSelf(); }
+
+void MeaningCard::start() {
+    if (selectionTap) selectionTap->onClick.addListener([this] { ShowLastFoundWord(); });
+    if (extraWordsTap) extraWordsTap->onClick.addListener([this] { ShowExtraWords(); });
+    if (closeTap) closeTap->onClick.addListener([this] { Hide(); });
+}
+
+void MeaningCard::configure(ComponentSettings& s) {
+    s.readNode("card", card);
+    s.readComponent("titleText", titleText);
+    s.readComponent("bodyText", bodyText);
+    s.readComponent("selectionTap", selectionTap);
+    s.readComponent("extraWordsTap", extraWordsTap);
+    s.readComponent("closeTap", closeTap);
+    s.read("maxListed", maxListed);
+}
+
+void MeaningCard::remapReferences(const CloneMap& map) {
+    map.remap(card);
+    map.remap(titleText);
+    map.remap(bodyText);
+    map.remap(selectionTap);
+    map.remap(extraWordsTap);
+    map.remap(closeTap);
+}
+
+}  // namespace lollan
