@@ -165,6 +165,24 @@ TEST_F(PuzzlePlay, ExtraWordAndWrongWord) {
     EXPECT_EQ(b["completeCount"], 0);
 }
 
+// A tap on the selection display tells what the last word found means; a tap on the
+// extra-word counter lists the level's extra words; a tap on the card closes it.
+TEST_F(PuzzlePlay, MeaningsOfTheLastWordAndOfTheExtraWords) {
+    const ShippedLevel lv = shippedLevel(1);
+    const std::string card = "Canvas/game/Meanings/Card";
+    const GameRun run = runScript(
+        command("level", 1) + command("click", "Canvas/game/SelectedLetters/Tap") +
+        command("expect_text", {card + "/Panel/Title", "MEANINGS"}) + command("click", card) +
+        command("expect_hidden", card) + command("drag_letters", lv.words[0]) + command("wait", 0.5) +
+        command("click", "Canvas/game/SelectedLetters/Tap") + command("expect_visible", card) +
+        command("expect_text", {card + "/Panel/Title", lv.words[0]}) + dumpTo("meaning.json") +
+        command("click", card) + command("click", "Canvas/game/TopBar/ExtraWords") +
+        command("expect_text", {card + "/Panel/Title", "EXTRA WORDS"}) + command("level", 2) + command("wait", 0.2) +
+        command("expect_hidden", card));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(puzzleOf("meaning.json")["meaningsLoaded"], true);
+}
+
 TEST_F(PuzzlePlay, TargetedHintChargesAndRevealsTheTappedCell) {
     const ShippedLevel lv = shippedLevel(1);
     ASSERT_EQ(lv.type, 0);
