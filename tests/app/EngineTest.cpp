@@ -37,6 +37,25 @@ TEST(Engine, StepRunsEachServiceOnceInTheDocumentedOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"dispatcher", "timer", "sequence", "tween", "update", "listener"}));
 }
 
+TEST(Engine, PressedThisFrameHoldsForTheFrameOfThePressOnly) {
+    Engine engine;
+    engine.scene().createRoot("Canvas");
+    struct Probe : ComponentBase<Probe> {
+        std::vector<bool> seen;
+        void update(float) override { seen.push_back(context().input->pressedThisFrame()); }
+    };
+    auto* probe = engine.scene().findRoot("Canvas")->addComponent<Probe>();
+    engine.step(Engine::kFixedStep);
+    engine.input().pointerDown({10, 10});  // on nothing that takes taps: still a press
+    engine.step(Engine::kFixedStep);
+    engine.step(Engine::kFixedStep);  // held down, not pressed again
+    engine.input().pointerUp({10, 10});
+    engine.step(Engine::kFixedStep);
+    engine.input().tap({300, 300});
+    engine.step(Engine::kFixedStep);
+    EXPECT_EQ(probe->seen, (std::vector<bool>{false, true, false, false, true}));
+}
+
 TEST(Engine, BackgroundNoticeReachesActiveHandlersOncePerChange) {
     Engine engine;
     std::vector<std::string> shown, hidden;

@@ -19,6 +19,7 @@ void Engine::setServices(const Services& s) {
     ctx.saves = s.saves;
     ctx.loader = s.loader;
     ctx.textMeasurer = s.textMeasurer;
+    ctx.sprites = s.sprites;
 }
 
 void Engine::step(double dt) {
@@ -31,6 +32,7 @@ void Engine::step(double dt) {
         tweens_.update(static_cast<float>(dt));
     });
     scene_.update(static_cast<float>(dt));
+    input_.endFrame();
     for (auto& listener : frameListeners_) listener(dt);
 }
 

@@ -7,7 +7,8 @@
 //   3. named timers tick;
 //   4. timed sequences advance;
 //   5. value animations (tweens) advance;
-//   6. every active component's per-frame step, then layout.
+//   6. every active component's per-frame step, then layout;
+//   7. the input's "pressed this frame" mark is cleared.
 // Steps 2 to 5 run inside one scene traversal, so their callbacks may hide, show or
 // destroy nodes freely. Input is delivered by the backend (through input()) before
 // step() is called for the frame, so a tap's handlers see the frame's state first.
@@ -35,6 +36,7 @@ class Preferences;
 class SaveFileManager;
 class SceneLoader;
 class TextMeasurer;
+class SpriteLookup;
 
 // Implemented by components that want the app's background / foreground notice:
 // paused is true when the app goes to the background (minimised, focus lost),
@@ -68,6 +70,7 @@ public:
         SaveFileManager* saves = nullptr;
         SceneLoader* loader = nullptr;
         const TextMeasurer* textMeasurer = nullptr;
+        const SpriteLookup* sprites = nullptr;
     };
     // Any may be null; call before the first scene is added.
     void setServices(const Services& services);

@@ -8,7 +8,7 @@
 namespace lollan {
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)) {}
+    : renderer_(renderer), assetDir_(std::move(assetDir)), folder_(assetDir_) {}
 
 TextureCache::~TextureCache() {
     for (auto& [k, e] : entries_) {
@@ -16,15 +16,7 @@ TextureCache::~TextureCache() {
     }
 }
 
-std::filesystem::path TextureCache::resolve(const std::string& sprite) const {
-    const std::filesystem::path p(sprite);
-    std::error_code ec;
-    for (const auto& candidate : {assetDir_ / p, assetDir_ / (sprite + ".png"), assetDir_ / "images" / p,
-                                  assetDir_ / "images" / (sprite + ".png")}) {
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
-    return {};
-}
+std::filesystem::path TextureCache::resolve(const std::string& sprite) const { return folder_.resolve(sprite); }
 
 const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
     if (auto it = entries_.find(sprite); it != entries_.end()) return it->second;

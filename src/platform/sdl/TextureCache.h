@@ -1,12 +1,12 @@
 #pragma once
 // Sprites as textures of one SDL renderer, loaded once through SDL2_image.
-// A sprite path is looked up below the asset folder as given, with ".png" added,
-// and below "images/" (scene files name land sprites "bigBg/1").
+// Sprite paths are found as SpriteFolder says.
 #include <filesystem>
 #include <string>
 #include <unordered_map>
 
 #include "platform/core/scene/Vec2.h"
+#include "platform/core/storage/SpriteFolder.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,6 +33,7 @@ public:
 private:
     SDL_Renderer* renderer_;
     std::filesystem::path assetDir_;
+    SpriteFolder folder_;
     std::unordered_map<std::string, Entry> entries_;
 };
 

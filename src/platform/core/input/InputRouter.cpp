@@ -83,6 +83,7 @@ void InputRouter::updateHover(Pointer& p, Node* hit) {
 }
 
 void InputRouter::pointerDown(Vec2 position, int pointerId, int button) {
+    pressedThisFrame_ = true;
     scene_.traverse([&] {
         Pointer& p = pointers_[pointerId];
         if (p.down) return;  // a second press without release: ignore

@@ -37,6 +37,11 @@ public:
     Node* raycast(Vec2 position) const;
     bool isPressed(int pointerId = 0) const;
 
+    // A pointer went down since the end of the previous frame (a touch or click
+    // anywhere, on a widget or not); the engine clears it after each frame.
+    bool pressedThisFrame() const { return pressedThisFrame_; }
+    void endFrame() { pressedThisFrame_ = false; }
+
     // SDL and most windowing systems count y downwards from the top.
     static Vec2 fromTopLeft(Vec2 p, Vec2 screenSize) { return {p.x, screenSize.y - p.y}; }
 
@@ -52,6 +57,7 @@ private:
 
     Scene& scene_;
     std::map<int, Pointer> pointers_;
+    bool pressedThisFrame_ = false;
 };
 
 }  // namespace lollan

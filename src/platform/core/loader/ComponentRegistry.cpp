@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/anim/NodeAnimation.h"
 #include "platform/core/input/EventTrigger.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/CanvasGroup.h"
@@ -51,6 +52,7 @@ void registerCoreComponents(ComponentRegistry& r) {
     r.add<LayoutElement>("LayoutElement");
     r.add<ParticleEffect>("ParticleEffect");
     r.add<EventTrigger>("EventTrigger");
+    r.add<NodeAnimation>("NodeAnimation");
 }
 
 }  // namespace lollan

@@ -32,7 +32,8 @@ private:
 
 // The engine's own widgets: Text, Image, RawImage, Button, Toggle, InputField,
 // ScrollView, RectMask, CanvasGroup, HorizontalLayoutGroup, VerticalLayoutGroup,
-// GridLayoutGroup, ContentSizeFitter, LayoutElement, ParticleEffect, EventTrigger.
+// GridLayoutGroup, ContentSizeFitter, LayoutElement, ParticleEffect, EventTrigger,
+// NodeAnimation.
 void registerCoreComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -135,14 +135,20 @@ Node* Node::findDescendant(std::string_view name) const {
 Node* Node::find(std::string_view path) const {
     const Node* current = this;
     std::size_t pos = 0;
+    bool anyDepth = false;
     while (current && pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
         if (slash == std::string_view::npos) slash = path.size();
         const std::string_view part = path.substr(pos, slash - pos);
-        if (part == "..") {
+        if (part.empty()) {
+            // "a//b": b anywhere below a.
+            anyDepth = pos > 0 && slash < path.size();
+        } else if (part == "..") {
             current = current->parent_;
-        } else if (!part.empty() && part != ".") {
-            current = current->findChild(part);
+            anyDepth = false;
+        } else if (part != ".") {
+            current = anyDepth ? current->findDescendant(part) : current->findChild(part);
+            anyDepth = false;
         }
         pos = slash + 1;
     }

@@ -61,7 +61,8 @@ public:
     Node* findChild(std::string_view name) const;
     // Depth-first search of the subtree below this node, hidden nodes included.
     Node* findDescendant(std::string_view name) const;
-    // Relative path of child names, "Viewport/Content/lv1"; ".." steps up. Null if absent.
+    // Relative path of child names, "Viewport/Content/lv1"; ".." steps up; "//" means
+    // at any depth below ("Menu//darily": the first "darily" under Menu). Null if absent.
     Node* find(std::string_view path) const;
     // Names from the top of the tree down to this node, joined by "/".
     std::string path() const;

@@ -14,6 +14,7 @@ class SaveFileManager;
 class InputRouter;
 class SceneLoader;
 class TextMeasurer;
+class SpriteLookup;
 
 struct SceneContext {
     TimerService* timers = nullptr;
@@ -28,6 +29,8 @@ struct SceneContext {
     SceneLoader* loader = nullptr;
     // Font metrics for text preferred sizes; null means the headless estimate.
     const TextMeasurer* textMeasurer = nullptr;
+    // Which sprites exist; null means every one asked for does.
+    const SpriteLookup* sprites = nullptr;
 };
 
 }  // namespace lollan

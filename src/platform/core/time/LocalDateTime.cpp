@@ -137,6 +137,15 @@ LocalDateTime LocalDateTime::addSeconds(std::int64_t seconds) const {
 
 LocalDateTime LocalDateTime::addDays(std::int64_t days) const { return addSeconds(days * 86400); }
 
+bool LocalDateTime::sameDate(const LocalDateTime& other) const {
+    return year == other.year && month == other.month && day == other.day;
+}
+
+std::int64_t LocalDateTime::datesSince(const LocalDateTime& earlier) const {
+    return daysFromCivil(year, unsigned(month), unsigned(day)) -
+           daysFromCivil(earlier.year, unsigned(earlier.month), unsigned(earlier.day));
+}
+
 std::int64_t LocalDateTime::secondsSince(const LocalDateTime& earlier) const {
     return toSerialSeconds() - earlier.toSerialSeconds();
 }

@@ -35,6 +35,13 @@ struct LocalDateTime {
     // Seconds from `earlier` to this one (negative when this is earlier).
     std::int64_t secondsSince(const LocalDateTime& earlier) const;
 
+    // Calendar dates only, the time of day ignored: whether both fall on the same
+    // date, and how many dates lie from `earlier`'s to this one's (1 from 31 Dec
+    // 23:59 to 1 Jan 00:00; negative when this date is before `earlier`'s). For
+    // "a new day has begun" tests, which a 24-hour difference gets wrong.
+    bool sameDate(const LocalDateTime& other) const;
+    std::int64_t datesSince(const LocalDateTime& earlier) const;
+
     // Seconds since 1970-01-01 00:00:00 of the same (zone-less) calendar.
     std::int64_t toSerialSeconds() const;
     static LocalDateTime fromSerialSeconds(std::int64_t seconds);

@@ -66,3 +66,14 @@ void TimerService::update(double dt) {
 }
 
 }  // namespace lollan
+
+namespace lollan {
+
+std::vector<TimerService::Running> TimerService::running() const {
+    std::vector<Running> out;
+    out.reserve(timers_.size());
+    for (const auto& [name, t] : timers_) out.push_back({name, t->interval, t->due - now_, t->repeat});
+    return out;
+}
+
+}  // namespace lollan

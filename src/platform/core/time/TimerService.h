@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lollan {
 
@@ -26,6 +27,15 @@ public:
 
     bool isRunning(const std::string& name) const;
     std::size_t runningCount() const { return timers_.size(); }
+
+    // What runs, by name: for diagnostics and the automation dump.
+    struct Running {
+        std::string name;
+        double interval = 0.0;
+        double nextIn = 0.0;  // seconds until its next tick
+        bool repeat = true;
+    };
+    std::vector<Running> running() const;
 
     // Time since the service was made; during a tick, the tick's own time.
     double now() const { return now_; }

@@ -87,6 +87,12 @@ TEST(Geometry, FindByNameAndPath) {
     EXPECT_EQ(lv1->find("../../../lv1"), other);
     EXPECT_EQ(canvas->find("Viewport/Missing"), nullptr);
     EXPECT_EQ(lv1->path(), "Canvas/Viewport/Content/lv1");
+    // "//": at any depth below, depth-first; it does not look above where it stands.
+    EXPECT_EQ(scene.findPath("Canvas//lv1"), lv1);
+    EXPECT_EQ(scene.findPath("Canvas/Viewport//lv1"), lv1);
+    EXPECT_EQ(scene.findPath("Canvas//Content/lv1"), lv1);
+    EXPECT_EQ(scene.findPath("Canvas/Viewport/Content//Viewport"), nullptr);
+    EXPECT_EQ(scene.findPath("Canvas//Missing"), nullptr);
 
     auto* hiddenImage = lv1->addComponent<Image>();
     auto* shownImage = other->addComponent<Image>();

@@ -79,6 +79,24 @@ TEST(LocalDateTime, CalendarArithmetic) {
     EXPECT_GT(dt(2026, 2, 1), dt(2026, 1, 31, 23, 59, 59));
 }
 
+TEST(LocalDateTime, DateOnlyComparisonIgnoresTheTimeOfDay) {
+    struct Case {
+        LocalDateTime later, earlier;
+        std::int64_t dates;
+    } cases[] = {
+        {dt(2026, 1, 1, 0, 0, 0), dt(2025, 12, 31, 23, 59, 59), 1},  // one second, a new date
+        {dt(2026, 3, 5, 23, 59, 59), dt(2026, 3, 5, 0, 0, 0), 0},    // almost a day, same date
+        {dt(2025, 1, 1), dt(2024, 12, 31), 1},                        // across a year end
+        {dt(2025, 3, 1), dt(2024, 3, 1), 365},                        // a leap day inside
+        {dt(2024, 3, 1), dt(2024, 2, 28), 2},
+        {dt(2026, 5, 1, 8), dt(2026, 5, 3, 7), -2},                   // the other way
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.later.datesSince(c.earlier), c.dates) << c.later.format() << " vs " << c.earlier.format();
+        EXPECT_EQ(c.later.sameDate(c.earlier), c.dates == 0) << c.later.format();
+    }
+}
+
 TEST(FakeClock, AdvancesWithGameTimeIncludingFractions) {
     FakeClock clock(dt(2026, 12, 31, 23, 59, 58));
     for (int i = 0; i < 60; ++i) clock.advance(1.0 / 60.0);
