@@ -1,7 +1,11 @@
-# lollan_library(name DIR dir DEPS ...): a static library of every .cpp in dir.
+# lollan_library(name DIR dir [EXCLUDE subdir ...] DEPS ...): a static library of every
+# .cpp in dir, leaving out the subfolders named by EXCLUDE (each its own library).
 function(lollan_library name)
-  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
+  foreach(sub ${L_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
@@ -13,10 +17,14 @@ function(lollan_library name)
   endif()
 endfunction()
 
-# lollan_test(name DIR dir DEPS ...): one GoogleTest binary of every .cpp in dir.
+# lollan_test(name DIR dir [EXCLUDE subdir ...] DEPS ...): one GoogleTest binary of
+# every .cpp in dir (less the EXCLUDE subfolders).
 function(lollan_test name)
-  cmake_parse_arguments(L "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
+  foreach(sub ${L_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/${sub}/")
+  endforeach()
   if(NOT srcs)
     return()
   endif()

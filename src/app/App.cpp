@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
 #include "app/AppClock.h"
 #include "app/ComponentSetup.h"
 #include "app/MainScenePreparation.h"
+#include "net/NetworkManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,12 +19,15 @@
 #include "platform/core/storage/DataFolder.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/storage/SaveFileManager.h"
+#include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/InputField.h"
 #include "platform/sdl/ScreenshotFolder.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/audio/SdlAudioBackend.h"
+#include "platform/services/ads/DesktopAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/device/DesktopDevice.h"
+#include "platform/services/http/CurlHttpClient.h"
 #include "platform/services/video/FfmpegVideoBackend.h"
 #include "platform/services/video/NullVideoBackend.h"
 #include "state/InitGame.h"
@@ -44,7 +49,11 @@ struct App::Impl {
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<SaveFileManager> saves;
     std::unique_ptr<DesktopDevice> device;
-    Random random = Random::fromEntropy();
+    // Every random draw of the game comes from this one generator.
+    Random random{0};
+    std::unique_ptr<SpriteFolder> sprites;
+    std::unique_ptr<NetworkManager> network;
+    std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<VideoBackend> clips;  // video clips; `video` is the window
     std::unique_ptr<SdlVideo> video;
@@ -60,7 +69,10 @@ struct App::Impl {
     Uint64 lastTicks = 0;
 
     ~Impl() {
-        // The scene goes first: its components hold the audio backend and the save manager.
+        // The network first, so no answer thread posts into a scene that is going; then
+        // the scene: its components hold the audio backend, the ads and the save manager.
+        NetworkManager::attach(nullptr);
+        network.reset();
         engine.reset();
         if (stderrSink >= 0) Log::removeSink(stderrSink);
     }
@@ -110,7 +122,16 @@ bool App::startUp() {
     PublicLollan::attach(*m.prefs, m.clock);
     m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
     PublicLollan::attachDevice(m.device.get());
+    // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
+    const std::uint64_t seed =
+        options_.seed ? *options_.seed
+                      : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    m.random = Random(seed);
+    Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
     PublicLollan::attachRandom(&m.random);
+    m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
+    NetworkManager::attach(m.network.get());
+    if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
 
     bool headless = options_.headless;
     if (!headless) {
@@ -140,7 +161,12 @@ bool App::startUp() {
     m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
 
     m.engine = std::make_unique<Engine>();
-    registerGameComponents(m.registry, *m.audio, *m.clips, m.assetDir);
+    m.loader = std::make_unique<SceneLoader>(m.registry);
+    DesktopAdService::Options adOptions;
+    adOptions.failLoads = m.settings.adsFailLoad;
+    adOptions.failDisplay = m.settings.adsFailDisplay;
+    m.ads = std::make_unique<DesktopAdService>(*m.engine, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
+    registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, m.assetDir);
     m.registry.add("Load", [this] {
         return std::make_unique<Load>([this](const std::string& sceneName) -> std::shared_ptr<ScenePreparation> {
             Impl& mm = *impl_;
@@ -153,7 +179,7 @@ bool App::startUp() {
             return mm.preparation;
         });
     });
-    m.loader = std::make_unique<SceneLoader>(m.registry);
+    m.sprites = std::make_unique<SpriteFolder>(m.assetDir);
     Engine::Services services;
     services.clock = &m.clock;
     services.random = &m.random;
@@ -161,8 +187,12 @@ bool App::startUp() {
     services.saves = m.saves.get();
     services.loader = m.loader.get();
     services.textMeasurer = m.video ? &m.video->renderer() : nullptr;
+    services.sprites = m.sprites.get();
     m.engine->setServices(services);
-    m.engine->addFrameListener([this](double dt) { impl_->clock.advance(dt); });
+    m.engine->addFrameListener([this](double dt) {
+        impl_->clock.advance(dt);
+        impl_->network->update();
+    });
 
     // Interactive windows run on the real frame time; everything scripted or counted
     // runs on exact 1/60 s steps so it repeats the same way every time.

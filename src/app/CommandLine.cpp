@@ -6,10 +6,11 @@
 namespace lollan {
 namespace {
 
-bool parseInt(const std::string& s, int& out) {
+template <class N>
+bool parseInt(const std::string& s, N& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    return !s.empty() && ec == std::errc() && p == end;
 }
 
 bool parseFloat(const std::string& s, float& out) {
@@ -39,7 +40,8 @@ std::string usageText() {
            "  --script FILE      run the automation script FILE (one JSON command a line)\n"
            "  --server-url URL   game server base address (default: none, nothing is sent)\n"
            "  --no-ads           switch rewarded ads off\n"
-           "  --level N          start puzzle level N once the game is up\n";
+           "  --level N          start puzzle level N once the game is up\n"
+           "  --seed N           seed every random draw with N (a run then repeats)\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -105,6 +107,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             int n = 0;
             if (!value(v) || !parseInt(v, n) || n < 1) return fail("--level needs a level number from 1");
             r.options.level = n;
+        } else if (arg == "--seed") {
+            std::uint64_t n = 0;
+            if (!value(v) || !parseInt(v, n)) return fail("--seed needs a whole number from 0");
+            r.options.seed = n;
         } else if (arg == "--scale") {
             float f = 0;
             if (!value(v) || !parseFloat(v, f) || f <= 0.0f || f > 8.0f) return fail("--scale needs a factor above 0 (at most 8)");

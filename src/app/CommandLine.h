@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line. Values go either as "--flag value" or "--flag=value".
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ struct CommandLine {
     // Starts this puzzle level once the main scene shows (through the automation
     // command "level", which the puzzle screen registers).
     std::optional<int> level;
+    // Seeds the one random generator every draw of the game comes from, so a run
+    // repeats; without it the seed comes from the clock at start.
+    std::optional<std::uint64_t> seed;
 };
 
 struct CommandLineResult {

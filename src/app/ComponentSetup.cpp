@@ -1,22 +1,33 @@
 #include "app/ComponentSetup.h"
 
 #include "app/HomeScreen.h"
+#include "economy/EconomyComponents.h"
+#include "economy/ads/Ca_AdsHelp.h"
+#include "modes/ModesComponents.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/services/video/VideoPlayer.h"
+#include "play/PlayComponents.h"
 #include "puzzle/PuzzleComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "ui/SoundManager.h"
+#include "ui/UiComponents.h"
 
 namespace lollan {
 
-void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video,
+void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video, AdService& ads,
                             const std::filesystem::path& assetDir) {
     registerCoreComponents(registry);
     registry.add<Gradient>("Gradient");
     registerVideoPlayer(registry, video, audio);
     registerSoundManager(registry, audio, assetDir);
-    // Subsystems: add your registerXxxComponents(registry) here.
+    registerUiComponents(registry);
     registerPuzzleComponents(registry, assetDir);
+    registerAdsComponents(registry, ads);
+    registerPlayComponents(registry);
+    registerModesComponents(registry);
+    registerRewardsComponents(registry);
+    registerEconomyComponents(registry);
     registry.add<HomeScreen>("HomeScreen");
 }
 

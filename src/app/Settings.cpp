@@ -29,12 +29,16 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         else if (key == "ApplovinRewardUnitId") text(ApplovinRewardUnitId);
         else if (key == "ApplovinBannerUnitId") text(ApplovinBannerUnitId);
         else if (key == "dataDir") text(dataDir);
-        else if (key == "isShowAD" || key == "fullscreen") {
+        else if (key == "isShowAD" || key == "fullscreen" || key == "adsFailLoad" || key == "adsFailDisplay") {
             if (!value.is_boolean()) {
                 Log::warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
                 continue;
             }
-            (key == "isShowAD" ? isShowAD : fullscreen) = value.get<bool>();
+            bool& flag = key == "isShowAD"    ? isShowAD
+                         : key == "fullscreen" ? fullscreen
+                         : key == "adsFailLoad" ? adsFailLoad
+                                                : adsFailDisplay;
+            flag = value.get<bool>();
         } else if (key == "scale") {
             if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 8) {
                 Log::warning("settings: " + source + ": \"scale\" must be a number from 0 to 8; ignored");

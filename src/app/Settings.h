@@ -24,6 +24,9 @@ struct Settings {
     bool isShowAD = true;
     // The largest file the download facility takes; it must fit the free space too.
     std::int64_t maxDownloadBytes = 256LL * 1024 * 1024;
+    // The desktop ad simulation's failure switches.
+    bool adsFailLoad = false;
+    bool adsFailDisplay = false;
 
     bool fullscreen = false;
     float scale = 0.0f;  // 0: fit the display

@@ -1,15 +1,35 @@
 #include "net/NetworkManager.h"
 
+#include <atomic>
 #include <utility>
 
 namespace lollan {
 
+namespace {
+std::atomic<NetworkManager*> attached{nullptr};
+}  // namespace
+
+NetworkManager* NetworkManager::Instance() { return attached.load(); }
+void NetworkManager::attach(NetworkManager* manager) { attached.store(manager); }
+
 NetworkManager::NetworkManager(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
 NetworkManager::~NetworkManager() {
+    NetworkManager* self = this;
+    attached.compare_exchange_strong(self, nullptr);
     if (download_) download_->Close();
     downFileEvent = nullptr;
     releaser_.release(std::move(download_));
+}
+
+std::vector<std::string> NetworkManager::sentAddresses() const {
+    std::lock_guard<std::mutex> lock(sentMutex_);
+    return {sent_.begin(), sent_.end()};
+}
+
+std::size_t NetworkManager::sentCount() const {
+    std::lock_guard<std::mutex> lock(sentMutex_);
+    return sentCount_;
 }
 
 std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std::string& url,
@@ -27,6 +47,12 @@ std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std
 
 void NetworkManager::HTTPRequest(const std::string& url, const std::string& method,
                                  TextCallback callback) {
+    {
+        std::lock_guard<std::mutex> lock(sentMutex_);
+        sent_.push_back(url);
+        if (sent_.size() > kSentKept) sent_.pop_front();
+        ++sentCount_;
+    }
     CreateHTTPRequest(url, method, std::move(callback))->Start();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The game's one network service: plain requests to the game server and the
 // single download slot. The app makes one and hands it to whoever sends.
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/BackgroundReleaser.h"
 #include "net/HTTPDownLoad.h"
@@ -20,6 +23,11 @@ public:
     // Gets the answer body for a 200, none for every other outcome.
     using TextCallback = std::function<void(const std::optional<std::string>& text)>;
     using DownloadCallback = std::function<void(int status, float progress, const std::string& error)>;
+
+    // The run's one manager, reached from anywhere once the app attaches it; null
+    // before (and in tests that send nothing). It must stay alive while attached.
+    static NetworkManager* Instance();
+    static void attach(NetworkManager* manager);
 
     explicit NetworkManager(std::shared_ptr<HttpClient> client);
 
@@ -47,11 +55,20 @@ public:
     void update();
     bool downloadSlotTaken() const { return static_cast<bool>(downFileEvent); }
 
+    // The addresses of the last requests sent (at most kSentKept, oldest first),
+    // and how many were sent in all: for diagnostics and the automation dump.
+    static constexpr std::size_t kSentKept = 200;
+    std::vector<std::string> sentAddresses() const;
+    std::size_t sentCount() const;
+
 private:
     std::shared_ptr<HttpClient> client_;
     std::int64_t downloadLimit_ = HTTPDownLoad::kDefaultMaxBytes;
     // Ended downloads are let go here: their destructor joins the worker thread.
     BackgroundReleaser releaser_;
+    mutable std::mutex sentMutex_;
+    std::deque<std::string> sent_;
+    std::size_t sentCount_ = 0;
     std::shared_ptr<HTTPDownLoad> download_;
     // Returns whether the slot stays taken.
     std::function<bool()> downFileEvent;

@@ -9,6 +9,9 @@ namespace lollan {
 // "-._~", so the text survives as one query value (UTF-8 stays UTF-8 once decoded).
 std::string percentEncode(std::string_view text);
 
+// The reverse: "%XX" back to its byte; "+" and malformed escapes stay as they are.
+std::string percentDecode(std::string_view text);
+
 std::string removeBackslashes(std::string_view text);
 
 }  // namespace lollan

@@ -79,6 +79,13 @@ void InitGame::boot() {
         keepUnreadableSaveDataAside(unreadable);
     }
 
+    if (info.value && !PublicLollan::isLand(info.value->theme)) {
+        // A land that does not exist would select no chapter list and no land art.
+        const int land = BaseInfo().theme;
+        Log::warning("InitGame: the stored theme " + std::to_string(info.value->theme) +
+                     " is no land (0 to 4); the record starts in land " + std::to_string(land));
+        info.value->theme = land;
+    }
     PublicLollan::baseInfo = info.value ? std::move(*info.value) : getDefaultInfo();
     PublicLollan::lvList = list0.value ? std::move(*list0.value) : getDefaultStoryLvList();
     PublicLollan::lvList1 = list1.value ? std::move(*list1.value) : getDefaultStoryLvList();

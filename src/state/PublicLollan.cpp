@@ -15,23 +15,25 @@ Random* attachedRandom = nullptr;
 
 }  // namespace
 
-StoryLvList& PublicLollan::storyLvList(int theme) {
+StoryLvList* PublicLollan::storyLvList(int theme) {
     switch (theme) {
-        case 1: return lvList1.get();
-        case 2: return lvList2.get();
-        case 3: return lvList3.get();
-        case 4: return lvList4.get();
-        default: return lvList.get();
+        case 0: return &lvList.get();
+        case 1: return &lvList1.get();
+        case 2: return &lvList2.get();
+        case 3: return &lvList3.get();
+        case 4: return &lvList4.get();
+        default: return nullptr;
     }
 }
 
-void PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
+bool PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
     switch (theme) {
-        case 1: lvList1 = value; break;
-        case 2: lvList2 = value; break;
-        case 3: lvList3 = value; break;
-        case 4: lvList4 = value; break;
-        default: lvList = value; break;
+        case 0: return lvList.assign(value);
+        case 1: return lvList1.assign(value);
+        case 2: return lvList2.assign(value);
+        case 3: return lvList3.assign(value);
+        case 4: return lvList4.assign(value);
+        default: return false;
     }
 }
 

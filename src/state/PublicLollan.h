@@ -24,6 +24,7 @@ namespace lollan {
 
 class Ca_BaseUI;
 class Clock;
+class Scene;
 class Device;
 class Preferences;
 class Random;
@@ -49,13 +50,17 @@ public:
     T& operator*() { return get(); }
 
     PersistentValue& operator=(const T& value) {
+        assign(value);
+        return *this;
+    }
+    // The same as assigning; false when the store could not be written (logged).
+    bool assign(const T& value) {
         if (&value != value_.get()) {
             LevelPointerKeeper<T> keep(get());
             get() = value;
             keep.rebind(get());
         }
-        store();
-        return *this;
+        return store();
     }
     PersistentValue& operator=(T&& value) {
         if (&value != value_.get()) {
@@ -77,10 +82,10 @@ public:
     void reset() { value_.reset(); }
 
 private:
-    void store() {
+    bool store() {
         auto& saveStore = Singleton<SaveDataManager>::Instance();
         saveStore.Set(std::string(dataTypeName(Key)), get());
-        saveStore.Save();
+        return saveStore.Save();
     }
 
     std::unique_ptr<T> value_;
@@ -111,7 +116,16 @@ public:
     static inline BaseLvInfo* curPlayingLvInfo = nullptr;
     static inline BaseLvInfo* nextPlayingLvInfo = nullptr;
 
+    // The panel registry: the first Ca_BaseUI of each child of "Canvas", in child
+    // order. A panel leaves it when it is destroyed. Both operations live with the
+    // panels, in src/ui (PanelRegistry.cpp): link lollan_ui to call them.
     static inline std::vector<Ca_BaseUI*> list;
+    // Rebuilds the registry from the children of the scene's root "Canvas".
+    static void RigisterAllBaseUIList(Scene& scene);
+    // updateUIInfo on every registered panel that is enabled and shown, in order.
+    // A call made while one runs (a refresh that saves) is not nested: the running
+    // one makes one more pass when it is done.
+    static void triggerAllUI();
 
     static inline PersistentValue<BaseInfo, DATA_TYPE::BASEINFO> baseInfo;
     static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST> lvList;
@@ -121,10 +135,14 @@ public:
     static inline PersistentValue<StoryLvList, DATA_TYPE::LVLIST4> lvList4;
     static inline PersistentValue<FreeLvList, DATA_TYPE::FREELVLIST> freeLvList;
 
-    // The chapter list of a theme (0..4; anything else reads as theme 0), and
-    // its assignment with the same save.
-    static StoryLvList& storyLvList(int theme);
-    static void assignStoryLvList(int theme, const StoryLvList& value);
+    // Lands are numbered 0 to 4.
+    static constexpr int kLandCount = 5;
+    static bool isLand(int theme) { return theme >= 0 && theme < kLandCount; }
+    // The chapter list of a land, or null for a theme outside 0..4 (never another
+    // land's list: a bad theme must not overwrite "LVLIST"). Its assignment saves;
+    // for a bad theme it stores nothing and returns false.
+    static StoryLvList* storyLvList(int theme);
+    static bool assignStoryLvList(int theme, const StoryLvList& value);
 
     // Wires the preference storage and the clock for a fresh run: the save
     // store is emptied in memory and bound to `preferences`, the persistent

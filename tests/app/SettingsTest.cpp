@@ -16,7 +16,7 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
               R"({"dataURL": "", "ApplovinUserId": "shipped", "isShowAD": true, "scale": 0.5})");
     dir.write("config/lollan-words/settings.json",
               R"({"ApplovinUserId": "player", "isShowAD": "no", "mystery": 1, "scale": 0.75,
-                  "maxDownloadBytes": 1000})");
+                  "maxDownloadBytes": 1000, "adsFailLoad": true})");
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
 
     CommandLine cl;
@@ -31,6 +31,8 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
     EXPECT_EQ(s.maxDownloadBytes, 1000);
     EXPECT_EQ(s.dataURL, "http://127.0.0.1:9");  // the command line over both
     EXPECT_FALSE(s.isShowAD);
+    EXPECT_TRUE(s.adsFailLoad);
+    EXPECT_FALSE(s.adsFailDisplay);
     EXPECT_TRUE(log.containsSubstring("unknown setting \"mystery\""));
     EXPECT_TRUE(log.containsSubstring("\"isShowAD\" must be true or false"));
 

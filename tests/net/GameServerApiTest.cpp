@@ -55,6 +55,10 @@ TEST(UrlTextTest, PercentEncodesAllButUnreservedBytes) {
     EXPECT_EQ(percentEncode("{\"a\":1} &#+=%/?\\"), "%7B%22a%22%3A1%7D%20%26%23%2B%3D%25%2F%3F%5C");
     EXPECT_EQ(percentEncode("钻"), "%E9%92%BB");
     EXPECT_EQ(removeBackslashes("a\\b\\\\c"), "abc");
+    // Decoding undoes it; broken escapes pass through.
+    for (const char* text : {"{\"a\":1} &#+=%/?\\", "钻石", ""}) EXPECT_EQ(percentDecode(percentEncode(text)), text);
+    EXPECT_EQ(percentDecode("%4"), "%4");
+    EXPECT_EQ(percentDecode("%zz%41"), "%zzA");
 }
 
 TEST(GameServerPayloadTest, UserSyncOfTheDefaultPlayer) {

@@ -70,7 +70,7 @@ TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
         {"STORY2", 55, 1, 55, 110, true}, {"BOSS", 61, 1, 61, 122, true},
     };
     for (int theme = 0; theme < 5; ++theme) {
-        const StoryLvList& list = PublicLollan::storyLvList(theme);
+        const StoryLvList& list = *PublicLollan::storyLvList(theme);
         ASSERT_EQ(list.size(), 14u);
         for (std::size_t c = 0; c < list.size(); ++c) {
             const auto& chapter = list[c];
@@ -168,8 +168,8 @@ TEST_F(InitGameTest, OnlyTheMissingKeyGetsAFreshDefault) {
     PublicLollan::baseInfo->diamond = 5;
     PublicLollan::baseInfo = PublicLollan::baseInfo;
     for (int theme = 0; theme < 5; ++theme) {
-        PublicLollan::storyLvList(theme)[1].isLock = false;
-        PublicLollan::assignStoryLvList(theme, PublicLollan::storyLvList(theme));
+        (*PublicLollan::storyLvList(theme))[1].isLock = false;
+        PublicLollan::assignStoryLvList(theme, *PublicLollan::storyLvList(theme));
     }
     PublicLollan::store().Delete("LVLIST3");
     PublicLollan::store().Save();
@@ -177,9 +177,35 @@ TEST_F(InitGameTest, OnlyTheMissingKeyGetsAFreshDefault) {
     boot();
     EXPECT_EQ(PublicLollan::baseInfo->diamond, 5);
     for (int theme = 0; theme < 5; ++theme) {
-        EXPECT_EQ(PublicLollan::storyLvList(theme)[1].isLock, theme == 3) << theme;
+        EXPECT_EQ((*PublicLollan::storyLvList(theme))[1].isLock, theme == 3) << theme;
     }
     EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
+}
+
+TEST_F(InitGameTest, AStoredThemeOutsideTheLandsStartsInTheDefaultLand) {
+    for (int bad : {7, -1}) {
+        boot();
+        PublicLollan::baseInfo->theme = bad;
+        PublicLollan::baseInfo->diamond = 77;
+        PublicLollan::baseInfo = PublicLollan::baseInfo;
+        const auto lvListBefore = storedSaveData()["LVLIST"];
+
+        LogCapture log;
+        boot();
+        EXPECT_EQ(PublicLollan::baseInfo->theme, 4) << bad;
+        EXPECT_EQ(PublicLollan::baseInfo->diamond, 77) << "the rest of the record is kept";
+        EXPECT_EQ(storedSaveData()["BASEINFO"]["theme"], 4);
+        EXPECT_TRUE(log.containsSubstring("stored theme " + std::to_string(bad))) << bad;
+        EXPECT_EQ(storedSaveData()["LVLIST"], lvListBefore);
+    }
+}
+
+TEST(PublicLollanLands, ABadThemeSelectsAndStoresNoChapterList) {
+    EXPECT_EQ(PublicLollan::storyLvList(7), nullptr);
+    EXPECT_EQ(PublicLollan::storyLvList(-1), nullptr);
+    EXPECT_EQ(PublicLollan::storyLvList(0), &PublicLollan::lvList.get());
+    EXPECT_EQ(PublicLollan::storyLvList(4), &PublicLollan::lvList4.get());
+    EXPECT_FALSE(PublicLollan::assignStoryLvList(5, StoryLvList{}));
 }
 
 TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
@@ -195,7 +221,7 @@ TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
     EXPECT_EQ(PublicLollan::baseInfo->diamond, 360);
     EXPECT_FALSE(prefs->has("other_part"));
     for (int theme = 0; theme < 5; ++theme) {
-        for (const auto& chapter : PublicLollan::storyLvList(theme)) {
+        for (const auto& chapter : *PublicLollan::storyLvList(theme)) {
             EXPECT_FALSE(chapter.isLock);
             const bool special = chapter.Group.size() == 1;
             if (!special) {
@@ -206,7 +232,7 @@ TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
                 EXPECT_EQ(lv.lvStar, 3);
             }
         }
-        const auto& list = PublicLollan::storyLvList(theme);
+        const auto& list = *PublicLollan::storyLvList(theme);
         EXPECT_EQ(list[11].needStars, 38);
         EXPECT_EQ(list[12].needStars, 110);
         EXPECT_EQ(list[13].needStars, 122);

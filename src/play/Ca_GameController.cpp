@@ -1,0 +1,179 @@
+#include "play/Ca_GameController.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "net/GameServerApi.h"
+#include "net/NetworkManager.h"
+#include "net/UrlText.h"
+#include "platform/core/Log.h"
+#include "platform/core/input/InputRouter.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/time/TimerService.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameTheme.h"
+#include "state/Util.h"
+
+namespace lollan {
+
+Ca_GameController::Ca_GameController(const Ca_GameController& o)
+    : ComponentBase<Ca_GameController, Ca_BaseUI>(o), IGameTimers(o), IApplicationPauseHandler(o),
+      IAutomationProvider(o), setNameClass(o.setNameClass), wheelTxt(o.wheelTxt), lifeTxt(o.lifeTxt),
+      adHelp(o.adHelp), themeController(o.themeController) {}
+
+Ca_GameController::~Ca_GameController() {
+    if (unsubscribeSdk_) unsubscribeSdk_();
+}
+
+void Ca_GameController::configure(ComponentSettings& s) {
+    s.readComponent("setNameClass", setNameClass);
+    s.readComponent("wheelTxt", wheelTxt);
+    s.readComponent("lifeTxt", lifeTxt);
+    s.readComponent("adHelp", adHelp);
+    s.readComponent("themeController", themeController);
+}
+
+void Ca_GameController::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+}
+
+void Ca_GameController::start() {
+    initMaxApplovin();
+    startHpCover(_baseInfo->lifeLeftTime);
+    PublicLollan::RigisterAllBaseUIList(*scene());
+    if (themeController) themeController->updateTheme();
+}
+
+void Ca_GameController::startRepeating(const char* name, void (Ca_GameController::*tick)()) {
+    // Starting a name again replaces its timer: every countdown moves one a second.
+    context().timers->start(name, 1.0, life_.guard([this, tick] { (this->*tick)(); }));
+}
+
+void Ca_GameController::startHpCover(int leftTime) {
+    // A stored value below 0 is as spent as 0.
+    _baseInfo->lifeLeftTime = leftTime > 0 ? leftTime : kLifeInterval;
+    startRepeating(kLifeTimer, &Ca_GameController::Time_count_Life);
+}
+
+void Ca_GameController::startWheel(int leftTime) {
+    if (!_baseInfo) _baseInfo = &PublicLollan::baseInfo.get();
+    _baseInfo->wheelLeftTime = leftTime > 0 ? leftTime : kWheelCooldown;
+    startRepeating(kWheelTimer, &Ca_GameController::Time_count);
+}
+
+void Ca_GameController::Time_count_Life() {
+    if (_baseInfo->lifeLeftTime <= 0 || !lifeTxt) return;
+    if (--_baseInfo->lifeLeftTime == 0) {
+        Log::info("<----------血量恢复+1");
+        _baseInfo->lifeLeftTime = kLifeInterval;
+        if (recoverHPhandle) {
+            recoverHPhandle();
+        } else {
+            // Before the lives panel has been opened its handler is not installed; the
+            // life is still the player's.
+            Log::info("恢复血量+1");
+            _baseInfo->hp += 1;
+            saveBaseInfo(*_baseInfo);
+        }
+    }
+    lifeTxt->setText(Util::GetTime(_baseInfo->lifeLeftTime));
+}
+
+void Ca_GameController::Time_count() {
+    if (_baseInfo->wheelLeftTime <= 0 || !wheelTxt) return;
+    if (--_baseInfo->wheelLeftTime == 0) Log::info("转盘倒计时完成!");
+    wheelTxt->setText(Util::GetTime(_baseInfo->wheelLeftTime));
+}
+
+void Ca_GameController::restartIdleCountdown() {
+    AD_COUNTDOWN = kIdleAdSeconds;
+    startRepeating(kIdleTimer, &Ca_GameController::AdCountDown);
+}
+
+void Ca_GameController::update(float /*dt*/) {
+    if (context().input && context().input->pressedThisFrame()) restartIdleCountdown();
+}
+
+void Ca_GameController::AdCountDown() {
+    if (--AD_COUNTDOWN > 0) return;
+    context().timers->cancel(kIdleTimer);
+    if (!adHelp) return;  // the next press starts it again
+    const bool taken = adHelp->OnAdClick(
+        life_.guard([this] {
+            Log::info("广告播放完成,重新计时");
+            restartIdleCountdown();
+        }),
+        life_.guard([this] {
+            Log::info("广告关闭,重新计时");
+            restartIdleCountdown();
+        }));
+    if (!taken) {
+        Log::info("广告关闭,重新计时");
+        restartIdleCountdown();
+    }
+}
+
+void Ca_GameController::onApplicationPause(bool paused) {
+    if (paused) {
+        Log::info("<---------------------------------进入后台");
+        return;
+    }
+    Log::info("<---------------------------------暂停恢复,进入前台,播放广告!");
+    if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
+}
+
+void Ca_GameController::initMaxApplovin() {
+    AdService* service = adHelp ? adHelp->service() : nullptr;
+    if (!service) {
+        Log::warning("Ca_GameController: no ad service to start");
+        return;
+    }
+    if (unsubscribeSdk_) unsubscribeSdk_();
+    const int id = service->onSdkInitialized.addListener(life_.guard([this] {
+        if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
+    }));
+    unsubscribeSdk_ = [service, id] { service->onSdkInitialized.removeListener(id); };
+    service->setSdkKey(PublicLollan::ApplovinSdkKey);
+    service->setUserId(PublicLollan::ApplovinUserId);
+    service->initializeSdk();
+}
+
+void Ca_GameController::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("timers", [this] {
+        nlohmann::ordered_json running = nlohmann::ordered_json::array();
+        if (scene() && context().timers) {
+            for (const auto& t : context().timers->running()) {
+                running.push_back({{"name", t.name}, {"interval", t.interval}, {"nextIn", t.nextIn}, {"repeat", t.repeat}});
+            }
+        }
+        const BaseInfo& info = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+        return nlohmann::ordered_json{{"running", running},
+                                      {"lifeLeftTime", info.lifeLeftTime},
+                                      {"lifeTxt", lifeTxt ? lifeTxt->plainText() : ""},
+                                      {"wheelLeftTime", info.wheelLeftTime},
+                                      {"wheelTxt", wheelTxt ? wheelTxt->plainText() : ""},
+                                      {"AD_COUNTDOWN", AD_COUNTDOWN}};
+    });
+    registry.addDumpSection("sync", [] {
+        nlohmann::ordered_json requests = nlohmann::ordered_json::array();
+        std::size_t total = 0;
+        if (NetworkManager* network = NetworkManager::Instance()) {
+            for (const auto& address : network->sentAddresses()) {
+                const auto at = address.find(USER_SYNC_PATH);
+                if (at == std::string::npos) continue;
+                ++total;
+                const std::string json = percentDecode(std::string_view(address).substr(at + USER_SYNC_PATH.size()));
+                nlohmann::ordered_json entry{{"address", address}};
+                try {
+                    entry["basedata"] = nlohmann::ordered_json::parse(json);
+                } catch (const nlohmann::json::exception&) {
+                    entry["basedata"] = json;  // kept as text: the server would see it so
+                }
+                requests.push_back(std::move(entry));
+            }
+        }
+        return nlohmann::ordered_json{{"count", total}, {"requests", requests}};
+    });
+}
+
+}  // namespace lollan

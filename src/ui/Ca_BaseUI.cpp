@@ -1,0 +1,93 @@
+#include "ui/Ca_BaseUI.h"
+
+#include <algorithm>
+
+#include "net/GameServerApi.h"
+#include "net/NetworkManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/scene/Node.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+Ca_BaseUI::~Ca_BaseUI() {
+    auto& list = PublicLollan::list;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void Ca_BaseUI::initEnterData(BaseInfo& /*baseInfo*/, StoryLvList* /*lvList*/, FreeLvList& /*freeLvList*/) {
+    Log::info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
+}
+
+void Ca_BaseUI::onShow() { updateUIInfo(); }
+
+void Ca_BaseUI::updateUIInfo() {
+    BaseInfo& info = PublicLollan::baseInfo;
+    initEnterData(info, PublicLollan::storyLvList(info.theme), PublicLollan::freeLvList);
+}
+
+void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
+    if (!PublicLollan::baseInfo.assign(baseInfo)) {
+        Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "
+                   "it stays in memory and goes out with the next save");
+    }
+    PublicLollan::triggerAllUI();
+    if (PublicLollan::dataURL.empty()) return;
+    NetworkManager* network = NetworkManager::Instance();
+    if (!network) {
+        Log::warning("saveBaseInfo: no network service; the user sync is not sent");
+        return;
+    }
+    GameServerApi(*network).sendUserSync(PublicLollan::baseInfo);
+}
+
+std::string Ca_BaseUI::getPostParam(const BaseInfo& baseInfo) const { return userSyncParam(baseInfo); }
+
+void Ca_BaseUI::saveStoryLvList(const StoryLvList& list) {
+    const int theme = PublicLollan::baseInfo->theme;
+    if (!PublicLollan::isLand(theme)) {
+        Log::error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
+        return;
+    }
+    PublicLollan::assignStoryLvList(theme, list);
+}
+
+void Ca_BaseUI::saveFreeLvList(const FreeLvList& list) { PublicLollan::freeLvList = list; }
+
+Node* Ca_BaseUI::siblingPanel(std::string_view name) const {
+    Node* parent = node() ? node()->parent() : nullptr;
+    Node* found = parent ? parent->findChild(name) : nullptr;
+    if (!found) Log::error("panel \"" + std::string(name) + "\" is missing beside " + (node() ? node()->path() : "?"));
+    return found;
+}
+
+bool Ca_BaseUI::showPanel(std::string_view name) {
+    Node* n = siblingPanel(name);
+    if (n) n->setActive(true);
+    return n != nullptr;
+}
+
+bool Ca_BaseUI::hidePanel(std::string_view name) {
+    Node* n = siblingPanel(name);
+    if (n) n->setActive(false);
+    return n != nullptr;
+}
+
+void Ca_BaseUI::hideSelf() {
+    if (node()) node()->setActive(false);
+}
+
+void Ca_BaseUI::showMainMenu() {
+    showPanel("Ca_CommonMenu");
+    showPanel("Ca_Mode1Menu");
+}
+
+void Ca_BaseUI::playClick() {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("btnClick", true);
+}
+
+void Ca_BaseUI::playBack() {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("back", true);
+}
+
+}  // namespace lollan

@@ -1,0 +1,107 @@
+#pragma once
+// Ca_BaseUI: the base of every panel, and the contract panels are written against.
+//
+// A panel is a node directly under the scene root "Canvas", carrying one component
+// derived from Ca_BaseUI. Showing the node runs the panel's show step (onShow), which
+// hands it the current player record and lists (initEnterData); the first time, its
+// one-time start step (start) follows at once. Hiding the node runs onHide. Panels
+// keep no state they cannot rebuild from initEnterData: they hold references to the
+// shared record and lists (PublicLollan), never copies.
+//
+// Writing a panel
+// ---------------
+//   class Ca_Store : public ComponentBase<Ca_Store, Ca_BaseUI> { ... };
+//   registry.add<Ca_Store>("Ca_Store");          // in your layer's registerXxxComponents
+//
+// - Scene settings and references: override configure(ComponentSettings& s) and read
+//   every field the layout gives: s.read("price", price), s.readNode("backBtn", backBtn),
+//   s.readComponent("tips", tips) (a Ca_Tips), s.readComponent("adHelp", adHelp).
+//   Name a node after the field that refers to it ("backBtn"), unless the design gives
+//   the name. Paths are relative to the panel's node; "/Canvas/Ca_AdsHelp" is absolute.
+//   The loader is strict: a key you do not read, or a path that resolves to nothing,
+//   is a load error naming the node. If your panel may be cloned, remap pointers in
+//   remapReferences.
+// - A reference to a component of a higher layer resolves to an interface of a lower
+//   one: s.readComponent<IGameTimers>("gameController", gameController) finds the first
+//   component on that node implementing IGameTimers (src/ui/IGameTimers.h), which
+//   Ca_GameController (src/play) does. Add such small interfaces to src/ui, never an
+//   include that points upward.
+// - The data hand-off: override initEnterData, call Ca_BaseUI::initEnterData first,
+//   keep the references (curBaseInfo = &baseInfo) and refresh texts and buttons. If
+//   you override onShow, call Ca_BaseUI::onShow() first.
+// - Buttons: wire them once, in start(), with the click binding, which leaves exactly
+//   one handler on the node:
+//       Develop::AddEventTrigger(*backBtn, [this] { hideSelf(); playBack(); });
+//   Every button plays "btnClick" (playClick()) after its action, back and close
+//   buttons "back" (playBack()).
+// - Navigation by name among Canvas's children: showPanel("Ca_RecoverLife"),
+//   hidePanel("Ca_Gaming"), hideSelf(), showMainMenu() (both "Ca_CommonMenu" and
+//   "Ca_Mode1Menu"). A missing name is a layout fault: it logs and does nothing.
+// - Saving: change the shared record in place, then saveBaseInfo(*curBaseInfo): it
+//   stores it, refreshes every visible panel and sends the user sync. Chapter lists
+//   go through saveStoryLvList (the current land's list), free modules through
+//   saveFreeLvList. Nothing is saved on a timer.
+// - Pause: set curBaseInfo->isPausing = true when opening an overlay over a running
+//   level, clear it in the overlay's close button (the level countdown reads it).
+// - Toasts: tips->showTips("HP +1", true, [this] { ... }) from any thread (Ca_Tips).
+// - Rewarded ads: adHelp->OnAdClick(finishBack, closeBack) (Ca_AdsHelp, src/economy/ads);
+//   false means no ad was ready and nothing happened.
+// - Time: never the wall clock, never sleeps. Named repeating and one-shot timers
+//   (context().timers->start("name", 1.0, fn)), timed sequences (context().sequences),
+//   value animations (context().tweens) and NodeAnimation components in the scene file
+//   all run on game time. Dates come from PublicLollan::clock() (LocalDateTime:
+//   sameDate / datesSince for "a new day"); random draws from PublicLollan::random().
+// - Automation: implement IAutomationProvider (platform/core/Automation.h) to add script
+//   commands and dump sections; they live as long as the component.
+#include <string>
+#include <string_view>
+
+#include "platform/core/scene/Component.h"
+#include "state/PublicLollan.h"
+
+namespace lollan {
+
+class Ca_BaseUI : public Component {
+public:
+    Ca_BaseUI() = default;
+    // A copy is configuration only: it is not in the registry.
+    Ca_BaseUI(const Ca_BaseUI& other) : Component(other) {}
+    // Leaves the registry, so it never holds a panel that is gone.
+    ~Ca_BaseUI() override;
+
+    // The data hand-off: the player record, the current land's chapter list (null for
+    // a theme outside 0..4) and the free modules. The base only logs.
+    virtual void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList);
+
+    // The show step: initEnterData with the current data.
+    void onShow() override;
+
+    // initEnterData with the current data, exactly like the show step.
+    void updateUIInfo();
+
+    // Stores the record as PublicLollan::baseInfo, refreshes every visible panel
+    // (triggerAllUI), then sends the user sync to the game server (nothing when
+    // dataURL is empty; the answer is only logged). A failed store write is logged;
+    // the panels are refreshed all the same.
+    void saveBaseInfo(BaseInfo& baseInfo);
+    // The user sync request's JSON text.
+    std::string getPostParam(const BaseInfo& baseInfo) const;
+    // The list becomes the chapter list of the current land (one store write); a
+    // theme outside 0..4 stores nothing.
+    void saveStoryLvList(const StoryLvList& list);
+    void saveFreeLvList(const FreeLvList& list);
+
+    // --- navigation among the children of this panel's parent ("Canvas") ---
+    Node* siblingPanel(std::string_view name) const;
+    bool showPanel(std::string_view name);
+    bool hidePanel(std::string_view name);
+    void hideSelf();
+    // The main screen: "Ca_CommonMenu" and "Ca_Mode1Menu".
+    void showMainMenu();
+
+    // The two button sounds, each stopping other effects.
+    static void playClick();
+    static void playBack();
+};
+
+}  // namespace lollan

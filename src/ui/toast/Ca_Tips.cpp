@@ -1,0 +1,123 @@
+#include "ui/toast/Ca_Tips.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/LoadContext.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/Text.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+namespace {
+
+// The history a script may read; a long session keeps only the latest.
+constexpr std::size_t kShownKept = 200;
+
+}  // namespace
+
+Ca_Tips::Ca_Tips(const Ca_Tips& o)
+    : ComponentBase<Ca_Tips>(o), IAnimationEventHandler(o), IAutomationProvider(o), tipsTxt(o.tipsTxt), fail(o.fail),
+      sucess(o.sucess) {}
+
+void Ca_Tips::configure(ComponentSettings& s) {
+    s.readComponent("tipsTxt", tipsTxt);
+    s.readNode("fail", fail);
+    s.readNode("sucess", sucess);
+    // The dispatcher is fixed for the scene's life; taking it here keeps other threads
+    // from ever reading the scene graph.
+    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
+}
+
+void Ca_Tips::remapReferences(const CloneMap& map) {
+    map.remap(tipsTxt);
+    map.remap(fail);
+    map.remap(sucess);
+}
+
+void Ca_Tips::showTips(const std::string& str, bool isSucess, std::function<void()> callBack) {
+    MainThreadDispatcher* dispatcher = dispatcher_;
+    if (!dispatcher) dispatcher = context().dispatcher;  // made in code: the caller is on the main thread
+    dispatcher->post(life_.guard([this, str, isSucess, callBack = std::move(callBack)]() mutable {
+        display(str, isSucess, std::move(callBack));
+    }));
+}
+
+void Ca_Tips::display(const std::string& str, bool isSucess, std::function<void()> callBack) {
+    CallBack = std::move(callBack);
+    if (tipsTxt) tipsTxt->setText(str);
+    if (fail) fail->setActive(!isSucess);
+    if (sucess) sucess->setActive(isSucess);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkFail", true);
+    shown_.push_back({str, isSucess});
+    if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
+    Log::info("toast: " + str);
+    if (node()) node()->setActive(true);
+}
+
+void Ca_Tips::endMovie() {
+    if (node()) node()->setActive(false);
+    auto callBack = std::move(CallBack);
+    CallBack = nullptr;
+    if (callBack) callBack();
+}
+
+void Ca_Tips::onAnimationEvent(const std::string& name) {
+    if (name == "endMovie") endMovie();
+}
+
+void Ca_Tips::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("toasts", [this] {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& t : shown_) out.push_back({{"text", t.text}, {"good", t.good}});
+        return out;
+    });
+}
+
+void xinMovie::setHeartShow() {
+    if (!node()) return;
+    node()->setActive(false);
+    node()->setActive(true);
+}
+
+void xinMovie::setHeartHide() {
+    if (node()) node()->setActive(false);
+}
+
+void xinMovie::onAnimationEvent(const std::string& name) {
+    if (name == "setHeartHide") setHeartHide();
+}
+
+void tips::hideObj() {
+    if (node()) node()->setActive(false);
+}
+
+void tips::onAnimationEvent(const std::string& name) {
+    if (name == "hideObj") hideObj();
+}
+
+void Common_LoadingUI::showLoading() {
+    if (node()) node()->setActive(true);
+}
+
+void Common_LoadingUI::hideLoading() {
+    if (node()) node()->setActive(false);
+}
+
+void Common_Tips::showTips(const std::string& /*str*/, bool /*isSucess*/, std::function<void()> callBack) {
+    CallBack = std::move(callBack);
+}
+
+void Common_Tips::endMovie() {
+    if (node()) node()->setActive(false);
+    auto callBack = std::move(CallBack);
+    CallBack = nullptr;
+    if (callBack) callBack();
+}
+
+void Common_Tips::onAnimationEvent(const std::string& name) {
+    if (name == "endMovie") endMovie();
+}
+
+}  // namespace lollan
