@@ -53,7 +53,7 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
 
     const auto one = readJson(dump1);
     EXPECT_EQ(one["clock"], "01/02/2027 10:00:02");
-    EXPECT_EQ(one["panels"], nlohmann::json::array({"game"}));
+    EXPECT_EQ(one["panels"], nlohmann::json::array({"game", "Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController"}));
     EXPECT_EQ(one["toasts"], nlohmann::json::array());
     // Sections that scene components register reach the dump.
     EXPECT_TRUE(one.contains("puzzle")) << one.dump();

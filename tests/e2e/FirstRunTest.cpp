@@ -27,7 +27,8 @@ TEST_F(FirstRun, LoadsCountingToNinetyNineThenShowsTheMainScreenAndKeepsItAll) {
     ASSERT_EQ(counted.size(), 99u);
     for (int k = 0; k < 99; ++k) EXPECT_EQ(counted[k], k + 1);
     EXPECT_EQ(enteredAt, 99);  // let through only once 99 was shown
-    EXPECT_EQ(doc["panels"], nlohmann::json::array({"Home"}));
+    // The home screen, and the controllers that are always there.
+    EXPECT_EQ(doc["panels"], nlohmann::json::array({"Home", "Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController"}));
     const auto& base = doc["PublicLollan"]["BASEINFO"];
     EXPECT_EQ(base["hp"], 15);
     EXPECT_EQ(base["diamond"], 360);

@@ -9,7 +9,8 @@
 namespace lollan {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+// Exactly b at the end: a + (b - a) * 1 can miss it by a rounding step.
+float lerp(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
 
 // A tween of one float property of a node, written through `apply`.
 template <class Apply>
