@@ -38,7 +38,8 @@ void Ca_Tips::remapReferences(const CloneMap& map) {
 
 void Ca_Tips::showTips(const std::string& str, bool isSucess, std::function<void()> callBack) {
     MainThreadDispatcher* dispatcher = dispatcher_;
-    if (!dispatcher) dispatcher = context().dispatcher;  // made in code: the caller is on the main thread
+    // Made in code, not loaded: the scene's pointers are set before any thread can call.
+    if (!dispatcher) dispatcher = context().dispatcher;
     dispatcher->post(life_.guard([this, str, isSucess, callBack = std::move(callBack)]() mutable {
         display(str, isSucess, std::move(callBack));
     }));

@@ -1,0 +1,205 @@
+// Panels: the data hand-off, the registry, navigation by name and the three saves,
+// the user sync included (against a loopback game server).
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "net/GameServerApi.h"
+#include "net/NetTestSupport.h"
+#include "platform/core/Log.h"
+#include "platform/services/http/CurlHttpClient.h"
+#include "ui/ShellFixture.h"
+
+namespace lollan {
+namespace {
+
+using testing::NotingPanel;
+
+struct Panels : testing::ShellFixture {
+    ~Panels() override { PublicLollan::dataURL.clear(); }
+};
+
+TEST_F(Panels, ShowingHandsOverTheSharedRecordAndTheCurrentLandsList) {
+    PublicLollan::baseInfo->theme = 2;
+    auto* p = panel("Ca_Store", false);
+    EXPECT_EQ(p->handOffs, 0);
+    p->node()->setActive(true);
+    EXPECT_EQ(p->handOffs, 1);
+    EXPECT_EQ(p->info, &PublicLollan::baseInfo.get()) << "the shared record, not a copy";
+    EXPECT_EQ(p->lvList, &PublicLollan::lvList2.get());
+    // A land that does not exist hands over no list, never another land's.
+    PublicLollan::baseInfo->theme = 7;
+    p->updateUIInfo();
+    EXPECT_EQ(p->lvList, nullptr);
+}
+
+TEST_F(Panels, TheRegistryTakesTheFirstPanelOfEachCanvasChildInOrder) {
+    auto* a = panel("A");
+    auto* b = panel("B", false);
+    auto* twice = b->node()->addComponent<NotingPanel>();
+    Node* deep = a->node()->createChild("Deep");
+    deep->addComponent<NotingPanel>();
+    canvas->createChild("Plain");
+    engine.scene().createRoot("Other")->addComponent<NotingPanel>();
+
+    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    EXPECT_EQ(PublicLollan::list, (std::vector<Ca_BaseUI*>{a, b}));
+    (void)twice;
+
+    // A panel that is gone leaves the registry with it.
+    b->node()->destroy();
+    step();
+    EXPECT_EQ(PublicLollan::list, (std::vector<Ca_BaseUI*>{a}));
+    PublicLollan::triggerAllUI();  // nothing dangling to call
+}
+
+TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
+    auto* menu = panel("Ca_CommonMenu");
+    auto* level = panel("Ca_Gaming");
+    auto* store = panel("Ca_Store", false);
+    auto* off = panel("Off");
+    off->setEnabled(false);
+    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    const int menuBefore = menu->handOffs, levelBefore = level->handOffs, offBefore = off->handOffs;
+
+    PublicLollan::baseInfo->diamond = 1234;
+    menu->saveBaseInfo(PublicLollan::baseInfo);
+    EXPECT_EQ(menu->handOffs, menuBefore + 1);
+    EXPECT_EQ(level->handOffs, levelBefore + 1);
+    EXPECT_EQ(store->handOffs, 0);
+    EXPECT_EQ(off->handOffs, offBefore) << "a disabled panel is not refreshed";
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 1234);
+    // The hidden one sees the new value the next time it is shown.
+    store->node()->setActive(true);
+    EXPECT_EQ(store->handOffs, 1);
+    EXPECT_EQ(store->info->diamond, 1234);
+}
+
+TEST_F(Panels, ARefreshThatSavesDoesNotNestButIsFollowedByOneMorePass) {
+    auto* first = panel("First");
+    auto* toggle = panel("Toggle");
+    auto* last = panel("Last");
+    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    int saves = 0;
+    // Like a toggle whose handler saves when the refresh sets it.
+    toggle->duringHandOff = [&] {
+        ++saves;
+        toggle->saveBaseInfo(PublicLollan::baseInfo);
+    };
+    const int f = first->handOffs, t = toggle->handOffs, l = last->handOffs;
+    saves = 0;
+    PublicLollan::triggerAllUI();
+    EXPECT_EQ(first->handOffs, f + 2);
+    EXPECT_EQ(toggle->handOffs, t + 2);
+    EXPECT_EQ(last->handOffs, l + 2);
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(Panels, TheChapterListIsStoredForTheCurrentLandOnly) {
+    auto* p = panel("Ca_Story1Panel");
+    const auto before = storedSaveData();
+    StoryLvList changed = PublicLollan::lvList2;
+    changed[1].isLock = false;
+
+    PublicLollan::baseInfo->theme = 2;
+    p->saveStoryLvList(changed);
+    auto after = storedSaveData();
+    EXPECT_FALSE(after["LVLIST2"][1]["isLock"]);
+    for (const char* key : {"LVLIST", "LVLIST1", "LVLIST3", "LVLIST4", "FREELVLIST"}) EXPECT_EQ(after[key], before[key]) << key;
+
+    // Theme 7 is no land: nothing is stored, "LVLIST" least of all.
+    LogCapture log;
+    PublicLollan::baseInfo->theme = 7;
+    StoryLvList wiped;
+    p->saveStoryLvList(wiped);
+    EXPECT_EQ(storedSaveData()["LVLIST"], before["LVLIST"]);
+    EXPECT_EQ(storedSaveData()["LVLIST2"], after["LVLIST2"]);
+    EXPECT_TRUE(log.containsSubstring("theme 7 is no land"));
+
+    FreeLvList modules = PublicLollan::freeLvList;
+    modules[0].moduleName = "DAWN";
+    p->saveFreeLvList(modules);
+    EXPECT_EQ(storedSaveData()["FREELVLIST"][0]["moduleName"], "DAWN");
+}
+
+TEST_F(Panels, NavigationFindsSiblingsByNameAndAMissingOneIsLoggedNotFatal) {
+    auto* menu = panel("Ca_CommonMenu", false);
+    auto* mode = panel("Ca_Mode1Menu", false);
+    auto* story = panel("Ca_Story1Panel");
+    story->showMainMenu();
+    story->hideSelf();
+    EXPECT_TRUE(menu->node()->activeSelf());
+    EXPECT_TRUE(mode->node()->activeSelf());
+    EXPECT_FALSE(story->node()->activeSelf());
+    EXPECT_TRUE(menu->hidePanel("Ca_Mode1Menu"));
+    EXPECT_FALSE(mode->node()->activeSelf());
+
+    LogCapture log;
+    EXPECT_FALSE(menu->showPanel("Ca_Nowhere"));
+    EXPECT_TRUE(log.containsSubstring("panel \"Ca_Nowhere\" is missing"));
+    EXPECT_TRUE(menu->node()->activeSelf());
+}
+
+TEST_F(Panels, AFailedStoreWriteIsLoggedAndThePanelsStillRefresh) {
+    auto* p = panel("Ca_CommonMenu");
+    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    const int before = p->handOffs;
+    // The data folder turns into a file: no write can succeed.
+    std::filesystem::remove_all(dir.path());
+    std::ofstream(dir.path()) << "not a folder";
+    LogCapture log;
+    PublicLollan::baseInfo->hp = 3;
+    p->saveBaseInfo(PublicLollan::baseInfo);
+    EXPECT_EQ(p->handOffs, before + 1);
+    EXPECT_EQ(p->info->hp, 3);
+    EXPECT_TRUE(log.containsSubstring("saveBaseInfo: the player record could not be written"));
+    std::filesystem::remove(dir.path());
+    std::filesystem::create_directories(dir.path());
+}
+
+struct UserSync : Panels {
+    void SetUp() override {
+        server.http().Get("/GameUser/addUpdateUser",
+                          [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        server.start();
+        NetworkManager::attach(&network);
+    }
+    void TearDown() override { NetworkManager::attach(nullptr); }
+
+    test::LoopbackServer server;
+    NetworkManager network{std::make_shared<CurlHttpClient>()};
+};
+
+TEST_F(UserSync, EachSaveSendsTheRecordAndANameWithBackslashAndQuoteArrivesAsValidJson) {
+    PublicLollan::dataURL = server.base();
+    auto* p = panel("Ca_SetName");
+    PublicLollan::baseInfo->userName = R"(A\nn "the" B\\est)";
+    PublicLollan::baseInfo->diamond = 42;
+    p->saveBaseInfo(PublicLollan::baseInfo);
+    p->saveBaseInfo(PublicLollan::baseInfo);
+    ASSERT_TRUE(server.requests().waitFor(2));
+    const auto seen = server.requests().values();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/GameUser/addUpdateUser");
+    const auto user = nlohmann::json::parse(seen[0].params.find("basedata")->second);
+    EXPECT_EQ(user["userName"], R"(Ann "the" Best)") << "backslashes go, the quotes stay";
+    EXPECT_EQ(user["diamond"], 42);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["userName"], R"(A\nn "the" B\\est)") << "the device keeps the name";
+    EXPECT_EQ(network.sentCount(), 2u);
+}
+
+TEST_F(UserSync, AnEmptyServerAddressSendsNothingButStillSavesAndRefreshes) {
+    PublicLollan::dataURL.clear();
+    auto* p = panel("Ca_CommonMenu");
+    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    const int before = p->handOffs;
+    PublicLollan::baseInfo->hp = 9;
+    p->saveBaseInfo(PublicLollan::baseInfo);
+    EXPECT_EQ(p->handOffs, before + 1);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["hp"], 9);
+    EXPECT_EQ(network.sentCount(), 0u);
+    EXPECT_FALSE(server.requests().waitFor(1, std::chrono::milliseconds(200)));
+}
+
+}  // namespace
+}  // namespace lollan
