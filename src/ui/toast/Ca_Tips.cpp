@@ -15,6 +15,14 @@ namespace {
 // The history a script may read; a long session keeps only the latest.
 constexpr std::size_t kShownKept = 200;
 
+// The end of a toast: hidden first, then its follow-up, once.
+void hideThenRun(Node* node, std::function<void()>& callBack) {
+    if (node) node->setActive(false);
+    auto taken = std::move(callBack);
+    callBack = nullptr;
+    if (taken) taken();
+}
+
 }  // namespace
 
 Ca_Tips::Ca_Tips(const Ca_Tips& o)
@@ -57,12 +65,7 @@ void Ca_Tips::display(const std::string& str, bool isSucess, std::function<void(
     if (node()) node()->setActive(true);
 }
 
-void Ca_Tips::endMovie() {
-    if (node()) node()->setActive(false);
-    auto callBack = std::move(CallBack);
-    CallBack = nullptr;
-    if (callBack) callBack();
-}
+void Ca_Tips::endMovie() { hideThenRun(node(), CallBack); }
 
 void Ca_Tips::onAnimationEvent(const std::string& name) {
     if (name == "endMovie") endMovie();
@@ -110,12 +113,7 @@ void Common_Tips::showTips(const std::string& /*str*/, bool /*isSucess*/, std::f
     CallBack = std::move(callBack);
 }
 
-void Common_Tips::endMovie() {
-    if (node()) node()->setActive(false);
-    auto callBack = std::move(CallBack);
-    CallBack = nullptr;
-    if (callBack) callBack();
-}
+void Common_Tips::endMovie() { hideThenRun(node(), CallBack); }
 
 void Common_Tips::onAnimationEvent(const std::string& name) {
     if (name == "endMovie") endMovie();
