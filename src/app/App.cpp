@@ -130,6 +130,7 @@ bool App::startUp() {
     Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
     PublicLollan::attachRandom(&m.random);
     m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
+    m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     NetworkManager::attach(m.network.get());
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
 
