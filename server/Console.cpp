@@ -17,10 +17,10 @@ header h1{font-size:18px;margin:0 12px 0 0}
 header a{color:#fff;text-decoration:none;opacity:.85}header a.on{opacity:1;border-bottom:2px solid #ffd34d}
 header .who{margin-left:auto;font-size:13px;opacity:.85}
 header form{margin:0}header button{background:none;border:1px solid #fff8;color:#fff;padding:3px 10px}
-main{padding:18px 24px}
+main{padding:18px 24px;overflow-x:auto}
 h2{font-size:17px;margin:4px 0 14px}
 table{border-collapse:collapse;background:#fff;width:100%;box-shadow:0 1px 3px #0002}
-th,td{text-align:left;padding:7px 10px;border-bottom:1px solid #e6e0f0;vertical-align:top;white-space:nowrap}
+th,td{text-align:left;padding:7px 9px;border-bottom:1px solid #e6e0f0;vertical-align:top;white-space:nowrap}
 td.wrap{white-space:normal;min-width:16em}
 th{background:#ece6f7;font-size:13px}
 td.num{text-align:right;font-variant-numeric:tabular-nums}
