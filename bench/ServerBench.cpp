@@ -153,6 +153,32 @@ Result load(int port, int clients, double seconds, int players) {
     return r;
 }
 
+// The store alone, no HTTP: `clients` threads calling syncUser back to back.
+double storeOnly(Store& store, int clients, double seconds, int players) {
+    std::atomic<bool> done{false};
+    std::atomic<long> count{0};
+    std::vector<std::thread> threads;
+    for (int c = 0; c < clients; ++c) {
+        threads.emplace_back([&, c] {
+            UserSync u;
+            u.userName = "Player";
+            u.hp = 15;
+            u.signNum = u.timeNum = 10;
+            for (int step = 0; !done; ++step) {
+                u.userId = "bench-" + std::to_string((c + clients * step) % players);
+                u.diamond = 360 + step;
+                u.cash = step % 10 + 0.5;
+                store.syncUser(u, GameServer::systemNow());
+                ++count;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    done = true;
+    for (auto& t : threads) t.join();
+    return count / seconds;
+}
+
 bool postgresRun(const char* admin, const std::string& sql) {
     PGconn* c = PQconnectdb(admin);
     bool ok = PQstatus(c) == CONNECTION_OK;
@@ -219,6 +245,11 @@ int main(int argc, char** argv) {
         std::printf("| %s | %.0f | %.0f %% | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB |\n", mode.name.c_str(),
                     r.perSecond, 100 * r.perSecond / floor, r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0);
         std::fflush(stdout);
+    }
+    {
+        auto store = openStore((dir / "store-only.db").string());
+        std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,
+                    storeOnly(*store, clients, seconds, players));
     }
     if (!pgUrl.empty()) postgresRun(admin, "DROP DATABASE IF EXISTS lw_bench_" + std::to_string(getpid()) + " WITH (FORCE)");
     std::filesystem::remove_all(dir);

@@ -272,6 +272,10 @@ void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> wo
     }
     queueChanged_.notify_one();
     job.done.acquire();
+    // Pass the wake-up on: the batch wakes as a tree, so the writer makes one
+    // wake-up call instead of one per request.
+    for (Job* next : job.wakes)
+        if (next) next->done.release();
     if (job.error) std::rethrow_exception(job.error);
 }
 
@@ -284,8 +288,12 @@ void SqliteStore::writerLoop() {
         batch.swap(queue_);
         lock.unlock();
         runBatch(batch);
-        // Each waiter wakes alone; `job` may be gone once released.
-        for (Job* job : batch) job->done.release();
+        // Job i wakes jobs 2i+1 and 2i+2; each is gone once it has done so.
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            batch[i]->wakes[0] = 2 * i + 1 < batch.size() ? batch[2 * i + 1] : nullptr;
+            batch[i]->wakes[1] = 2 * i + 2 < batch.size() ? batch[2 * i + 2] : nullptr;
+        }
+        batch.front()->done.release();
         lock.lock();
     }
 }

@@ -60,6 +60,7 @@ private:
         bool singleStatement;
         std::exception_ptr error{};
         std::binary_semaphore done{0};
+        Job* wakes[2] = {nullptr, nullptr};  // the jobs this one wakes; set before `done` is released
     };
     // Runs `work` inside the writer's next transaction and waits for its commit.
     // `singleStatement`: the work runs at most one SQL statement that writes.
