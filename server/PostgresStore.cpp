@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <thread>
 
 namespace lollan::server {
 namespace {
@@ -105,14 +107,18 @@ const char* const kMigrations[] = {
         money DOUBLE PRECISION NOT NULL, pay_id TEXT NOT NULL, payway TEXT NOT NULL,
         state INTEGER NOT NULL, test BOOLEAN NOT NULL, received_at BIGINT NOT NULL);
     CREATE INDEX orders_user ON orders(user_id, received_at);
-    CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, n BIGINT NOT NULL,
-        PRIMARY KEY(day, kind));)",
+    CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, shard INTEGER NOT NULL,
+        n BIGINT NOT NULL, PRIMARY KEY(day, kind, shard));)",
 };
 
 void count(PgSession& db, Seconds now, const char* kind) {
-    db.run("INSERT INTO daily_counts(day, kind, n) VALUES ($1, $2, 1) "
-           "ON CONFLICT(day, kind) DO UPDATE SET n = daily_counts.n + 1",
-           utcDay(now), kind);
+    // One row per day and kind would make every request of the day wait for the
+    // one before to commit; spread over shards, concurrent requests rarely meet.
+    static constexpr std::size_t kShards = 64;
+    const auto shard = static_cast<int>(std::hash<std::thread::id>{}(std::this_thread::get_id()) % kShards);
+    db.run("INSERT INTO daily_counts(day, kind, shard, n) VALUES ($1, $2, $3, 1) "
+           "ON CONFLICT(day, kind, shard) DO UPDATE SET n = daily_counts.n + 1",
+           utcDay(now), kind, shard);
 }
 
 // Any fixed number: every server process migrating takes the same lock.
@@ -221,11 +227,13 @@ void PostgresStore::release(PGconn* conn, bool healthy) {
 }
 
 template <class F>
-auto PostgresStore::transaction(F&& work) {
+auto PostgresStore::transaction(F&& work, bool durable) {
     PGconn* conn = acquire();
     PgSession db(conn);
     try {
-        db.exec("BEGIN");
+        // As with SQLite: a user sync need not wait for the disk, the game sends
+        // the whole record again on its next change.
+        db.exec(durable ? "BEGIN" : "BEGIN; SET LOCAL synchronous_commit TO OFF");
         if constexpr (std::is_void_v<decltype(work(db))>) {
             work(db);
             db.exec("COMMIT");
@@ -265,7 +273,7 @@ void PostgresStore::syncUser(const UserSync& u, Seconds now) {
             u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
         if (r.rows() == 1 && r.text(0, 0) == "t") count(db, now, "new_user");
         count(db, now, "sync");
-    });
+    }, /*durable=*/false);
 }
 
 Stored PostgresStore::addCashOut(const CashOutRequest& c, Seconds now) {
@@ -320,7 +328,7 @@ Stored PostgresStore::addOrder(const Order& o, Seconds now) {
 }
 
 void PostgresStore::countRejected(Seconds now) {
-    transaction([&](PgSession& db) { count(db, now, "rejected"); });
+    transaction([&](PgSession& db) { count(db, now, "rejected"); }, /*durable=*/false);
 }
 
 std::optional<UserRow> PostgresStore::user(const std::string& userId) {
@@ -436,8 +444,9 @@ std::vector<OrderRow> PostgresStore::orders(bool test, const std::string& userId
 std::vector<DayCounts> PostgresStore::days(int limit) {
     return transaction([&](PgSession& db) {
         PgResult r = db.run(
-            R"(SELECT day, kind, n FROM daily_counts WHERE day IN
-                   (SELECT DISTINCT day FROM daily_counts ORDER BY day DESC LIMIT $1) ORDER BY day DESC)",
+            R"(SELECT day, kind, SUM(n) FROM daily_counts WHERE day IN
+                   (SELECT DISTINCT day FROM daily_counts ORDER BY day DESC LIMIT $1)
+               GROUP BY day, kind ORDER BY day DESC)",
             limit);
         std::vector<DayCounts> out;
         for (int i = 0; i < r.rows(); ++i) {

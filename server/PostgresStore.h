@@ -1,6 +1,8 @@
 #pragma once
 // PostgreSQL storage through libpq, for operators who run several server
-// processes against one database. Each request takes a pooled connection and
+// processes against one database. User syncs commit without waiting for the
+// disk (a crash of PostgreSQL or of the machine may lose the last moments of
+// them); everything else waits. Each request takes a pooled connection and
 // runs as one transaction; rows that two processes may touch at once are
 // locked (the user's row for a cash-out, a per-user advisory lock for orders).
 #include <condition_variable>
@@ -39,8 +41,10 @@ public:
     std::vector<DayCounts> days(int limit) override;
 
 private:
+    // Runs `work` in one transaction on a pooled connection; `durable` commits
+    // wait for the disk.
     template <class F>
-    auto transaction(F&& work);
+    auto transaction(F&& work, bool durable = true);
     PGconn* acquire();
     void release(PGconn* conn, bool healthy);
 
