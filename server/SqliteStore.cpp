@@ -90,6 +90,8 @@ public:
             throw StoreError("sqlite: " + why);
         }
     }
+    // Prepared once per text, which is looked up by its address: `sql` must be
+    // a literal or live as long as the connection.
     SqliteStmt prepare(const char* sql) {
         auto it = cache_.find(sql);
         if (it == cache_.end()) {
@@ -132,7 +134,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    std::unordered_map<const char*, sqlite3_stmt*> cache_;
     Seconds countDay_ = -1;
     std::string countDayText_;
     std::vector<std::pair<std::string, const char*>> jobCounts_;
@@ -442,17 +444,18 @@ void SqliteStore::countRejected(Seconds now) {
 
 std::optional<UserRow> SqliteStore::user(const std::string& userId) {
     std::lock_guard lock(readMutex_);
-    auto q = reader_->prepare((std::string("SELECT ") + kUserColumns + " FROM users WHERE user_id = ?").c_str());
+    static const std::string sql = std::string("SELECT ") + kUserColumns + " FROM users WHERE user_id = ?";
+    auto q = reader_->prepare(sql.c_str());
     if (!q.bind(userId).step()) return std::nullopt;
     return readUser(q);
 }
 
 std::vector<UserRow> SqliteStore::findUsers(const std::string& query, int limit) {
     std::lock_guard lock(readMutex_);
-    auto q = reader_->prepare((std::string("SELECT ") + kUserColumns +
-                               " FROM users WHERE user_id = ?1 OR user_name LIKE ?2 ESCAPE '\\' "
-                               "ORDER BY last_seen DESC, user_id LIMIT ?3")
-                                  .c_str());
+    static const std::string sql = std::string("SELECT ") + kUserColumns +
+                                   " FROM users WHERE user_id = ?1 OR user_name LIKE ?2 ESCAPE '\\' "
+                                   "ORDER BY last_seen DESC, user_id LIMIT ?3";
+    auto q = reader_->prepare(sql.c_str());
     const std::string pattern = containsPattern(query);
     q.bind(query, pattern, limit);
     std::vector<UserRow> out;

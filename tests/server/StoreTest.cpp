@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "server/ServerTestSupport.h"
 #include "server/SqliteStore.h"
 
@@ -252,6 +255,28 @@ TEST_P(StoreTest, ReopeningKeepsEverythingAndANewerSchemaIsRefused) {
     } catch (const StoreError& e) {
         EXPECT_NE(std::string(e.what()).find("newer than this server"), std::string::npos) << e.what();
     }
+}
+
+TEST_P(StoreTest, ConcurrentWritersEachGetTheirOwnAnswer) {
+    // Writes from many threads share commits; each must still learn whether
+    // its own request was new.
+    std::atomic<int> fresh{0}, repeats{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 40; ++i) {
+                const auto request = cashOut("p" + std::to_string(t), 10, "a", "T-" + std::to_string(i));
+                for (int twice = 0; twice < 2; ++twice)
+                    (store->addCashOut(request, kDay1) == Stored::New ? fresh : repeats)++;
+                store->syncUser(sync("p" + std::to_string(t), i), kDay1 + i);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(fresh.load(), 16 * 40);
+    EXPECT_EQ(repeats.load(), 16 * 40);
+    EXPECT_EQ(store->cashOuts(std::nullopt, "", 10000).size(), 16u * 40u);
+    for (int t = 0; t < 16; ++t) EXPECT_EQ(store->user("p" + std::to_string(t))->syncs, 40) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
