@@ -1,7 +1,9 @@
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/scene/Scene.h"
@@ -165,6 +167,21 @@ void ScriptRunner::execute(const nlohmann::json& command) {
     } else if (name == "expect_log") {
         const std::string& text = textArg(arg, "expect_log");
         if (!host_.logContains(text)) throw AutomationError("no log line contains \"" + text + "\"");
+    } else if (name == "wait_log") {
+        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() || arg[1].get<double>() < 0) {
+            throw AutomationError("wait_log needs [\"text\", seconds]");
+        }
+        // What it waits for comes from outside (a server's answer), in real time:
+        // frames run on meanwhile, a millisecond apart, until the limit in real seconds.
+        const std::string text = arg[0].get<std::string>();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(arg[1].get<double>());
+        while (!host_.logContains(text)) {
+            if (std::chrono::steady_clock::now() >= until || host_.stopRequested()) {
+                throw AutomationError("no log line contains \"" + text + "\" after " + arg[1].dump() + " s");
+            }
+            host_.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     } else {
         AutomationRegistry registry;
         host_.collectProviders(registry);

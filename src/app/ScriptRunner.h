@@ -18,6 +18,8 @@
 //                                     frames until it is so, failing after that much game time
 //   {"expect_text":["path","text"]}   the node's Text shows exactly this (tags removed)
 //   {"expect_log":"text"}             a log line since the script began contains it
+//   {"wait_log":["text",seconds]}     frames until such a line comes, failing after that
+//                                     much real time (for answers from outside, e.g. the server)
 // and whatever the scene's IAutomationProvider components register ("drag_letters", ...).
 // Relative file names are relative to the working directory.
 //

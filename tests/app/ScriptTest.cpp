@@ -101,6 +101,8 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"expect_log":"never said"})", "no log line contains"},
         {R"({"wait_visible":["Canvas/Home/Notice",0.5]})", "\"Canvas/Home/Notice\" still hidden after 0.5 s"},
         {R"({"wait_hidden":["Canvas/Nowhere",1]})", "no node \"Canvas/Nowhere\""},
+        {R"({"wait_log":["never said",0.2]})", "no log line contains \"never said\" after 0.2 s"},
+        {R"({"wait_log":"never said"})", "wait_log needs"},
         {R"({"wait":)", "not a JSON object"},
         {R"({"wait":"soon"})", "wait needs"},
         {R"({"press":[1]})", "press needs a point"},
