@@ -118,11 +118,11 @@ Canvas testAdCard() {
     c.fill([tri](P p) { return sdPolygon(p, tri) - 6; }, white());
     // Diagonal stripes along the foot, like tape around a stand-in.
     c.fill([=](P p) {
-        const float band = sdRoundRect(p, {w / 2, h - 92}, {w / 2 - 60, 26}, 12);
+        const float band = sdRoundRect(p, {w / 2, h - 66}, {w / 2 - 60, 18}, 10);
         const float stripe = std::fmod(std::fabs(p.x + p.y), 48.0f) < 24.0f ? -1.0f : 1.0f;
         return std::max(band, stripe);
     },
-           hex("#ffd23f", 0.85f), 16, h - 124, w - 16, h - 60);
+           hex("#ffd23f", 0.85f), 16, h - 90, w - 16, h - 42);
     return c;
 }
 

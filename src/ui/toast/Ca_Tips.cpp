@@ -72,6 +72,14 @@ void Ca_Tips::onAnimationEvent(const std::string& name) {
 }
 
 void Ca_Tips::registerAutomation(AutomationRegistry& registry) {
+    // For looking at a toast in a script: {"toast": ["HP +1", true]}.
+    registry.addCommand("toast", [this](const nlohmann::json& arg, AutomationDriver& driver) {
+        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_boolean()) {
+            throw AutomationError("toast needs [\"text\", good]");
+        }
+        showTips(arg[0].get<std::string>(), arg[1].get<bool>());
+        driver.runFrames(1);
+    });
     registry.addDumpSection("toasts", [this] {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
         for (const auto& t : shown_) out.push_back({{"text", t.text}, {"good", t.good}});

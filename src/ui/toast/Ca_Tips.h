@@ -12,7 +12,8 @@
 // sound "linkFail" (for both, stopping other effects); the node made visible, which
 // plays its animation. endMovie hides the node and runs the follow-up once.
 //
-// The dump section "toasts" lists every toast shown since the start (text, good).
+// The dump section "toasts" lists every toast shown since the start (text, good); the
+// script command {"toast": ["text", true]} raises one.
 #include <functional>
 #include <memory>
 #include <string>

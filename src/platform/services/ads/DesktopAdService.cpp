@@ -154,7 +154,7 @@ void DesktopAdService::setTexts() {
     if (!o) return;
     if (Node* status = o->findDescendant("Status")) {
         if (auto* t = status->getComponent<Text>()) {
-            t->setText(rewarded_ ? "Reward earned! Close the ad to go on."
+            t->setText(rewarded_ ? "Reward earned! Close to go on."
                                  : "Reward in " + std::to_string(secondsLeft_) + " s");
         }
     }
