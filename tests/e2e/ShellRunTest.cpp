@@ -22,7 +22,8 @@ TEST_F(ShellRun, EachSaveOfTheRecordSendsOneUserSyncToTheGameServer) {
                       [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.start();
     // A first start has no saves; the life countdown saves the record each 600 s.
-    const auto dump = dumpAfter("{\"wait\":1201}\n{\"wait\":1}\n", {"--headless", "--server-url", server.base()});
+    const auto dump = dumpAfter("{\"wait\":1201}\n{\"wait_log\":[\"网络请求返回数据:ok\",10]}\n",
+                                {"--headless", "--server-url", server.base()});
     ASSERT_TRUE(server.requests().waitFor(2));
     const auto seen = server.requests().values();
     ASSERT_EQ(seen.size(), 2u) << "one sync per save, nothing else";
