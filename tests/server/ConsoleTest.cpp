@@ -76,6 +76,10 @@ TEST_F(ConsoleTest, OnlyTheTokenSignsInAndTheSessionCookieStaysOffScripts) {
     EXPECT_EQ(page->status, 200);
     EXPECT_NE(page->body.find("signed in as Mia"), std::string::npos);
     EXPECT_NE(page->get_header_value("Content-Security-Policy").find("default-src 'none'"), std::string::npos);
+    // A body past the limit is refused before anything reads it.
+    auto huge = client->Post("/console/login", std::string(20000, 'a'), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
     // A made-up session is no session.
     auto forged = get("/console/players", std::string(Console::COOKIE) + "=" + std::string(64, 'a'));
     ASSERT_TRUE(forged);
