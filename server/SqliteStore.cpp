@@ -1,7 +1,6 @@
 #include "server/SqliteStore.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -227,27 +226,13 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
     writer_->exec("PRAGMA journal_mode=WAL");
     writer_->exec("PRAGMA synchronous=FULL");
     writer_->exec("PRAGMA cache_size=-65536");
-    // Checkpoints run on their own connection and thread, off the writer's path.
-    writer_->exec("PRAGMA wal_autocheckpoint=0");
+    // The writer checkpoints between its batches once the log passes this many
+    // pages; a checkpoint from another connection never catches up with a busy
+    // writer, and the log then grows without end.
+    writer_->exec("PRAGMA wal_autocheckpoint=4000");
     migrate(*writer_);
     reader_ = std::make_unique<SqliteDb>(path, true);
-    checkpointer_ = std::make_unique<SqliteDb>(path, false);
     writerThread_ = std::thread([this] { writerLoop(); });
-    checkpointThread_ = std::thread([this] { checkpointLoop(); });
-}
-
-void SqliteStore::checkpointLoop() {
-    std::unique_lock lock(queueMutex_);
-    while (!stopping_) {
-        stopChanged_.wait_for(lock, std::chrono::milliseconds(500));
-        lock.unlock();
-        try {
-            checkpointer_->exec("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const StoreError&) {
-            // Busy or failing now; the next round tries again.
-        }
-        lock.lock();
-    }
 }
 
 SqliteStore::~SqliteStore() {
@@ -255,14 +240,8 @@ SqliteStore::~SqliteStore() {
         std::lock_guard lock(queueMutex_);
         stopping_ = true;
         queueChanged_.notify_all();
-        stopChanged_.notify_all();
     }
     writerThread_.join();
-    checkpointThread_.join();
-    try {
-        checkpointer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
-    } catch (const StoreError&) {
-    }
 }
 
 void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement) {

@@ -66,7 +66,6 @@ private:
     // `singleStatement`: the work runs at most one SQL statement that writes.
     void write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement = false);
     void writerLoop();
-    void checkpointLoop();
     void runBatch(std::deque<Job*>& batch);
 
     StoreRules rules_;
@@ -77,12 +76,9 @@ private:
 
     std::mutex queueMutex_;
     std::condition_variable queueChanged_;
-    std::condition_variable stopChanged_;
     std::deque<Job*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
-    std::unique_ptr<SqliteDb> checkpointer_;
-    std::thread checkpointThread_;
 };
 
 }  // namespace lollan::server

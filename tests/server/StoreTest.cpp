@@ -279,6 +279,23 @@ TEST_P(StoreTest, ConcurrentWritersEachGetTheirOwnAnswer) {
     for (int t = 0; t < 16; ++t) EXPECT_EQ(store->user("p" + std::to_string(t))->syncs, 40) << t;
 }
 
+TEST(SqliteStoreTest, TheLogStaysBoundedUnderAStreamOfWrites) {
+    // Checkpoints must keep up with a writer that never pauses, or the log
+    // file grows with every write for as long as the server runs.
+    FreshDatabase db(Backend::Sqlite);
+    auto store = db.open();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i) store->syncUser(sync("u" + std::to_string(t * 2000 + i), 0.5), kDay1 + i);
+        });
+    }
+    for (auto& th : threads) th.join();
+    const auto wal = std::filesystem::file_size(db.address() + "-wal");
+    EXPECT_LT(wal, 24u << 20) << wal;
+    EXPECT_EQ(store->findUsers("", 100000).size(), 32000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          test::backendName);
 
