@@ -229,7 +229,7 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
     // The writer checkpoints between its batches once the log passes this many
     // pages; a checkpoint from another connection never catches up with a busy
     // writer, and the log then grows without end.
-    writer_->exec("PRAGMA wal_autocheckpoint=4000");
+    writer_->exec("PRAGMA wal_autocheckpoint=1000");
     migrate(*writer_);
     reader_ = std::make_unique<SqliteDb>(path, true);
     writerThread_ = std::thread([this] { writerLoop(); });
