@@ -1,5 +1,8 @@
 // The real game, build/lollan headless with --server-url, against the real
 // server: a player record the game saves arrives and is stored as the player's.
+// To come here as their panels arrive: the first run's name entry (it replaces
+// the seeded record below), a feedback message, a cash-out from the cash panel,
+// and the store's and VIP orders.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
