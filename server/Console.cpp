@@ -259,9 +259,22 @@ void Console::post(const char* path, Action action) {
     });
 }
 
+namespace {
+
+// A name for the log and the records: no control characters, so it cannot
+// forge a log line.
+bool plainName(const std::string& who) {
+    if (who.empty() || who.size() > 64) return false;
+    for (const char c : who)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
 void Console::login(const Request& req, Response& res) {
     const std::string who = param(req, "who");
-    if (!token_->matches(param(req, "token")) || who.empty() || who.size() > 64) {
+    if (!token_->matches(param(req, "token")) || !plainName(who)) {
         // The address only: what was typed stays out of the log.
         std::cerr << "lollan-server: console sign-in refused from " << req.remote_addr << std::endl;
         sendPage(res, 403, "Sign in", "", "", "", loginForm("Wrong token, or no name given."));

@@ -59,7 +59,8 @@ TEST_F(ConsoleTest, OnlyTheTokenSignsInAndTheSessionCookieStaysOffScripts) {
     }
     for (const auto& form : {httplib::Params{{"who", "Eve"}, {"token", "wrong"}},
                              httplib::Params{{"who", "Eve"}, {"token", kToken + "x"}},
-                             httplib::Params{{"who", ""}, {"token", kToken}}}) {
+                             httplib::Params{{"who", ""}, {"token", kToken}},
+                             httplib::Params{{"who", "Mia\nlollan-server: forged line"}, {"token", kToken}}}) {
         auto res = client->Post("/console/login", form);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 403);
