@@ -1,15 +1,25 @@
 #include "rewards/RewardsComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
+#include "rewards/Ca_Daily.h"
+#include "rewards/Ca_PublicRewards.h"
+#include "rewards/Ca_RandomRewards.h"
+#include "rewards/Ca_SpinWheel.h"
+#include "rewards/RewardMovie.h"
+#include "rewards/SpinWheelManager.h"
 #include "ui/StandInPanel.h"
 
 namespace lollan {
 
 void registerRewardsComponents(ComponentRegistry& registry) {
-    // Stand-ins until the reward panels land.
-    for (const char* panel : {"Ca_Rewards", "Ca_PublicRewards", "Ca_RandomRewards", "Ca_Daily", "Ca_SpinWheel"}) {
-        registerStandInPanel(registry, panel);
-    }
+    registry.add<RewardMovie>("RewardMovie");
+    registry.add<SpinWheelManager>("SpinWheelManager");
+    registry.add<Ca_PublicRewards>("Ca_PublicRewards");
+    registry.add<Ca_RandomRewards>("Ca_RandomRewards");
+    registry.add<Ca_Daily>("Ca_Daily");
+    registry.add<Ca_SpinWheel>("Ca_SpinWheel");
+    // A stand-in until the level result lands.
+    registerStandInPanel(registry, "Ca_Rewards");
 }
 
 }  // namespace lollan

@@ -4,8 +4,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// For now only stand-ins of the panels still to come: Ca_Rewards, Ca_PublicRewards,
-// Ca_RandomRewards, Ca_Daily, Ca_SpinWheel.
+// RewardMovie, SpinWheelManager and the panels Ca_PublicRewards, Ca_RandomRewards,
+// Ca_Daily, Ca_SpinWheel; Ca_Rewards is still a stand-in.
 void registerRewardsComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -52,6 +52,13 @@ float sdPolygon(P p, const std::vector<P>& v) {
     return s * std::sqrt(d);
 }
 
+float sdSegment(P p, P a, P b, float r) {
+    const float px = p.x - a.x, py = p.y - a.y, bx = b.x - a.x, by = b.y - a.y;
+    const float h = clamp01((px * bx + py * by) / (bx * bx + by * by));
+    const float dx = px - bx * h, dy = py - by * h;
+    return std::sqrt(dx * dx + dy * dy) - r;
+}
+
 Canvas::Canvas(int width, int height) : w_(width), h_(height), px_(std::size_t(width) * height, Rgba{0, 0, 0, 0}) {}
 
 void Canvas::clear(Rgba c) { std::fill(px_.begin(), px_.end(), c); }

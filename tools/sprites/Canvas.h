@@ -28,6 +28,8 @@ float sdCircle(P p, P c, float r);
 float sdRoundRect(P p, P center, P half, float radius);
 float sdRing(P p, P c, float r, float thickness);
 float sdPolygon(P p, const std::vector<P>& v);
+// A thick stroke from a to b with round ends, r its half width.
+float sdSegment(P p, P a, P b, float r);
 
 // Tiny deterministic generator so every run paints the same picture.
 class Lcg {

@@ -26,14 +26,6 @@ void badge(Canvas& c, Rgba base) {
     c.fill([=](P p) { return std::max(sdCircle(p, mid, s / 2 - 14), p.y - s * 0.42f); }, white(0.16f));
 }
 
-// A thick stroke from a to b with round ends.
-float sdSegment(P p, P a, P b, float r) {
-    const float px = p.x - a.x, py = p.y - a.y, bx = b.x - a.x, by = b.y - a.y;
-    const float h = std::clamp((px * bx + py * by) / (bx * bx + by * by), 0.0f, 1.0f);
-    const float dx = px - bx * h, dy = py - by * h;
-    return std::sqrt(dx * dx + dy * dy) - r;
-}
-
 Canvas goodNews() {
     Canvas c(96, 96);
     badge(c, sweet().accent);

@@ -1,0 +1,192 @@
+#include "rewards/Ca_Daily.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/widgets/Text.h"
+#include "rewards/Ca_PublicRewards.h"
+#include "rewards/GiftDisplay.h"
+#include "rewards/RewardMovie.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+
+const std::array<Ca_Daily::Day, Ca_Daily::kCycleDays>& Ca_Daily::cycle() {
+    static const std::array<Day, kCycleDays> days{{
+        {"diamond", 100, 100, 0, 0},
+        {"diamond", 160, 160, 0, 0},
+        {"diamond", 320, 320, 0, 0},
+        {"clock", 2, 0, 2, 0},
+        {"sign", 2, 0, 0, 2},
+        {"clock", 2, 0, 2, 0},
+        {"other", 0, 300, 2, 2},
+    }};
+    return days;
+}
+
+Ca_Daily::Ca_Daily(const Ca_Daily& o)
+    : ComponentBase<Ca_Daily, Ca_BaseUI>(o), closeBtn(o.closeBtn), positionRects(o.positionRects), role(o.role),
+      getBtn(o.getBtn), confirmBtn(o.confirmBtn), filmBtn(o.filmBtn), adHelp(o.adHelp), tips(o.tips),
+      rewardMov(o.rewardMov), publicRewards(o.publicRewards), gift(o.gift), numtxt(o.numtxt) {}
+
+void Ca_Daily::configure(ComponentSettings& s) {
+    s.readNode("closeBtn", closeBtn);
+    s.readNodeList("positionRects", positionRects);
+    s.readNode("role", role);
+    s.readNode("getBtn", getBtn);
+    s.readNode("confirmBtn", confirmBtn);
+    s.readNode("filmBtn", filmBtn);
+    s.readComponent("adHelp", adHelp);
+    s.readComponent("tips", tips);
+    s.readComponent("rewardMov", rewardMov);
+    s.readComponent("publicRewards", publicRewards);
+    s.readNode("gift", gift);
+    s.readComponent("numtxt", numtxt);
+}
+
+std::optional<int> Ca_Daily::pendingDay(const BaseInfo& info, const LocalDateTime& today) {
+    if (info.diarlyDays == 0) return 1;
+    const std::int64_t since = today.datesSince(info.lastDiarlyDay);
+    if (since <= 0) return std::nullopt;  // today, or a clock set back before the last claim
+    if (since > 1) return 1;
+    const int next = info.diarlyDays + 1;
+    return next >= 1 && next <= kCycleDays ? next : 1;
+}
+
+nlohmann::ordered_json Ca_Daily::dumpState(const BaseInfo& info, const LocalDateTime& now) {
+    const auto pending = pendingDay(info, now);
+    return {{"diarlyDays", info.diarlyDays},
+            {"lastDiarlyDay", info.lastDiarlyDay.format()},
+            {"claimable", pending.has_value()},
+            {"pendingDay", pending ? nlohmann::ordered_json(*pending) : nlohmann::ordered_json(nullptr)}};
+}
+
+void Ca_Daily::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+    intRolePos();
+}
+
+void Ca_Daily::start() {
+    if (closeBtn) {
+        Develop::AddEventTrigger(*closeBtn, [this] {
+            closeAll();
+            playBack();
+        });
+    }
+    if (getBtn) {
+        Develop::AddEventTrigger(*getBtn, [this] {
+            if (showDiarly() && rewardMov) {
+                if (rewardMov->node()) rewardMov->node()->setActive(true);
+                rewardMov->startPlay(0, 0, true, false, nullptr);
+            }
+            playClick();
+        });
+    }
+    if (confirmBtn) {
+        Develop::AddEventTrigger(*confirmBtn, [this] {
+            const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+            if (updateDaily(1)) {
+                if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
+                closeAll();
+            }
+            playClick();
+        });
+    }
+    if (filmBtn) {
+        Develop::AddEventTrigger(*filmBtn, [this] {
+            if (adHelp) adHelp->OnAdClick(life_.guard([this] { adClaim(); }), nullptr);
+            playClick();
+        });
+    }
+}
+
+void Ca_Daily::adClaim() {
+    Log::info("广告播放完成!");
+    const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+    if (!updateDaily(2)) return;
+    if (!publicRewards) {
+        closeAll();
+        return;
+    }
+    publicRewards->noteGrant(*curBaseInfo, before, true);
+    publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { closeAll(); }), false, false);
+}
+
+void Ca_Daily::intRolePos() {
+    if (!curBaseInfo || curBaseInfo->diarlyDays < 1) return;
+    const int days = curBaseInfo->diarlyDays;
+    moveRoleTo(days);
+    for (std::size_t i = 0; i < positionRects.size(); ++i) {
+        Node* slot = positionRects[i];
+        if (!slot) continue;
+        const bool signedDay = int(i) + 1 <= days;
+        if (Node* bg = slot->findChild("bg")) bg->setActive(signedDay);
+        if (Node* r = slot->findChild("r")) r->setActive(signedDay);
+    }
+}
+
+void Ca_Daily::moveRoleTo(int day) {
+    if (!role || day < 1 || day > int(positionRects.size()) || !positionRects[std::size_t(day - 1)]) return;
+    // Slots and marker share a parent: matching local positions puts it on the slot.
+    const Vec2 delta = positionRects[std::size_t(day - 1)]->localPosition() - role->localPosition();
+    role->setAnchoredPosition(role->anchoredPosition() + delta);
+    role->setActive(true);
+}
+
+bool Ca_Daily::showDiarly() {
+    const auto day = pendingDay(*curBaseInfo, PublicLollan::clock().now());
+    if (!day) {
+        refuse();
+        return false;
+    }
+    const Day& d = cycle()[std::size_t(*day - 1)];
+    showGift(d.preview, d.previewAmount);
+    return true;
+}
+
+void Ca_Daily::refuse() {
+    moveRoleTo(curBaseInfo->diarlyDays);
+    Log::info("已签到,不能重复签到");
+    if (tips) tips->showTips("Cannot sign in repeatedly!", false);
+    closeAll();
+}
+
+void Ca_Daily::showGift(const std::string& type, int num) {
+    const char* shown = giftChildFor(type);
+    showOnlyGiftChild(gift, 4, shown);
+    if (numtxt && shown) numtxt->setText(type == "other" ? std::string() : "x" + std::to_string(num));
+}
+
+bool Ca_Daily::updateDaily(int num) {
+    const LocalDateTime now = PublicLollan::clock().now();
+    const auto day = pendingDay(*curBaseInfo, now);
+    if (!day) {
+        refuse();
+        return false;
+    }
+    BaseInfo& info = *curBaseInfo;
+    const bool vip = info.vipLeftTime > 0;
+    const Day& d = cycle()[std::size_t(*day - 1)];
+    info.diamond += d.diamonds * num;
+    info.addTime_Prop += d.timeProps * num;
+    info.sign_Prop += d.hintProps * num;
+    if (vip) info.diamond += kVipBonus;
+    info.diarlyDays = *day;
+    info.lastDiarlyDay = now;
+    intRolePos();
+    if (updateMenuUI) updateMenuUI();
+    saveBaseInfo(info);
+    return true;
+}
+
+void Ca_Daily::closeAll() {
+    if (rewardMov && rewardMov->node()) rewardMov->node()->setActive(false);
+    hideSelf();
+}
+
+}  // namespace lollan

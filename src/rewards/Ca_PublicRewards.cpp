@@ -1,0 +1,166 @@
+#include "rewards/Ca_PublicRewards.h"
+
+#include "net/NumberFormat.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/widgets/Text.h"
+#include "rewards/Ca_Daily.h"
+#include "rewards/Ca_SpinWheel.h"
+#include "rewards/GiftDisplay.h"
+#include "rewards/RewardMovie.h"
+#include "state/Develop.h"
+
+namespace lollan {
+namespace {
+
+constexpr int kGiftChildren = 7;
+
+void setLabel(Node* area, const char* path, const std::string& text) {
+    if (!area) return;
+    if (Node* n = area->find(path)) {
+        if (auto* t = n->getComponent<Text>()) t->setText(text);
+    }
+}
+
+std::string times(double v) { return "x" + formatNumber(v); }
+
+}  // namespace
+
+Ca_PublicRewards::Ca_PublicRewards(const Ca_PublicRewards& o)
+    : ComponentBase<Ca_PublicRewards, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), gift(o.gift),
+      numtxt(o.numtxt), movie(o.movie) {}
+
+void Ca_PublicRewards::configure(ComponentSettings& s) {
+    s.readNode("sureBtn", sureBtn);
+    s.readNode("gift", gift);
+    s.readComponent("numtxt", numtxt);
+    s.readComponent("movie", movie);
+}
+
+void Ca_PublicRewards::start() {
+    if (sureBtn) Develop::AddEventTrigger(*sureBtn, [this] { confirm(); });
+}
+
+const char* Ca_PublicRewards::kindName(giftType kind) {
+    switch (kind) {
+        case giftType::CLOCK: return "CLOCK";
+        case giftType::SIGN: return "SIGN";
+        case giftType::DIAMOND: return "DIAMOND";
+        case giftType::GROUP: return "GROUP";
+        case giftType::KEY: return "KEY";
+        case giftType::MONEY: return "MONEY";
+        case giftType::MONEY_DIAMOND: return "MONEY_DIAMOND";
+    }
+    return "?";
+}
+
+std::optional<Ca_PublicRewards::Gift> Ca_PublicRewards::giftFor(const BaseInfo& cur, const BaseInfo& old,
+                                                                 bool isDouble, bool isKey) {
+    const int m = isDouble ? 2 : 1;
+    const int dD = (cur.diamond - old.diamond) * m;
+    const int dS = (cur.sign_Prop - old.sign_Prop) * m;
+    const int dT = (cur.addTime_Prop - old.addTime_Prop) * m;
+    const double dC = (cur.coin - old.coin) * m;
+    if (dD == 0 && dS == 0 && dT == 0 && dC == 0 && !isKey) return std::nullopt;
+
+    Gift g;
+    if (dD >= 1 && dS >= 1 && dT >= 1) {
+        g.kind = giftType::GROUP;
+        g.amounts = {double(dD), double(dS), double(dT)};
+        return g;
+    }
+    // Each rule below outranks the ones before it.
+    g.kind = giftType::DIAMOND;
+    g.amounts[0] = dD >= 1 ? dD : 0;
+    if (dS >= 1) g = {giftType::SIGN, {double(dS), 0, 0}};
+    if (dT >= 1) g = {giftType::CLOCK, {double(dT), 0, 0}};
+    if (isKey) g = {giftType::KEY, {2, 0, 0}};
+    if (dC > 0) {
+        g = {giftType::MONEY, {dC, 0, 0}};
+        if (dD >= 1) g = {giftType::MONEY_DIAMOND, {dC, double(dD), 0}};
+    }
+    return g;
+}
+
+void Ca_PublicRewards::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo, std::function<void()> action,
+                                bool isDouble, bool isKey) {
+    callBack = std::move(action);
+    const auto g = giftFor(curInfo, oldInfo, isDouble, isKey);
+    if (!g) {
+        runCallBackOnce();
+        return;
+    }
+    display(*g);
+    if (node()) node()->setActive(true);
+    if (movie) movie->startPlay(0, 0, true, false, [this] { runCallBackOnce(); });
+}
+
+void Ca_PublicRewards::display(const Gift& g) {
+    std::string main = times(g.amounts[0]);
+    const char* shown = nullptr;
+    switch (g.kind) {
+        case giftType::CLOCK: shown = "gift0"; break;
+        case giftType::SIGN: shown = "gift2"; break;
+        case giftType::DIAMOND: shown = "gift1"; break;
+        case giftType::KEY: shown = "gift4"; break;
+        case giftType::GROUP:
+            main.clear();
+            shown = "gift3";
+            setLabel(gift, "gift3/Text", times(g.amounts[0]));
+            setLabel(gift, "gift3/tip/Text", times(g.amounts[1]));
+            setLabel(gift, "gift3/time/Text", times(g.amounts[2]));
+            break;
+        case giftType::MONEY:
+            main = "$" + formatNumber(g.amounts[0]);
+            shown = "gift5";
+            break;
+        case giftType::MONEY_DIAMOND:
+            main.clear();
+            shown = "gift6";
+            setLabel(gift, "gift6/money/Text", "$" + formatNumber(g.amounts[0]));
+            setLabel(gift, "gift6/diamond/Text", times(g.amounts[1]));
+            break;
+    }
+    if (numtxt) numtxt->setText(main);
+    showOnlyGiftChild(gift, kGiftChildren, shown);
+}
+
+void Ca_PublicRewards::noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInfo, bool doubled) {
+    const auto g = giftFor(curInfo, oldInfo, false, false);
+    if (g) lastGrant_ = Grant{*g, doubled};
+}
+
+void Ca_PublicRewards::confirm() {
+    hideSelf();
+    playBack();
+    runCallBackOnce();
+}
+
+void Ca_PublicRewards::runCallBackOnce() {
+    // Cleared before it runs: the action may show the popup again.
+    auto action = std::move(callBack);
+    callBack = nullptr;
+    if (action) action();
+}
+
+void Ca_PublicRewards::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("rewards", [this] {
+        nlohmann::ordered_json last = nullptr;
+        if (lastGrant_) {
+            const Gift& g = lastGrant_->gift;
+            last = {{"kind", kindName(g.kind)},
+                    {"amounts", {g.amounts[0], g.amounts[1], g.amounts[2]}},
+                    {"doubled", lastGrant_->doubled}};
+        }
+        const BaseInfo& info = PublicLollan::baseInfo.get();
+        const LocalDateTime now = PublicLollan::clock().now();
+        nlohmann::ordered_json out{{"lastGrant", last}, {"daily", Ca_Daily::dumpState(info, now)}};
+        const Ca_SpinWheel* wheel = scene() ? scene()->findComponent<Ca_SpinWheel>() : nullptr;
+        out["wheel"] = Ca_SpinWheel::dumpState(wheel, info, now);
+        return out;
+    });
+}
+
+}  // namespace lollan

@@ -1,0 +1,97 @@
+#include "rewards/Ca_RandomRewards.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Text.h"
+#include "rewards/Ca_PublicRewards.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+
+namespace lollan {
+
+Ca_RandomRewards::Ca_RandomRewards(const Ca_RandomRewards& o)
+    : ComponentBase<Ca_RandomRewards, Ca_BaseUI>(o), IRandomRewards(o), closeBtn(o.closeBtn), confirmBtn(o.confirmBtn),
+      movieBtn(o.movieBtn), giftNum(o.giftNum), adHelp(o.adHelp), publicRewards(o.publicRewards),
+      random10(o.random10) {}
+
+void Ca_RandomRewards::configure(ComponentSettings& s) {
+    s.readNode("closeBtn", closeBtn);
+    s.readNode("confirmBtn", confirmBtn);
+    s.readNode("movieBtn", movieBtn);
+    s.readComponent("giftNum", giftNum);
+    s.readComponent("adHelp", adHelp);
+    s.readComponent("publicRewards", publicRewards);
+}
+
+bool Ca_RandomRewards::showRandomWardPanel() {
+    const RandomItem* drawn = Util::RandomVal(random10);
+    if (!drawn || drawn->value != 1 || !adHelp) return false;
+    // No ad ready: the press is not taken, its button does what it always does.
+    return adHelp->OnAdClick(life_.guard([this] {
+                                 Log::info("广告播放完成,获得随机奖励!");
+                                 if (node()) node()->setActive(true);
+                             }),
+                             nullptr);
+}
+
+void Ca_RandomRewards::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_RandomRewards::onShow() {
+    Ca_BaseUI::onShow();
+    taken_ = false;
+    diamondNum = PublicLollan::random().uniformInt(kMinDiamonds, kMaxDiamonds);
+    if (giftNum) giftNum->setText("x" + std::to_string(diamondNum));
+}
+
+bool Ca_RandomRewards::grant(int diamonds) {
+    if (taken_ || !curBaseInfo) return false;
+    taken_ = true;
+    curBaseInfo->diamond += diamonds;
+    saveBaseInfo(*curBaseInfo);
+    return true;
+}
+
+void Ca_RandomRewards::start() {
+    if (confirmBtn) {
+        Develop::AddEventTrigger(*confirmBtn, [this] {
+            const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+            if (grant(diamondNum) && publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
+            playBack();
+            hideSelf();
+        });
+    }
+    if (movieBtn) {
+        Develop::AddEventTrigger(*movieBtn, [this] {
+            if (adHelp) {
+                adHelp->OnAdClick(life_.guard([this] {
+                                      Log::info("广告播放完成,两倍奖励!");
+                                      const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+                                      if (!grant(2 * diamondNum)) return;
+                                      if (!publicRewards) {
+                                          hideSelf();
+                                          return;
+                                      }
+                                      publicRewards->noteGrant(*curBaseInfo, before, true);
+                                      publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { hideSelf(); }),
+                                                              false, false);
+                                  }),
+                                  nullptr);
+            }
+            playBack();
+        });
+    }
+    if (closeBtn) {
+        Develop::AddEventTrigger(*closeBtn, [this] {
+            hideSelf();
+            playBack();
+        });
+    }
+}
+
+}  // namespace lollan

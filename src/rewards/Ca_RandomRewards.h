@@ -1,0 +1,59 @@
+#pragma once
+// Ca_RandomRewards: the random bonus behind the menus' buttons ("/Canvas/Ca_RandomRewards").
+// The menus hold it as IRandomRewards and ask it first on every button press.
+//
+// showRandomWardPanel(): one press in ten (random10) is offered a rewarded ad; when it
+// is taken (an ad shows, or ads are off for this player) the press is the bonus's and
+// the panel follows the ad ("广告播放完成,获得随机奖励!"). Nine presses in ten, and a
+// press with no ad ready, go on to their button as usual.
+//
+// The panel offers 10 to 20 diamonds (drawn each time it opens, giftNum "x" and the
+// number): confirmBtn takes them, movieBtn takes twice as many after another ad and
+// shows the reward popup, closeBtn leaves them. One offer is granted at most once.
+#include <vector>
+
+#include "platform/core/LifeToken.h"
+#include "state/RandomItem.h"
+#include "ui/Ca_BaseUI.h"
+#include "ui/IRandomRewards.h"
+
+namespace lollan {
+
+class Ca_AdsHelp;
+class Ca_PublicRewards;
+class Text;
+
+class Ca_RandomRewards : public ComponentBase<Ca_RandomRewards, Ca_BaseUI>, public IRandomRewards {
+public:
+    static constexpr int kMinDiamonds = 10;
+    static constexpr int kMaxDiamonds = 20;
+
+    Node* closeBtn = nullptr;
+    Node* confirmBtn = nullptr;
+    Node* movieBtn = nullptr;
+    Text* giftNum = nullptr;
+    Ca_AdsHelp* adHelp = nullptr;
+    Ca_PublicRewards* publicRewards = nullptr;
+    BaseInfo* curBaseInfo = nullptr;
+    int diamondNum = 0;
+    std::vector<RandomItem> random10{{10, 1}, {90, 0}};
+
+    Ca_RandomRewards() = default;
+    Ca_RandomRewards(const Ca_RandomRewards& other);
+
+    bool showRandomWardPanel() override;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void configure(ComponentSettings& s) override;
+    void onShow() override;
+    void start() override;
+
+private:
+    // Adds `diamonds` for the offer on show; false when this offer was already taken.
+    bool grant(int diamonds);
+
+    bool taken_ = false;
+    LifeToken life_;
+};
+
+}  // namespace lollan

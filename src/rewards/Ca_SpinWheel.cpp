@@ -1,0 +1,154 @@
+#include "rewards/Ca_SpinWheel.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Text.h"
+#include "rewards/Ca_PublicRewards.h"
+#include "rewards/GiftDisplay.h"
+#include "rewards/RewardMovie.h"
+#include "rewards/SpinWheelManager.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+const std::array<Ca_SpinWheel::Prize, Ca_SpinWheel::kPrizeCount>& Ca_SpinWheel::prizes() {
+    static const std::array<Prize, kPrizeCount> table{{
+        {"diamond", 60},
+        {"diamond", 120},
+        {"diamond", 160},
+        {"diamond", 1000},
+        {"clock", 1},
+        {"clock", 2},
+        {"sign", 1},
+        {"sign", 2},
+    }};
+    return table;
+}
+
+Ca_SpinWheel::Ca_SpinWheel(const Ca_SpinWheel& o)
+    : ComponentBase<Ca_SpinWheel, Ca_BaseUI>(o), closeBtn(o.closeBtn), filmBtn(o.filmBtn), adHelp(o.adHelp),
+      rewards(o.rewards), spinWheelManager(o.spinWheelManager), sureBtn(o.sureBtn), gift(o.gift), numtxt(o.numtxt),
+      publicRewards(o.publicRewards) {}
+
+void Ca_SpinWheel::configure(ComponentSettings& s) {
+    s.readNode("closeBtn", closeBtn);
+    s.readNode("filmBtn", filmBtn);
+    s.readComponent("adHelp", adHelp);
+    s.readNode("rewards", rewards);
+    s.readComponent("spinWheelManager", spinWheelManager);
+    s.readNode("sureBtn", sureBtn);
+    s.readNode("gift", gift);
+    s.readComponent("numtxt", numtxt);
+    s.readComponent("publicRewards", publicRewards);
+}
+
+nlohmann::ordered_json Ca_SpinWheel::dumpState(const Ca_SpinWheel* wheel, const BaseInfo& info,
+                                               const LocalDateTime& now) {
+    const bool newDay = now.datesSince(info.lastWheelDay) > 0;
+    nlohmann::ordered_json out{{"spinsLeft", newDay ? 3 : info.wheelNums}, {"cooldown", info.wheelLeftTime}};
+    out["lastPrize"] = wheel && wheel->lastPrize_ != kNoPrize ? nlohmann::ordered_json(wheel->lastPrize_)
+                                                               : nlohmann::ordered_json(nullptr);
+    out["finalRotation"] = wheel && wheel->spinWheelManager ? nlohmann::ordered_json(wheel->spinWheelManager->finalRotation)
+                                                            : nlohmann::ordered_json(nullptr);
+    out["spinning"] = wheel && wheel->spinWheelManager && wheel->spinWheelManager->IsWheelSpinning();
+    return out;
+}
+
+void Ca_SpinWheel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_SpinWheel::onShow() {
+    Ca_BaseUI::onShow();
+    // Every opening is a fresh spin: nothing of the last one may be granted again.
+    curSelectedItem = kNoPrize;
+    if (rewards) rewards->setActive(false);
+    showGift("", 0);
+    if (spinWheelManager) spinWheelManager->reset();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("WheelDialy");
+}
+
+void Ca_SpinWheel::start() {
+    if (closeBtn) {
+        Develop::AddEventTrigger(*closeBtn, [this] {
+            hideSelf();
+            playBack();
+        });
+    }
+    if (filmBtn) {
+        Develop::AddEventTrigger(*filmBtn, [this] {
+            if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdClick(life_.guard([this] { adGrant(); }), nullptr);
+            playClick();
+        });
+    }
+    if (sureBtn) Develop::AddEventTrigger(*sureBtn, [this] { confirm(); });
+    if (spinWheelManager) {
+        spinWheelManager->limitToPrizes(kPrizeCount);
+        spinWheelManager->finishSpin = life_.guard([this](int item) { finishSpin(item); });
+    }
+}
+
+void Ca_SpinWheel::finishSpin(int selectedItem) {
+    Log::info("当前获得奖励:" + std::to_string(selectedItem));
+    if (selectedItem < 0 || selectedItem >= kPrizeCount) return;
+    curSelectedItem = selectedItem;
+    lastPrize_ = selectedItem;
+    const Prize& p = prizes()[std::size_t(selectedItem)];
+    showGift(p.type, p.amount);
+    if (!rewards) return;
+    rewards->setActive(true);
+    if (auto* movie = rewards->getComponent<RewardMovie>()) movie->startPlay(0, 0, true, false, nullptr);
+}
+
+void Ca_SpinWheel::showGift(const std::string& type, int num) {
+    // The wheel has no mixed gift: three children, and "other" shows none.
+    showOnlyGiftChild(gift, 3, type == "other" ? nullptr : giftChildFor(type));
+    if (numtxt) numtxt->setText(type.empty() ? std::string() : "x" + std::to_string(num));
+}
+
+void Ca_SpinWheel::addGift(int num) {
+    if (curSelectedItem == kNoPrize || !curBaseInfo) return;
+    const Prize& p = prizes()[std::size_t(curSelectedItem)];
+    // Taken before the save: a refresh during it must find the prize gone.
+    curSelectedItem = kNoPrize;
+    BaseInfo& info = *curBaseInfo;
+    const std::string type = p.type;
+    if (type == "diamond") info.diamond += p.amount * num;
+    else if (type == "clock") info.addTime_Prop += p.amount * num;
+    else info.sign_Prop += p.amount * num;
+    saveBaseInfo(info);
+}
+
+void Ca_SpinWheel::confirm() {
+    if (curSelectedItem == kNoPrize) return;
+    const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+    addGift(1);
+    if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
+    closeAll();
+    playBack();
+}
+
+void Ca_SpinWheel::adGrant() {
+    if (curSelectedItem == kNoPrize) return;
+    Log::info("广告播放完成!");
+    const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+    addGift(2);
+    if (!publicRewards) {
+        closeAll();
+        return;
+    }
+    publicRewards->noteGrant(*curBaseInfo, before, true);
+    publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { closeAll(); }), false, false);
+}
+
+void Ca_SpinWheel::closeAll() {
+    if (rewards) rewards->setActive(false);
+    hideSelf();
+}
+
+}  // namespace lollan

@@ -1,0 +1,109 @@
+#include "rewards/RewardMovie.h"
+
+#include <algorithm>
+
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
+
+namespace lollan {
+namespace {
+
+void setActive(Node* n, bool on) {
+    if (n) n->setActive(on);
+}
+
+}  // namespace
+
+RewardMovie::RewardMovie(const RewardMovie& o)
+    : ComponentBase<RewardMovie>(o), show0(o.show0), show1(o.show1), show2(o.show2), slider(o.slider), guang(o.guang),
+      btn(o.btn), gift(o.gift) {}
+
+void RewardMovie::configure(ComponentSettings& s) {
+    s.readNode("show0", show0);
+    s.readNode("show1", show1);
+    s.readNodeList("show2", show2);
+    s.readNode("slider", slider);
+    s.readNode("guang", guang);
+    s.readNodeList("btn", btn);
+    s.readNodeList("gift", gift);
+}
+
+void RewardMovie::remapReferences(const CloneMap& map) {
+    map.remap(show0);
+    map.remap(show1);
+    for (Node*& n : show2) map.remap(n);
+    map.remap(slider);
+    map.remap(guang);
+    for (Node*& n : btn) map.remap(n);
+    for (Node*& n : gift) map.remap(n);
+}
+
+bool RewardMovie::playing() const { return running_ != 0 && sequencer_ && sequencer_->isRunning(running_); }
+
+void RewardMovie::stop() {
+    if (playing()) sequencer_->cancel(running_);
+    running_ = 0;
+}
+
+void RewardMovie::startPlay(int stars, int process, bool isShowGift, bool isFreeMode,
+                            std::function<void()> action) {
+    stop();
+    completeAction = std::move(action);
+    setActive(show0, false);
+    setActive(show1, false);
+    for (Node* n : show2) setActive(n, false);
+    setActive(slider, false);
+    setActive(guang, false);
+    for (Node* n : btn) setActive(n, false);
+    targetProcess = process >= 1 ? process * kUnitsPerLevel : 0;
+    idx = 0;
+    isLock = false;
+
+    Sequence seq;
+    seq.call(life_.guard([this] { setActive(show0, true); }));
+    seq.wait(kShow1After);
+    seq.call(life_.guard([this] { setActive(show1, true); }));
+    if (!show2.empty()) {
+        seq.wait(kStarAfter);
+        seq.call(life_.guard([this, stars] {
+            if (stars >= 1 && stars <= int(show2.size())) setActive(show2[std::size_t(stars - 1)], true);
+        }));
+    }
+    seq.call(life_.guard([this] { setActive(guang, true); }));
+    seq.wait(kEndAfter);
+    seq.call(life_.guard([this, isShowGift, isFreeMode] { finish(isShowGift, isFreeMode); }));
+    sequencer_ = context().sequences;
+    running_ = sequencer_->run(std::move(seq));
+}
+
+void RewardMovie::finish(bool isShowGift, bool isFreeMode) {
+    running_ = 0;
+    setActive(slider, true);
+    for (Node* n : btn) setActive(n, true);
+    if (!gift.empty()) {
+        if (node() && node()->name() == "Rewards1") {
+            if (isFreeMode && gift.front()) {
+                setActive(gift.front()->findChild("gift0"), true);
+                setActive(gift.front()->findChild("gift1"), false);
+            }
+        } else {
+            for (Node* n : gift) setActive(n, isShowGift);
+        }
+    }
+    // Taken first: the action may start this display again.
+    auto action = std::move(completeAction);
+    completeAction = nullptr;
+    if (action) action();
+}
+
+void RewardMovie::update(float /*dt*/) {
+    if (!slider || !slider->activeInHierarchy() || isLock) return;
+    idx += kFillPerFrame;
+    if (Node* bar = slider->findChild("progress")) bar->setWidth(float(std::min(idx, targetProcess)));
+    if (idx >= targetProcess) isLock = true;
+}
+
+}  // namespace lollan

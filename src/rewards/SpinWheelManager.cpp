@@ -1,0 +1,351 @@
+#include "rewards/SpinWheelManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Button.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/ParticleEffect.h"
+#include "platform/core/widgets/Text.h"
+#include "state/PublicLollan.h"
+#include "state/Util.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+SpinWheelManager::SpinWheelManager(const SpinWheelManager& o)
+    : ComponentBase<SpinWheelManager>(o), items(o.items), startButton(o.startButton),
+      autoGenerateParent(o.autoGenerateParent), circleSprite(o.circleSprite), pinSprite(o.pinSprite), wheel(o.wheel),
+      handle(o.handle), reverseHandleRotation(o.reverseHandleRotation), happyParticle(o.happyParticle),
+      beepAudio(o.beepAudio), winAudio(o.winAudio), randomColor(o.randomColor), hasItemSpace(o.hasItemSpace),
+      spaceSize(o.spaceSize), spaceColor(o.spaceColor), generateItemsContent(o.generateItemsContent),
+      generateItemsText(o.generateItemsText), itemsTextPosition(o.itemsTextPosition),
+      itemsTextColor(o.itemsTextColor), itemsTextSize(o.itemsTextSize), itemsTextAlignment(o.itemsTextAlignment),
+      itemsHasOutline(o.itemsHasOutline), itemsOutlineColor(o.itemsOutlineColor),
+      generateItemsIcon(o.generateItemsIcon), itemsIconPosition(o.itemsIconPosition), itemsIconSize(o.itemsIconSize),
+      spinSpeed(o.spinSpeed), minSpinSpeed(o.minSpinSpeed), spinRounds(o.spinRounds) {}
+
+void SpinWheelManager::configure(ComponentSettings& s) {
+    if (const nlohmann::json* list = s.raw("items")) {
+        if (!list->is_array()) s.fail("items", "must be a list of slices");
+        items.clear();
+        for (const auto& j : *list) {
+            if (!j.is_object()) s.fail("items", "each slice is an object");
+            SpinItem item;
+            for (const auto& [key, value] : j.items()) {
+                if (key == "text" && value.is_string()) item.text = value.get<std::string>();
+                else if (key == "icon" && value.is_string()) item.icon = value.get<std::string>();
+                else if (key == "chance" && value.is_number_integer()) item.chance = value.get<int>();
+                else if (key == "color" && value.is_string() && Color::tryParseHtmlString(value.get<std::string>(), item.color)) {}
+                else s.fail("items", "slice key \"" + key + "\" is unknown or of the wrong type");
+            }
+            items.push_back(std::move(item));
+        }
+    }
+    s.readComponent("startButton", startButton);
+    s.readNode("autoGenerateParent", autoGenerateParent);
+    s.read("circleSprite", circleSprite);
+    s.read("pinSprite", pinSprite);
+    s.readNode("wheel", wheel);
+    s.readNode("handle", handle);
+    s.read("reverseHandleRotation", reverseHandleRotation);
+    s.readComponent("happyParticle", happyParticle);
+    s.read("beepAudio", beepAudio);
+    s.read("winAudio", winAudio);
+    s.read("randomColor", randomColor);
+    s.read("hasItemSpace", hasItemSpace);
+    s.read("spaceSize", spaceSize);
+    s.read("spaceColor", spaceColor);
+    s.read("generateItemsContent", generateItemsContent);
+    s.read("generateItemsText", generateItemsText);
+    s.read("itemsTextPosition", itemsTextPosition);
+    s.read("itemsTextColor", itemsTextColor);
+    s.read("itemsTextSize", itemsTextSize);
+    std::string alignment;
+    if (s.read("itemsTextAlignment", alignment)) {
+        const auto a = textAnchorFromName(alignment);
+        if (!a) s.fail("itemsTextAlignment", "unknown alignment \"" + alignment + "\"");
+        itemsTextAlignment = *a;
+    }
+    s.read("itemsHasOutline", itemsHasOutline);
+    s.read("itemsOutlineColor", itemsOutlineColor);
+    s.read("generateItemsIcon", generateItemsIcon);
+    s.read("itemsIconPosition", itemsIconPosition);
+    s.read("itemsIconSize", itemsIconSize);
+    s.read("spinSpeed", spinSpeed);
+    s.read("minSpinSpeed", minSpinSpeed);
+    s.read("spinRounds", spinRounds);
+    useEqualChancesIfUndrawable();
+}
+
+void SpinWheelManager::remapReferences(const CloneMap& map) {
+    map.remap(startButton);
+    map.remap(autoGenerateParent);
+    map.remap(wheel);
+    map.remap(handle);
+    map.remap(happyParticle);
+}
+
+void SpinWheelManager::useEqualChancesIfUndrawable() {
+    if (items.empty()) return;
+    int sum = 0;
+    bool negative = false;
+    for (const auto& item : items) {
+        negative = negative || item.chance < 0;
+        sum += std::max(item.chance, 0);
+    }
+    if (!negative && sum > 0) return;
+    Log::error(std::string(negative ? kNegativeChance : "Items chances are all 0.") +
+               " Every slice gets the same chance.");
+    for (auto& item : items) item.chance = 1;
+}
+
+void SpinWheelManager::limitToPrizes(int count) {
+    if (int(items.size()) <= count) return;
+    Log::error("The wheel has " + std::to_string(items.size()) + " slices for " + std::to_string(count) +
+               " prizes; the slices past " + std::to_string(count) + " are never drawn.");
+    for (std::size_t i = std::size_t(std::max(count, 0)); i < items.size(); ++i) items[i].chance = 0;
+    int sum = 0;
+    for (const auto& item : items) sum += item.chance;
+    if (sum > 0) return;
+    Log::error("No slice left to draw; the first " + std::to_string(count) + " get the same chance.");
+    for (int i = 0; i < count; ++i) items[std::size_t(i)].chance = 1;
+}
+
+void SpinWheelManager::start() {
+    itemDegree = items.empty() ? 0.0f : 360.0f / float(items.size());
+    if (startButton) startButton->onClick.addListener([this] { OnSpinButtonClick(); });
+}
+
+int SpinWheelManager::prizeForDraw(int draw) const {
+    std::vector<RandomItem> table;
+    table.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) table.push_back({items[i].chance, double(i)});
+    if (const RandomItem* hit = Util::PickForDraw(table, draw)) return int(hit->value);
+    // A share lost to rounding at the very end belongs to the last slice that can win.
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].chance > 0) return int(i);
+    }
+    return 0;
+}
+
+bool SpinWheelManager::Spin() {
+    if (IsWheelSpinning()) return false;
+    if (items.size() < 3) {
+        Log::error(kTooFewItems);
+        return false;
+    }
+    if (spinRounds < 3) {
+        Log::error(kTooFewRounds);
+        return false;
+    }
+    if (spinSpeed <= 0 || minSpinSpeed <= 0) {
+        Log::error(kBadSpeed);
+        return false;
+    }
+    if (itemDegree <= 0) itemDegree = 360.0f / float(items.size());
+    if (startButton) startButton->interactable = false;
+    if (wheel) wheel->setRotation(0);
+    if (handle) handle->setRotation(0);
+    mSpinCount = 0;
+    rotationSpin = 0;
+    finished_ = false;
+    selectedItem = prizeForDraw(PublicLollan::random().uniformInt(0, 999));
+    finalRotation = -itemDegree / 2 - itemDegree * float(selectedItem);
+    tickSFXPlayed = false;
+    isSpinning = true;
+    isSpinningFianl = false;
+    return true;
+}
+
+void SpinWheelManager::reset() {
+    isSpinning = false;
+    isSpinningFianl = false;
+    finished_ = false;
+    mSpinCount = 0;
+    rotationSpin = 0;
+    if (wheel) wheel->setRotation(0);
+    if (handle) handle->setRotation(0);
+    if (startButton) startButton->interactable = true;
+}
+
+void SpinWheelManager::update(float dt) {
+    if (isSpinning) {
+        rotationSpin -= spinSpeed * dt;
+        // A long frame may pass several turns; the angle past the last one carries on.
+        while (rotationSpin <= -360) {
+            rotationSpin += 360;
+            if (++mSpinCount == spinRounds - 2) {
+                isSpinning = false;
+                isSpinningFianl = true;
+                mFinalSpinSpeed = spinSpeed;
+                break;
+            }
+        }
+        if (wheel) wheel->setRotation(rotationSpin);
+        if (handle) AdjustHandleRotation();
+        return;
+    }
+    if (!isSpinningFianl) return;
+    const float total = 720 - finalRotation;
+    const float travelled = float(mSpinCount - spinRounds) * 360 + 720 - rotationSpin;
+    mFinalSpinSpeed = minSpinSpeed + (spinSpeed - minSpinSpeed) * (1 - travelled / total);
+    const float step = mFinalSpinSpeed * dt;
+    if (step >= total - travelled) {
+        stopAtPrize();
+        return;
+    }
+    rotationSpin -= step;
+    while (mSpinCount < spinRounds && rotationSpin <= -360) {
+        ++mSpinCount;
+        rotationSpin += 360;
+    }
+    if (mSpinCount >= spinRounds && rotationSpin <= finalRotation) {
+        stopAtPrize();
+        return;
+    }
+    if (wheel) wheel->setRotation(rotationSpin);
+    if (handle) AdjustHandleRotation();
+}
+
+void SpinWheelManager::stopAtPrize() {
+    mSpinCount = spinRounds;
+    rotationSpin = finalRotation;
+    isSpinningFianl = false;
+    if (wheel) wheel->setRotation(rotationSpin);
+    if (handle) AdjustHandleRotation();
+    OnFinishedSpin();
+}
+
+void SpinWheelManager::AdjustHandleRotation() {
+    // The angle turned past the last slice boundary, 0 up to itemDegree.
+    float a = -std::fmod(rotationSpin, -itemDegree);
+    const float half = itemDegree * 0.5f;
+    const float quarter = itemDegree * 0.25f;
+    const float direction = reverseHandleRotation ? -1.0f : 1.0f;
+    if (a > half) {
+        a = half;
+        tickSFXPlayed = false;
+    }
+    if (a <= quarter) {
+        handle->setRotation(a / quarter * 45 * direction);
+        if (!tickSFXPlayed) {
+            playSound(beepAudio);
+            tickSFXPlayed = true;
+        }
+    } else {
+        handle->setRotation(direction * (45 - (a - quarter) / quarter * 45));
+    }
+}
+
+void SpinWheelManager::OnFinishedSpin() {
+    std::string line = "You have won, item : " + std::to_string(selectedItem);
+    const std::string& text = items[std::size_t(selectedItem)].text;
+    if (!text.empty()) line += " ( " + text + " )";
+    Log::info(line);
+    finished_ = true;
+    if (finishSpin) finishSpin(selectedItem);
+    if (happyParticle) happyParticle->play();
+    playSound(winAudio);
+}
+
+void SpinWheelManager::playSound(const std::string& id) const {
+    if (id.empty()) return;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, false);
+}
+
+void SpinWheelManager::AutoGenerateSpin() {
+    if (items.size() < 3) {
+        Log::error(kTooFewItems);
+        return;
+    }
+    for (const auto& item : items) {
+        if (item.chance < 0) {
+            Log::error(kNegativeChance);
+            return;
+        }
+    }
+    if (!autoGenerateParent) return;
+    if (!randomColor) {
+        for (auto& item : items) {
+            if (item.color.a == 0) item.color.a = 1;
+        }
+    }
+    if (std::all_of(items.begin(), items.end(), [](const SpinItem& i) { return i.chance < 1; })) {
+        for (auto& item : items) item.chance = 1;
+    }
+    while (autoGenerateParent->childCount() > 0) autoGenerateParent->child(0)->destroy();
+    const std::size_t n = items.size();
+    itemDegree = 360.0f / float(n);
+    Random& random = PublicLollan::random();
+
+    Node* slices = autoGenerateParent->createChild("slices");
+    for (std::size_t i = 0; i < n; ++i) {
+        Node* slice = slices->createChild("slice " + std::to_string(i));
+        slice->setSize({470, 470});
+        slice->setRotation(itemDegree * float(i + 1));
+        auto* image = slice->addComponent<Image>();
+        image->sprite = circleSprite;
+        image->type = ImageType::Filled;
+        image->fillMethod = FillMethod::Radial360;
+        image->fillOrigin = 2;  // from the top
+        image->setFillAmount(1.0f / float(n));
+        image->setColor(randomColor ? Color{random.nextFloat(), random.nextFloat(), random.nextFloat(), 1}
+                                    : items[i].color);
+    }
+    if (hasItemSpace) {
+        Node* spaces = autoGenerateParent->createChild("spaces");
+        for (std::size_t i = 0; i < n; ++i) {
+            Node* space = spaces->createChild("space " + std::to_string(i));
+            space->setPivot({0.5f, 0});
+            space->setSize({spaceSize, 234});
+            space->setRotation(itemDegree * float(i));
+            space->addComponent<Image>()->setColor(spaceColor);
+        }
+    }
+    Node* pins = autoGenerateParent->createChild("pins");
+    for (std::size_t i = 0; i < n; ++i) {
+        Node* pin = pins->createChild("pin " + std::to_string(i));
+        pin->setRotation(itemDegree * float(i));
+        Node* image = pin->createChild("image");
+        image->setSize({30, 30});
+        image->setAnchoredPosition({0, 255});
+        image->addComponent<Image>()->sprite = pinSprite;
+    }
+    if (!generateItemsContent) return;
+    Node* contents = autoGenerateParent->createChild("items");
+    for (std::size_t i = 0; i < n; ++i) {
+        Node* item = contents->createChild("item " + std::to_string(i));
+        item->setRotation(90 + itemDegree / 2 + itemDegree * float(i));
+        if (generateItemsText) {
+            Node* label = item->createChild("item text " + std::to_string(i));
+            label->setAnchoredPosition({itemsTextPosition, 0});
+            label->setSize({160, 60});
+            auto* text = label->addComponent<Text>();
+            text->setText(items[i].text.empty() ? "item " + std::to_string(i) : items[i].text);
+            text->setFontSize(itemsTextSize);
+            text->setColor(itemsTextColor);
+            text->setAlignment(itemsTextAlignment);
+            if (itemsHasOutline) {
+                text->setOutline(true);
+                text->setOutlineColor(itemsOutlineColor);
+                text->setOutlineDistance({2, -2});
+            }
+        }
+        if (generateItemsIcon) {
+            Node* icon = item->createChild("item icon " + std::to_string(i));
+            icon->setAnchoredPosition({itemsIconPosition, 0});
+            icon->setSize({itemsIconSize, itemsIconSize});
+            auto* image = icon->addComponent<Image>();
+            image->sprite = items[i].icon.empty() ? circleSprite : items[i].icon;
+            image->preserveAspect = true;
+        }
+    }
+}
+
+}  // namespace lollan
