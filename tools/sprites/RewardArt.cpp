@@ -265,10 +265,11 @@ Canvas daySlot(int w, int h, bool signedDay) {
     const float W = float(w), H = float(h);
     const P mid{W / 2, H / 2};
     if (signedDay) {
-        // The glow of a signed day, laid over the slot.
-        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 4, H / 2 - 4}, 26); }, vgradient(4, H - 4, hex("#ffe27a"), hex("#f5a623")));
-        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 11, H / 2 - 11}, 20); },
+        // A signed day, laid over the slot: gold, with a deeper band under its title.
+        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 4, H / 2 - 6}, 26); }, vgradient(4, H - 4, hex("#ffe27a"), hex("#f5a623")));
+        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21); },
                vgradient(11, H - 11, hex("#fff6cf"), hex("#ffd36b")));
+        c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21), p.y - 46); }, hex("#e0781a", 0.95f));
         return c;
     }
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 4}, {W / 2 - 4, H / 2 - 6}, 26); }, black(0.3f));
