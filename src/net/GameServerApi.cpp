@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "net/NumberFormat.h"
 #include "net/UrlText.h"
@@ -117,7 +119,13 @@ std::string orderParam(const BaseInfo& info, std::string_view item, double money
     return out;
 }
 
-int cashOutAmount(double balance) { return static_cast<int>(std::floor(balance / 10.0)) * 10; }
+int cashOutAmount(double balance) {
+    // A balance no 32-bit amount can hold takes the nearest one it can (none for NaN).
+    constexpr double kMostTens = std::numeric_limits<int>::max() / 10;
+    const double tens = std::floor(balance / 10.0);
+    if (std::isnan(tens)) return 0;
+    return static_cast<int>(std::clamp(tens, -kMostTens, kMostTens)) * 10;
+}
 
 std::string diamondOrderItem(int diamonds) { return std::to_string(diamonds) + "钻石"; }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +48,14 @@ TEST(NumberFormatTest, GeneralFormWithFifteenSignificantDigits) {
         {0.5, "0.5"},        {0, "0"},         {37.5 - 30, "7.5"}, {1234567.25, "1234567.25"},
         {1.0 / 3, "0.333333333333333"},        {123456789012345678.0, "1.23456789012346e+17"},
         {-2.5, "-2.5"},
+        // Found by the payload fuzzer: 15 digits of the largest doubles round past them.
+        {-1.7976931348623157e308, "-1.7976931348623157e+308"}, {1.79769313486231e308, "1.79769313486231e+308"},
+        {std::numeric_limits<double>::infinity(), "null"},      {std::nan(""), "null"},
     };
-    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value), c.text) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatNumber(c.value), c.text) << c.text;
+        EXPECT_FALSE(nlohmann::json::parse(formatNumber(c.value), nullptr, false).is_discarded()) << c.text;
+    }
 }
 
 TEST(UrlTextTest, PercentEncodesAllButUnreservedBytes) {
@@ -87,6 +95,10 @@ TEST(GameServerPayloadTest, CashOutTakesWholeTens) {
     EXPECT_EQ(37.5 - cashOutAmount(37.5), 7.5);
     EXPECT_EQ(cashOutAmount(10), 10);
     EXPECT_EQ(cashOutAmount(9.99), 0);
+    // Balances no 32-bit amount holds (found by the payload fuzzer) take the nearest one.
+    EXPECT_EQ(cashOutAmount(-1.79769e307), -2147483640);
+    EXPECT_EQ(cashOutAmount(1e300), 2147483640);
+    EXPECT_EQ(cashOutAmount(std::nan("")), 0);
     EXPECT_EQ(cashParam(30, "pay.me@example.com", ann()),
               R"({"userId":"dev-1","state":0,"exchangeMoney":30,"payPalCount":"pay.me@example.com",)"
               R"("tradeID":"tradeID123","dealDes":"dealDes123","operate":0})");

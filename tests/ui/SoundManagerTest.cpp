@@ -41,6 +41,10 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     // Effects last one second of game time unless a test says otherwise.
     NullAudioBackend audio{1.0};
+    // Outlives the scene: the manager unregisters from it when the scene goes.
+    lollan::testing::TempDir saveDir{"sound"};
+    FakeClock saveClock;
+    SaveFileManager saves{saveDir.path(), saveClock};
     Scene scene;
     SoundManager* sound = nullptr;
 
@@ -365,9 +369,6 @@ nlohmann::json readJson(const std::filesystem::path& file) {
 }
 
 TEST_F(SoundManagerTest, RegistersWithTheSaveFileAndStoresTheSwitches) {
-    TempDir dir{"sound"};
-    FakeClock clock;
-    SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves);
     ASSERT_TRUE(saves.isRegistered("sound_manager"));
 
@@ -378,10 +379,7 @@ TEST_F(SoundManagerTest, RegistersWithTheSaveFileAndStoresTheSwitches) {
 }
 
 TEST_F(SoundManagerTest, StoredSwitchesAreNotAppliedOnTheNextStart) {
-    TempDir dir{"sound"};
-    dir.write("save.json", R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":false}})");
-    FakeClock clock;
-    SaveFileManager saves(dir.path(), clock);
+    saveDir.write("save.json", R"({"sound_manager":{"is_music_on":false,"is_sound_effects_on":false}})");
     make(fixtureTable(), &saves);
     EXPECT_TRUE(sound->IsMusicOn);
     EXPECT_TRUE(sound->IsSoundEffectsOn);
@@ -390,17 +388,11 @@ TEST_F(SoundManagerTest, StoredSwitchesAreNotAppliedOnTheNextStart) {
 }
 
 TEST_F(SoundManagerTest, WithoutTheRegisterFlagTheSaveFileDoesNotKnowIt) {
-    TempDir dir{"sound"};
-    FakeClock clock;
-    SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves, false);
     EXPECT_FALSE(saves.isRegistered("sound_manager"));
 }
 
 TEST_F(SoundManagerTest, DestroyedManagerLeavesTheSaveFile) {
-    TempDir dir{"sound"};
-    FakeClock clock;
-    SaveFileManager saves(dir.path(), clock);
     make(fixtureTable(), &saves);
     sound->node()->destroy();
     scene.flush();

@@ -57,12 +57,16 @@ std::string LevelData::boundsFault() const {
     if (grid && (boardRows < 1 || boardRows > kMaxBoardSize || boardCols < 1 || boardCols > kMaxBoardSize)) {
         return "the grid must be 1 to " + std::to_string(kMaxBoardSize) + " cells each way";
     }
-    for (const WordData& w : words) {
+    auto named = [](const WordData& w) { return "word \"" + w.Word.substr(0, 32) + "\""; };
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const WordData& w = words[i];
+        // Sorted, so a repeat is next to its first: its progress could not be saved apart.
+        if (i > 0 && words[i - 1].Word == w.Word) return named(w) + " appears twice";
         const int length = utf16Length(w.Word);
-        if (length < 1 || length > wheel) return "word \"" + w.Word.substr(0, 32) + "\" is longer than the wheel";
+        if (length < 1 || length > wheel) return named(w) + " is longer than the wheel";
         if (grid && (w.BoardRowStartIndex < 0 || w.BoardColStartIndex < 0 || w.BoardRowEndIndex >= boardRows ||
                      w.BoardColEndIndex >= boardCols)) {
-            return "word \"" + w.Word + "\" leaves the grid";
+            return named(w) + " leaves the grid";
         }
     }
     return {};

@@ -212,6 +212,8 @@ TEST(LevelBounds, LevelsThatDoNotFitAreRefused) {
         {"a start at the top of the number range",
          R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":2147483647}]})", false},
         {"an unknown board type", R"({"type":2,"letters":"AB","words":[{"word":"AB"}]})", false},
+        // Found by the level fuzzer: the two could not keep their hints apart in the save.
+        {"a word twice", R"({"type":1,"letters":"SENE","words":[{"word":"SEEN"},{"word":"NE"},{"word":"SEEN"}]})", false},
         {"nested deeper than any level", R"({"type":1,"letters":"AB","words":[{"word":"AB"}],"x":)" +
                                              std::string(100000, '[') + std::string(100000, ']') + "}", false},
     };
