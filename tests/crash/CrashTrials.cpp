@@ -60,7 +60,7 @@ struct Options {
 
 struct Figures {
     std::atomic<int> kills{0}, midPrefsWrite{0}, midSaveWrite{0}, beforeMainScene{0}, freshStarts{0}, cleanStarts{0},
-        levelsCompleted{0}, saveWrites{0};
+        levelsCompleted{0}, saveWrites{0}, livesSaved{0};
     std::mutex mutex;
     std::vector<std::string> failures;
     void fail(const std::string& lane, const std::string& what) {
@@ -154,20 +154,32 @@ const std::vector<std::string> kBootOrder = {"BASEINFO", "LVLIST",  "LVLIST1",  
                                              "LVLIST3",  "LVLIST4", "FREELVLIST"};
 
 // What the game said before it died: the highest level completed, and the
-// highest completed before a save.json write it reported finished.
+// highest completed before a save.json write it reported finished; the lives the
+// recovery timer added, each saved at once (a save is known finished once any
+// later line was written).
 struct Told {
     int completed = 0;
     int savedFloor = 0;
     int saves = 0;
     bool mainScene = false;
+    int lives = 0;
+    int livesSaved = 0;
 };
 
 Told readLog(const fs::path& stderrFile) {
     Told told;
     std::istringstream in(readFile(stderrFile));
     const std::string complete = "[GameController] Level ";
+    bool lifePending = false;
     for (std::string line; std::getline(in, line);) {
-        if (const auto at = line.find(complete); at != std::string::npos) {
+        if (lifePending) {
+            ++told.livesSaved;
+            lifePending = false;
+        }
+        if (line.find("] 恢复血量+1") != std::string::npos) {
+            ++told.lives;
+            lifePending = true;
+        } else if (const auto at = line.find(complete); at != std::string::npos) {
             told.completed = std::max(told.completed, std::atoi(line.c_str() + at + complete.size()));
         } else if (line.find("background: save.json written") != std::string::npos) {
             told.savedFloor = told.completed;
@@ -179,9 +191,16 @@ Told readLog(const fs::path& stderrFile) {
     return told;
 }
 
-// The checks after a kill or a clean start. `floor` and `ceiling` bound the
-// puzzle progress save.json may hold.
-void checkFolder(const fs::path& data, const std::string& lane, int floor, int ceiling, Figures& figures) {
+// What a finished save may hold: the puzzle progress in save.json, the lives in
+// prefs.json (-1: not known).
+struct Bounds {
+    int levelFloor = 0, levelCeiling = 0;
+    int hpFloor = -1, hpCeiling = -1;
+};
+
+// The checks after a kill or a clean start.
+void checkFolder(const fs::path& data, const std::string& lane, const Bounds& b, Figures& figures) {
+    const int floor = b.levelFloor, ceiling = b.levelCeiling;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(data, ec)) {
         const std::string name = e.path().filename().string();
@@ -210,8 +229,14 @@ void checkFolder(const fs::path& data, const std::string& lane, int floor, int c
             StoryLvList story;
             FreeLvList free;
             auto clean = [](SaveDataManager::ReadResult r) { return r == SaveDataManager::ReadResult::Read; };
-            if (saveData.contains("BASEINFO") && !clean(store.TryGet("BASEINFO", info)))
-                figures.fail(lane, "BASEINFO does not read clean");
+            if (saveData.contains("BASEINFO")) {
+                if (!clean(store.TryGet("BASEINFO", info))) figures.fail(lane, "BASEINFO does not read clean");
+                if (b.hpFloor >= 0 && (info.hp < b.hpFloor || info.hp > b.hpCeiling)) {
+                    figures.fail(lane, "BASEINFO holds " + std::to_string(info.hp) + " lives, not the " +
+                                           std::to_string(b.hpFloor) + " to " + std::to_string(b.hpCeiling) +
+                                           " of a finished save");
+                }
+            }
             for (const char* key : {"LVLIST", "LVLIST1", "LVLIST2", "LVLIST3", "LVLIST4"}) {
                 if (saveData.contains(key) && !clean(store.TryGet(key, story)))
                     figures.fail(lane, std::string(key) + " does not read clean");
@@ -242,6 +267,18 @@ void checkFolder(const fs::path& data, const std::string& lane, int floor, int c
     }
 }
 
+// The player's lives as stored, or the first start's 15 when nothing is.
+int storedLives(const fs::path& data) {
+    const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
+    if (!prefs.is_object() || !prefs.contains("SaveData") || !prefs["SaveData"].is_string()) return 15;
+    const auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>(), nullptr, false);
+    if (!saveData.is_object() || !saveData.contains("BASEINFO") || !saveData["BASEINFO"].is_string()) return 15;
+    SaveDataManager store;
+    store.SetText("BASEINFO", saveData["BASEINFO"].get<std::string>());
+    BaseInfo info;
+    return store.TryGet("BASEINFO", info) == SaveDataManager::ReadResult::Absent ? 15 : info.hp;
+}
+
 int storedLevel(const fs::path& data) {
     const auto saves = nlohmann::json::parse(readFile(data / "save.json"), nullptr, false);
     if (!saves.is_object() || !saves.contains("save")) return 0;
@@ -265,6 +302,7 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
     std::uniform_int_distribution<int> bootDelay(0, std::max(1, o.bootMs));
     std::uniform_int_distribution<int> delay(0, o.bootMs + o.maxDelayMs);
     int floor = 0, ceiling = 0;
+    int hpLast = 15;
 
     auto cleanStart = [&] {
         Run run = spawnGame(o, lane, {"--frames", "200"});
@@ -279,7 +317,9 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
         for (const char* f : {"prefs.json", "save.json"}) {
             if (tempFileIn(data, f)) figures.fail(name, std::string(f) + ".tmp is still there after a normal start");
         }
-        checkFolder(data, name, floor, ceiling, figures);
+        const int hp = storedLives(data);
+        checkFolder(data, name, Bounds{floor, ceiling, hpLast, hpLast + 1}, figures);
+        hpLast = hp;
         ++figures.cleanStarts;
     };
 
@@ -290,9 +330,11 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
             std::error_code ec;
             fs::remove_all(data, ec);
             floor = ceiling = 0;
+            hpLast = 15;
             ++figures.freshStarts;
         }
         const int next = fs::exists(data / "save.json") ? storedLevel(data) + 1 : 1;
+        const int hpBefore = storedLives(data);
         std::ofstream(lane / "script.jsonl", std::ios::trunc) << expandScript(fixture, levels, next, 40);
         Run run = spawnGame(o, lane, {"--script", (lane / "script.jsonl").string()});
         if (run.pid < 0) return figures.fail(name, "the game does not start");
@@ -311,9 +353,13 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
         if (!told.mainScene) ++figures.beforeMainScene;
         figures.saveWrites += told.saves;
         figures.levelsCompleted += std::max(0, told.completed - (next - 1));
+        figures.livesSaved += told.livesSaved;
         floor = std::max(floor, told.savedFloor);
         ceiling = std::max(ceiling, told.completed);
-        checkFolder(data, name, floor, std::max(ceiling, next - 1), figures);
+        checkFolder(data, name,
+                    Bounds{floor, std::max(ceiling, next - 1), hpBefore + told.livesSaved, hpBefore + told.lives},
+                    figures);
+        hpLast = storedLives(data);
         ceiling = std::max(ceiling, next - 1);
         if ((k + 1) % o.checkEvery == 0) cleanStart();
     }
@@ -415,8 +461,8 @@ int main(int argc, char** argv) {
                 figures.midPrefsWrite.load(), figures.midSaveWrite.load());
     std::printf("  killed before the main scene: %d; first starts: %d; starts left alone: %d\n",
                 figures.beforeMainScene.load(), figures.freshStarts.load(), figures.cleanStarts.load());
-    std::printf("  save.json writes finished before a kill: %d; levels completed: %d\n", figures.saveWrites.load(),
-                figures.levelsCompleted.load());
+    std::printf("  save.json writes finished before a kill: %d; levels completed: %d; lives saved: %d\n",
+                figures.saveWrites.load(), figures.levelsCompleted.load(), figures.livesSaved.load());
     if (!figures.failures.empty()) {
         std::printf("%zu failed checks (folders kept in %s):\n", figures.failures.size(), root.c_str());
         for (const auto& f : figures.failures) std::printf("  %s\n", f.c_str());

@@ -133,6 +133,10 @@ TEST_F(Controller, WhatHadToBeRepairedIsNamedAndWhatParsesIsKept) {
          [](GameController& gc) {
              EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags("CAT"), (std::vector<bool>{false, true}));
          }, "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
+        // Found by the save fuzzer: two pairs without a word once read freed memory.
+        {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"value":[true]},{"value":[false]}]}}]})",
+         [](GameController& gc) { EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false}); },
+         "save.levels[0].data.hint_indices[1].key \"\": a second list for the same word"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.doc);

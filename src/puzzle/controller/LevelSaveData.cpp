@@ -98,7 +98,7 @@ void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, 
         // A repeated word would be a corrupt file; the later pair wins rather than
         // leaving two flag lists for one word.
         if (auto* existing = HintFlags(word)) {
-            reader.note(pairPath, hints[i]["key"], "a second list for the same word; it replaces the first");
+            reader.note(pairPath + ".key", nlohmann::json(word), "a second list for the same word; it replaces the first");
             *existing = std::move(flags);
         } else {
             hintIndicesUsed.emplace_back(word, std::move(flags));
