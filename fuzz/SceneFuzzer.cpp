@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/storage/JsonDepth.h"
+#include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/video/NullVideoBackend.h"
 
@@ -14,9 +15,10 @@ using namespace lollan;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static NullAudioBackend audio;
     static NullVideoBackend video;
+    static ScriptedAdService ads;
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
-        registerGameComponents(r, audio, video, LOLLAN_ASSET_DIR);
+        registerGameComponents(r, audio, video, ads, LOLLAN_ASSET_DIR);
         return r;
     }();
     nlohmann::json doc = parseBoundedJson(fuzz::text(data, size));
