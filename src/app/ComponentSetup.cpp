@@ -1,6 +1,5 @@
 #include "app/ComponentSetup.h"
 
-#include "app/HomeScreen.h"
 #include "economy/EconomyComponents.h"
 #include "economy/ads/Ca_AdsHelp.h"
 #include "modes/ModesComponents.h"
@@ -28,7 +27,6 @@ void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, Vi
     registerModesComponents(registry);
     registerRewardsComponents(registry);
     registerEconomyComponents(registry);
-    registry.add<HomeScreen>("HomeScreen");
 }
 
 }  // namespace lollan

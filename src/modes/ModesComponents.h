@@ -4,9 +4,9 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// For now only stand-ins of the panels still to come: Ca_StoryPanel, Ca_Free1Panel,
-// Ca_UnlockLandMovie, Ca_RecoverLife, Ca_Setting, Ca_Music, Ca_ChangeName, Ca_ConnectUs,
-// Ca_AboutUs, Ca_PrivacyPolicy.
+// The settings panel and its pages (Ca_Setting, Ca_Music, Ca_ChangeName, Ca_ConnectUs,
+// Ca_AboutUs, Ca_PrivacyPolicy), and stand-ins of the panels still to come:
+// Ca_StoryPanel, Ca_Free1Panel, Ca_UnlockLandMovie, Ca_RecoverLife.
 void registerModesComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

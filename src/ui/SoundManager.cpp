@@ -11,6 +11,7 @@
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "state/PublicLollan.h"
 #include "ui/sound/SoundInfoJson.h"
 
 namespace lollan {
@@ -116,6 +117,10 @@ void SoundManager::onShow() {
 }
 
 void SoundManager::start() {
+    // The player's own switches, as boot read them from the record: music switched off
+    // stays silent after a restart. Set directly, so nothing plays or stops twice.
+    IsMusicOn = PublicLollan::baseInfo->MusicOpen;
+    IsSoundEffectsOn = PublicLollan::baseInfo->SoundOpen;
     for (const SoundInfo& info : soundInfos) {
         if (info.type == SoundType::SoundEffect) audio_->preload(info.audioClip);
     }

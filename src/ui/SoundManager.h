@@ -81,8 +81,8 @@ public:
     void start() override;
     void update(float dt) override;
 
-    // Saveable: the current switches. What was stored is never read back:
-    // each run starts with music and effects on.
+    // Saveable: the current switches. What was stored is never read back: each run
+    // starts with the player record's MusicOpen and SoundOpen (on for a new record).
     std::string saveId() const override { return kSaveId; }
     nlohmann::ordered_json toSaveDocument() override;
 

@@ -1,7 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "ui/StandInPanel.h"
+#include "ui/intro/Ca_Accept.h"
+#include "ui/intro/Ca_SetName.h"
+#include "ui/intro/Ca_StartMovie.h"
+#include "ui/menu/Ca_CommonMenu.h"
+#include "ui/menu/Ca_ModelMenu.h"
 #include "ui/toast/Ca_Tips.h"
 
 namespace lollan {
@@ -12,10 +16,11 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<tips>("tips");
     registry.add<Common_LoadingUI>("Common_LoadingUI");
     registry.add<Common_Tips>("Common_Tips");
-    // Stand-ins until the front door lands.
-    for (const char* panel : {"Ca_CommonMenu", "Ca_ModelMenu", "Ca_StartMovie", "Ca_SetName", "Ca_Accept"}) {
-        registerStandInPanel(registry, panel);
-    }
+    registry.add<Ca_StartMovie>("Ca_StartMovie");
+    registry.add<Ca_Accept>("Ca_Accept");
+    registry.add<Ca_SetName>("Ca_SetName");
+    registry.add<Ca_CommonMenu>("Ca_CommonMenu");
+    registry.add<Ca_ModelMenu>("Ca_ModelMenu");
 }
 
 }  // namespace lollan

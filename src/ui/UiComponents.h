@@ -5,9 +5,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// Ca_Tips, xinMovie, tips, Common_LoadingUI, Common_Tips, and the stand-ins of the
-// front-door panels still to come: Ca_CommonMenu, Ca_ModelMenu, Ca_StartMovie,
-// Ca_SetName, Ca_Accept.
+// Ca_Tips, xinMovie, tips, Common_LoadingUI, Common_Tips, and the front door:
+// Ca_StartMovie, Ca_Accept, Ca_SetName, Ca_CommonMenu, Ca_ModelMenu.
 void registerUiComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -14,5 +14,6 @@ using Put = std::function<void(const Canvas&, const std::string& path)>;
 void landSprites(const Put& put);   // LandSprites.cpp: backgrounds, menu cards, cells
 void shellSprites(const Put& put);  // ShellSprites.cpp: toast icons, heart, test ad
 void rewardSprites(const Put& put); // RewardArt.cpp: gift icons, reward cards, sign-in track, prize wheel
+void frontDoorSprites(const Put& put);  // FrontDoorArt.cpp: menu, settings and lock icons
 
 }  // namespace lollan::sprites

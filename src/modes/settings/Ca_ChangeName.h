@@ -1,0 +1,30 @@
+#pragma once
+// Ca_ChangeName: the rename page. The new name typed twice, exactly the same (letter
+// case included) and not blank, costs 100 diamonds; the user ID stays.
+#include "modes/settings/SettingsPage.h"
+
+namespace lollan {
+
+class Ca_Tips;
+class InputField;
+
+class Ca_ChangeName : public ComponentBase<Ca_ChangeName, SettingsPage> {
+public:
+    static constexpr int kRenamePrice = 100;
+
+    InputField* nameTxt = nullptr;
+    InputField* nameTxt2 = nullptr;
+    Node* payBtn = nullptr;
+    Ca_Tips* tips = nullptr;
+    BaseInfo* curBaseInfo = nullptr;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+    void start() override;
+
+    // The pay button.
+    void pay();
+};
+
+}  // namespace lollan

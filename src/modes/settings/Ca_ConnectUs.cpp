@@ -1,0 +1,112 @@
+#include "modes/settings/Ca_ConnectUs.h"
+
+#include "net/GameServerApi.h"
+#include "net/NetworkManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/LoadContext.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/InputField.h"
+#include "state/Develop.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+
+Ca_ConnectUs::Ca_ConnectUs(const Ca_ConnectUs& o)
+    : ComponentBase<Ca_ConnectUs, SettingsPage>(o), sendBtn(o.sendBtn), comment(o.comment), title(o.title),
+      contactInfo(o.contactInfo), reportTxt(o.reportTxt), tips(o.tips), dispatcher_(o.dispatcher_) {}
+
+void Ca_ConnectUs::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+}
+
+void Ca_ConnectUs::configure(ComponentSettings& s) {
+    SettingsPage::configure(s);
+    s.readNode("sendBtn", sendBtn);
+    s.readNode("comment", comment);
+    s.readComponent("title", title);
+    s.readComponent("contactInfo", contactInfo);
+    s.readComponent("reportTxt", reportTxt);
+    s.readComponent("tips", tips);
+    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
+}
+
+void Ca_ConnectUs::remapReferences(const CloneMap& map) {
+    SettingsPage::remapReferences(map);
+    map.remap(sendBtn);
+    map.remap(comment);
+    map.remap(title);
+    map.remap(contactInfo);
+    map.remap(reportTxt);
+    map.remap(tips);
+}
+
+BaseInfo& Ca_ConnectUs::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+void Ca_ConnectUs::start() {
+    SettingsPage::start();
+    if (!dispatcher_) dispatcher_ = context().dispatcher;
+    if (sendBtn) Develop::AddEventTrigger(*sendBtn, [this] { send(); });
+    if (comment) Develop::AddEventTrigger(*comment, [this] { commentClick(); });
+}
+
+void Ca_ConnectUs::commentClick() {
+    Log::info("appstore评论 获得1天vip");
+    // Reviews live in the phone's app store; the desktop build has none to open.
+    if (tips) tips->showTips("Reviews open in the app store of the phone version.", true);
+    playClick();
+}
+
+void Ca_ConnectUs::send() {
+    const std::string t = title ? title->text() : std::string();
+    const std::string c = contactInfo ? contactInfo->text() : std::string();
+    const std::string r = reportTxt ? reportTxt->text() : std::string();
+    Log::info("发送留言..." + t + "," + c + "," + r);
+    if (sending_) {
+        Log::info("feedback: the last message is still on its way; nothing more is sent");
+    } else if (t.empty() || c.empty() || r.empty()) {
+        if (tips) tips->showTips(kEmpty, false);
+    } else if (PublicLollan::dataURL.empty()) {
+        if (tips) tips->showTips(kNoServer, false);
+    } else if (!sendCashRequest(t, c, r)) {
+        if (tips) tips->showTips(kNotSent, false);
+    }
+    playClick();
+}
+
+std::string Ca_ConnectUs::getParam(std::string_view titlex, std::string_view contactWay, std::string_view content,
+                                   const BaseInfo& info) const {
+    return reportParam(titlex, contactWay, content, info);
+}
+
+bool Ca_ConnectUs::sendCashRequest(const std::string& titlex, const std::string& contactWay,
+                                   const std::string& content) {
+    NetworkManager* network = NetworkManager::Instance();
+    if (PublicLollan::dataURL.empty() || !network || !dispatcher_) return false;
+    MainThreadDispatcher* dispatcher = dispatcher_;
+    auto onAnswer = [dispatcher, back = life_.guard([this](const std::optional<std::string>& text) { answered(text); })](
+                        const std::optional<std::string>& text) mutable {
+        dispatcher->post([back, text]() mutable { back(text); });
+    };
+    sending_ = GameServerApi(*network).sendReport(titlex, contactWay, content, record(), std::move(onAnswer));
+    return sending_;
+}
+
+void Ca_ConnectUs::answered(const std::optional<std::string>& text) {
+    sending_ = false;
+    if (!tips) return;
+    if (text) {
+        tips->showTips(kSent, true, life_.guard([this] {
+            hideSelf();
+            if (node() && node()->parent()) node()->parent()->setActive(false);
+        }));
+    } else {
+        tips->showTips(kNotSent, false);
+    }
+}
+
+}  // namespace lollan

@@ -1,0 +1,77 @@
+#include "modes/settings/Ca_Music.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Toggle.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+void showSwitchOff(Toggle& toggle, bool off) {
+    Node* background = toggle.node() ? toggle.node()->findChild("Background") : nullptr;
+    if (!background) return;
+    if (auto* image = background->getComponent<Image>()) image->setEnabled(off);
+}
+
+void Ca_Music::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    initMusic();
+}
+
+void Ca_Music::configure(ComponentSettings& s) {
+    s.readComponent("Music", Music);
+    s.readComponent("Sound", Sound);
+}
+
+void Ca_Music::remapReferences(const CloneMap& map) {
+    map.remap(Music);
+    map.remap(Sound);
+}
+
+BaseInfo& Ca_Music::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+void Ca_Music::initMusic() {
+    if (Music) {
+        Music->setIsOnWithoutNotify(record().MusicOpen);
+        showSwitchOff(*Music, !Music->isOn());
+    }
+    if (Sound) {
+        Sound->setIsOnWithoutNotify(record().SoundOpen);
+        showSwitchOff(*Sound, !Sound->isOn());
+    }
+}
+
+void Ca_Music::start() {
+    if (Music) {
+        Music->onValueChanged.removeAllListeners();
+        Music->onValueChanged.addListener([this](bool value) { OnMusicToggleClick(*Music, value); });
+    }
+    if (Sound) {
+        Sound->onValueChanged.removeAllListeners();
+        Sound->onValueChanged.addListener([this](bool value) { OnSoundToggleClick(*Sound, value); });
+    }
+}
+
+void Ca_Music::OnMusicToggleClick(Toggle& toggle, bool value) {
+    Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
+    showSwitchOff(toggle, !value);
+    record().MusicOpen = value;
+    if (SoundManager* s = SoundManager::Instance()) s->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
+    saveBaseInfo(record());
+    playClick();
+}
+
+void Ca_Music::OnSoundToggleClick(Toggle& toggle, bool value) {
+    Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
+    showSwitchOff(toggle, !value);
+    record().SoundOpen = value;
+    if (SoundManager* s = SoundManager::Instance()) s->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
+    saveBaseInfo(record());
+    playClick();
+}
+
+}  // namespace lollan

@@ -1,0 +1,118 @@
+#include "modes/settings/Ca_Setting.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "play/Ca_GameTheme.h"
+#include "state/Develop.h"
+
+namespace lollan {
+
+void Ca_Setting::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+}
+
+void Ca_Setting::onShow() {
+    Ca_BaseUI::onShow();
+    if (mainSettingObj) mainSettingObj->setActive(true);
+    initTheme();
+}
+
+void Ca_Setting::configure(ComponentSettings& s) {
+    s.readNode("Main_Setting_backBtn", Main_Setting_backBtn);
+    s.readNode("Main_Setting_sureBtn", Main_Setting_sureBtn);
+    s.readNode("Dark", Dark);
+    s.readNode("Evil", Evil);
+    s.readNode("Revive", Revive);
+    s.readNode("Lollan", Lollan);
+    s.readNode("Unkonow", Unkonow);
+    s.readNode("AboutUs", AboutUs);
+    s.readNode("Provacy", Provacy);
+    s.readNode("Repost", Repost);
+    s.readNode("Rename", Rename);
+    s.readNode("mainSettingObj", mainSettingObj);
+    s.readNode("aboutUsObj", aboutUsObj);
+    s.readNode("changeNameObj", changeNameObj);
+    s.readNode("connectUsObj", connectUsObj);
+    s.readNode("privacyObj", privacyObj);
+    s.readComponent("themeManager", themeManager);
+}
+
+void Ca_Setting::remapReferences(const CloneMap& map) {
+    for (Node** n : {&Main_Setting_backBtn, &Main_Setting_sureBtn, &Dark, &Evil, &Revive, &Lollan, &Unkonow,
+                     &AboutUs, &Provacy, &Repost, &Rename, &mainSettingObj, &aboutUsObj, &changeNameObj,
+                     &connectUsObj, &privacyObj}) {
+        map.remap(*n);
+    }
+    map.remap(themeManager);
+}
+
+BaseInfo& Ca_Setting::record() const { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+bool Ca_Setting::canChoose(int theme) const {
+    if (!PublicLollan::isLand(theme)) return false;
+    const BaseInfo& info = record();
+    return theme <= info.themeUnlock || theme == info.theme || info.themeLogined[std::size_t(theme)];
+}
+
+void Ca_Setting::initTheme() {
+    const auto buttons = themeButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        Node* button = buttons[std::size_t(i)];
+        if (!button) continue;
+        if (Node* lock = button->findChild("Image")) lock->setActive(!canChoose(i));
+        if (Node* current = button->findChild("Current")) current->setActive(record().theme == i);
+    }
+}
+
+void Ca_Setting::changeTheme(int theme, Node* obj) {
+    Node* lock = obj ? obj->findChild("Image") : nullptr;
+    if ((lock && lock->activeSelf()) || !canChoose(theme)) return;
+    BaseInfo& info = record();
+    info.theme = theme;
+    saveBaseInfo(info);
+    if (themeManager) themeManager->updateTheme();
+    initTheme();
+}
+
+void Ca_Setting::openPage(const char* logLine, Node* page) {
+    Log::info(logLine);
+    if (mainSettingObj) mainSettingObj->setActive(false);
+    if (page) page->setActive(true);
+    playClick();
+}
+
+void Ca_Setting::start() {
+    auto bind = [](Node* button, std::function<void()> action) {
+        if (button) Develop::AddEventTrigger(*button, std::move(action));
+    };
+    bind(Main_Setting_backBtn, [this] {
+        Log::info("storyBtn点击事件");
+        hideSelf();
+        playBack();
+    });
+    bind(Main_Setting_sureBtn, [this] {
+        Log::info("确定点击事件");
+        hideSelf();
+        playClick();
+    });
+    static constexpr const char* kLandLogs[] = {"Dark点击事件", "Evil点击事件", "Revive点击事件", "Lollan点击事件",
+                                                "Unkonow点击事件"};
+    const auto buttons = themeButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        Node* button = buttons[std::size_t(i)];
+        bind(button, [this, i, button] {
+            Log::info(kLandLogs[i]);
+            changeTheme(i, button);
+            playClick();
+        });
+    }
+    bind(AboutUs, [this] { openPage("AboutUs点击事件", aboutUsObj); });
+    bind(Provacy, [this] { openPage("Provacy点击事件", privacyObj); });
+    bind(Repost, [this] { openPage("Repost点击事件", connectUsObj); });
+    bind(Rename, [this] { openPage("Rename点击事件", changeNameObj); });
+}
+
+}  // namespace lollan

@@ -1,0 +1,61 @@
+#pragma once
+// Ca_Setting: the settings panel. Its main page (mainSettingObj) holds the five land
+// buttons, the sound switches (Ca_Music) and the buttons of its four sub-pages: about
+// (aboutUsObj), privacy (privacyObj), feedback (connectUsObj) and rename
+// (changeNameObj), each a child of this panel that hides the main page while open.
+//
+// A land can be chosen when it is unlocked (0 to themeUnlock), when the player is in
+// it, or when its dialogue has been seen: lands a player has been to stay open, so a
+// new player who picks land 0 can still go back to land 4. Each land button's child
+// "Image" is its lock overlay; its child "Current" marks the land the player is in.
+// Choosing a land saves the record (every visible panel takes the land's chapters)
+// and applies its art (themeManager).
+#include <array>
+#include <functional>
+
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+
+class Ca_GameTheme;
+
+class Ca_Setting : public ComponentBase<Ca_Setting, Ca_BaseUI> {
+public:
+    Node* Main_Setting_backBtn = nullptr;
+    Node* Main_Setting_sureBtn = nullptr;
+    Node* Dark = nullptr;
+    Node* Evil = nullptr;
+    Node* Revive = nullptr;
+    Node* Lollan = nullptr;
+    Node* Unkonow = nullptr;
+    Node* AboutUs = nullptr;
+    Node* Provacy = nullptr;
+    Node* Repost = nullptr;
+    Node* Rename = nullptr;
+    Node* mainSettingObj = nullptr;
+    Node* aboutUsObj = nullptr;
+    Node* changeNameObj = nullptr;
+    Node* connectUsObj = nullptr;
+    Node* privacyObj = nullptr;
+    Ca_GameTheme* themeManager = nullptr;
+    BaseInfo* _baseInfo = nullptr;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void onShow() override;
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+    void start() override;
+
+    void initTheme();
+    void changeTheme(int theme, Node* obj);
+    // Whether land `theme` may be chosen now.
+    bool canChoose(int theme) const;
+    // The land buttons in land order.
+    std::array<Node*, 5> themeButtons() const { return {Dark, Evil, Revive, Lollan, Unkonow}; }
+
+private:
+    BaseInfo& record() const;
+    void openPage(const char* logLine, Node* page);
+};
+
+}  // namespace lollan

@@ -1,0 +1,25 @@
+#pragma once
+// What the four sub-pages of the settings panel share: their back button hides the
+// page and brings the main settings page back.
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+
+class SettingsPage : public Ca_BaseUI {
+public:
+    Node* mainSettingObj = nullptr;
+    Node* backBtn = nullptr;
+
+    // Reads "mainSettingObj" and "backBtn".
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+    // Binds the back button.
+    void start() override;
+    void back();
+
+protected:
+    // Hides the page and shows the main settings page.
+    void returnToMain();
+};
+
+}  // namespace lollan

@@ -1,0 +1,96 @@
+#include "ui/intro/Ca_SetName.h"
+
+#include <cctype>
+
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/widgets/InputField.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+#include "ui/PlayerName.h"
+#include "ui/intro/Ca_Accept.h"
+#include "ui/intro/MainScreenEntry.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+
+void Ca_SetName::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_SetName::configure(ComponentSettings& s) {
+    s.readComponent("tips", tips);
+    s.readComponent("accept", accept);
+}
+
+void Ca_SetName::remapReferences(const CloneMap& map) {
+    map.remap(tips);
+    map.remap(accept);
+}
+
+BaseInfo& Ca_SetName::record() { return curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get(); }
+
+void Ca_SetName::start() {
+    btnStart = node()->find("btnStart");
+    Node* input = node()->find("LoadingUI/inpName");
+    inpName = input ? input->getComponent<InputField>() : nullptr;
+    if (!btnStart || !inpName) Log::error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
+
+    if (record().userName.empty()) {
+        if (accept) {
+            accept->node()->setActive(true);
+            accept->acceptCallBack = [this] {
+                if (inpName) inpName->activate();
+            };
+        } else if (inpName) {
+            inpName->activate();
+        }
+    } else {
+        nextStep();
+    }
+    if (btnStart) Develop::AddEventTrigger(*btnStart, [this] { confirm(); });
+}
+
+void Ca_SetName::confirm() {
+    playClick();
+    const std::string typed = inpName ? inpName->text() : std::string();
+    if (isBlankName(typed)) {
+        Log::info("未填入名字!");
+        if (tips) tips->showTips("Please enter a name!", false);
+        return;
+    }
+    BaseInfo& info = record();
+    info.userName = cleanPlayerName(typed);
+    if (info.userID.empty()) {
+        info.userID = Util::GetDeviceID();
+        if (info.userID.empty()) {
+            if (tips) tips->showTips("Divice id not found!", false);
+            info.userID = randomUserID();
+        }
+    }
+    saveBaseInfo(info);
+    nextStep();
+}
+
+void Ca_SetName::nextStep() {
+    hideSelf();
+    enterMainScreen(*this, dailyDue(record(), PublicLollan::clock().now()));
+}
+
+std::string Ca_SetName::randomUserID() {
+    Device* device = PublicLollan::device();
+    const std::string guid = device ? device->newGuid() : PublicLollan::random().guid();
+    std::string id;
+    for (char c : guid) {
+        if (std::isxdigit(static_cast<unsigned char>(c))) id.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    }
+    return id;
+}
+
+}  // namespace lollan

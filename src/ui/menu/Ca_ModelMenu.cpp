@@ -1,0 +1,67 @@
+#include "ui/menu/Ca_ModelMenu.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Node.h"
+#include "state/Develop.h"
+#include "ui/IRandomRewards.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+void Ca_ModelMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_ModelMenu::onShow() {
+    Ca_BaseUI::onShow();
+    const int theme = curBaseInfo ? curBaseInfo->theme : PublicLollan::baseInfo->theme;
+    if (PublicLollan::isLand(theme)) {
+        if (SoundManager* s = SoundManager::Instance()) s->PlayMusic("theme" + std::to_string(theme + 1));
+    }
+}
+
+void Ca_ModelMenu::configure(ComponentSettings& s) {
+    s.readComponent<IRandomRewards>("randomRwards", randomRwards);
+}
+
+void Ca_ModelMenu::bind(Node* button, std::function<void()> action) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
+        if (randomRwards && randomRwards->showRandomWardPanel()) return;
+        action();
+        playClick();
+    });
+}
+
+void Ca_ModelMenu::start() {
+    storyBtn = node()->find("Main/Story");
+    freeBtn = node()->find("Main/Free");
+    shopBtn = node()->find("Main/Shop");
+    setBtn = node()->find("Main/Set");
+    if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
+    bind(storyBtn, [this] {
+        Log::info("storyBtn点击事件");
+        hideSelf();
+        hidePanel("Ca_CommonMenu");
+        showPanel("Ca_Story1Panel");
+    });
+    bind(freeBtn, [this] {
+        Log::info("freeBtn点击事件");
+        hideSelf();
+        hidePanel("Ca_CommonMenu");
+        showPanel("Ca_Free1Panel");
+    });
+    bind(shopBtn, [this] {
+        Log::info("shopBtn点击事件");
+        (curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get()).isPausing = true;
+        showPanel("Ca_Store");
+    });
+    bind(setBtn, [this] {
+        Log::info("setBtn点击事件");
+        showPanel("Ca_Setting");
+    });
+}
+
+}  // namespace lollan
