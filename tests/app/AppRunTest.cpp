@@ -134,7 +134,7 @@ int varietyOf(SDL_Surface* s) {
 TEST_F(AppRun, WindowUnderVirtualDisplayReachesMainSceneAndScreenshots) {
     if (!haveProgram("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
     writeFile(root / "shot.jsonl",
-              "{\"expect_visible\":\"Canvas/Home/Play\"}\n{\"wait\":0.5}\n{\"screenshot\":\"" +
+              "{\"expect_visible\":\"Canvas/Ca_StartMovie/skipBtn\"}\n{\"wait\":0.5}\n{\"screenshot\":\"" +
                   (root / "main.png").string() + "\"}\n");
     // The X11, GL and D-Bus libraries behind a real window keep allocations until exit;
     // sanitizer builds check our own code for leaks in the headless runs instead.

@@ -43,7 +43,7 @@ TEST_F(Salvage, ASpoiledFieldCostsOnlyThatFieldAndTheFileIsKeptAsItWas) {
     writeFile(data / "save.json", spoiledSaves);
 
     const auto dump = (root / "dump.json").string();
-    const GameRun r = runScript("{\"click\":\"Canvas/Home/Play\"}\n{\"dump\":\"" + dump + "\"}\n");
+    const GameRun r = runScript("{\"level\":61}\n{\"dump\":\"" + dump + "\"}\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("BASEINFO.hp \"lots\""), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("save.last_completed_level_number \"60\""), std::string::npos) << r.err;

@@ -10,24 +10,21 @@ namespace {
 using Script = GameFixture;
 
 TEST_F(Script, PointerCommandsTapAndDragLikeAFinger) {
-    // PLAY sits at (360, 336) in screen space (y up from the bottom). A press that drags
-    // away is no click; a press and release on it is, and opens the puzzle screen.
+    // The intro's skip button sits at (610, 1210) in screen space (y up from the bottom).
+    // A press that drags away is no click; a press and release on it is, and skips.
     const GameRun r = runScript(
-        "# the home screen until the menus exist\n"
-        "{\"expect_visible\":\"Canvas/Home\"}\n"
-        "{\"expect_hidden\":\"Canvas/game\"}\n"
+        "# the intro first\n"
+        "{\"expect_visible\":\"Canvas/Ca_StartMovie\"}\n"
         "\n"
-        "{\"press\":[360,336]}\n"
-        "{\"drag\":[[360,500],[360,700]]}\n"
-        "{\"release\":[360,700]}\n"
-        "{\"expect_visible\":\"Canvas/Home\"}\n"
-        "{\"expect_hidden\":\"Canvas/game\"}\n"
-        "{\"press\":[360,336]}\n"
-        "{\"release\":[360,336]}\n"
-        "{\"wait_hidden\":[\"Canvas/Home\",0]}\n"
-        "{\"wait_visible\":[\"Canvas/game\",1]}\n"
-        "{\"expect_hidden\":\"Canvas/Home\"}\n"
-        "{\"expect_visible\":\"Canvas/game\"}\n");
+        "{\"press\":[610,1210]}\n"
+        "{\"drag\":[[610,1000],[610,800]]}\n"
+        "{\"release\":[610,800]}\n"
+        "{\"expect_visible\":\"Canvas/Ca_StartMovie\"}\n"
+        "{\"press\":[610,1210]}\n"
+        "{\"release\":[610,1210]}\n"
+        "{\"wait_hidden\":[\"Canvas/Ca_StartMovie\",0]}\n"
+        "{\"wait_visible\":[\"Canvas/Ca_Accept\",1]}\n"
+        "{\"expect_visible\":\"Canvas/Ca_SetName\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
@@ -36,9 +33,8 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
     const std::string dump2 = (root / "two.json").string();
     const std::string shot = (root / "shot.png").string();
     const std::string script =
-        "{\"expect_text\":[\"Canvas/Home/TopBar/Lives/Label\",\"\u2665 15\"]}\n"
-        "{\"click\":\"Canvas/Home/Play\"}\n"
-        "{\"expect_visible\":\"Canvas/game\"}\n"
+        firstRunLines("Ann") +
+        "{\"expect_text\":[\"Canvas/Ca_CommonMenu/HP/HP_txt\",\"15\"]}\n"
         "{\"set_clock\":\"01/02/2027 10:00:00\"}\n"
         "{\"wait\":2}\n"
         "{\"dump\":\"" + dump1 + "\"}\n"
@@ -53,22 +49,22 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
 
     const auto one = readJson(dump1);
     EXPECT_EQ(one["clock"], "01/02/2027 10:00:02");
-    EXPECT_EQ(one["panels"], nlohmann::json::array({"game", "Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController"}));
+    EXPECT_EQ(one["panels"],
+              nlohmann::json::array({"Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController", "Ca_Mode1Menu", "Ca_CommonMenu"}));
     EXPECT_EQ(one["toasts"], nlohmann::json::array());
-    // Sections that scene components register reach the dump.
+    // Sections that scene components register reach the dump, hidden ones' too.
     EXPECT_TRUE(one.contains("puzzle")) << one.dump();
+    EXPECT_EQ(one["video"]["playing"], false);
     ASSERT_EQ(one["PublicLollan"].size(), 7u);
     EXPECT_EQ(one["PublicLollan"]["BASEINFO"]["diamond"], 360);
+    EXPECT_EQ(one["PublicLollan"]["BASEINFO"]["userName"], "Ann");
     EXPECT_EQ(one["PublicLollan"]["FREELVLIST"].size(), 50u);
-    int clicks = 0;
-    std::vector<std::string> music;
-    for (const auto& s : one["sounds"]) {
-        clicks += s["id"] == "btnClick";
-        if (s["kind"] == "music") music.push_back(s["id"]);
-    }
-    EXPECT_EQ(clicks, 1);
-    // The land's menu music on the home screen (land 4 of a first start), then the level's.
-    EXPECT_EQ(music, (std::vector<std::string>{"theme5", "Gaming"}));
+    std::vector<std::string> effects, music;
+    for (const auto& s : one["sounds"]) (s["kind"] == "music" ? music : effects).push_back(s["id"]);
+    // The clip's sound track, then skip, accept, start and the stand-in's close.
+    EXPECT_EQ(effects, (std::vector<std::string>{"video/intro.ogg", "back", "btnClick", "btnClick", "back"}));
+    // The intro's music, then the land's on the mode menu (land 4 of a first start).
+    EXPECT_EQ(music, (std::vector<std::string>{"theme1", "theme5"}));
     bool sawBoot = false;
     for (const auto& line : one["log"]) sawBoot |= line == "进入主场景!!!!";
     EXPECT_TRUE(sawBoot);
@@ -94,12 +90,12 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
     const std::vector<Case> cases = {
         {R"({"frobnicate":1})", "unknown command \"frobnicate\""},
         {R"({"click":"Canvas/Nowhere"})", "no node \"Canvas/Nowhere\""},
-        {R"({"click":"Canvas/Home/Notice"})", "node \"Canvas/Home/Notice\" is hidden"},
-        {R"({"expect_hidden":"Canvas/Home"})", "expected \"Canvas/Home\" hidden"},
-        {R"({"expect_visible":"Canvas/Home/Notice"})", "expected \"Canvas/Home/Notice\" visible"},
-        {R"({"expect_text":["Canvas/Home/Land/Label","DARK LAND"]})", "expected \"Canvas/Home/Land/Label\" to read \"DARK LAND\", it reads \"RAINBOW LAND\""},
+        {R"({"click":"Canvas/Ca_CommonMenu//darily"})", "node \"Canvas/Ca_CommonMenu//darily\" is hidden"},
+        {R"({"expect_hidden":"Canvas/Ca_StartMovie"})", "expected \"Canvas/Ca_StartMovie\" hidden"},
+        {R"({"expect_visible":"Canvas/Ca_CommonMenu"})", "expected \"Canvas/Ca_CommonMenu\" visible"},
+        {R"({"expect_text":["Canvas/Ca_StartMovie/skipBtn/Label","GO"]})", "expected \"Canvas/Ca_StartMovie/skipBtn/Label\" to read \"GO\", it reads \"SKIP\""},
         {R"({"expect_log":"never said"})", "no log line contains"},
-        {R"({"wait_visible":["Canvas/Home/Notice",0.5]})", "\"Canvas/Home/Notice\" still hidden after 0.5 s"},
+        {R"({"wait_visible":["Canvas/Ca_CommonMenu",0.5]})", "\"Canvas/Ca_CommonMenu\" still hidden after 0.5 s"},
         {R"({"wait_hidden":["Canvas/Nowhere",1]})", "no node \"Canvas/Nowhere\""},
         {R"({"wait_log":["never said",0.2]})", "no log line contains \"never said\" after 0.2 s"},
         {R"({"wait_log":"never said"})", "wait_log needs"},
@@ -109,7 +105,7 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"set_clock":"2027-01-02 10:00"})", "set_clock needs"},
         {R"({"type":"hello"})", "no input field has focus"},
         {R"({"key":"nosuchkey"})", "unknown key"},
-        {R"({"wait":1,"click":"Canvas/Home/Play"})", "a line must be one object with one command"},
+        {R"({"wait":1,"click":"Canvas/Ca_StartMovie/skipBtn"})", "a line must be one object with one command"},
     };
     for (const auto& c : cases) {
         // Line 1 a comment, line 2 blank, line 3 good, line 4 the bad one, line 5 never runs.

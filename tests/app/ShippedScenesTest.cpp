@@ -1,6 +1,9 @@
 // The names the app's code looks up exist in the shipped scene files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
@@ -47,23 +50,34 @@ TEST(ShippedScenes, LoadingScreenHasTheBarAndTextItLooksFor) {
     EXPECT_TRUE(hasComponent(*text, "Text"));
 }
 
-TEST(ShippedScenes, MainSceneHasCanvasAndWhatPlayOpens) {
+TEST(ShippedScenes, EveryPanelTheFrontDoorOpensByNameIsUnderCanvasAndTheIntroComesFirst) {
     const auto main = scene("Main_Grid.json");
     const nlohmann::json* canvas = nullptr;
     for (const auto& r : main["roots"]) {
         if (r.value("name", "") == "Canvas") canvas = &r;
     }
     ASSERT_NE(canvas, nullptr);
-    nlohmann::json holder;
-    const auto* home = child(*canvas, "Home", holder);
-    ASSERT_NE(home, nullptr);
-    std::string target;
-    for (const auto& c : (*home)["components"]) {
-        if (c.value("class", "") == "HomeScreen") target = c.value("playTarget", "game");
+    // Canvas's children by name, in drawing order, with whether they show at start.
+    std::vector<std::string> names;
+    std::map<std::string, bool> shown;
+    for (const auto& c : canvas->at("children")) {
+        const auto node = c.contains("prefab") ? scene(c["prefab"].get<std::string>()) : c;
+        names.push_back(node.value("name", ""));
+        shown[names.back()] = node.value("active", true);
     }
-    ASSERT_FALSE(target.empty());
-    nlohmann::json prefab;
-    EXPECT_NE(child(*canvas, target, prefab), nullptr) << "PLAY opens \"" << target << "\", which Canvas lacks";
+    for (const char* name : {"Ca_CommonMenu", "Ca_Mode1Menu", "Ca_Daily", "Ca_RecoverLife", "Ca_Cash", "Ca_Store",
+                             "Ca_VIP", "Ca_Story1Panel", "Ca_Free1Panel", "Ca_Setting", "Ca_SpinWheel"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " is not under Canvas";
+    }
+    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    // The intro over the consent over the name entry over the menus; the main menu over
+    // the mode menu, so its dialogue covers the mode buttons.
+    EXPECT_TRUE(shown["Ca_StartMovie"] && shown["Ca_SetName"]);
+    EXPECT_FALSE(shown["Ca_CommonMenu"] || shown["Ca_Mode1Menu"] || shown["Ca_Accept"]);
+    EXPECT_GT(at("Ca_StartMovie"), at("Ca_Accept"));
+    EXPECT_GT(at("Ca_Accept"), at("Ca_SetName"));
+    EXPECT_GT(at("Ca_SetName"), at("Ca_Daily"));
+    EXPECT_GT(at("Ca_CommonMenu"), at("Ca_Mode1Menu"));
 }
 
 }  // namespace

@@ -226,6 +226,10 @@ TEST_F(PuzzlePlay, HintButtonsRevealTheFirstWordThenLetters) {
 }
 
 TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
+    // Continuing an unfinished level takes the puzzle screen shown from a menu; the only
+    // one that did was the interim home screen, and the story map takes its place.
+    // Until it lands the restart is covered by SaveRestart (tests/puzzle).
+    GTEST_SKIP() << "no menu opens the puzzle screen until the story map lands";
     // Level 1 with its first word found, then the game quits.
     const ShippedLevel lv = shippedLevel(1);
     ASSERT_GE(lv.words.size(), 2u);
@@ -235,8 +239,8 @@ TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
     const auto before = puzzleOf("first.json");
     ASSERT_EQ(before["completeCount"], 0) << "the first word must leave the level open";
 
-    // Back again: the home screen's play button continues that level as it was.
-    const GameRun second = runScript(command("click", "Canvas/Home/Play") + command("wait", 0.5) + dumpTo("second.json"));
+    // Back again: the puzzle screen continues that level as it was.
+    const GameRun second = runScript(command("level", 1) + command("wait", 0.5) + dumpTo("second.json"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto after = puzzleOf("second.json");
     EXPECT_EQ(after["CurrentLevel"], 1);
