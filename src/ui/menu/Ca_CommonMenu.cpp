@@ -106,7 +106,10 @@ void Ca_CommonMenu::start() {
         showPanel("Ca_Store");
     });
     bindShortcut(VIP, [this] { showPanel("Ca_VIP"); });
-    if (Dialog) Develop::AddEventTrigger(*node(), [this] { nextDialog(); });
+    // A click trigger catches every tap on its node, so it sits on the dialogue box, which
+    // covers the whole menu while a line shows, and not on the panel, which would keep the
+    // mode menu's buttons from ever being tapped.
+    if (Dialog) Develop::AddEventTrigger(*Dialog, [this] { nextDialog(); });
     updateDialog();
 }
 
