@@ -31,9 +31,15 @@ const std::vector<std::string> kNavigationPanels = {
     "Ca_CommonMenu", "Ca_Mode1Menu", "Ca_Story1Panel",     "Ca_Free1Panel",  "Ca_GameStartMovie", "Ca_Gaming",
     "Ca_PauseSetting", "Ca_GameOverMovie", "Ca_Rewards", "Ca_UnlockLandMovie", "Ca_RecoverLife", "Ca_Store",
     "Ca_VIP",        "Ca_Cash",      "Ca_Daily",           "Ca_Setting"};
-const std::vector<std::string> kReferencedPanels = {
-    "Ca_StartMovie", "Ca_SetName",   "Ca_Accept",     "Ca_SpinWheel", "Ca_RandomRewards", "Ca_PublicRewards",
-    "Ca_Music",      "Ca_ChangeName", "Ca_ConnectUs", "Ca_AboutUs",   "Ca_PrivacyPolicy"};
+const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie", "Ca_SetName",       "Ca_Accept",
+                                                   "Ca_SpinWheel",  "Ca_RandomRewards", "Ca_PublicRewards"};
+// A first run starts with the intro on top of the name entry, which opens the consent.
+const std::set<std::string> kShownAtStart = {"Ca_StartMovie", "Ca_SetName", "Ca_Accept"};
+// The settings panel's own pages, found below it by their field names.
+const std::vector<std::pair<std::string, std::string>> kSettingsPages = {
+    {"Ca_Setting/mainSettingObj/MainSettingItem0/Ca_Music", "Ca_Music"}, {"Ca_Setting/changeNameObj", "Ca_ChangeName"},
+    {"Ca_Setting/connectUsObj", "Ca_ConnectUs"}, {"Ca_Setting/aboutUsObj", "Ca_AboutUs"},
+    {"Ca_Setting/privacyObj", "Ca_PrivacyPolicy"}};
 
 struct ShippedScene : testing::StateFixture {
     NullAudioBackend audio;
@@ -74,15 +80,19 @@ TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {
             Node* n = canvas->findChild(name);
             ASSERT_NE(n, nullptr) << name << " is not directly under Canvas";
             EXPECT_NE(n->getComponent<Ca_BaseUI>(), nullptr) << name;
-            EXPECT_FALSE(n->activeSelf()) << name << " shows before anything opens it";
+            EXPECT_EQ(n->activeSelf(), kShownAtStart.count(name) == 1) << name;
         }
+    }
+    for (const auto& [path, cls] : kSettingsPages) {
+        Node* n = canvas->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        EXPECT_NE(n->getComponent<Ca_BaseUI>(), nullptr) << cls;
     }
     EXPECT_NE(canvas->find("Ca_CommonMenu/Dialog"), nullptr);
     for (const char* button : {"Main/Story", "Main/Free", "Main/Shop", "Main/Set"}) {
         EXPECT_NE(canvas->find(std::string("Ca_Mode1Menu/") + button), nullptr) << button;
     }
-    // The home screen and the puzzle stay as they were.
-    EXPECT_TRUE(canvas->findChild("Home")->activeSelf());
+    EXPECT_EQ(canvas->findChild("Home"), nullptr) << "the interim home screen is gone";
     EXPECT_NE(canvas->findChild("game"), nullptr);
 }
 

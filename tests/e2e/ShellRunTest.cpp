@@ -89,10 +89,10 @@ TEST_F(ShellRun, TheTestAdIsShownWatchedAndClosedByScript) {
     EXPECT_EQ(rewards, 1) << "the ad closed at once granted nothing";
     EXPECT_EQ(closes, 2);
     EXPECT_TRUE(std::filesystem::exists(shot));
-    // Music off while the ad showed, back after: the land's track started again.
-    int menuMusic = 0;
-    for (const auto& s : dump["sounds"]) menuMusic += s["id"] == "theme5";
-    EXPECT_GE(menuMusic, 2);
+    // Music off while the ad showed, back after: the intro's track started again.
+    int introMusic = 0;
+    for (const auto& s : dump["sounds"]) introMusic += s["id"] == "theme1";
+    EXPECT_GE(introMusic, 2);
 }
 
 TEST_F(ShellRun, WithAdsOffNoAdShowsAndNoScriptCanAnswerOne) {
@@ -107,7 +107,7 @@ TEST_F(ShellRun, TheSameSeedRepeatsARunAndAnotherSeedDoesNot) {
     auto shuffled = [&](const std::string& seed) {
         const std::string shot = (root / ("seed" + seed + ".png")).string();
         const GameRun r = runScript(
-            "{\"click\":\"Canvas/Home/Play\"}\n{\"wait\":1}\n"
+            "{\"level\":1}\n{\"wait\":1}\n"
             "{\"click\":\"Canvas/game/Buttons/Shuffle\"}\n{\"click\":\"Canvas/game/Buttons/Shuffle\"}\n"
             "{\"wait\":1}\n{\"screenshot\":\"" + shot + "\"}\n",
             {"--headless", "--no-ads", "--seed", seed});

@@ -58,8 +58,8 @@ protected:
 
 TEST_P(GameBinaryTest, ARecordTheGameSavesIsStoredAsThePlayers) {
     // First start: the default record, and nothing sent (no name yet, no server).
-    ASSERT_EQ(game("{\"expect_visible\":\"Canvas/Home/Play\"}\n", {}).exitCode, 0);
-    // A player who has been through the first run (the name entry is not built yet).
+    ASSERT_EQ(game("{\"expect_visible\":\"Canvas/Ca_StartMovie\"}\n", {}).exitCode, 0);
+    // A player who has been through the first run, with a name the keyboard would not give.
     const std::string name = "Ann \"the\" Great & 李雷 #1 Ярослава";
     editStoredPlayer([&](nlohmann::json& base) {
         base["userID"] = "dev-0a1b2c";
