@@ -3,6 +3,7 @@
 // toast) loaded from assets/scenes/panels under a test Canvas, on a booted game state.
 // What they open by name is there as plain noting panels; the game timers are a fake
 // that notes the wheel cooldowns it is asked for.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,8 +61,10 @@ protected:
         nlohmann::json children = nlohmann::json::array();
         children.push_back({{"name", "Ca_GameController"}, {"components", {{{"class", "FakeTimers"}}}}});
         for (const auto& name : namedPanels()) {
+            if (std::find(prefabs.begin(), prefabs.end(), name + ".json") != prefabs.end()) continue;  // the real one
             children.push_back({{"name", name}, {"active", false}, {"components", {{{"class", "NotingPanel"}}}}});
         }
+        for (const auto& extra : extraNodes) children.push_back(extra);
         for (const auto& p : prefabs) children.push_back({{"prefab", "panels/" + p}});
         children.push_back({{"prefab", "panels/Ca_Tips.json"}});
         const nlohmann::json doc = {{"roots", {{{"name", "Canvas"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
@@ -116,6 +119,8 @@ protected:
         return canvas->findChild(panel)->getComponent<NotingPanel>()->handOffs;
     }
 
+    // More nodes for Canvas, placed before the prefabs.
+    std::vector<nlohmann::json> extraNodes;
     NullAudioBackend audio{0.5};
     NullVideoBackend video{LOLLAN_ASSET_DIR};
     ComponentRegistry registry;
