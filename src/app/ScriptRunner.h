@@ -2,7 +2,7 @@
 // Runs an automation script against the running game: one JSON object per line,
 // one command per object. Blank lines and lines starting with "#" are skipped.
 //
-//   {"click":"Canvas/Home/Play"}      tap the node's centre (it must be visible and on top)
+//   {"click":"Canvas/Ca_StartMovie/skipBtn"}  tap the node's centre (it must be visible and on top)
 //   {"press":[x,y]}  {"drag":[[x,y],...]}  {"release":[x,y]}
 //                                     pointer in screen space: 720 x 1280, y-up, origin
 //                                     bottom-left (the engine's own); a frame after each

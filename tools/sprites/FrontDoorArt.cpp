@@ -1,6 +1,6 @@
 // The front door's icons: the main menu's counters and shortcuts (gem, cash, crown,
 // calendar, prize wheel), the settings rows (music, sound, about, privacy, feedback,
-// rename), a land's lock and the close mark. Glyphs meant for a coloured row are white
+// rename), a land's lock, the close mark and a switch turned off. Glyphs meant for a coloured row are white
 // with a soft shadow; the counters' icons carry their own colours.
 #include <algorithm>
 #include <cmath>
@@ -209,6 +209,16 @@ Canvas skip() {
     return c;
 }
 
+// A sound switch turned off: a grey track with its knob at the left.
+Canvas switchOff() {
+    Canvas c(120, 60);
+    c.fill([](P p) { return sdRoundRect(p, {60, 30}, {59, 29}, 29); }, hex("#6d5a86"));
+    c.fill([](P p) { return sdRoundRect(p, {60, 30}, {54, 24}, 24); }, hex("#5a4870"));
+    c.fill([](P p) { return sdCircle(p, {30, 32}, 25); }, black(0.25f));
+    c.fill([](P p) { return sdCircle(p, {30, 30}, 25); }, hex("#e8e0f0"));
+    return c;
+}
+
 }  // namespace
 
 void frontDoorSprites(const Put& put) {
@@ -226,6 +236,7 @@ void frontDoorSprites(const Put& put) {
     put(feedback(), "icons/feedback");
     put(rename(), "icons/rename");
     put(skip(), "icons/skip");
+    put(switchOff(), "icons/switch_off");
 }
 
 }  // namespace lollan::sprites
