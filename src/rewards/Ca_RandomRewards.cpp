@@ -13,9 +13,9 @@
 namespace lollan {
 
 Ca_RandomRewards::Ca_RandomRewards(const Ca_RandomRewards& o)
-    : ComponentBase<Ca_RandomRewards, Ca_BaseUI>(o), IRandomRewards(o), closeBtn(o.closeBtn), confirmBtn(o.confirmBtn),
-      movieBtn(o.movieBtn), giftNum(o.giftNum), adHelp(o.adHelp), publicRewards(o.publicRewards),
-      random10(o.random10) {}
+    : ComponentBase<Ca_RandomRewards, Ca_BaseUI>(o), IRandomRewards(o), IAutomationProvider(o), closeBtn(o.closeBtn),
+      confirmBtn(o.confirmBtn), movieBtn(o.movieBtn), giftNum(o.giftNum), adHelp(o.adHelp),
+      publicRewards(o.publicRewards), random10(o.random10) {}
 
 void Ca_RandomRewards::configure(ComponentSettings& s) {
     s.readNode("closeBtn", closeBtn);
@@ -27,8 +27,11 @@ void Ca_RandomRewards::configure(ComponentSettings& s) {
 }
 
 bool Ca_RandomRewards::showRandomWardPanel() {
-    const RandomItem* drawn = Util::RandomVal(random10);
-    if (!drawn || drawn->value != 1 || !adHelp) return false;
+    if (draw_ == Draw::Never || !adHelp) return false;
+    if (draw_ == Draw::Drawn) {
+        const RandomItem* drawn = Util::RandomVal(random10);
+        if (!drawn || drawn->value != 1) return false;
+    }
     // No ad ready: the press is not taken, its button does what it always does.
     return adHelp->OnAdClick(life_.guard([this] {
                                  Log::info("广告播放完成,获得随机奖励!");
@@ -92,6 +95,20 @@ void Ca_RandomRewards::start() {
             playBack();
         });
     }
+}
+
+void Ca_RandomRewards::registerAutomation(AutomationRegistry& registry) {
+    if (!scripted_) {
+        scripted_ = true;
+        draw_ = Draw::Never;
+    }
+    registry.addCommand("random_bonus", [this](const nlohmann::json& arg, AutomationDriver&) {
+        const std::string mode = arg.is_string() ? arg.get<std::string>() : std::string();
+        if (mode == "drawn") draw_ = Draw::Drawn;
+        else if (mode == "always") draw_ = Draw::Always;
+        else if (mode == "never") draw_ = Draw::Never;
+        else throw AutomationError("random_bonus needs \"drawn\", \"always\" or \"never\"");
+    });
 }
 
 }  // namespace lollan

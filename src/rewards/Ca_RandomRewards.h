@@ -10,7 +10,13 @@
 // The panel offers 10 to 20 diamonds (drawn each time it opens, giftNum "x" and the
 // number): confirmBtn takes them, movieBtn takes twice as many after another ad and
 // shows the reward popup, closeBtn leaves them. One offer is granted at most once.
+//
+// Scripts: a script's taps on the menus must do what they say, so under a script the
+// bonus never takes a press until {"random_bonus":"drawn"} (one in ten, as played) or
+// {"random_bonus":"always"}; {"random_bonus":"never"} pins it off again.
 #include <vector>
+
+#include "platform/core/Automation.h"
 
 #include "platform/core/LifeToken.h"
 #include "state/RandomItem.h"
@@ -23,7 +29,9 @@ class Ca_AdsHelp;
 class Ca_PublicRewards;
 class Text;
 
-class Ca_RandomRewards : public ComponentBase<Ca_RandomRewards, Ca_BaseUI>, public IRandomRewards {
+class Ca_RandomRewards : public ComponentBase<Ca_RandomRewards, Ca_BaseUI>,
+                         public IRandomRewards,
+                         public IAutomationProvider {
 public:
     static constexpr int kMinDiamonds = 10;
     static constexpr int kMaxDiamonds = 20;
@@ -47,12 +55,17 @@ public:
     void configure(ComponentSettings& s) override;
     void onShow() override;
     void start() override;
+    void registerAutomation(AutomationRegistry& registry) override;
 
 private:
+    enum class Draw { Drawn, Always, Never };
+
     // Adds `diamonds` for the offer on show; false when this offer was already taken.
     bool grant(int diamonds);
 
     bool taken_ = false;
+    Draw draw_ = Draw::Drawn;
+    bool scripted_ = false;
     LifeToken life_;
 };
 

@@ -2,7 +2,8 @@
 // The front door's shipped panels (intro, consent, name entry, main menu, mode menu,
 // toast) loaded from assets/scenes/panels under a test Canvas, on a booted game state.
 // What they open by name is there as plain noting panels; the game timers are a fake
-// that notes the wheel cooldowns it is asked for.
+// that notes the wheel cooldowns it is asked for, and the random bonus one that never
+// takes a press (a test swaps in its own).
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/services/video/NullVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "ui/IGameTimers.h"
+#include "ui/IRandomRewards.h"
 #include "ui/ShellFixture.h"
 #include "ui/UiComponents.h"
 #include "ui/toast/Ca_Tips.h"
@@ -25,6 +27,11 @@ class FakeTimers : public ComponentBase<FakeTimers, Ca_BaseUI>, public IGameTime
 public:
     std::vector<int> wheelStarts;
     void startWheel(int leftTime) override { wheelStarts.push_back(leftTime); }
+};
+
+class NoRandomBonus : public ComponentBase<NoRandomBonus, Ca_BaseUI>, public IRandomRewards {
+public:
+    bool showRandomWardPanel() override { return false; }
 };
 
 inline const std::filesystem::path kScenes = std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes";
@@ -48,6 +55,7 @@ protected:
         registerVideoPlayer(registry, video, audio);
         registry.add<NotingPanel>("NotingPanel");
         registry.add<FakeTimers>("FakeTimers");
+        registry.add<NoRandomBonus>("NoRandomBonus");
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
         s.clock = &clock;
@@ -60,6 +68,8 @@ protected:
 
         nlohmann::json children = nlohmann::json::array();
         children.push_back({{"name", "Ca_GameController"}, {"components", {{{"class", "FakeTimers"}}}}});
+        children.push_back(
+            {{"name", "Ca_RandomRewards"}, {"active", false}, {"components", {{{"class", "NoRandomBonus"}}}}});
         for (const auto& name : namedPanels()) {
             if (std::find(prefabs.begin(), prefabs.end(), name + ".json") != prefabs.end()) continue;  // the real one
             children.push_back({{"name", name}, {"active", false}, {"components", {{{"class", "NotingPanel"}}}}});
