@@ -7,6 +7,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
+#include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "rewards/Ca_Daily.h"
