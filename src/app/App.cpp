@@ -9,6 +9,8 @@
 #include "app/AppClock.h"
 #include "app/ComponentSetup.h"
 #include "app/MainScenePreparation.h"
+#include "economy/EconomyComponents.h"
+#include "economy/PurchaseDesk.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,6 +27,7 @@
 #include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/audio/SdlAudioBackend.h"
 #include "platform/services/ads/DesktopAdService.h"
+#include "platform/services/purchases/DesktopPurchaseService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/device/DesktopDevice.h"
 #include "platform/services/http/CurlHttpClient.h"
@@ -54,6 +57,8 @@ struct App::Impl {
     std::unique_ptr<SpriteFolder> sprites;
     std::unique_ptr<NetworkManager> network;
     std::unique_ptr<DesktopAdService> ads;
+    std::unique_ptr<DesktopPurchaseService> purchases;
+    std::unique_ptr<PurchaseDesk> desk;
     std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<VideoBackend> clips;  // video clips; `video` is the window
     std::unique_ptr<SdlVideo> video;
@@ -167,7 +172,12 @@ bool App::startUp() {
     adOptions.failLoads = m.settings.adsFailLoad;
     adOptions.failDisplay = m.settings.adsFailDisplay;
     m.ads = std::make_unique<DesktopAdService>(*m.engine, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
-    registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, m.assetDir);
+    DesktopPurchaseService::Options purchaseOptions;
+    purchaseOptions.failPurchases = m.settings.purchasesFail;
+    m.purchases = std::make_unique<DesktopPurchaseService>(*m.engine, *m.loader, m.assetDir / "scenes" / "purchases",
+                                                           m.data->path(), *m.device, m.clock, purchaseOptions);
+    m.desk = std::make_unique<PurchaseDesk>(*m.purchases, m.settings.purchaseProducts);
+    registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, *m.desk, m.assetDir);
     m.registry.add("Load", [this] {
         return std::make_unique<Load>([this](const std::string& sceneName) -> std::shared_ptr<ScenePreparation> {
             Impl& mm = *impl_;
@@ -432,6 +442,7 @@ int App::run() {
     if (m.preparation && m.preparation->failed()) exitCode = 1;
     if (mainSceneShown()) {
         Log::info("main scene shown after " + std::to_string(m.frames) + " frames");
+        startEconomy(scene(), *m.desk);
         runStartLevel();
         if (options_.script) {
             ScriptRunner runner(*this);

@@ -15,7 +15,7 @@
 namespace lollan {
 
 void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video, AdService& ads,
-                            const std::filesystem::path& assetDir) {
+                            PurchaseDesk& purchases, const std::filesystem::path& assetDir) {
     registerCoreComponents(registry);
     registry.add<Gradient>("Gradient");
     registerVideoPlayer(registry, video, audio);
@@ -26,7 +26,7 @@ void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, Vi
     registerPlayComponents(registry);
     registerModesComponents(registry);
     registerRewardsComponents(registry);
-    registerEconomyComponents(registry);
+    registerEconomyComponents(registry, purchases);
 }
 
 }  // namespace lollan

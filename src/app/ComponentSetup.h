@@ -6,12 +6,14 @@ namespace lollan {
 class AdService;
 class AudioBackend;
 class ComponentRegistry;
+class PurchaseDesk;
 class VideoBackend;
 
 // Every component class a scene file may name. Each layer registers its own in one
 // call (registerXxxComponents) in ComponentSetup.cpp; the app's own come last. The
-// backends and the ad service must outlive every scene built from the registry.
+// backends, the ad service and the purchase desk must outlive every scene built from
+// the registry.
 void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video, AdService& ads,
-                            const std::filesystem::path& assetDir);
+                            PurchaseDesk& purchases, const std::filesystem::path& assetDir);
 
 }  // namespace lollan

@@ -131,6 +131,10 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         const auto doc = host_.dump(registry);
         std::ofstream out(file, std::ios::trunc);
         if (!(out << doc.dump(2) << '\n')) throw AutomationError("cannot write dump " + file);
+    } else if (name == "show" || name == "hide") {
+        // Opens or closes a node as a panel's navigation does, for screens no button reaches yet.
+        requireNode(textArg(arg, name.c_str()))->setActive(name == "show");
+        host_.runFrames(1);
     } else if (name == "expect_visible" || name == "expect_hidden") {
         const std::string& path = textArg(arg, name.c_str());
         Node* n = requireNode(path);

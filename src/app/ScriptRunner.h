@@ -13,6 +13,8 @@
 //   {"background":true|false}
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
+//   {"show":"path"}  {"hide":"path"}  make the node visible or hidden, as a panel's
+//                                     navigation does, then run a frame
 //   {"expect_visible":"path"}  {"expect_hidden":"path"}
 //   {"wait_visible":["path",seconds]}  {"wait_hidden":["path",seconds]}
 //                                     frames until it is so, failing after that much game time

@@ -29,16 +29,31 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         else if (key == "ApplovinRewardUnitId") text(ApplovinRewardUnitId);
         else if (key == "ApplovinBannerUnitId") text(ApplovinBannerUnitId);
         else if (key == "dataDir") text(dataDir);
-        else if (key == "isShowAD" || key == "fullscreen" || key == "adsFailLoad" || key == "adsFailDisplay") {
+        else if (key == "isShowAD" || key == "fullscreen" || key == "adsFailLoad" || key == "adsFailDisplay" ||
+                 key == "purchasesFail") {
             if (!value.is_boolean()) {
                 Log::warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
                 continue;
             }
-            bool& flag = key == "isShowAD"    ? isShowAD
-                         : key == "fullscreen" ? fullscreen
+            bool& flag = key == "isShowAD"     ? isShowAD
+                         : key == "fullscreen"  ? fullscreen
                          : key == "adsFailLoad" ? adsFailLoad
-                                                : adsFailDisplay;
+                         : key == "adsFailDisplay" ? adsFailDisplay
+                                                   : purchasesFail;
             flag = value.get<bool>();
+        } else if (key == "purchaseProducts") {
+            if (!value.is_object()) {
+                Log::warning("settings: " + source + ": \"purchaseProducts\" must be an object of pack names; ignored");
+                continue;
+            }
+            for (const auto& product : value.items()) {
+                if (product.value().is_string() && !product.value().get<std::string>().empty()) {
+                    purchaseProducts[product.key()] = product.value().get<std::string>();
+                } else {
+                    Log::warning("settings: " + source + ": the product of \"" + product.key() +
+                                 "\" must be non-empty text; ignored");
+                }
+            }
         } else if (key == "scale") {
             if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 8) {
                 Log::warning("settings: " + source + ": \"scale\" must be a number from 0 to 8; ignored");

@@ -6,6 +6,7 @@
 // dataURL (the default) the game sends nothing anywhere.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,11 @@ struct Settings {
     // The desktop ad simulation's failure switches.
     bool adsFailLoad = false;
     bool adsFailDisplay = false;
+    // The desktop purchase simulation's failure switch.
+    bool purchasesFail = false;
+    // The store's product id of each pack ("buy1000" ... "vip4"); a pack not named here
+    // is sold under its own name.
+    std::map<std::string, std::string> purchaseProducts;
 
     bool fullscreen = false;
     float scale = 0.0f;  // 0: fit the display

@@ -1,13 +1,38 @@
 #include "economy/EconomyComponents.h"
 
+#include "economy/Ca_Cash.h"
+#include "economy/Ca_Store.h"
+#include "economy/Ca_VIP.h"
+#include "economy/PurchaseDesk.h"
+#include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
-#include "ui/StandInPanel.h"
+#include "platform/core/scene/Scene.h"
 
 namespace lollan {
+namespace {
 
-void registerEconomyComponents(ComponentRegistry& registry) {
-    // Stand-ins until the store, VIP and cash-out land.
-    for (const char* panel : {"Ca_Store", "Ca_VIP", "Ca_Cash"}) registerStandInPanel(registry, panel);
+template <class T>
+T* panelOf(Node* canvas, const char* name) {
+    Node* n = canvas ? canvas->findChild(name) : nullptr;
+    T* panel = n ? n->getComponent<T>() : nullptr;
+    if (!panel) Log::error(std::string("economy: no panel \"") + name + "\" under Canvas");
+    return panel;
+}
+
+}  // namespace
+
+void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk) {
+    registry.add("Ca_Store", [&desk] { return std::make_unique<Ca_Store>(&desk); });
+    registry.add("Ca_VIP", [&desk] { return std::make_unique<Ca_VIP>(&desk); });
+    registry.add<Ca_Cash>("Ca_Cash");
+}
+
+void startEconomy(Scene& scene, PurchaseDesk& desk) {
+    desk.attach(&scene);
+    Node* canvas = scene.findRoot("Canvas");
+    if (auto* vip = panelOf<Ca_VIP>(canvas, "Ca_VIP")) vip->startDayWatch();
+    if (auto* cash = panelOf<Ca_Cash>(canvas, "Ca_Cash")) cash->resumePendingCashOuts();
+    desk.deliverPending();
 }
 
 }  // namespace lollan

@@ -1,11 +1,19 @@
 #pragma once
 // The economy's component classes for scene files (the rewarded-ad component registers
-// on its own, with its ad service: economy/ads/Ca_AdsHelp.h).
+// on its own, with its ad service: economy/ads/Ca_AdsHelp.h), and its start.
 namespace lollan {
 
 class ComponentRegistry;
+class PurchaseDesk;
+class Scene;
 
-// For now only stand-ins of the panels still to come: Ca_Store, Ca_VIP, Ca_Cash.
-void registerEconomyComponents(ComponentRegistry& registry);
+// Ca_Store, Ca_VIP and Ca_Cash; the store and VIP panels buy through `desk`, which
+// must outlive every scene built from the registry.
+void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk);
+
+// Once the main scene is up: the desk finds its panels there, the VIP days start being
+// recounted at each new day, cash-outs left unanswered are sent again, and purchases
+// the store still holds are delivered (and granted).
+void startEconomy(Scene& scene, PurchaseDesk& desk);
 
 }  // namespace lollan

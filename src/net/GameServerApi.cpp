@@ -41,7 +41,8 @@ std::string jsonTextValue(std::string_view text) {
 }
 
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
-    const std::string vip = info.vipLeftTime == 0 ? std::string() : now.addDays(info.vipLeftTime).format();
+    std::string vip;
+    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(info.vipLeftTime).format();
     std::string out = "{";
     textMember(out, "userId", info.userID);
     out += ',';
@@ -69,6 +70,10 @@ std::string userSyncParam(const BaseInfo& info) {
 }
 
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info) {
+    return cashParam(money, payPalCount, "tradeID123", info);
+}
+
+std::string cashParam(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info) {
     std::string out = "{";
     textMember(out, "userId", info.userID);
     out += ',';
@@ -78,7 +83,7 @@ std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& i
     out += ',';
     textMember(out, "payPalCount", payPalCount);
     out += ',';
-    textMember(out, "tradeID", "tradeID123");
+    textMember(out, "tradeID", tradeID);
     out += ',';
     textMember(out, "dealDes", "dealDes123");
     out += ',';
@@ -157,12 +162,17 @@ bool GameServerApi::sendUserSync(const BaseInfo& info) {
     });
 }
 
-bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
-                                TextCallback callback) {
+bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID,
+                                const BaseInfo& info, TextCallback callback) {
     const std::string& base = PublicLollan::dataURL;
     if (base.empty()) return false;
-    return send(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, info)),
+    return send(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
                 std::move(callback));
+}
+
+bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
+                                TextCallback callback) {
+    return sendCashOut(money, payPalCount, "tradeID123", info, std::move(callback));
 }
 
 bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,

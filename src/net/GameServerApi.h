@@ -24,11 +24,15 @@ inline constexpr std::string_view ORDER_PATH = "/GameOrder/addUpdateOrder?order=
 std::string jsonTextValue(std::string_view text);
 
 // {"userId":..,"userName":..,"hp":..,"diamond":..,"cash":..,"signNum":..,
-//  "timeNum":..,"vip":..,"moveAd":""}; "vip" is now + vipLeftTime days, or empty.
+//  "timeNum":..,"vip":..,"moveAd":""}; "vip" is the day VIP ends (vipEndDate), or
+//  now + vipLeftTime days for a record that has no end date yet, or empty.
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now);
 // As above at the game clock's now (PublicLollan::clock()).
 std::string userSyncParam(const BaseInfo& info);
-// `money` is the whole amount cashed out; `payPalCount` the account as typed.
+// `money` is the whole amount cashed out; `payPalCount` the account as typed;
+// `tradeID` names this one request, so the server keeps a repeat of it once.
+std::string cashParam(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info);
+// With the one trade id older games sent for every request ("tradeID123").
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info);
 std::string reportParam(std::string_view title, std::string_view contactInfo,
                         std::string_view report, const BaseInfo& info);
@@ -60,6 +64,8 @@ public:
 
     // The answer is logged as "网络请求返回数据:" + text.
     bool sendUserSync(const BaseInfo& info);
+    bool sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
+                     TextCallback callback);
     bool sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
                      TextCallback callback);
     bool sendReport(std::string_view title, std::string_view contactInfo, std::string_view report,

@@ -2,8 +2,7 @@
 
 #include "economy/ads/Ca_AdsHelp.h"
 #include "net/GameServerApi.h"
-#include "net/NetworkManager.h"
-#include "net/UrlText.h"
+#include "net/SentRequests.h"
 #include "platform/core/Log.h"
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/loader/ComponentSettings.h"
@@ -155,24 +154,8 @@ void Ca_GameController::registerAutomation(AutomationRegistry& registry) {
                                       {"AD_COUNTDOWN", AD_COUNTDOWN}};
     });
     registry.addDumpSection("sync", [] {
-        nlohmann::ordered_json requests = nlohmann::ordered_json::array();
-        std::size_t total = 0;
-        if (NetworkManager* network = NetworkManager::Instance()) {
-            for (const auto& address : network->sentAddresses()) {
-                const auto at = address.find(USER_SYNC_PATH);
-                if (at == std::string::npos) continue;
-                ++total;
-                const std::string json = percentDecode(std::string_view(address).substr(at + USER_SYNC_PATH.size()));
-                nlohmann::ordered_json entry{{"address", address}};
-                try {
-                    entry["basedata"] = nlohmann::ordered_json::parse(json);
-                } catch (const nlohmann::json::exception&) {
-                    entry["basedata"] = json;  // kept as text: the server would see it so
-                }
-                requests.push_back(std::move(entry));
-            }
-        }
-        return nlohmann::ordered_json{{"count", total}, {"requests", requests}};
+        const auto requests = sentRequests(USER_SYNC_PATH, "basedata");
+        return nlohmann::ordered_json{{"count", requests.size()}, {"requests", requests}};
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player record.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "state/RecordJson.h"
@@ -36,6 +37,10 @@ struct BaseInfo {
     bool isFirstOpenBox = true;
     int wheelLeftTime = 0;
     int lifeLeftTime = 0;
+    // The day VIP ends (midnight at its start); vipLeftTime is counted from it
+    // (state/VipDays.h). Unset until VIP is first bought; records from before
+    // this field start counting when the game first sees them.
+    std::optional<LocalDateTime> vipEndDate;
 
     friend bool operator==(const BaseInfo&, const BaseInfo&) = default;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
+#include "state/VipDays.h"
 
 namespace lollan {
 
@@ -86,7 +87,10 @@ void InitGame::boot() {
                      " is no land (0 to 4); the record starts in land " + std::to_string(land));
         info.value->theme = land;
     }
-    PublicLollan::baseInfo = info.value ? std::move(*info.value) : getDefaultInfo();
+    BaseInfo player = info.value ? std::move(*info.value) : getDefaultInfo();
+    // VIP days run out while the game is closed too.
+    refreshVipLeftTime(player, PublicLollan::clock().now());
+    PublicLollan::baseInfo = std::move(player);
     PublicLollan::lvList = list0.value ? std::move(*list0.value) : getDefaultStoryLvList();
     PublicLollan::lvList1 = list1.value ? std::move(*list1.value) : getDefaultStoryLvList();
     PublicLollan::lvList2 = list2.value ? std::move(*list2.value) : getDefaultStoryLvList();

@@ -97,6 +97,7 @@ void recordFields(F&& f, R&... v) {
     f("isFirstOpenBox", v.isFirstOpenBox...);
     f("wheelLeftTime", v.wheelLeftTime...);
     f("lifeLeftTime", v.lifeLeftTime...);
+    f("vipEndDate", v.vipEndDate...);
 }
 
 }  // namespace lollan

@@ -9,6 +9,7 @@
 // (for code that builds JSON trees) and appendJson, the direct text writer the
 // save store uses, since it rewrites large lists at every save.
 #include <array>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -31,6 +32,8 @@ void appendJson(std::string& out, double v);
 void appendJson(std::string& out, bool v);
 void appendJson(std::string& out, const std::string& v);
 void appendJson(std::string& out, const LocalDateTime& v);
+// A date-time that may be unset: null when it is.
+void appendJson(std::string& out, const std::optional<LocalDateTime>& v);
 
 template <class T>
 void appendJson(std::string& out, const std::vector<T>& list) {

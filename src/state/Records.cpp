@@ -32,6 +32,10 @@ struct TreeWriter {
         for (bool b : value) list.push_back(b);
         j[name] = std::move(list);
     }
+    void operator()(const char* name, const std::optional<LocalDateTime>& value) {
+        if (value) j[name] = *value;
+        else j[name] = nullptr;
+    }
 };
 
 struct TextWriter {
@@ -113,6 +117,12 @@ struct Salvager {
         }
     }
     void read(const std::string& field, const Json& v, LocalDateTime& out) const {
+        auto parsed = v.is_string() ? LocalDateTime::parse(v.template get_ref<const std::string&>()) : std::nullopt;
+        if (parsed) out = *parsed;
+        else note(field, v, "not a date-time; the default is kept");
+    }
+    // null was taken care of before: it leaves the date unset.
+    void read(const std::string& field, const Json& v, std::optional<LocalDateTime>& out) const {
         auto parsed = v.is_string() ? LocalDateTime::parse(v.template get_ref<const std::string&>()) : std::nullopt;
         if (parsed) out = *parsed;
         else note(field, v, "not a date-time; the default is kept");
@@ -220,6 +230,11 @@ void appendJson(std::string& out, const LocalDateTime& v) {
     out.push_back('"');
     out += v.format();
     out.push_back('"');
+}
+
+void appendJson(std::string& out, const std::optional<LocalDateTime>& v) {
+    if (v) appendJson(out, *v);
+    else out += "null";
 }
 
 #define LOLLAN_RECORD_JSON(Type)                                                         \

@@ -1,5 +1,6 @@
 #pragma once
 // Small conversions and picks shared by all panels.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -56,7 +57,8 @@ public:
 private:
     template <class T>
     static constexpr bool isPlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                                         std::is_same_v<T, std::string> || std::is_same_v<T, LocalDateTime>;
+                                         std::is_same_v<T, std::string> || std::is_same_v<T, LocalDateTime> ||
+                                         std::is_same_v<T, std::optional<LocalDateTime>>;
 
     template <class T>
     static T deepCopyRecord(const T& obj) {

@@ -82,6 +82,11 @@ TEST(GameServerPayloadTest, VipIsTheExpiryDateMonthFirst) {
     const auto json = nlohmann::json::parse(userSyncParam(info, kNow));
     EXPECT_EQ(json["vip"], "01/02/2027 22:15:00");
     EXPECT_EQ(json["cash"].dump(), "0.3");
+    // With an end date kept, that day is sent, whenever the sync goes out.
+    info.vipEndDate = LocalDateTime{2027, 1, 2, 0, 0, 0};
+    EXPECT_EQ(nlohmann::json::parse(userSyncParam(info, kNow.addSeconds(3600)))["vip"], "01/02/2027 00:00:00");
+    info.vipLeftTime = 0;
+    EXPECT_EQ(nlohmann::json::parse(userSyncParam(info, kNow))["vip"], "");
 }
 
 TEST(GameServerPayloadTest, TextValuesLoseBackslashesThenGetJsonEscapes) {
@@ -99,9 +104,12 @@ TEST(GameServerPayloadTest, CashOutTakesWholeTens) {
     EXPECT_EQ(cashOutAmount(-1.79769e307), -2147483640);
     EXPECT_EQ(cashOutAmount(1e300), 2147483640);
     EXPECT_EQ(cashOutAmount(std::nan("")), 0);
+    // Never more than the balance.
+    EXPECT_EQ(cashOutAmount(std::nextafter(30.0, 0.0)), 20);
     EXPECT_EQ(cashParam(30, "pay.me@example.com", ann()),
               R"({"userId":"dev-1","state":0,"exchangeMoney":30,"payPalCount":"pay.me@example.com",)"
               R"("tradeID":"tradeID123","dealDes":"dealDes123","operate":0})");
+    EXPECT_EQ(nlohmann::json::parse(cashParam(30, "a@b.c", "9b1f0c2e-trade", ann()))["tradeID"], "9b1f0c2e-trade");
 }
 
 TEST(GameServerPayloadTest, ReportAndOrders) {

@@ -48,7 +48,7 @@ TEST(Records, JsonMembersAreWrittenInTheRecordOrder) {
          {"userID", "userName", "hp", "diamond", "coin", "diarlyDays", "lastDiarlyDay",
           "lastWheelDay", "wheelNums", "lastRandomReward", "randomRewardNums", "vipLeftTime",
           "addTime_Prop", "sign_Prop", "isPausing", "theme", "themeUnlock", "MusicOpen",
-          "SoundOpen", "themeLogined", "isFirstOpenBox", "wheelLeftTime", "lifeLeftTime"}},
+          "SoundOpen", "themeLogined", "isFirstOpenBox", "wheelLeftTime", "lifeLeftTime", "vipEndDate"}},
         {BaseLvInfo(),
          {"index", "mode", "LvName", "words", "isLock", "bestTime", "lvStar", "targetLvNum",
           "ItemIdx", "GroupIdx", "LevelIdx", "isGetRewards"}},
@@ -72,7 +72,9 @@ TEST(Records, PlayerRecordTextHasDatesMonthFirstAndTypedValues) {
               "\"vipLeftTime\":0,\"addTime_Prop\":0,\"sign_Prop\":0,\"isPausing\":false,"
               "\"theme\":4,\"themeUnlock\":0,\"MusicOpen\":true,\"SoundOpen\":true,"
               "\"themeLogined\":[false,false,true,false,false],\"isFirstOpenBox\":true,"
-              "\"wheelLeftTime\":0,\"lifeLeftTime\":0}");
+              "\"wheelLeftTime\":0,\"lifeLeftTime\":0,\"vipEndDate\":null}");
+    info.vipEndDate = LocalDateTime{2027, 1, 4, 0, 0, 0};
+    EXPECT_NE(toJsonText(info).find("\"vipEndDate\":\"01/04/2027 00:00:00\"}"), std::string::npos);
 }
 
 TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {
@@ -132,6 +134,11 @@ TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
         // One flipped bit in a key: the member is named in the log, not silently lost.
         {R"({"diamont":999})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); }, "BASEINFO.diamont: not a member"},
         {R"({"hp":7,"userName":null})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 7); }, ""},
+        {R"({"vipEndDate":"02/29/2028 00:00:00"})",
+         [](const BaseInfo& i) { EXPECT_EQ(i.vipEndDate, (LocalDateTime{2028, 2, 29, 0, 0, 0})); }, ""},
+        {R"({"vipEndDate":null,"hp":3})", [](const BaseInfo& i) { EXPECT_FALSE(i.vipEndDate); }, ""},
+        {R"({"vipEndDate":"soon","hp":3})", [](const BaseInfo& i) { EXPECT_FALSE(i.vipEndDate); EXPECT_EQ(i.hp, 3); },
+         "BASEINFO.vipEndDate \"soon\": not a date-time"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

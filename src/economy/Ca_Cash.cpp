@@ -1,0 +1,230 @@
+#include "economy/Ca_Cash.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "net/GameServerApi.h"
+#include "net/NumberFormat.h"
+#include "platform/core/Device.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/LoadContext.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/widgets/InputField.h"
+#include "platform/core/widgets/Text.h"
+#include "state/Develop.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string newTradeId() {
+    if (Device* device = PublicLollan::device()) return device->newGuid();
+    return PublicLollan::random().guid();
+}
+
+}  // namespace
+
+Ca_Cash::Ca_Cash(const Ca_Cash& o)
+    : ComponentBase<Ca_Cash, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), closeBtn(o.closeBtn),
+      sureBtn1(o.sureBtn1), closeBtn1(o.closeBtn1), paypalCount(o.paypalCount), countMoneyTxt(o.countMoneyTxt),
+      container0(o.container0), container1(o.container1), tips(o.tips), dispatcher_(o.dispatcher_) {}
+
+void Ca_Cash::configure(ComponentSettings& s) {
+    s.readNode("sureBtn", sureBtn);
+    s.readNode("closeBtn", closeBtn);
+    s.readNode("sureBtn1", sureBtn1);
+    s.readNode("closeBtn1", closeBtn1);
+    s.readComponent("paypalCount", paypalCount);
+    s.readComponent("countMoneyTxt", countMoneyTxt);
+    s.readNode("container0", container0);
+    s.readNode("container1", container1);
+    s.readComponent("tips", tips);
+    // Answers come on network threads; the dispatcher is fixed for the scene's life.
+    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
+}
+
+void Ca_Cash::remapReferences(const CloneMap& map) {
+    for (Node** n : {&sureBtn, &closeBtn, &sureBtn1, &closeBtn1, &container0, &container1}) map.remap(*n);
+    map.remap(paypalCount);
+    map.remap(countMoneyTxt);
+    map.remap(tips);
+}
+
+void Ca_Cash::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_Cash::onShow() {
+    Ca_BaseUI::onShow();
+    updateCoinShow();
+}
+
+void Ca_Cash::updateCoinShow() {
+    const double coin = curBaseInfo->coin;
+    const int money = cashOutAmount(coin);
+    const bool enough = money >= kUnit;
+    if (container0) container0->setActive(!enough);
+    if (container1) container1->setActive(enough);
+    if (!enough) return;
+    if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
+    if (Node* label = sureBtn1 ? sureBtn1->findChild("Label") : nullptr) {
+        if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
+    }
+}
+
+void Ca_Cash::start() {
+    if (sureBtn) {
+        Develop::AddEventTrigger(*sureBtn, [this] {
+            hideSelf();
+            playClick();
+        });
+    }
+    for (Node* close : {closeBtn, closeBtn1}) {
+        if (!close) continue;
+        Develop::AddEventTrigger(*close, [this] {
+            hideSelf();
+            playBack();
+        });
+    }
+    if (sureBtn1) Develop::AddEventTrigger(*sureBtn1, [this] { confirmCashOut(); });
+}
+
+void Ca_Cash::confirmCashOut() {
+    BaseInfo& info = PublicLollan::baseInfo;
+    const std::string account = paypalCount ? trimmed(paypalCount->text()) : std::string();
+    const int money = cashOutAmount(info.coin);
+    if (PublicLollan::dataURL.empty()) {
+        Log::warning("Ca_Cash: no game server is set up; the cash-out is refused");
+        if (tips) tips->showTips("Cash-out needs the game server, which is not set up!", false);
+        playClick();
+        return;
+    }
+    if (account.empty()) {
+        if (tips) tips->showTips("Please enter your payment account!", false);
+        playClick();
+        return;
+    }
+    if (money < kUnit) {
+        updateCoinShow();
+        playClick();
+        return;
+    }
+    const CashOut request{newTradeId(), money, account};
+    auto pending = pendingCashOuts();
+    pending.push_back(request);
+    keepPending(pending);
+    info.coin -= money;
+    Log::info("支付到账户:" + account + ",请随后查询!!!");
+    // One write holds both the deduction and the request it pays for; unless it is on
+    // disk, nothing goes out.
+    saveBaseInfo(info);
+    Preferences* prefs = PublicLollan::preferences();
+    if (!prefs || prefs->isDirty()) {
+        Log::error("Ca_Cash: the cash-out could not be saved; it is not sent and the cash stays");
+        pending.pop_back();
+        keepPending(pending);
+        info.coin += money;
+        saveBaseInfo(info);
+        if (tips) tips->showTips("Cash-out failed, your cash is back. Please try again later!", false);
+        playClick();
+        return;
+    }
+    sendCashRequest(request);
+    playClick();
+    hideSelf();
+}
+
+void Ca_Cash::sendCashRequest(const CashOut& request) {
+    NetworkManager* network = NetworkManager::Instance();
+    if (!network || PublicLollan::dataURL.empty()) {
+        Log::warning("Ca_Cash: the cash-out " + request.tradeID + " cannot be sent now; it is sent at a later start");
+        return;
+    }
+    MainThreadDispatcher* dispatcher = dispatcher_ ? dispatcher_ : context().dispatcher;
+    auto onMain = life_.guard([this, id = request.tradeID](bool delivered) { answered(id, delivered); });
+    GameServerApi(*network).sendCashOut(request.money, request.account, request.tradeID, PublicLollan::baseInfo,
+                                        [dispatcher, onMain](const std::optional<std::string>& text) mutable {
+                                            const bool delivered = text.has_value();
+                                            dispatcher->post([onMain, delivered]() mutable { onMain(delivered); });
+                                        });
+}
+
+void Ca_Cash::answered(const std::string& tradeID, bool delivered) {
+    auto pending = pendingCashOuts();
+    auto it = std::find_if(pending.begin(), pending.end(), [&](const CashOut& c) { return c.tradeID == tradeID; });
+    if (it == pending.end()) return;
+    const CashOut request = *it;
+    pending.erase(it);
+    keepPending(pending);
+    BaseInfo& info = PublicLollan::baseInfo;
+    if (delivered) {
+        Log::info("Ca_Cash: the cash-out " + tradeID + " of " + std::to_string(request.money) + " reached the server");
+        if (Preferences* prefs = PublicLollan::preferences()) prefs->flush();
+        if (tips) tips->showTips("Staff is processing please wait!", false);
+        return;
+    }
+    Log::warning("Ca_Cash: the cash-out " + tradeID + " did not reach the server; " + std::to_string(request.money) +
+                 " goes back to the balance");
+    info.coin += request.money;
+    saveBaseInfo(info);
+    if (tips) tips->showTips("Cash-out failed, your cash is back. Please try again later!", false);
+}
+
+void Ca_Cash::resumePendingCashOuts() {
+    for (const CashOut& request : pendingCashOuts()) {
+        Log::info("Ca_Cash: the cash-out " + request.tradeID + " was never answered; sent again");
+        sendCashRequest(request);
+    }
+}
+
+std::vector<Ca_Cash::CashOut> Ca_Cash::pendingCashOuts() const {
+    std::vector<CashOut> list;
+    Preferences* prefs = PublicLollan::preferences();
+    const auto text = prefs ? prefs->find(kPendingKey) : std::nullopt;
+    if (!text) return list;
+    try {
+        for (const auto& c : nlohmann::json::parse(*text)) {
+            list.push_back({c.at("tradeID").get<std::string>(), c.at("money").get<int>(), c.at("account").get<std::string>()});
+        }
+    } catch (const nlohmann::json::exception& e) {
+        Log::error(std::string("Ca_Cash: the pending cash-outs do not read (") + e.what() + "); " + *text);
+    }
+    return list;
+}
+
+void Ca_Cash::keepPending(const std::vector<CashOut>& list) const {
+    Preferences* prefs = PublicLollan::preferences();
+    if (!prefs) return;
+    if (list.empty()) {
+        prefs->deleteKey(kPendingKey);
+        return;
+    }
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& c : list) out.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+    prefs->set(kPendingKey, out.dump());
+}
+
+void Ca_Cash::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("cashOut", [this] {
+        nlohmann::ordered_json pending = nlohmann::ordered_json::array();
+        for (const auto& c : pendingCashOuts()) {
+            pending.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+        }
+        return nlohmann::ordered_json{{"pending", pending}};
+    });
+}
+
+}  // namespace lollan

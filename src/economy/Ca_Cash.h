@@ -1,0 +1,79 @@
+#pragma once
+// Ca_Cash: cash-out of the cash balance, in whole tens, to a payment account the player
+// types. Below 10 it shows the not-enough view (container0); from 10 up the exchange
+// view (container1) with "balance->what stays".
+//
+// A cash-out asks the game server, so without a server address, or with no account
+// typed, it is refused with a toast and nothing changes. Otherwise the amount is taken
+// off and saved first, together with the request kept as pending (so a kill in between
+// can neither pay twice nor lose it), then the request goes out with its own trade id.
+// A 200 answer ends it ("Staff is processing please wait!"); any other outcome gives
+// the amount back, saved, with a toast that says so. Requests still pending at start
+// (the game ended before their answer) are sent again with the same trade id, which
+// the server keeps once.
+//
+// Script dump section "cashOut": the requests pending.
+#include <string>
+#include <vector>
+
+#include "platform/core/Automation.h"
+#include "platform/core/LifeToken.h"
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+
+class Ca_Tips;
+class InputField;
+class MainThreadDispatcher;
+class Text;
+
+class Ca_Cash : public ComponentBase<Ca_Cash, Ca_BaseUI>, public IAutomationProvider {
+public:
+    // The preference entry of the cash-outs sent and not yet answered.
+    static constexpr const char* kPendingKey = "PendingCashOuts";
+    static constexpr int kUnit = 10;
+
+    struct CashOut {
+        std::string tradeID;
+        int money = 0;
+        std::string account;
+    };
+
+    Node* sureBtn = nullptr;
+    Node* closeBtn = nullptr;
+    Node* sureBtn1 = nullptr;
+    Node* closeBtn1 = nullptr;
+    InputField* paypalCount = nullptr;
+    Text* countMoneyTxt = nullptr;
+    Node* container0 = nullptr;
+    Node* container1 = nullptr;
+    Ca_Tips* tips = nullptr;
+    BaseInfo* curBaseInfo = nullptr;
+
+    Ca_Cash() = default;
+    Ca_Cash(const Ca_Cash& other);
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void onShow() override;
+    void start() override;
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+    void registerAutomation(AutomationRegistry& registry) override;
+
+    void updateCoinShow();
+    // The exchange view's confirm button.
+    void confirmCashOut();
+    void sendCashRequest(const CashOut& request);
+    // Sends again every cash-out that was never answered (at start).
+    void resumePendingCashOuts();
+    std::vector<CashOut> pendingCashOuts() const;
+
+private:
+    void answered(const std::string& tradeID, bool delivered);
+    void keepPending(const std::vector<CashOut>& list) const;
+
+    MainThreadDispatcher* dispatcher_ = nullptr;  // taken from the scene at load
+    LifeToken life_;
+};
+
+}  // namespace lollan

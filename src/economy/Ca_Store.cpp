@@ -1,0 +1,218 @@
+#include "economy/Ca_Store.h"
+
+#include "economy/PurchaseDesk.h"
+#include "economy/ShopPacks.h"
+#include "economy/ads/Ca_AdsHelp.h"
+#include "net/GameServerApi.h"
+#include "net/SentRequests.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/widgets/Text.h"
+#include "state/Develop.h"
+#include "ui/SoundManager.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+namespace {
+
+void playPurchased() {
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("souyin", false);
+}
+
+}  // namespace
+
+Ca_Store::Ca_Store(const Ca_Store& o)
+    : ComponentBase<Ca_Store, Ca_BaseUI>(o), IAutomationProvider(o), backBtn(o.backBtn), HP(o.HP),
+      HPCover(o.HPCover), Diamond(o.Diamond), HP_txt(o.HP_txt), Diamond_txt(o.Diamond_txt), points(o.points),
+      imgs(o.imgs), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips), adHelp(o.adHelp), desk_(o.desk_) {}
+
+void Ca_Store::configure(ComponentSettings& s) {
+    s.readNode("backBtn", backBtn);
+    s.readNode("HP", HP);
+    s.readNode("HPCover", HPCover);
+    s.readNode("Diamond", Diamond);
+    s.readComponent("HP_txt", HP_txt);
+    s.readComponent("Diamond_txt", Diamond_txt);
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.readNode("point" + std::to_string(i + 1), points[i]);
+        s.readNode("img" + std::to_string(i + 1), imgs[i]);
+    }
+    s.readNode("restoreBtn", restoreBtn);
+    s.readNodeList("items", items);
+    s.readComponent("tips", tips);
+    s.readComponent("adHelp", adHelp);
+}
+
+void Ca_Store::remapReferences(const CloneMap& map) {
+    for (Node** n : {&backBtn, &HP, &HPCover, &Diamond, &restoreBtn}) map.remap(*n);
+    for (auto& n : points) map.remap(n);
+    for (auto& n : imgs) map.remap(n);
+    for (auto& n : items) map.remap(n);
+    map.remap(HP_txt);
+    map.remap(Diamond_txt);
+    map.remap(tips);
+    map.remap(adHelp);
+}
+
+void Ca_Store::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
+    if (HPCover) HPCover->setActive(baseInfo.hp < 99);
+    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
+    curBaseInfo = &baseInfo;
+}
+
+void Ca_Store::onShow() {
+    Ca_BaseUI::onShow();
+    const int theme = curBaseInfo->theme;
+    if (PublicLollan::isLand(theme) && curBaseInfo->themeLogined[std::size_t(theme)] && adHelp) adHelp->ShowBannerAd(false);
+    if (SoundManager* s = SoundManager::Instance()) {
+        if (s->curPlayMusicID != "shop") musicBefore_ = s->curPlayMusicID;
+        s->PlayMusic("shop");
+    }
+}
+
+void Ca_Store::onHide() {
+    if (adHelp) adHelp->HideBannerAd();
+    // Leaving the store leaves its music behind.
+    SoundManager* s = SoundManager::Instance();
+    if (s && s->curPlayMusicID == "shop" && !musicBefore_.empty()) s->PlayMusic(musicBefore_);
+}
+
+void Ca_Store::start() {
+    if (restoreBtn) {
+        Develop::AddEventTrigger(*restoreBtn, [this] {
+            Log::info("restoreBtn撤销事件");
+            if (desk_) {
+                desk_->restore([this](int granted) {
+                    if (granted == 0 && tips) tips->showTips("Nothing to restore", true);
+                });
+            }
+            playClick();
+        });
+    }
+    if (backBtn) {
+        Develop::AddEventTrigger(*backBtn, [this] {
+            Log::info("storyBtn点击事件");
+            hideSelf();
+            PublicLollan::baseInfo->isPausing = false;
+            playBack();
+        });
+    }
+    if (HP) {
+        Develop::AddEventTrigger(*HP, [this] {
+            curBaseInfo->isPausing = true;
+            showPanel("Ca_RecoverLife");
+            playClick();
+        });
+    }
+    if (Diamond) {
+        Develop::AddEventTrigger(*Diamond, [this] {
+            curBaseInfo->isPausing = true;
+            showPanel("Ca_Store");
+            playClick();
+        });
+    }
+    for (Node* dot : points) {
+        if (dot) Develop::AddEventTrigger(*dot, [this, dot] { clickPoint(*dot); });
+    }
+    initItems();
+}
+
+void Ca_Store::initItems() {
+    for (Node* item : items) {
+        if (!item) continue;
+        const auto type = offerNumber(item->name(), "item");
+        if (!type) {
+            Log::error("Ca_Store: the offer button \"" + item->path() + "\" has no offer number in its name");
+            continue;
+        }
+        Develop::AddEventTrigger(*item, [this, type = *type] {
+            buyItem(type);
+            playClick();
+        });
+    }
+}
+
+void Ca_Store::buyItem(int type) {
+    if (type >= 1 && type <= 3) {
+        const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, type - 1);
+        if (desk_ && pack) desk_->buy(pack->name);
+        else Log::error("Ca_Store: no purchase desk; the pack cannot be bought");
+    } else if (type >= 4 && type <= 7 && adHelp) {
+        const bool taken = adHelp->OnAdClick(life_.guard([this, type] { grantOffer(type); }), nullptr);
+        if (!taken && tips) tips->showTips("No ad is ready yet, please try again soon!", false);
+    }
+    saveBaseInfo(PublicLollan::baseInfo);
+}
+
+void Ca_Store::grantOffer(int type) {
+    BaseInfo& info = PublicLollan::baseInfo;
+    std::string toast;
+    switch (type) {
+        case 4: info.addTime_Prop += 1; toast = "time prop +1"; break;
+        case 5: info.sign_Prop += 1; toast = "sign prop +1"; break;
+        case 6: info.hp += 1; toast = "HP +1"; break;
+        default:
+            // The wheel may be opened again at once.
+            info.wheelLeftTime = 0;
+            info.wheelNums += 1;
+            toast = "Wheel +1";
+            break;
+    }
+    playPurchased();
+    if (tips) tips->showTips(toast, true);
+    saveBaseInfo(info);
+}
+
+void Ca_Store::buy1000() { grantPack(0); }
+void Ca_Store::buy3600() { grantPack(1); }
+void Ca_Store::buy10000() { grantPack(2); }
+
+void Ca_Store::grantPack(int pack) {
+    const ShopPack* p = findShopPack(ShopPackKind::Diamonds, pack);
+    ErrorType = pack;
+    BaseInfo& info = PublicLollan::baseInfo;
+    info.diamond += p->diamonds;
+    saveBaseInfo(info);
+    playPurchased();
+    if (tips) tips->showTips("Purchase sucess", true);
+    sendOrderRequest(p->diamonds, p->price, "", 1);
+}
+
+void Ca_Store::buyFail(int pack) {
+    if (tips) tips->showTips("fail", false);
+    const ShopPack* p = findShopPack(ShopPackKind::Diamonds, pack);
+    if (!p) return;
+    ErrorType = pack;
+    sendOrderRequest(p->diamonds, p->price, "", 0);
+}
+
+void Ca_Store::clickPoint(Node& dot) {
+    playClick();
+    for (Node* p : points) {
+        if (Node* mark = p ? p->findChild("Image") : nullptr) mark->setActive(false);
+    }
+    for (Node* img : imgs) {
+        if (img) img->setActive(false);
+    }
+    std::string number = dot.name();
+    std::erase(number, 'p');
+    if (Node* picture = node()->find("ImageAdv/Image" + number)) picture->setActive(true);
+    if (Node* mark = dot.findChild("Image")) mark->setActive(true);
+}
+
+void Ca_Store::sendOrderRequest(int num, double money, const std::string& payId, int state) {
+    if (desk_) desk_->sendOrder(diamondOrderItem(num), money, payId, state);
+}
+
+void Ca_Store::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("orders", [] {
+        return nlohmann::ordered_json{{"orders", sentRequests(ORDER_PATH, "order")},
+                                      {"cashOuts", sentRequests(CASH_OUT_PATH, "cash")}};
+    });
+    registry.addDumpSection("purchases", [this] { return desk_ ? desk_->dump() : nlohmann::ordered_json(); });
+}
+
+}  // namespace lollan

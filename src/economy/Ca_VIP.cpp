@@ -1,0 +1,127 @@
+#include "economy/Ca_VIP.h"
+
+#include "economy/PurchaseDesk.h"
+#include "economy/ShopPacks.h"
+#include "net/GameServerApi.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/SceneContext.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/time/TimerService.h"
+#include "platform/core/widgets/Text.h"
+#include "state/Develop.h"
+#include "state/VipDays.h"
+#include "ui/SoundManager.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+
+Ca_VIP::Ca_VIP(const Ca_VIP& o)
+    : ComponentBase<Ca_VIP, Ca_BaseUI>(o), back(o.back), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips),
+      daysTxt(o.daysTxt), desk_(o.desk_) {}
+
+void Ca_VIP::configure(ComponentSettings& s) {
+    s.readNode("back", back);
+    s.readNode("restoreBtn", restoreBtn);
+    s.readNodeList("items", items);
+    s.readComponent("tips", tips);
+    s.readComponent("daysTxt", daysTxt);
+}
+
+void Ca_VIP::remapReferences(const CloneMap& map) {
+    map.remap(back);
+    map.remap(restoreBtn);
+    for (auto& n : items) map.remap(n);
+    map.remap(tips);
+    map.remap(daysTxt);
+}
+
+void Ca_VIP::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+    if (daysTxt) {
+        const int left = baseInfo.vipLeftTime;
+        daysTxt->setText(left <= 0   ? "You are not a VIP yet"
+                         : left == 1 ? "VIP: last day today"
+                                     : "VIP: " + std::to_string(left) + " days left");
+    }
+}
+
+void Ca_VIP::start() {
+    if (back) {
+        Develop::AddEventTrigger(*back, [this] {
+            hideSelf();
+            playBack();
+        });
+    }
+    if (restoreBtn) {
+        Develop::AddEventTrigger(*restoreBtn, [this] {
+            Log::info("restoreBtn按钮点击");
+            if (desk_) {
+                desk_->restore([this](int granted) {
+                    if (granted == 0 && tips) tips->showTips("Nothing to restore", true);
+                });
+            }
+            playClick();
+        });
+    }
+    for (Node* item : items) {
+        if (!item) continue;
+        const auto n = offerNumber(item->name(), "Item");
+        if (!n) {
+            Log::error("Ca_VIP: the pack button \"" + item->path() + "\" has no pack number in its name");
+            continue;
+        }
+        Develop::AddEventTrigger(*item, [this, n = *n] { buyPack(n); });
+    }
+}
+
+void Ca_VIP::buyPack(int n) {
+    playClick();
+    const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
+    if (pack) sendOrderRequest(n, pack->price, "vip" + std::to_string(n), 0);
+    saveBaseInfo(PublicLollan::baseInfo);
+    if (pack && desk_) desk_->buy(pack->name);
+}
+
+void Ca_VIP::buy1() { grant(1); }
+void Ca_VIP::buy2() { grant(2); }
+void Ca_VIP::buy3() { grant(3); }
+void Ca_VIP::buy4() { grant(4); }
+
+void Ca_VIP::grant(int n) {
+    const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
+    BaseInfo& info = PublicLollan::baseInfo;
+    addVipDays(info, pack->vipDays, PublicLollan::clock().now());
+    info.diamond += pack->diamonds;
+    info.addTime_Prop += pack->timeProps;
+    info.sign_Prop += pack->hintProps;
+    saveBaseInfo(info);
+    if (tips) tips->showTips("Purchase sucess", true);
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("souyin", false);
+    sendOrderRequest(n, pack->price, "vip" + std::to_string(n), 1);
+}
+
+void Ca_VIP::buyFail() {
+    if (tips) tips->showTips("fail", false);
+}
+
+void Ca_VIP::sendOrderRequest(int num, double money, const std::string& payId, int state) {
+    if (desk_) desk_->sendOrder(vipOrderItem(num), money, payId, state);
+}
+
+void Ca_VIP::startDayWatch() {
+    watchedDay_ = PublicLollan::clock().now();
+    context().timers->start(kDayWatchTimer, 1.0, life_.guard([this] { dayWatch(); }));
+}
+
+void Ca_VIP::dayWatch() {
+    const LocalDateTime now = PublicLollan::clock().now();
+    if (now.sameDate(watchedDay_)) return;
+    watchedDay_ = now;
+    BaseInfo& info = PublicLollan::baseInfo;
+    if (refreshVipLeftTime(info, now)) saveBaseInfo(info);
+}
+
+}  // namespace lollan

@@ -1,0 +1,188 @@
+#include "economy/PurchaseDesk.h"
+
+#include "economy/Ca_Store.h"
+#include "economy/Ca_VIP.h"
+#include "net/GameServerApi.h"
+#include "net/NetworkManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/storage/Preferences.h"
+#include "state/PublicLollan.h"
+
+namespace lollan {
+
+PurchaseDesk::PurchaseDesk(PurchaseService& service, const std::map<std::string, std::string>& productIds)
+    : service_(service), productIds_(productIds) {
+    std::vector<ProductInfo> products;
+    for (const auto& pack : shopPacks()) products.push_back({productId(pack), pack.title, pack.priceText});
+    service_.setProducts(products);
+    listeners_.push_back(service_.onPurchased.addListener([this](const PurchaseRecord& r) { purchased(r); }));
+    listeners_.push_back(service_.onPurchaseFailed.addListener(
+        [this](const std::string& id, const std::string& reason) { failed(id, reason); }));
+    listeners_.push_back(service_.onRestored.addListener([this](const std::vector<std::string>&) {
+        auto done = std::move(restoreDone_);
+        restoreDone_ = nullptr;
+        if (done) done(restoredGrants_);
+    }));
+}
+
+PurchaseDesk::~PurchaseDesk() {
+    service_.onPurchased.removeListener(listeners_[0]);
+    service_.onPurchaseFailed.removeListener(listeners_[1]);
+    service_.onRestored.removeListener(listeners_[2]);
+}
+
+void PurchaseDesk::attach(Scene* scene) { scene_ = scene; }
+
+std::string PurchaseDesk::productId(const ShopPack& pack) const {
+    auto it = productIds_.find(pack.name);
+    return it == productIds_.end() || it->second.empty() ? std::string(pack.name) : it->second;
+}
+
+const ShopPack* PurchaseDesk::packOf(const std::string& id) const {
+    for (const auto& pack : shopPacks()) {
+        if (productId(pack) == id) return &pack;
+    }
+    return nullptr;
+}
+
+bool PurchaseDesk::buy(const std::string& packName) {
+    const ShopPack* pack = findShopPack(packName);
+    if (!pack) {
+        Log::error("purchases: no pack \"" + packName + "\" is sold");
+        return false;
+    }
+    if (service_.purchaseOpen()) {
+        Log::warning("purchases: " + packName + " asked for while another purchase is open");
+        return false;
+    }
+    service_.purchase(productId(*pack));
+    return true;
+}
+
+void PurchaseDesk::sendOrder(const std::string& item, double money, const std::string& payId, int state) {
+    if (PublicLollan::dataURL.empty()) return;
+    NetworkManager* network = NetworkManager::Instance();
+    if (!network) {
+        Log::warning("purchases: no network service; the order is not sent");
+        return;
+    }
+    GameServerApi(*network).sendOrder(PublicLollan::baseInfo, item, money, payId, payway(), state);
+}
+
+void PurchaseDesk::deliverPending() { service_.deliverPending(); }
+
+void PurchaseDesk::restore(std::function<void(int)> done) {
+    restoredGrants_ = 0;
+    restoreDone_ = std::move(done);
+    service_.restore();
+}
+
+Ca_Store* PurchaseDesk::store() const {
+    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
+    Node* n = canvas ? canvas->findChild("Ca_Store") : nullptr;
+    return n ? n->getComponent<Ca_Store>() : nullptr;
+}
+
+Ca_VIP* PurchaseDesk::vip() const {
+    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
+    Node* n = canvas ? canvas->findChild("Ca_VIP") : nullptr;
+    return n ? n->getComponent<Ca_VIP>() : nullptr;
+}
+
+const std::set<std::string>& PurchaseDesk::grantedIds() {
+    Preferences* prefs = PublicLollan::preferences();
+    if (prefs == loadedFrom_) return granted_;
+    loadedFrom_ = prefs;
+    granted_.clear();
+    grantedOrder_.clear();
+    const auto text = prefs ? prefs->find(kGrantedKey) : std::nullopt;
+    if (!text) return granted_;
+    try {
+        for (const auto& id : nlohmann::json::parse(*text)) {
+            const auto s = id.get<std::string>();
+            if (granted_.insert(s).second) grantedOrder_.push_back(s);
+        }
+    } catch (const nlohmann::json::exception& e) {
+        // Then a purchase still pending may be granted again; say so loudly.
+        Log::error(std::string("purchases: the granted transactions do not read (") + e.what() +
+                   "); pending purchases will be granted as new");
+    }
+    return granted_;
+}
+
+bool PurchaseDesk::granted(const std::string& transactionId) { return grantedIds().count(transactionId) != 0; }
+
+void PurchaseDesk::keepGranted() {
+    Preferences* prefs = PublicLollan::preferences();
+    if (!prefs) return;
+    prefs->set(kGrantedKey, nlohmann::json(grantedOrder_).dump());
+}
+
+void PurchaseDesk::purchased(const PurchaseRecord& record) {
+    if (granted(record.transactionId)) {
+        Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
+        service_.acknowledge(record.transactionId);
+        return;
+    }
+    const ShopPack* pack = packOf(record.productId);
+    Ca_Store* shop = pack && pack->kind == ShopPackKind::Diamonds ? store() : nullptr;
+    Ca_VIP* club = pack && pack->kind == ShopPackKind::Vip ? vip() : nullptr;
+    if (!shop && !club) {
+        Log::error("purchases: " + record.transactionId + " of \"" + record.productId +
+                   "\" has no pack or panel to grant it; it stays pending");
+        return;
+    }
+    // The id goes into the same write as the grant: neither is on disk without the other.
+    granted_.insert(record.transactionId);
+    grantedOrder_.push_back(record.transactionId);
+    keepGranted();
+    if (shop) {
+        switch (pack->number) {
+            case 0: shop->buy1000(); break;
+            case 1: shop->buy3600(); break;
+            default: shop->buy10000(); break;
+        }
+    } else {
+        switch (pack->number) {
+            case 1: club->buy1(); break;
+            case 2: club->buy2(); break;
+            case 3: club->buy3(); break;
+            default: club->buy4(); break;
+        }
+    }
+    ++restoredGrants_;
+    Preferences* prefs = PublicLollan::preferences();
+    if (prefs && prefs->flush()) {
+        service_.acknowledge(record.transactionId);
+    } else {
+        Log::error("purchases: the grant of " + record.transactionId +
+                   " is not on disk yet; it is acknowledged once it is, at a later start");
+    }
+}
+
+void PurchaseDesk::failed(const std::string& productId, const std::string& reason) {
+    Log::info("purchases: " + productId + " failed: " + reason);
+    const ShopPack* pack = packOf(productId);
+    if (!pack) {
+        Log::error("purchases: a failure for \"" + productId + "\", which no pack is");
+        return;
+    }
+    if (pack->kind == ShopPackKind::Diamonds) {
+        if (Ca_Store* shop = store()) shop->buyFail(pack->number);
+    } else if (Ca_VIP* club = vip()) {
+        club->buyFail();
+    }
+}
+
+nlohmann::ordered_json PurchaseDesk::dump() {
+    nlohmann::ordered_json pending = nlohmann::ordered_json::array();
+    for (const auto& p : service_.pending()) pending.push_back({{"productId", p.productId}, {"transactionId", p.transactionId}});
+    grantedIds();
+    return nlohmann::ordered_json{{"open", service_.purchaseOpen()},
+                                  {"payway", service_.payway()},
+                                  {"pending", pending},
+                                  {"granted", grantedOrder_}};
+}
+
+}  // namespace lollan

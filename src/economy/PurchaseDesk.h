@@ -1,0 +1,85 @@
+#pragma once
+// The game's side of the phone store: the one place purchases are started, granted and
+// acknowledged. The app makes one over its PurchaseService and hands it to the store
+// and VIP panels (registerEconomyComponents); startEconomy() points it at the scene.
+//
+// A purchase delivered by the service is granted to the global player record by the
+// panel that sells it (Ca_Store::buy1000 ... , Ca_VIP::buy1 ...), shown or not, even
+// at start before either panel was ever open. Each transaction is granted once: its id
+// joins the granted list, which is stored in the same write as the grant, and only
+// once that write is on disk is the transaction acknowledged. A delivery of a granted
+// id (the acknowledgement was lost) is only acknowledged; a purchase the game cannot
+// grant yet (no such pack, no panel) stays pending and comes again at the next start.
+// A failed purchase goes to the panel of the pack that failed.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/ShopPacks.h"
+#include "platform/services/purchases/PurchaseService.h"
+
+namespace lollan {
+
+class Ca_Store;
+class Ca_VIP;
+class Scene;
+
+class PurchaseDesk {
+public:
+    // The preference entry of the granted transaction ids.
+    static constexpr const char* kGrantedKey = "PurchaseGrants";
+
+    // `productIds` renames packs to the store's product ids ("buy1000" -> "..."); a pack
+    // not named keeps its own name. `service` must outlive the desk.
+    explicit PurchaseDesk(PurchaseService& service, const std::map<std::string, std::string>& productIds = {});
+    ~PurchaseDesk();
+    PurchaseDesk(const PurchaseDesk&) = delete;
+    PurchaseDesk& operator=(const PurchaseDesk&) = delete;
+
+    // Where the panels live ("Canvas/Ca_Store", "Canvas/Ca_VIP"); null detaches.
+    void attach(Scene* scene);
+
+    // Starts buying a pack; false (logged) for an unknown pack or while a purchase is open.
+    bool buy(const std::string& packName);
+    bool purchaseOpen() const { return service_.purchaseOpen(); }
+    // Every purchase the store still holds, delivered again (at start).
+    void deliverPending();
+    // Delivers what is pending, then `done` with the number of purchases granted by it.
+    void restore(std::function<void(int granted)> done);
+
+    std::string payway() const { return service_.payway(); }
+    // Reports an order to the game server with this service's payway; nothing without
+    // a server address. `state` 1 = granted, 0 = opened or failed.
+    void sendOrder(const std::string& item, double money, const std::string& payId, int state);
+    std::string productId(const ShopPack& pack) const;
+    bool granted(const std::string& transactionId);
+    PurchaseService& service() { return service_; }
+
+    // The dump section "purchases": open, payway, pending and granted transactions.
+    nlohmann::ordered_json dump();
+
+private:
+    void purchased(const PurchaseRecord& record);
+    void failed(const std::string& productId, const std::string& reason);
+    const ShopPack* packOf(const std::string& productId) const;
+    Ca_Store* store() const;
+    Ca_VIP* vip() const;
+    const std::set<std::string>& grantedIds();
+    void keepGranted();
+
+    PurchaseService& service_;
+    std::map<std::string, std::string> productIds_;
+    Scene* scene_ = nullptr;
+    const void* loadedFrom_ = nullptr;  // the preferences the granted ids were read from
+    std::set<std::string> granted_;
+    std::vector<std::string> grantedOrder_;  // as granted, for the dump
+    std::vector<int> listeners_;
+    std::function<void(int)> restoreDone_;
+    int restoredGrants_ = 0;
+};
+
+}  // namespace lollan

@@ -1,0 +1,71 @@
+// VIP days: counted from the stored end date, running out at midnight, across month
+// and year ends; records kept before the end date existed start counting at boot.
+#include <gtest/gtest.h>
+
+#include "state/StateFixture.h"
+#include "state/VipDays.h"
+
+namespace lollan::testing {
+namespace {
+
+LocalDateTime at(int y, int m, int d, int hh = 10) { return LocalDateTime{y, m, d, hh, 30, 0}; }
+
+TEST(VipDays, RunOutAtMidnightAcrossMonthAndYearEnds) {
+    struct Case {
+        LocalDateTime bought;
+        int days;
+        std::vector<std::pair<LocalDateTime, int>> later;  // when, days left then
+    } cases[] = {
+        {at(2026, 12, 28), 7,
+         {{at(2026, 12, 28, 23), 7}, {at(2026, 12, 29, 0), 6}, {at(2026, 12, 31), 4}, {at(2027, 1, 1), 3},
+          {at(2027, 1, 3, 23), 1}, {at(2027, 1, 4, 0), 0}, {at(2027, 2, 1), 0}}},
+        {at(2028, 2, 27), 3, {{at(2028, 2, 29), 1}, {at(2028, 3, 1), 0}}},  // leap day counted
+        {at(2027, 1, 31), 30, {{at(2027, 2, 28), 2}, {at(2027, 3, 2), 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought.format());
+        BaseInfo info(c.bought);
+        addVipDays(info, c.days, c.bought);
+        EXPECT_EQ(info.vipLeftTime, c.days);
+        for (const auto& [when, left] : c.later) {
+            refreshVipLeftTime(info, when);
+            EXPECT_EQ(info.vipLeftTime, left) << when.format();
+            EXPECT_EQ(PublicLollan::isVIP, left > 0);
+        }
+    }
+    PublicLollan::isVIP = false;
+}
+
+TEST(VipDays, PacksAddAfterWhatIsLeftAndStartFromTodayOnceRunOut) {
+    BaseInfo info(at(2026, 12, 30));
+    addVipDays(info, 7, at(2026, 12, 30));
+    addVipDays(info, 7, at(2026, 12, 30, 18));
+    EXPECT_EQ(info.vipLeftTime, 14);
+    EXPECT_EQ(info.vipEndDate, (LocalDateTime{2027, 1, 13, 0, 0, 0}));
+
+    // Long after it ran out, a new pack counts from that day, not from the old end.
+    addVipDays(info, 30, at(2027, 6, 1));
+    EXPECT_EQ(info.vipLeftTime, 30);
+    EXPECT_EQ(info.vipEndDate, (LocalDateTime{2027, 7, 1, 0, 0, 0}));
+    PublicLollan::isVIP = false;
+}
+
+class VipBoot : public StateFixture {};
+
+TEST_F(VipBoot, AnOldRecordStartsCountingItsDaysAtTheFirstStartAndTheyRunOutAfterwards) {
+    // A record saved before the end date existed: 5 days and no "vipEndDate".
+    writeSaveData(nlohmann::json{{"BASEINFO", R"({"hp":15,"vipLeftTime":5})"}}.dump());
+    boot();
+    EXPECT_EQ(PublicLollan::baseInfo->vipLeftTime, 5);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["vipEndDate"], "12/28/2026 00:00:00");
+    EXPECT_TRUE(PublicLollan::isVIP);
+
+    clock.set(LocalDateTime{2027, 1, 2, 9, 0, 0});
+    boot();
+    EXPECT_EQ(PublicLollan::baseInfo->vipLeftTime, 0);
+    EXPECT_EQ(storedSaveData()["BASEINFO"]["vipLeftTime"], 0);
+    EXPECT_FALSE(PublicLollan::isVIP);
+}
+
+}  // namespace
+}  // namespace lollan::testing
