@@ -29,6 +29,8 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+const char* const kGivenBack = "Cash-out failed, your cash is back. Please try again later!";
+
 std::string newTradeId() {
     if (Device* device = PublicLollan::device()) return device->newGuid();
     return PublicLollan::random().guid();
@@ -39,7 +41,8 @@ std::string newTradeId() {
 Ca_Cash::Ca_Cash(const Ca_Cash& o)
     : ComponentBase<Ca_Cash, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), closeBtn(o.closeBtn),
       sureBtn1(o.sureBtn1), closeBtn1(o.closeBtn1), paypalCount(o.paypalCount), countMoneyTxt(o.countMoneyTxt),
-      container0(o.container0), container1(o.container1), tips(o.tips), dispatcher_(o.dispatcher_) {}
+      container0(o.container0), container1(o.container1), tips(o.tips), balanceTxt(o.balanceTxt),
+      dispatcher_(o.dispatcher_) {}
 
 void Ca_Cash::configure(ComponentSettings& s) {
     s.readNode("sureBtn", sureBtn);
@@ -51,6 +54,7 @@ void Ca_Cash::configure(ComponentSettings& s) {
     s.readNode("container0", container0);
     s.readNode("container1", container1);
     s.readComponent("tips", tips);
+    s.readComponent("balanceTxt", balanceTxt);
     // Answers come on network threads; the dispatcher is fixed for the scene's life.
     if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
 }
@@ -60,6 +64,7 @@ void Ca_Cash::remapReferences(const CloneMap& map) {
     map.remap(paypalCount);
     map.remap(countMoneyTxt);
     map.remap(tips);
+    map.remap(balanceTxt);
 }
 
 void Ca_Cash::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
@@ -78,7 +83,10 @@ void Ca_Cash::updateCoinShow() {
     const bool enough = money >= kUnit;
     if (container0) container0->setActive(!enough);
     if (container1) container1->setActive(enough);
-    if (!enough) return;
+    if (!enough) {
+        if (balanceTxt) balanceTxt->setText("You have " + formatNumber(coin) + ". Cash-outs go in whole tens, from 10.");
+        return;
+    }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
     if (Node* label = sureBtn1 ? sureBtn1->findChild("Label") : nullptr) {
         if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
@@ -127,7 +135,6 @@ void Ca_Cash::confirmCashOut() {
     pending.push_back(request);
     keepPending(pending);
     info.coin -= money;
-    Log::info("支付到账户:" + account + ",请随后查询!!!");
     // One write holds both the deduction and the request it pays for; unless it is on
     // disk, nothing goes out.
     saveBaseInfo(info);
@@ -138,10 +145,11 @@ void Ca_Cash::confirmCashOut() {
         keepPending(pending);
         info.coin += money;
         saveBaseInfo(info);
-        if (tips) tips->showTips("Cash-out failed, your cash is back. Please try again later!", false);
+        if (tips) tips->showTips(kGivenBack, false);
         playClick();
         return;
     }
+    Log::info("支付到账户:" + account + ",请随后查询!!!");
     sendCashRequest(request);
     playClick();
     hideSelf();
@@ -180,7 +188,7 @@ void Ca_Cash::answered(const std::string& tradeID, bool delivered) {
                  " goes back to the balance");
     info.coin += request.money;
     saveBaseInfo(info);
-    if (tips) tips->showTips("Cash-out failed, your cash is back. Please try again later!", false);
+    if (tips) tips->showTips(kGivenBack, false);
 }
 
 void Ca_Cash::resumePendingCashOuts() {

@@ -49,6 +49,7 @@ public:
     Node* container1 = nullptr;
     Ca_Tips* tips = nullptr;
     BaseInfo* curBaseInfo = nullptr;
+    Text* balanceTxt = nullptr;  // the not-enough view's line: what the player has
 
     Ca_Cash() = default;
     Ca_Cash(const Ca_Cash& other);

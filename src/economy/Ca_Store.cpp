@@ -84,11 +84,7 @@ void Ca_Store::start() {
     if (restoreBtn) {
         Develop::AddEventTrigger(*restoreBtn, [this] {
             Log::info("restoreBtn撤销事件");
-            if (desk_) {
-                desk_->restore([this](int granted) {
-                    if (granted == 0 && tips) tips->showTips("Nothing to restore", true);
-                });
-            }
+            if (desk_) desk_->restore(tips);
             playClick();
         });
     }

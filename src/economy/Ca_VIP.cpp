@@ -58,11 +58,7 @@ void Ca_VIP::start() {
     if (restoreBtn) {
         Develop::AddEventTrigger(*restoreBtn, [this] {
             Log::info("restoreBtn按钮点击");
-            if (desk_) {
-                desk_->restore([this](int granted) {
-                    if (granted == 0 && tips) tips->showTips("Nothing to restore", true);
-                });
-            }
+            if (desk_) desk_->restore(tips);
             playClick();
         });
     }

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
+#include "ui/toast/Ca_Tips.h"
 #include "state/PublicLollan.h"
 
 namespace lollan {
@@ -20,9 +21,9 @@ PurchaseDesk::PurchaseDesk(PurchaseService& service, const std::map<std::string,
     listeners_.push_back(service_.onPurchaseFailed.addListener(
         [this](const std::string& id, const std::string& reason) { failed(id, reason); }));
     listeners_.push_back(service_.onRestored.addListener([this](const std::vector<std::string>&) {
-        auto done = std::move(restoreDone_);
-        restoreDone_ = nullptr;
-        if (done) done(restoredGrants_);
+        if (!restoring_) return;
+        restoring_ = false;
+        if (grants_ == restoreStart_ && restoreTips_) restoreTips_->showTips("Nothing to restore", true);
     }));
 }
 
@@ -72,9 +73,10 @@ void PurchaseDesk::sendOrder(const std::string& item, double money, const std::s
 
 void PurchaseDesk::deliverPending() { service_.deliverPending(); }
 
-void PurchaseDesk::restore(std::function<void(int)> done) {
-    restoredGrants_ = 0;
-    restoreDone_ = std::move(done);
+void PurchaseDesk::restore(Ca_Tips* tips) {
+    restoring_ = true;
+    restoreTips_ = tips;
+    restoreStart_ = grants_;
     service_.restore();
 }
 
@@ -151,7 +153,7 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
             default: club->buy4(); break;
         }
     }
-    ++restoredGrants_;
+    ++grants_;
     Preferences* prefs = PublicLollan::preferences();
     if (prefs && prefs->flush()) {
         service_.acknowledge(record.transactionId);

@@ -11,7 +11,6 @@
 // id (the acknowledgement was lost) is only acknowledged; a purchase the game cannot
 // grant yet (no such pack, no panel) stays pending and comes again at the next start.
 // A failed purchase goes to the panel of the pack that failed.
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +24,7 @@
 namespace lollan {
 
 class Ca_Store;
+class Ca_Tips;
 class Ca_VIP;
 class Scene;
 
@@ -48,8 +48,9 @@ public:
     bool purchaseOpen() const { return service_.purchaseOpen(); }
     // Every purchase the store still holds, delivered again (at start).
     void deliverPending();
-    // Delivers what is pending, then `done` with the number of purchases granted by it.
-    void restore(std::function<void(int granted)> done);
+    // The restore buttons: delivers what is pending (so it is granted now), and says so
+    // on `tips` when there was nothing.
+    void restore(Ca_Tips* tips);
 
     std::string payway() const { return service_.payway(); }
     // Reports an order to the game server with this service's payway; nothing without
@@ -78,8 +79,10 @@ private:
     std::set<std::string> granted_;
     std::vector<std::string> grantedOrder_;  // as granted, for the dump
     std::vector<int> listeners_;
-    std::function<void(int)> restoreDone_;
-    int restoredGrants_ = 0;
+    Ca_Tips* restoreTips_ = nullptr;
+    bool restoring_ = false;
+    int grants_ = 0;  // purchases granted, for what a restore found
+    int restoreStart_ = 0;
 };
 
 }  // namespace lollan

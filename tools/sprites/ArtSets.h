@@ -15,5 +15,10 @@ void landSprites(const Put& put);   // LandSprites.cpp: backgrounds, menu cards,
 void shellSprites(const Put& put);  // ShellSprites.cpp: toast icons, heart, test ad
 void rewardSprites(const Put& put); // RewardArt.cpp: gift icons, reward cards, sign-in track, prize wheel
 void frontDoorSprites(const Put& put);  // FrontDoorArt.cpp: menu, settings and lock icons
+void economySprites(const Put& put);  // EconomyArt.cpp: store, VIP, cash-out, test payment sheet
+
+// Six bars in the lands' accents inside a rounded box: the mark of a test picture
+// (the test ad, the test payment sheet).
+void testBars(Canvas& c, float x0, float y0, float x1, float y1, float radius);
 
 }  // namespace lollan::sprites

@@ -77,18 +77,6 @@ Canvas heart() {
     return c;
 }
 
-// Six bars in the lands' accents, the universal mark of a test picture.
-void testBars(Canvas& c, float x0, float y0, float x1, float y1, float radius) {
-    const char* bars[] = {"#ffffff", "#ffe066", "#5cc8ff", "#2dc326", "#ff3b57", "#9b7bff"};
-    const float bw = (x1 - x0) / 6;
-    const P mid{(x0 + x1) / 2, (y0 + y1) / 2};
-    const P half{(x1 - x0) / 2, (y1 - y0) / 2};
-    for (int i = 0; i < 6; ++i) {
-        const float a = x0 + bw * i;
-        c.fill([=](P p) { return std::max(sdRoundRect(p, mid, half, radius), std::max(a - p.x, p.x - (a + bw))); },
-               hex(bars[i], 0.92f), a - 1, y0 - 1, a + bw + 1, y1 + 1);
-    }
-}
 
 Canvas testAdCard() {
     Canvas c(620, 820);
@@ -130,6 +118,19 @@ Canvas testBanner() {
 }
 
 }  // namespace
+
+// Six bars in the lands' accents, the universal mark of a test picture.
+void testBars(Canvas& c, float x0, float y0, float x1, float y1, float radius) {
+    const char* bars[] = {"#ffffff", "#ffe066", "#5cc8ff", "#2dc326", "#ff3b57", "#9b7bff"};
+    const float bw = (x1 - x0) / 6;
+    const P mid{(x0 + x1) / 2, (y0 + y1) / 2};
+    const P half{(x1 - x0) / 2, (y1 - y0) / 2};
+    for (int i = 0; i < 6; ++i) {
+        const float a = x0 + bw * i;
+        c.fill([=](P p) { return std::max(sdRoundRect(p, mid, half, radius), std::max(a - p.x, p.x - (a + bw))); },
+               hex(bars[i], 0.92f), a - 1, y0 - 1, a + bw + 1, y1 + 1);
+    }
+}
 
 void shellSprites(const Put& put) {
     put(toastCard(), "tips/card");

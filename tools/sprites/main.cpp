@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     shellSprites(put);
     rewardSprites(put);
     frontDoorSprites(put);
+    economySprites(put);
     drawDialogueArt(put);
     std::printf("lollan_sprites: %d sprites in %s%s\n", written, out.string().c_str(), ok ? "" : " (with errors)");
     return ok ? 0 : 1;

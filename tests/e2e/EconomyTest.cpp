@@ -1,0 +1,126 @@
+// The store, VIP and cash-out of the real game, headless, through the desktop's
+// simulated store and ads, reporting to a game server on loopback.
+#include "app/GameFixture.h"
+#include "net/NetTestSupport.h"
+
+namespace lollan::test {
+namespace {
+
+class Economy : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        server.http().Get(R"(/Game\w+/\w+)", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.path == "/GameExchange/addUpdateExchange" && cashOutStatus != 200) {
+                res.status = cashOutStatus;
+                return;
+            }
+            res.set_content("ok", "text/plain");
+        });
+        server.start();
+    }
+    // A player who won some cash, stored as the game keeps it.
+    void givePlayerCash(double coin) {
+        std::filesystem::create_directories(data);
+        const nlohmann::json info{{"userID", "dev-e2e"}, {"userName", "Ann"}, {"hp", 15}, {"diamond", 360}, {"coin", coin}};
+        writeFile(data / "prefs.json", nlohmann::json{{"SaveData", nlohmann::json{{"BASEINFO", info.dump()}}.dump()}}.dump());
+    }
+    std::vector<nlohmann::json> received(const std::string& path, const std::string& param) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : server.requests().values()) {
+            if (r.path == path) out.push_back(nlohmann::json::parse(r.params.find(param)->second));
+        }
+        return out;
+    }
+    std::vector<std::string> serverArgs() { return {"--headless", "--server-url", server.base()}; }
+
+    LoopbackServer server;
+    int cashOutStatus = 200;
+};
+
+TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
+    const std::string dump = (root / "bought.json").string();
+    const GameRun run = runScript(R"({"show":"Canvas/Ca_Store"}
+{"click":"Canvas/Ca_Store/Ca_storeItems/item2"}
+{"expect_text":["TestPurchase/Card/Title","Test purchase — no money is charged"]}
+{"expect_text":["TestPurchase/Card/Product","3600 diamonds"]}
+{"purchase":"buy"}
+{"expect_hidden":"TestPurchase"}
+{"expect_text":["Canvas/Ca_Store/TopBar/Diamond/Diamond_txt","3960"]}
+{"wait":2}
+{"click":"Canvas/Ca_Store/Ca_storeItems/item4"}
+{"ad":"finish"}
+{"click":"Canvas/Ca_Store/TopBar/backBtn"}
+{"show":"Canvas/Ca_VIP"}
+{"click":"Canvas/Ca_VIP/Panel/Items/Item1"}
+{"purchase":"buy"}
+{"expect_text":["Canvas/Ca_VIP/Panel/daysTxt","VIP: 7 days left"]}
+{"dump":")" + dump + "\"}\n",
+                                  serverArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto doc = readJson(dump);
+    const auto& base = doc["PublicLollan"]["BASEINFO"];
+    EXPECT_EQ(base["diamond"], 360 + 3600 + 300);
+    EXPECT_EQ(base["addTime_Prop"], 10 + 1 + 2);
+    EXPECT_EQ(base["sign_Prop"], 10 + 2);
+    EXPECT_EQ(base["vipLeftTime"], 7);
+    EXPECT_TRUE(base["vipEndDate"].is_string());
+    EXPECT_EQ(doc["purchases"]["pending"], nlohmann::json::array());
+    EXPECT_EQ(doc["purchases"]["granted"].size(), 2u);
+    EXPECT_EQ(doc["toasts"].back(), (nlohmann::json{{"text", "Purchase sucess"}, {"good", true}}));
+
+    // The orders as the server got them: test purchases, granted; the VIP pack opened first.
+    ASSERT_TRUE(server.requests().waitFor(1));
+    std::vector<std::string> seen;
+    for (const auto& o : received("/GameOrder/addUpdateOrder", "order")) {
+        EXPECT_EQ(o["payway"], "test");
+        seen.push_back(o["item"].get<std::string>() + " " + std::to_string(o["state"].get<int>()));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3600钻石 1", "VIP1 0", "VIP1 1"}));
+    EXPECT_EQ(doc["orders"]["orders"].size(), 3u);
+
+    // A restart keeps all of it and grants nothing twice.
+    const std::string again = (root / "again.json").string();
+    const GameRun second = runScript("{\"dump\":\"" + again + "\"}\n", serverArgs());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(readJson(again)["PublicLollan"]["BASEINFO"]["diamond"], 360 + 3600 + 300);
+}
+
+TEST_F(Economy, ACashOutReachesTheServerOrComesBack) {
+    const struct {
+        int status;
+        double coinAfter;
+        const char* toast;
+    } cases[] = {{200, 7.5, "Staff is processing please wait!"},
+                 {500, 37.5, "Cash-out failed, your cash is back. Please try again later!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        cashOutStatus = c.status;
+        givePlayerCash(37.5);
+        const std::string dump = (root / "cash.json").string();
+        const GameRun run = runScript(R"({"show":"Canvas/Ca_Cash"}
+{"expect_text":["Canvas/Ca_Cash/container1/countMoneyTxt","37.5->7.5"]}
+{"click":"Canvas/Ca_Cash/container1/paypalCount"}
+{"type":"ann.pays@example.org"}
+{"click":"Canvas/Ca_Cash/container1/sureBtn1"}
+{"wait_visible":["Canvas/Ca_Tips",60]}
+{"dump":")" + dump + "\"}\n",
+                                      serverArgs());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto doc = readJson(dump);
+        EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), c.coinAfter);
+        EXPECT_EQ(doc["toasts"].back()["text"], c.toast);
+        EXPECT_EQ(doc["cashOut"]["pending"], nlohmann::json::array());
+        const auto cashOuts = received("/GameExchange/addUpdateExchange", "cash");
+        ASSERT_FALSE(cashOuts.empty());
+        EXPECT_EQ(cashOuts.back()["exchangeMoney"], 30);
+        EXPECT_EQ(cashOuts.back()["payPalCount"], "ann.pays@example.org");
+        EXPECT_EQ(cashOuts.back()["tradeID"].get<std::string>().size(), 36u);
+    }
+    const auto cashOuts = received("/GameExchange/addUpdateExchange", "cash");
+    ASSERT_EQ(cashOuts.size(), 2u);
+    EXPECT_NE(cashOuts[0]["tradeID"], cashOuts[1]["tradeID"]);
+}
+
+}  // namespace
+}  // namespace lollan::test
