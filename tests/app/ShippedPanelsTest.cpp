@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/ComponentSetup.h"
+#include "economy/PurchaseDesk.h"
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/anim/NodeAnimation.h"
@@ -14,6 +15,7 @@
 #include "platform/core/widgets/Text.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/services/video/NullVideoBackend.h"
 #include "play/Ca_GameController.h"
 #include "play/Ca_GameTheme.h"
@@ -45,6 +47,8 @@ struct ShippedScene : testing::StateFixture {
     NullAudioBackend audio;
     NullVideoBackend clips{kAssets};
     ScriptedAdService ads;
+    ScriptedPurchaseService purchases;
+    PurchaseDesk desk{purchases};
     ComponentRegistry registry;
     Engine engine;
     SpriteFolder sprites{kAssets};
@@ -52,7 +56,7 @@ struct ShippedScene : testing::StateFixture {
 
     ShippedScene() {
         boot();
-        registerGameComponents(registry, audio, clips, ads, kAssets);
+        registerGameComponents(registry, audio, clips, ads, desk, kAssets);
         Engine::Services services;
         services.sprites = &sprites;
         services.clock = &clock;
@@ -148,8 +152,10 @@ TEST_F(ShippedScene, EverySpriteTheScenesNameExists) {
     std::vector<Node*> trees{canvas};
     auto overlay = loader.loadNode(kAssets / "scenes/ads/TestAd.json", &engine.scene());
     auto banner = loader.loadNode(kAssets / "scenes/ads/TestBanner.json", &engine.scene());
+    auto sheet = loader.loadNode(kAssets / "scenes/purchases/TestPurchase.json", &engine.scene());
     trees.push_back(overlay.get());
     trees.push_back(banner.get());
+    trees.push_back(sheet.get());
     EXPECT_NE(overlay->findDescendant("Status"), nullptr);
     EXPECT_NE(overlay->find("Close/Label"), nullptr);
     for (Node* tree : trees) {

@@ -103,7 +103,7 @@ TEST_F(Economy, ACashOutReachesTheServerOrComesBack) {
 {"click":"Canvas/Ca_Cash/container1/paypalCount"}
 {"type":"ann.pays@example.org"}
 {"click":"Canvas/Ca_Cash/container1/sureBtn1"}
-{"wait_visible":["Canvas/Ca_Tips",60]}
+{"wait_log":["toast: ",20]}
 {"dump":")" + dump + "\"}\n",
                                       serverArgs());
         ASSERT_EQ(run.exitCode, 0) << run.err;
