@@ -3,7 +3,8 @@
 // global state. Keeps the screen awake, loads the save store and assigns the
 // seven persistent values from it, building the default content for whatever
 // the store lacks. Every assignment writes the store, so a first start leaves
-// all seven keys behind.
+// all seven keys behind. The player's VIP days are recounted for today first
+// (state/VipDays.h).
 //
 // Before the first write, a stored "SaveData" with unreadable parts (the whole
 // text, a value that is not its record or list, or a field of one that had to

@@ -112,7 +112,6 @@ protected:
         game.reset();
         NetworkManager::attach(nullptr);
         PublicLollan::dataURL.clear();
-        PublicLollan::isVIP = false;
     }
 
     // A new run of the game on the same data folder, store and network.

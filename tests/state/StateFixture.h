@@ -23,6 +23,7 @@ protected:
     ~StateFixture() override {
         PublicLollan::detach();
         PublicLollan::isTestMode = false;
+        PublicLollan::isVIP = false;  // a booted VIP record sets it
     }
 
     void restart() {

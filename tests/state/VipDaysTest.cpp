@@ -10,7 +10,10 @@ namespace {
 
 LocalDateTime at(int y, int m, int d, int hh = 10) { return LocalDateTime{y, m, d, hh, 30, 0}; }
 
-TEST(VipDays, RunOutAtMidnightAcrossMonthAndYearEnds) {
+// A fixture, so the VIP switch these set goes back after each.
+class VipDays : public StateFixture {};
+
+TEST_F(VipDays, DaysRunOutAtMidnightAcrossMonthAndYearEnds) {
     struct Case {
         LocalDateTime bought;
         int days;
@@ -33,10 +36,9 @@ TEST(VipDays, RunOutAtMidnightAcrossMonthAndYearEnds) {
             EXPECT_EQ(PublicLollan::isVIP, left > 0);
         }
     }
-    PublicLollan::isVIP = false;
 }
 
-TEST(VipDays, PacksAddAfterWhatIsLeftAndStartFromTodayOnceRunOut) {
+TEST_F(VipDays, PacksAddAfterWhatIsLeftAndStartFromTodayOnceRunOut) {
     BaseInfo info(at(2026, 12, 30));
     addVipDays(info, 7, at(2026, 12, 30));
     addVipDays(info, 7, at(2026, 12, 30, 18));
@@ -47,12 +49,9 @@ TEST(VipDays, PacksAddAfterWhatIsLeftAndStartFromTodayOnceRunOut) {
     addVipDays(info, 30, at(2027, 6, 1));
     EXPECT_EQ(info.vipLeftTime, 30);
     EXPECT_EQ(info.vipEndDate, (LocalDateTime{2027, 7, 1, 0, 0, 0}));
-    PublicLollan::isVIP = false;
 }
 
-class VipBoot : public StateFixture {};
-
-TEST_F(VipBoot, AnOldRecordStartsCountingItsDaysAtTheFirstStartAndTheyRunOutAfterwards) {
+TEST_F(VipDays, AnOldRecordStartsCountingItsDaysAtTheFirstStartAndTheyRunOutAfterwards) {
     // A record saved before the end date existed: 5 days and no "vipEndDate".
     writeSaveData(nlohmann::json{{"BASEINFO", R"({"hp":15,"vipLeftTime":5})"}}.dump());
     boot();
