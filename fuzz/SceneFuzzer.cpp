@@ -3,11 +3,13 @@
 // so the loader and the components' settings are what run.
 #include "FuzzSupport.h"
 #include "app/ComponentSetup.h"
+#include "economy/PurchaseDesk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/services/video/NullVideoBackend.h"
 
 using namespace lollan;
@@ -16,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static NullAudioBackend audio;
     static NullVideoBackend video;
     static ScriptedAdService ads;
+    static ScriptedPurchaseService purchases;
+    static PurchaseDesk desk(purchases);
     static ComponentRegistry registry = [] {
         ComponentRegistry r;
-        registerGameComponents(r, audio, video, ads, LOLLAN_ASSET_DIR);
+        registerGameComponents(r, audio, video, ads, desk, LOLLAN_ASSET_DIR);
         return r;
     }();
     nlohmann::json doc = parseBoundedJson(fuzz::text(data, size));
