@@ -19,10 +19,12 @@ protected:
         });
         server.start();
     }
-    // A player who won some cash, stored as the game keeps it.
+    // A returning player who won some cash and has seen every land's dialogue, stored as
+    // the game keeps it.
     void givePlayerCash(double coin) {
         std::filesystem::create_directories(data);
-        const nlohmann::json info{{"userID", "dev-e2e"}, {"userName", "Ann"}, {"hp", 15}, {"diamond", 360}, {"coin", coin}};
+        const nlohmann::json info{{"userID", "dev-e2e"}, {"userName", "Ann"}, {"hp", 15}, {"diamond", 360}, {"coin", coin},
+                                  {"themeLogined", {true, true, true, true, true}}};
         writeFile(data / "prefs.json", nlohmann::json{{"SaveData", nlohmann::json{{"BASEINFO", info.dump()}}.dump()}}.dump());
     }
     std::vector<nlohmann::json> received(const std::string& path, const std::string& param) {
@@ -40,7 +42,11 @@ protected:
 
 TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
     const std::string dump = (root / "bought.json").string();
-    const GameRun run = runScript(R"({"show":"Canvas/Ca_Store"}
+    // A first run to the main menu and through land 4's dialogue, then the mode menu's shop.
+    std::string script = firstRunLines();
+    for (int line = 0; line < 7; ++line) script += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
+    const GameRun run = runScript(script + R"({"expect_hidden":"Canvas/Ca_CommonMenu/Dialog"}
+{"click":"Canvas/Ca_Mode1Menu/Main/Shop"}
 {"click":"Canvas/Ca_Store/Ca_storeItems/item2"}
 {"expect_text":["TestPurchase/Card/Title","Test purchase — no money is charged"]}
 {"expect_text":["TestPurchase/Card/Product","3600 diamonds"]}
@@ -51,7 +57,7 @@ TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
 {"click":"Canvas/Ca_Store/Ca_storeItems/item4"}
 {"ad":"finish"}
 {"click":"Canvas/Ca_Store/TopBar/backBtn"}
-{"show":"Canvas/Ca_VIP"}
+{"click":"Canvas/Ca_CommonMenu/VIP"}
 {"click":"Canvas/Ca_VIP/Panel/Items/Item1"}
 {"purchase":"buy"}
 {"expect_text":["Canvas/Ca_VIP/Panel/daysTxt","VIP: 7 days left"]}
@@ -98,7 +104,9 @@ TEST_F(Economy, ACashOutReachesTheServerOrComesBack) {
         cashOutStatus = c.status;
         givePlayerCash(37.5);
         const std::string dump = (root / "cash.json").string();
-        const GameRun run = runScript(R"({"show":"Canvas/Ca_Cash"}
+        const GameRun run = runScript(R"({"click":"Canvas/Ca_StartMovie/skipBtn"}
+{"click":"Canvas/Ca_Daily//closeBtn"}
+{"click":"Canvas/Ca_CommonMenu/Coin"}
 {"expect_text":["Canvas/Ca_Cash/container1/countMoneyTxt","37.5->7.5"]}
 {"click":"Canvas/Ca_Cash/container1/paypalCount"}
 {"type":"ann.pays@example.org"}
