@@ -50,11 +50,12 @@ nlohmann::ordered_json Ca_SpinWheel::dumpState(const Ca_SpinWheel* wheel, const 
                                                const LocalDateTime& now) {
     const bool newDay = now.datesSince(info.lastWheelDay) > 0;
     nlohmann::ordered_json out{{"spinsLeft", newDay ? 3 : info.wheelNums}, {"cooldown", info.wheelLeftTime}};
-    out["lastPrize"] = wheel && wheel->lastPrize_ != kNoPrize ? nlohmann::ordered_json(wheel->lastPrize_)
-                                                               : nlohmann::ordered_json(nullptr);
-    out["finalRotation"] = wheel && wheel->spinWheelManager ? nlohmann::ordered_json(wheel->spinWheelManager->finalRotation)
-                                                            : nlohmann::ordered_json(nullptr);
-    out["spinning"] = wheel && wheel->spinWheelManager && wheel->spinWheelManager->IsWheelSpinning();
+    const SpinWheelManager* manager = wheel ? wheel->spinWheelManager : nullptr;
+    out["lastPrize"] = nullptr;
+    if (wheel && wheel->lastPrize_ != kNoPrize) out["lastPrize"] = wheel->lastPrize_;
+    out["finalRotation"] = nullptr;
+    if (manager) out["finalRotation"] = manager->finalRotation;
+    out["spinning"] = manager && manager->IsWheelSpinning();
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,6 +19,31 @@
 #include "ui/SoundManager.h"
 
 namespace lollan {
+
+namespace {
+
+// One slice of the scene settings; false for anything but the four keys of their types.
+bool readSlice(const nlohmann::json& j, SpinItem& item) {
+    if (!j.is_object()) return false;
+    for (const auto& [key, value] : j.items()) {
+        if (key == "text" && value.is_string()) {
+            item.text = value.get<std::string>();
+        } else if (key == "icon" && value.is_string()) {
+            item.icon = value.get<std::string>();
+        } else if (key == "chance" && value.is_number_integer()) {
+            const auto chance = value.get<std::int64_t>();
+            if (chance < std::numeric_limits<int>::min() || chance > std::numeric_limits<int>::max()) return false;
+            item.chance = int(chance);
+        } else if (key == "color" && value.is_string()) {
+            if (!Color::tryParseHtmlString(value.get<std::string>(), item.color)) return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 SpinWheelManager::SpinWheelManager(const SpinWheelManager& o)
     : ComponentBase<SpinWheelManager>(o), items(o.items), startButton(o.startButton),
@@ -35,14 +62,9 @@ void SpinWheelManager::configure(ComponentSettings& s) {
         if (!list->is_array()) s.fail("items", "must be a list of slices");
         items.clear();
         for (const auto& j : *list) {
-            if (!j.is_object()) s.fail("items", "each slice is an object");
             SpinItem item;
-            for (const auto& [key, value] : j.items()) {
-                if (key == "text" && value.is_string()) item.text = value.get<std::string>();
-                else if (key == "icon" && value.is_string()) item.icon = value.get<std::string>();
-                else if (key == "chance" && value.is_number_integer()) item.chance = value.get<int>();
-                else if (key == "color" && value.is_string() && Color::tryParseHtmlString(value.get<std::string>(), item.color)) {}
-                else s.fail("items", "slice key \"" + key + "\" is unknown or of the wrong type");
+            if (!readSlice(j, item)) {
+                s.fail("items", "a slice has \"text\", \"icon\", \"chance\" and \"color\" only: " + j.dump());
             }
             items.push_back(std::move(item));
         }
@@ -93,15 +115,19 @@ void SpinWheelManager::remapReferences(const CloneMap& map) {
 
 void SpinWheelManager::useEqualChancesIfUndrawable() {
     if (items.empty()) return;
-    int sum = 0;
+    std::int64_t sum = 0;
     bool negative = false;
     for (const auto& item : items) {
         negative = negative || item.chance < 0;
         sum += std::max(item.chance, 0);
     }
-    if (!negative && sum > 0) return;
-    Log::error(std::string(negative ? kNegativeChance : "Items chances are all 0.") +
-               " Every slice gets the same chance.");
+    // The draw adds the chances up in an int: a total past that cannot be drawn either.
+    const bool tooLarge = sum > std::numeric_limits<int>::max();
+    if (!negative && sum > 0 && !tooLarge) return;
+    const char* why = negative   ? kNegativeChance
+                      : tooLarge ? "Items chances add up past what a draw can count."
+                                 : "Items chances are all 0.";
+    Log::error(std::string(why) + " Every slice gets the same chance.");
     for (auto& item : items) item.chance = 1;
 }
 

@@ -134,7 +134,7 @@ TEST_F(RewardsRun, ThreeSpinsTenMinutesApartEachGrantingTheShownPrizeThenNoneUnt
         EXPECT_EQ(wheel["spinsLeft"], 3 - spin) << n;
         EXPECT_EQ(wheel["cooldown"].get<int>() > 0, spin < 3) << "the last spin of the day starts no cooldown";
         const auto& p = prizes[std::size_t(prize)];
-        EXPECT_EQ(granted["diamond"].get<int>() - before["diamond"].get<int>(), p[0]) << "spin " << n << " prize " << prize;
+        EXPECT_EQ(granted["diamond"].get<int>() - before["diamond"].get<int>(), p[0]) << n << ", prize " << prize;
         EXPECT_EQ(granted["addTime_Prop"].get<int>() - before["addTime_Prop"].get<int>(), p[1]) << n;
         EXPECT_EQ(granted["sign_Prop"].get<int>() - before["sign_Prop"].get<int>(), p[2]) << n;
     }
@@ -142,7 +142,8 @@ TEST_F(RewardsRun, ThreeSpinsTenMinutesApartEachGrantingTheShownPrizeThenNoneUnt
     auto toasts = toastTexts(spent);
     ASSERT_GE(toasts.size(), 3u);
     toasts.erase(toasts.begin(), toasts.end() - 3);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Wait for the countdown!", "Wait for the countdown!", "Not enough today!"}));
+    EXPECT_EQ(toasts,
+              (std::vector<std::string>{"Wait for the countdown!", "Wait for the countdown!", "Not enough today!"}));
     EXPECT_EQ(spent["PublicLollan"]["BASEINFO"]["wheelNums"], 0);
     const auto newYear = read("newyear.json");
     EXPECT_EQ(newYear["PublicLollan"]["BASEINFO"]["wheelNums"], 2);

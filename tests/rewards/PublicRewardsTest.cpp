@@ -73,7 +73,8 @@ TEST_F(Popup, FillsItsGiftAreaByKind) {
         {{0, 0.5}, false, false, "gift5", "$0.5", {}},
         {{0, 0.5}, true, false, "gift5", "$1", {}},
         {{100, 0.5}, true, false, "gift6", "", {{"gift6/money/Text", "$1"}, {"gift6/diamond/Text", "x200"}}},
-        {{300, 0, 2, 2}, false, false, "gift3", "", {{"gift3/Text", "x300"}, {"gift3/tip/Text", "x2"}, {"gift3/time/Text", "x2"}}},
+        {{300, 0, 2, 2}, false, false, "gift3", "",
+         {{"gift3/Text", "x300"}, {"gift3/tip/Text", "x2"}, {"gift3/time/Text", "x2"}}},
         {{150}, false, false, "gift1", "x150", {}},
         {{0, 0, 0, 4}, false, false, "gift0", "x4", {}},
         {{0, 0, 2}, false, false, "gift2", "x2", {}},
@@ -155,7 +156,8 @@ TEST_F(Popup, TheDumpShowsTheLastGrantTheSignInAndTheWheel) {
     popup->noteGrant(info(), was, true);
     clock.set(clock.now().addDays(1));  // a new date refills the wheel
     const auto after = section();
-    EXPECT_EQ(after["lastGrant"], nlohmann::ordered_json({{"kind", "DIAMOND"}, {"amounts", {100, 0, 0}}, {"doubled", true}}));
+    const nlohmann::ordered_json grant{{"kind", "DIAMOND"}, {"amounts", {100, 0, 0}}, {"doubled", true}};
+    EXPECT_EQ(after["lastGrant"], grant);
     EXPECT_EQ(after["daily"]["diarlyDays"], 1);
     EXPECT_EQ(after["wheel"]["spinsLeft"], 3);
 }

@@ -34,7 +34,9 @@ class RewardsFixture : protected ScriptedAds, public ShellFixture {
 protected:
     RewardsFixture() {
         using T = SoundManager::SoundType;
-        for (const char* id : {"changePos", "star3"}) sound->soundInfos.push_back({id, "sounds/x.ogg", T::SoundEffect, false, 1.0f});
+        for (const char* id : {"changePos", "star3"}) {
+            sound->soundInfos.push_back({id, "sounds/x.ogg", T::SoundEffect, false, 1.0f});
+        }
         sound->soundInfos.push_back({"WheelDialy", "sounds/m.ogg", T::Music, false, 1.0f});
         registerCoreComponents(registry);
         registerUiComponents(registry);

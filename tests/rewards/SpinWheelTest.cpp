@@ -184,7 +184,9 @@ TEST_F(Wheel, TheDesignTimeBuilderLaysOutOneSlicePinAndLabelPerItem) {
 
     w->items[5].chance = 1;
     w->AutoGenerateSpin();
-    for (const char* group : {"slices", "spaces", "pins", "items"}) ASSERT_NE(parent->findChild(group), nullptr) << group;
+    for (const char* group : {"slices", "spaces", "pins", "items"}) {
+        ASSERT_NE(parent->findChild(group), nullptr) << group;
+    }
     EXPECT_EQ(parent->findChild("slices")->childCount(), 8u);
     EXPECT_FLOAT_EQ(parent->find("slices/slice 3")->rotation(), 180.0f);
     EXPECT_FLOAT_EQ(parent->find("slices/slice 3")->getComponent<Image>()->fillAmount(), 0.125f);
@@ -192,7 +194,8 @@ TEST_F(Wheel, TheDesignTimeBuilderLaysOutOneSlicePinAndLabelPerItem) {
     EXPECT_FLOAT_EQ(parent->find("pins/pin 1/image")->anchoredPosition().y, 255.0f);
     // Item i faces the middle of slice i: 90 + 22.5 + 45 i.
     EXPECT_FLOAT_EQ(parent->find("items/item 2")->rotation(), 202.5f);
-    EXPECT_EQ(parent->find("items/item 2/item text 2")->getComponent<Text>()->text(), "item 2") << "an empty text is named";
+    EXPECT_EQ(parent->find("items/item 2/item text 2")->getComponent<Text>()->text(), "item 2")
+        << "an empty text is named";
     EXPECT_EQ(parent->find("items/item 4/item text 4")->getComponent<Text>()->text(), "p4");
     EXPECT_EQ(parent->find("items/item 4/item icon 4")->getComponent<Image>()->sprite, "wheel/face");
     // Built again, it replaces what it built before.
