@@ -43,6 +43,31 @@ TEST_F(Bonus, APressIsTakenOnlyWhenTheBonusCanReallyComeUp) {
     EXPECT_TRUE(bonus->node()->activeSelf());
 }
 
+TEST_F(Bonus, UnderAScriptItTakesNoPressUntilTheScriptAsks) {
+    always();
+    AutomationRegistry registry;
+    bonus->registerAutomation(registry);
+    EXPECT_FALSE(bonus->showRandomWardPanel()) << "a script's menu taps do what they say";
+    const auto* command = registry.command("random_bonus");
+    ASSERT_NE(command, nullptr);
+    struct NoDriver : AutomationDriver {
+        Scene& scene() override { throw AutomationError("unused"); }
+        void runFrames(int) override {}
+        void press(Vec2) override {}
+        void moveTo(Vec2) override {}
+        void release(Vec2) override {}
+    } driver;
+    (*command)("drawn", driver);
+    EXPECT_TRUE(bonus->showRandomWardPanel());
+    ads.finish();
+    bonus->registerAutomation(registry);  // asked again before every line: the choice stays
+    EXPECT_TRUE(bonus->showRandomWardPanel());
+    ads.finish();
+    (*command)("never", driver);
+    EXPECT_FALSE(bonus->showRandomWardPanel());
+    EXPECT_THROW((*command)("sometimes", driver), AutomationError);
+}
+
 TEST_F(Bonus, OneInTenPressesIsDrawn) {
     int taken = 0;
     for (int r = 0; r < 1000; ++r) {
