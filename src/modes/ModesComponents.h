@@ -4,9 +4,10 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// The settings panel and its pages (Ca_Setting, Ca_Music, Ca_ChangeName, Ca_ConnectUs,
-// Ca_AboutUs, Ca_PrivacyPolicy), and stand-ins of the panels still to come:
-// Ca_StoryPanel, Ca_Free1Panel, Ca_UnlockLandMovie, Ca_RecoverLife.
+// The story map Ca_StoryPanel with its StroyBinder, free mode Ca_Free1Panel with its
+// LvMsg, the lives panel Ca_RecoverLife, the settings panel and its pages (Ca_Setting,
+// Ca_Music, Ca_ChangeName, Ca_ConnectUs, Ca_AboutUs, Ca_PrivacyPolicy), and a stand-in
+// of the panel still to come: Ca_UnlockLandMovie.
 void registerModesComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

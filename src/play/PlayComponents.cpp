@@ -2,18 +2,32 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "play/Ca_GameController.h"
+#include "play/Ca_GameOverMovie.h"
+#include "play/Ca_GameStartMovie.h"
 #include "play/Ca_GameTheme.h"
-#include "ui/StandInPanel.h"
+#include "play/Ca_Gaming.h"
+#include "play/Ca_PauseSetting.h"
+#include "play/RewardsStandIn.h"
+#include "play/effects/Ca_GamingMovie.h"
+#include "play/effects/FrameAnimation.h"
+#include "play/effects/StarSound.h"
 
 namespace lollan {
 
 void registerPlayComponents(ComponentRegistry& registry) {
     registry.add<Ca_GameController>("Ca_GameController");
     registry.add<Ca_GameTheme>("Ca_GameTheme");
-    // Stand-ins until level play lands.
-    for (const char* panel : {"Ca_Gaming", "Ca_GameStartMovie", "Ca_PauseSetting", "Ca_GameOverMovie"}) {
-        registerStandInPanel(registry, panel);
-    }
+    registry.add<Ca_Gaming>("Ca_Gaming");
+    registry.add<Ca_GameStartMovie>("Ca_GameStartMovie");
+    registry.add<Ca_PauseSetting>("Ca_PauseSetting");
+    registry.add<Ca_GameOverMovie>("Ca_GameOverMovie");
+    registry.add<Ca_GamingMovie>("Ca_GamingMovie");
+    registry.add<FrameParentAnimation>("FrameParentAnimation");
+    registry.add<FrameAnimation>("FrameAnimation");
+    registry.add<RoleCue>("RoleCue");
+    registry.add<StarSound>("StarSound");
+    // Until the rewards panel is built, its prefab carries this way back.
+    registry.add<RewardsStandIn>("RewardsStandIn");
 }
 
 }  // namespace lollan

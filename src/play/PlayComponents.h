@@ -4,8 +4,10 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// Ca_GameController, Ca_GameTheme, and the stand-ins of the level screens still to
-// come: Ca_Gaming, Ca_GameStartMovie, Ca_PauseSetting, Ca_GameOverMovie.
+// Ca_GameController, Ca_GameTheme, the level screens Ca_Gaming, Ca_GameStartMovie,
+// Ca_PauseSetting and Ca_GameOverMovie, and their effects Ca_GamingMovie,
+// FrameParentAnimation, FrameAnimation, RoleCue and StarSound; RewardsStandIn, the way
+// back from the rewards panel's stand-in.
 void registerPlayComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -16,6 +16,7 @@ void shellSprites(const Put& put);  // ShellSprites.cpp: toast icons, heart, tes
 void rewardSprites(const Put& put); // RewardArt.cpp: gift icons, reward cards, sign-in track, prize wheel
 void frontDoorSprites(const Put& put);  // FrontDoorArt.cpp: menu, settings and lock icons
 void economySprites(const Put& put);  // EconomyArt.cpp: store, VIP, cash-out, test payment sheet
+void levelPlaySprites(const Put& put);  // LevelPlaySprites.cpp: level screen, praise, role, maps
 
 // Six bars in the lands' accents inside a rounded box: the mark of a test picture
 // (the test ad, the test payment sheet).

@@ -7,6 +7,7 @@
 
 #include "ArtSets.h"
 #include "Palette.h"
+#include "Shapes.h"
 
 namespace lollan::sprites {
 namespace {
@@ -14,17 +15,6 @@ namespace {
 const Land& dark() { return kLands[0]; }
 const Land& magma() { return kLands[2]; }
 const Land& sweet() { return kLands[3]; }
-
-// A round badge with a soft drop shadow and a light rim.
-void badge(Canvas& c, Rgba base) {
-    const float s = float(c.width());
-    const P mid{s / 2, s / 2};
-    c.fill([=](P p) { return sdCircle(p, {mid.x, mid.y + 3}, s / 2 - 4); }, black(0.28f));
-    c.fill([=](P p) { return sdCircle(p, mid, s / 2 - 5); }, white(0.9f));
-    c.fill([=](P p) { return sdCircle(p, mid, s / 2 - 10); },
-           vgradient(10, s - 10, mix(base, white(), 0.25f), mix(base, black(), 0.15f)));
-    c.fill([=](P p) { return std::max(sdCircle(p, mid, s / 2 - 14), p.y - s * 0.42f); }, white(0.16f));
-}
 
 Canvas goodNews() {
     Canvas c(96, 96);
@@ -55,14 +45,6 @@ Canvas toastCard() {
            vgradient(16, h - 16, mix(dark().accent, dark().title, 0.35f), dark().slider));
     c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 12, h / 2 - 16}, 46), p.y - h * 0.42f); }, white(0.1f));
     return c;
-}
-
-float sdHeart(P p, P c, float s) {
-    // Two lobes and a point, in units of s.
-    const float l = sdCircle(p, {c.x - 0.26f * s, c.y - 0.12f * s}, 0.3f * s);
-    const float r = sdCircle(p, {c.x + 0.26f * s, c.y - 0.12f * s}, 0.3f * s);
-    const std::vector<P> tip{{c.x - 0.53f * s, c.y - 0.02f * s}, {c.x + 0.53f * s, c.y - 0.02f * s}, {c.x, c.y + 0.5f * s}};
-    return std::min({l, r, sdPolygon(p, tip) - 0.02f * s});
 }
 
 Canvas heart() {

@@ -1,9 +1,12 @@
 #include "puzzle/screen/ScreenManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 
 namespace lollan {
+
+void ScreenManager::configure(ComponentSettings& s) { s.read("bringToFront", bringToFront); }
 
 bool ScreenManager::Show(const std::string& screenName) {
     // The screens are the manager's own node and its siblings (the panels of the canvas).
@@ -14,7 +17,7 @@ bool ScreenManager::Show(const std::string& screenName) {
         return false;
     }
     target->setActive(true);
-    target->setAsLastSibling();
+    if (bringToFront) target->setAsLastSibling();
     current_ = screenName;
     onSwitchingScreens.invoke(current_);
     return true;

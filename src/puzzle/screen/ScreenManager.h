@@ -1,5 +1,7 @@
 #pragma once
-// Shows a named screen: its own node or a sibling panel, brought to the front.
+// Shows a named screen: its own node or a sibling panel, brought to the front unless
+// the layout keeps the panels' order ("bringToFront": false, so panels placed above
+// the screen, such as a level's head-up display, stay above it).
 #include <string>
 
 #include "platform/core/scene/Component.h"
@@ -9,12 +11,16 @@ namespace lollan {
 
 class ScreenManager : public ComponentBase<ScreenManager> {
 public:
+    bool bringToFront = true;
+
     // Fired with the name of the screen now shown.
     Signal<const std::string&> onSwitchingScreens;
 
     // Shows the child of that name; false (logged) when there is none.
     bool Show(const std::string& screenName);
     const std::string& CurrentScreen() const { return current_; }
+
+    void configure(ComponentSettings& s) override;
 
 private:
     std::string current_;

@@ -19,6 +19,10 @@ std::size_t EventTrigger::count(EventTriggerType type) const {
         std::count_if(entries_.begin(), entries_.end(), [type](const auto& e) { return e->type == type; }));
 }
 
+bool EventTrigger::takesDrag() const {
+    return count(EventTriggerType::BeginDrag) + count(EventTriggerType::Drag) + count(EventTriggerType::EndDrag) > 0;
+}
+
 void EventTrigger::invoke(EventTriggerType type, PointerEventData& e) {
     if (!isActiveAndEnabled()) return;
     const auto snapshot = entries_;

@@ -36,6 +36,8 @@ public:
     void invoke(EventTriggerType type, PointerEventData& e);
 
     bool catchesPointer() const override { return true; }
+    // Only a trigger with drag entries keeps a drag; else a scroll view above it scrolls.
+    bool takesDrag() const override;
     void onPointerDown(PointerEventData& e) override { invoke(EventTriggerType::PointerDown, e); }
     void onPointerUp(PointerEventData& e) override { invoke(EventTriggerType::PointerUp, e); }
     void onPointerClick(PointerEventData& e) override { invoke(EventTriggerType::PointerClick, e); }

@@ -1,5 +1,7 @@
 #include "platform/core/input/InputRouter.h"
 
+#include <type_traits>
+
 #include "platform/core/input/PointerHandlers.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/RectMask.h"
@@ -10,7 +12,13 @@ namespace {
 template <class I>
 bool handles(const Node& n) {
     for (Component* c : n.components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
+        if (!c->isActiveAndEnabled()) continue;
+        auto* h = dynamic_cast<I*>(c);
+        if constexpr (std::is_same_v<I, IDragHandler>) {
+            if (h && h->takesDrag()) return true;
+        } else {
+            if (h) return true;
+        }
     }
     return false;
 }

@@ -40,6 +40,8 @@ class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void onDrag(PointerEventData& e) = 0;
+    // False lets the drag go on up to a parent (a scroll view under a tappable node).
+    virtual bool takesDrag() const { return true; }
 };
 class IEndDragHandler {
 public:

@@ -141,6 +141,38 @@ TEST_F(Routing, DraggingAScrollViewCancelsTheButtonClickAndScrollsWithinBounds) 
     EXPECT_EQ(clicks, (std::vector<std::string>{"item"}));
 }
 
+TEST_F(Routing, AClickTriggerInsideAScrollViewLetsTheDragScrollUnlessItWantsDrags) {
+    Node* view = canvas->createChild("Scroll");
+    view->setSizeDelta({300, 300});
+    auto* sv = view->addComponent<ScrollView>();
+    view->addComponent<Image>();
+    Node* content = view->createChild("Content");
+    content->setAnchors({0, 1}, {1, 1});
+    content->setPivot({0.5f, 1});
+    content->setSizeDelta({0, 900});
+    sv->content = content;
+    scene.update(0);
+    Node* item = content->createChild("item");
+    item->setAnchors({0.5f, 1}, {0.5f, 1});
+    item->setAnchoredPosition({0, -50});
+    item->setSizeDelta({200, 80});
+    auto& trigger = EventTrigger::of(*item);
+    trigger.add(EventTriggerType::PointerClick, [this](PointerEventData&) { clicks.push_back("item"); });
+
+    input.drag({360, 740}, {360, 840}, 5);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 100) << "a click-only trigger does not hold the drag";
+    EXPECT_TRUE(clicks.empty());
+    sv->setVerticalNormalizedPosition(1);
+    input.tap({360, 740});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"item"}));
+
+    int drags = 0;
+    trigger.add(EventTriggerType::Drag, [&](PointerEventData&) { ++drags; });
+    input.drag({360, 740}, {360, 840}, 5);
+    EXPECT_GT(drags, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "a trigger with drag entries keeps its drags";
+}
+
 TEST_F(Routing, HoverEnterExitAndCancelledPresses) {
     Node* a = button(*canvas, "a", {-200, 0}, {100, 100});
     std::vector<std::string> log;

@@ -1,0 +1,220 @@
+#include "modes/free/Ca_Free1Panel.h"
+
+#include "modes/StarRow.h"
+#include "modes/free/LvMsg.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Button.h"
+#include "platform/core/widgets/Text.h"
+#include "play/LevelEntry.h"
+#include "state/Develop.h"
+#include "ui/SoundManager.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+namespace {
+
+void setShown(Node* node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+void setLabel(Node* node, const std::string& text) {
+    if (!node) return;
+    if (auto* label = node->getComponent<Text>()) label->setText(text);
+}
+
+// Buttons made by the layout already carry both; older layouts get them here.
+LvMsg& buttonWithMsg(Node& button) {
+    if (!button.getComponent<Button>()) button.addComponent<Button>();
+    LvMsg* msg = button.getComponent<LvMsg>();
+    return msg ? *msg : *button.addComponent<LvMsg>();
+}
+
+void narrowNumber(Node* num, float width) {
+    if (num) num->setWidth(width);
+}
+
+}  // namespace
+
+void Ca_Free1Panel::configure(ComponentSettings& s) {
+    s.readNode("HP", HP);
+    s.readNode("HPmov", HPmov);
+    s.readNode("HPCover", HPCover);
+    s.readNode("Diamond", Diamond);
+    s.readComponent("HP_txt", HP_txt);
+    s.readComponent("Diamond_txt", Diamond_txt);
+    s.readComponent("tips", tips);
+}
+
+void Ca_Free1Panel::remapReferences(const CloneMap& map) {
+    for (Node** n : {&backBtn, &HP, &HPmov, &HPCover, &Diamond}) map.remap(*n);
+    map.remap(HP_txt);
+    map.remap(Diamond_txt);
+    map.remap(tips);
+}
+
+void Ca_Free1Panel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
+    setShown(HPCover, baseInfo.hp < 99);
+    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
+    _freeLvList = &freeLvList;
+    _baseInfo = &baseInfo;
+    initPanel();
+}
+
+void Ca_Free1Panel::onShow() {
+    Ca_BaseUI::onShow();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("wordMap");
+}
+
+void Ca_Free1Panel::start() {
+    backBtn = node()->find("Top/back");
+    if (backBtn) {
+        Develop::AddEventTrigger(*backBtn, [this] {
+            hideSelf();
+            showMainMenu();
+            playBack();
+        });
+    }
+    auto overlay = [this](Node* button, const char* panel) {
+        if (!button) return;
+        Develop::AddEventTrigger(*button, [this, panel] {
+            (_baseInfo ? *_baseInfo : PublicLollan::baseInfo.get()).isPausing = true;
+            showPanel(panel);
+            playClick();
+        });
+    };
+    overlay(HP, "Ca_RecoverLife");
+    overlay(Diamond, "Ca_Store");
+}
+
+Node* Ca_Free1Panel::item(int itemIdx) const { return node()->find("Viewport/Content/item" + std::to_string(itemIdx)); }
+
+void Ca_Free1Panel::initPanel() {
+    if (!_freeLvList) return;
+    int k = 0;
+    for (BaseFreeMoudleInfo& module : *_freeLvList) {
+        initItem(++k, module);
+        updateLvList(getUnLockGroup(module.Group));
+    }
+}
+
+void Ca_Free1Panel::initItem(int itemIdx, BaseFreeMoudleInfo& info) {
+    Node* entry = item(itemIdx);
+    if (!entry) {
+        Log::error("free mode: no entry \"item" + std::to_string(itemIdx) + "\" for module " + info.moduleName +
+                   "; it is left out");
+        return;
+    }
+    setLabel(entry->find("title"), info.moduleName);
+    setLabel(entry->find("lvLabel"), "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
+    updateTips(*entry, info);
+    setShown(entry->find("update"), false);
+    for (BaseFreeGroupInfo& group : info.Group) initGroup(*entry, group);
+}
+
+BaseFreeGroupInfo* Ca_Free1Panel::getUnLockGroup(std::vector<BaseFreeGroupInfo>& groupList) {
+    if (groupList.empty()) return nullptr;
+    for (auto it = groupList.rbegin(); it != groupList.rend(); ++it) {
+        if (!it->isLock) return &*it;
+    }
+    return &groupList.front();
+}
+
+void Ca_Free1Panel::updateTips(Node& item, const BaseFreeMoudleInfo& info) {
+    bool allThree = true, allPlayed = true;
+    for (const BaseFreeGroupInfo& group : info.Group) {
+        for (const BaseLvInfo& level : group.levelList) {
+            allThree = allThree && level.lvStar == 3;
+            allPlayed = allPlayed && level.lvStar >= 1;
+        }
+    }
+    setShown(item.find("tips"), allThree);
+    setShown(item.find("tips2"), !allThree && allPlayed);
+}
+
+void Ca_Free1Panel::initGroup(Node& item, BaseFreeGroupInfo& info) {
+    Node* button = item.find("Container/is" + std::to_string(info.GroupIdx));
+    if (!button) {
+        Log::error("free mode: module " + std::to_string(info.ItemIdx) + " has no button for group " +
+                   std::to_string(info.GroupIdx) + "; it is left out");
+        return;
+    }
+    buttonWithMsg(*button).baseFreeGroupInfo = &info;
+    Develop::AddEventTrigger(*button, [this, group = &info] {
+        if (!group->isLock) updateLvList(group);
+        playClick();
+    });
+    Node* num = button->findChild("num");
+    narrowNumber(num, kNumWidth);
+    setLabel(num, std::to_string(info.GroupIdx));
+    setShown(num, !info.isLock);
+    setShown(button->findChild("title"), !info.isLock);
+    setShown(button->findChild("lock"), info.isLock);
+}
+
+Node* Ca_Free1Panel::starCopy(Node& star, const char* name, float dx) {
+    Node* parent = star.parent();
+    if (!parent) return nullptr;
+    if (Node* made = parent->findChild(name)) return made;
+    Node* copy = parent->addChild(star.clone());
+    copy->setName(name);
+    copy->setScale(star.scale());
+    copy->setAnchoredPosition(star.anchoredPosition() + Vec2{dx, -kStarDropY});
+    return copy;
+}
+
+void Ca_Free1Panel::updateLvList(BaseFreeGroupInfo* info) {
+    if (!info) return;
+    Node* entry = item(info->ItemIdx);
+    if (!entry) {
+        Log::error("free mode: no entry \"item" + std::to_string(info->ItemIdx) + "\" for a stored group; it is left out");
+        return;
+    }
+    for (std::size_t j = 0; j < info->levelList.size(); ++j) {
+        BaseLvInfo& level = info->levelList[j];
+        Node* button = entry->find("Container/ib" + std::to_string(j + 1));
+        if (!button) {
+            Log::error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " + level.LvName +
+                       "; it is left out");
+            continue;
+        }
+        buttonWithMsg(*button).info = &level;
+        Node* num = button->findChild("num");
+        narrowNumber(num, kNumWidth);
+        setLabel(num, level.LvName);
+        for (const char* mark : {"w1", "w2", "w3"}) setShown(button->findChild(mark), false);
+        Node* star = button->findChild("star");
+        Node* star2 = star ? starCopy(*star, "star2", -kStarSpreadX) : button->findChild("star2");
+        Node* star3 = star ? starCopy(*star, "star3", kStarSpreadX) : button->findChild("star3");
+        setStars(level.lvStar, star, star2, star3);
+        setShown(button->findChild("best"), false);
+        setShown(button->findChild("time"), false);
+        setShown(button->findChild("lock"), level.isLock);
+        setShown(num, !level.isLock);
+        Develop::AddEventTrigger(*button, [this, lv = &level] {
+            if (!lv->isLock) gotoLevel(lv);
+            playClick();
+        });
+    }
+}
+
+void Ca_Free1Panel::setStars(int num, Node* star1, Node* star2, Node* star3) { showStars(num, star1, star2, star3); }
+
+void Ca_Free1Panel::gotoLevel(BaseLvInfo* info) {
+    if (!info) {
+        Log::info("free mode: there is no level to go on to");
+        return;
+    }
+    BaseInfo& record = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+    if (record.hp <= 0) {
+        if (tips) tips->showTips("Not Enough Blood!", false);
+        return;
+    }
+    enterLevel(*this, *info, info->LevelIdx);
+}
+
+}  // namespace lollan

@@ -1,0 +1,103 @@
+#include "modes/lives/Ca_RecoverLife.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameController.h"
+#include "state/Develop.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+
+void Ca_RecoverLife::configure(ComponentSettings& s) {
+    s.readNode("closeBtn", closeBtn);
+    s.readNode("freeBtn", freeBtn);
+    s.readNode("Btn360", Btn360);
+    s.readComponent("adHelp", adHelp);
+    s.readComponent("gameController", gameController);
+    s.readComponent("xinmov", xinmov);
+    s.readComponent("tips", tips);
+    s.readComponent("hpText", hpText);
+}
+
+void Ca_RecoverLife::remapReferences(const CloneMap& map) {
+    map.remap(closeBtn);
+    map.remap(freeBtn);
+    map.remap(Btn360);
+    map.remap(adHelp);
+    map.remap(gameController);
+    map.remap(xinmov);
+    map.remap(tips);
+    map.remap(hpText);
+}
+
+BaseInfo& Ca_RecoverLife::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    if (hpText) hpText->setText(std::to_string(baseInfo.hp));
+}
+
+void Ca_RecoverLife::start() {
+    if (closeBtn) Develop::AddEventTrigger(*closeBtn, [this] { close(); });
+    if (freeBtn) Develop::AddEventTrigger(*freeBtn, [this] { watchAd(); });
+    if (Btn360) Develop::AddEventTrigger(*Btn360, [this] { refill(); });
+    if (gameController) gameController->recoverHPhandle = life_.guard([this] { recoverHP(); });
+}
+
+void Ca_RecoverLife::close() {
+    hideSelf();
+    record().isPausing = false;
+    playBack();
+}
+
+void Ca_RecoverLife::recoverHP() {
+    Log::info("恢复血量+1");
+    BaseInfo& info = record();
+    info.hp += 1;
+    saveBaseInfo(info);
+}
+
+void Ca_RecoverLife::watchAd() {
+    if (adHelp) adHelp->OnAdClick(life_.guard([this] { adReward(); }), nullptr);
+}
+
+void Ca_RecoverLife::heart() {
+    if (xinmov) xinmov->setHeartShow();
+}
+
+void Ca_RecoverLife::adReward() {
+    Log::info("广告播放完成,血量+1!");
+    BaseInfo& info = record();
+    if (info.hp < kAdCap) {
+        info.hp += 1;
+        saveBaseInfo(info);
+        heart();
+    } else if (tips) {
+        tips->showTips("Full of blood!", false);
+    }
+}
+
+void Ca_RecoverLife::refill() {
+    BaseInfo& info = record();
+    const int full = info.vipLeftTime > 0 ? kVipFull : kFull;
+    if (info.hp >= full) {
+        Log::info("当前为满血量");
+        if (tips) tips->showTips("Full of blood!", false);
+        return;
+    }
+    if (info.diamond < kRefillPrice) {
+        if (tips) tips->showTips("Diamond shortage", false);
+        Log::info("钻石不足!!!");
+        return;
+    }
+    heart();
+    info.diamond -= kRefillPrice;
+    info.hp = full;
+    saveBaseInfo(info);
+}
+
+}  // namespace lollan

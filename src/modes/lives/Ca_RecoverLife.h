@@ -1,0 +1,55 @@
+#pragma once
+// The lives panel ("Ca_RecoverLife"): one life for a watched ad (while below 50), or a
+// full refill for 360 diamonds (to 50, or 99 with VIP days; a count at or above that is
+// full already). It also owns what the life countdown does every 600 seconds: one
+// life more, saved, with no cap. Closing it clears the pause flag, so a level behind it
+// runs on. Only the close button makes a sound.
+#include "platform/core/LifeToken.h"
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+
+class Ca_AdsHelp;
+class Ca_GameController;
+class Ca_Tips;
+class Text;
+class xinMovie;
+
+class Ca_RecoverLife : public ComponentBase<Ca_RecoverLife, Ca_BaseUI> {
+public:
+    static constexpr int kAdCap = 50;
+    static constexpr int kFull = 50;
+    static constexpr int kVipFull = 99;
+    static constexpr int kRefillPrice = 360;
+
+    Node* closeBtn = nullptr;
+    Node* freeBtn = nullptr;
+    Node* Btn360 = nullptr;
+    Ca_AdsHelp* adHelp = nullptr;
+    Ca_GameController* gameController = nullptr;
+    xinMovie* xinmov = nullptr;
+    Ca_Tips* tips = nullptr;
+    BaseInfo* _baseInfo = nullptr;
+    // Layout: the lives count shown on the panel.
+    Text* hpText = nullptr;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void start() override;
+
+    void close();
+    void watchAd();
+    void adReward();
+    void refill();
+    void recoverHP();
+
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+
+private:
+    BaseInfo& record();
+    void heart();
+
+    LifeToken life_;  // an ad or the life countdown may call after the panel is gone
+};
+
+}  // namespace lollan

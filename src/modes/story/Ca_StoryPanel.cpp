@@ -1,0 +1,134 @@
+#include "modes/story/Ca_StoryPanel.h"
+
+#include <algorithm>
+
+#include "modes/StarRow.h"
+#include "modes/story/StroyBinder.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/ScrollView.h"
+#include "platform/core/widgets/Text.h"
+#include "play/LevelEntry.h"
+#include "state/Develop.h"
+#include "ui/SoundManager.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+namespace {
+
+constexpr const char* kNodes = "Viewport/Content/";
+
+}  // namespace
+
+void Ca_StoryPanel::configure(ComponentSettings& s) {
+    s.readComponent("totalNum", totalNum);
+    s.readNode("tips", tips);
+    s.readComponent("starNum", starNum);
+    s.readComponent("ctips", ctips);
+    s.readComponent("scroll", scroll);
+}
+
+void Ca_StoryPanel::remapReferences(const CloneMap& map) {
+    map.remap(totalNum);
+    map.remap(tips);
+    map.remap(starNum);
+    map.remap(ctips);
+    map.remap(backBtn);
+    map.remap(scroll);
+}
+
+void Ca_StoryPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, list, freeLvList);
+    curlvList = list;
+    _baseInfo = &baseInfo;
+}
+
+void Ca_StoryPanel::onShow() {
+    Ca_BaseUI::onShow();
+    initStoryPanel();
+    scrollToOpenNode();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("wordMap");
+}
+
+void Ca_StoryPanel::start() {
+    backBtn = node()->findChild("back");
+    if (backBtn) {
+        Develop::AddEventTrigger(*backBtn, [this] {
+            hideSelf();
+            showMainMenu();
+            playBack();
+        });
+    }
+}
+
+void Ca_StoryPanel::initStoryPanel() {
+    if (!curlvList) return;
+    int total = 0;
+    for (BaseStoryMoudleInfo& entry : *curlvList) {
+        for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
+        Node* lvBtn = node()->find(kNodes + ("lv" + entry.groupName));
+        if (!lvBtn) {
+            Log::error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
+            continue;
+        }
+        initGroup(*lvBtn, entry);
+    }
+    if (totalNum) totalNum->setText(timesText(total));
+}
+
+void Ca_StoryPanel::initGroup(Node& lvBtn, BaseStoryMoudleInfo& info) {
+    StroyBinder* binder = lvBtn.getComponent<StroyBinder>();
+    if (!binder) binder = lvBtn.addComponent<StroyBinder>();
+    binder->info = &info;
+    binder->gotoLevel = [this](BaseLvInfo* level) { gotoLevel(level); };
+    binder->failGotoLevel = [this](BaseStoryMoudleInfo* chapter) { showTips(chapter); };
+    binder->initStart();
+}
+
+int Ca_StoryPanel::puzzleNumber(int target, int theme) {
+    return target <= kSharedPuzzles ? target : target + kPuzzlesPerLand * theme;
+}
+
+void Ca_StoryPanel::gotoLevel(BaseLvInfo* info) {
+    if (!info) {
+        Log::info("story map: there is no level to go on to");
+        return;
+    }
+    BaseInfo& record = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+    if (record.hp <= 0) {
+        if (ctips) ctips->showTips("Not Enough Blood!", false);
+        record.isPausing = true;
+        showPanel("Ca_RecoverLife");
+        return;
+    }
+    enterLevel(*this, *info, puzzleNumber(info->targetLvNum, record.theme));
+}
+
+void Ca_StoryPanel::showTips(BaseStoryMoudleInfo* info) {
+    if (!info || !tips) return;
+    tips->setActive(false);
+    tips->setActive(true);
+    if (starNum) starNum->setText(std::to_string(info->needStars));
+}
+
+void Ca_StoryPanel::scrollToOpenNode() {
+    if (!scroll || !scroll->content || !curlvList) return;
+    Node* content = scroll->content;
+    Node* view = scroll->viewport ? scroll->viewport : scroll->node();
+    // The map climbs in story order: the open node highest up is where the player is.
+    const Node* target = nullptr;
+    for (const BaseStoryMoudleInfo& entry : *curlvList) {
+        if (entry.isLock) continue;
+        const Node* n = node()->find(kNodes + ("lv" + entry.groupName));
+        if (n && (!target || n->anchoredPosition().y > target->anchoredPosition().y)) target = n;
+    }
+    const float travel = content->height() - view->height();
+    if (!target || travel <= 0) return;
+    // Node positions are taken from the content's top; centre the node in the view.
+    const float fromTop = -target->anchoredPosition().y - view->height() / 2;
+    scroll->setVerticalNormalizedPosition(1.0f - std::clamp(fromTop / travel, 0.0f, 1.0f));
+}
+
+}  // namespace lollan

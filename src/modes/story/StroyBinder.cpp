@@ -1,0 +1,89 @@
+#include "modes/story/StroyBinder.h"
+
+#include <algorithm>
+
+#include "modes/StarRow.h"
+#include "platform/core/Log.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Text.h"
+#include "state/Develop.h"
+#include "ui/Ca_BaseUI.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+Node* StroyBinder::part(const char* path) const { return node() ? node()->find(path) : nullptr; }
+
+BaseLvInfo* StroyBinder::getCurrentPlayLv(std::vector<BaseLvInfo>& list) {
+    for (BaseLvInfo& level : list) {
+        if (level.lvStar == 0) return &level;
+    }
+    return list.empty() ? nullptr : &list.back();
+}
+
+void StroyBinder::setStars(int count) {
+    showStars(count, part("unlock/star/p1"), part("unlock/star/p2"), part("unlock/star/p3"));
+}
+
+void StroyBinder::updateCurLvUI() {
+    if (!curLvInfo) return;
+    setStars(curLvInfo->lvStar);
+    if (Node* num = part("num")) {
+        if (auto* text = num->getComponent<Text>()) text->setText(curLvInfo->LvName);
+    }
+}
+
+void StroyBinder::step(int by) {
+    if (!info || info->Group.empty()) return;
+    const int last = int(info->Group.size()) - 1;
+    curIdx = std::clamp(curIdx + by, 0, last);
+    curLvInfo = &info->Group[std::size_t(curIdx)];
+    updateCurLvUI();
+}
+
+void StroyBinder::initStart() {
+    if (!info || !node()) return;
+    if (Node* need = part("lock/needStar")) {
+        if (auto* text = need->getComponent<Text>()) text->setText(timesText(info->needStars));
+    }
+    if (info->isLock) {
+        Develop::AddEventTrigger(*node(), [this] {
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkFail", true);
+            if (failGotoLevel) failGotoLevel(info);
+        });
+        return;
+    }
+    curIdx = 0;
+    curLvInfo = nullptr;
+    if (Node* open = part("unlock")) open->setActive(true);
+    if (Node* lock = part("lock")) lock->setActive(false);
+    Develop::AddEventTrigger(*node(), [this] {
+        Ca_BaseUI::playClick();
+        if (gotoLevel && curLvInfo) gotoLevel(curLvInfo);
+    });
+    const bool arrows = info->Group.size() > 1;
+    Node* left = part("unlock/leftBtn");
+    Node* right = part("unlock/rightBtn");
+    for (Node* arrow : {left, right}) {
+        if (arrow) arrow->setActive(arrows);
+    }
+    if (left) {
+        Develop::AddEventTrigger(*left, [this] {
+            Ca_BaseUI::playClick();
+            Log::info("左箭头点击......");
+            step(-1);
+        });
+    }
+    if (right) {
+        Develop::AddEventTrigger(*right, [this] {
+            Ca_BaseUI::playClick();
+            Log::info("右箭头点击......");
+            step(+1);
+        });
+    }
+    curLvInfo = getCurrentPlayLv(info->Group);
+    if (!curLvInfo) Log::error("story chapter " + info->groupName + " has no levels; its node starts nothing");
+    updateCurLvUI();
+}
+
+}  // namespace lollan

@@ -1,0 +1,75 @@
+#include "play/Ca_GameOverMovie.h"
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "play/ILevelMap.h"
+#include "state/Develop.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+void Ca_GameOverMovie::configure(ComponentSettings& s) {
+    s.readNode("backBtn", backBtn);
+    s.readNode("replayBtn", replayBtn);
+    s.readComponent<ILevelMap>("ca_StoryPanel", ca_StoryPanel);
+    s.readComponent<ILevelMap>("ca_Free1Panel", ca_Free1Panel);
+    s.readComponent("adHelp", adHelp);
+}
+
+void Ca_GameOverMovie::remapReferences(const CloneMap& map) {
+    map.remap(backBtn);
+    map.remap(replayBtn);
+    map.remap(adHelp);
+}
+
+void Ca_GameOverMovie::onShow() {
+    Ca_BaseUI::onShow();
+    replayArmed_ = true;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("failed");
+}
+
+void Ca_GameOverMovie::start() {
+    if (backBtn) Develop::AddEventTrigger(*backBtn, [this] { back(); });
+    if (replayBtn) Develop::AddEventTrigger(*replayBtn, [this] { replay(); });
+}
+
+void Ca_GameOverMovie::back() {
+    Log::info("点击返回");
+    hideSelf();
+    hidePanel("Ca_Gaming");
+    showMainMenu();
+    playClick();
+}
+
+void Ca_GameOverMovie::replay() {
+    Log::info("重玩当前关卡,需要看广告后");
+    if (PublicLollan::baseInfo->hp <= 0) {
+        // The map refuses a level at no lives; that needs no ad first.
+        replayStep();
+    } else if (adHelp) {
+        adHelp->OnAdClick(life_.guard([this] { replayStep(); }), nullptr);
+    }
+    playClick();
+}
+
+void Ca_GameOverMovie::replayStep() {
+    if (!replayArmed_) {
+        Log::info("Ca_GameOverMovie: the level was already started again from this panel");
+        return;
+    }
+    replayArmed_ = false;
+    hidePanel("Ca_Gaming");
+    hideSelf();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
+    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (!level) return;
+    ILevelMap* map = level->mode == 1 ? ca_Free1Panel : level->mode == 0 ? ca_StoryPanel : nullptr;
+    if (!map) return;
+    if (Node* n = map->mapNode()) n->setActive(true);
+    map->gotoLevel(level);
+}
+
+}  // namespace lollan

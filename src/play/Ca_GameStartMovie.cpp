@@ -1,0 +1,59 @@
+#include "play/Ca_GameStartMovie.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameTheme.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+
+void Ca_GameStartMovie::configure(ComponentSettings& s) {
+    s.readComponent("lvText", lvText);
+    s.readComponent("landName", landName);
+}
+
+void Ca_GameStartMovie::remapReferences(const CloneMap& map) {
+    map.remap(lvText);
+    map.remap(landName);
+}
+
+void Ca_GameStartMovie::setLandName() {
+    if (!landName || !_baseInfo) return;
+    const int theme = _baseInfo->theme;
+    landName->setText(PublicLollan::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
+}
+
+void Ca_GameStartMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    setLandName();
+}
+
+void Ca_GameStartMovie::onShow() {
+    Ca_BaseUI::onShow();
+    setLandName();
+}
+
+void Ca_GameStartMovie::startMovie() {
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (lvText) lvText->setText("WORD " + (level ? level->LvName : std::string()));
+}
+
+void Ca_GameStartMovie::playReadyGo() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("readygo", true);
+}
+
+void Ca_GameStartMovie::gameStartMovieEnd() {
+    Log::info("游戏开始动画结束");
+    hideSelf();
+}
+
+void Ca_GameStartMovie::onAnimationEvent(const std::string& name) {
+    if (name == "startMovie") startMovie();
+    else if (name == "playReadyGo") playReadyGo();
+    else if (name == "gameStartMovieEnd") gameStartMovieEnd();
+}
+
+}  // namespace lollan

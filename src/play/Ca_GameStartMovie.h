@@ -1,0 +1,34 @@
+#pragma once
+// The overlay played as a level starts: the land's name and "WORD" with the level's
+// name, and the start sound. Its animation in the layout sends "startMovie",
+// "playReadyGo" and "gameStartMovieEnd" in that order; the last one hides it. The
+// level's countdown already runs while it plays, so the overlay lets taps through.
+#include "platform/core/anim/NodeAnimation.h"
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+
+class Text;
+
+class Ca_GameStartMovie : public ComponentBase<Ca_GameStartMovie, Ca_BaseUI>, public IAnimationEventHandler {
+public:
+    Text* lvText = nullptr;
+    Text* landName = nullptr;
+    BaseInfo* _baseInfo = nullptr;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    void onShow() override;
+
+    void startMovie();
+    void playReadyGo();
+    void gameStartMovieEnd();
+
+    void onAnimationEvent(const std::string& name) override;
+    void configure(ComponentSettings& s) override;
+    void remapReferences(const CloneMap& map) override;
+
+private:
+    void setLandName();
+};
+
+}  // namespace lollan

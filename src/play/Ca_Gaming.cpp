@@ -1,0 +1,567 @@
+#include "play/Ca_Gaming.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/core/Log.h"
+#include "platform/core/input/InputRouter.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/time/TimerService.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameTheme.h"
+#include "play/effects/Ca_GamingMovie.h"
+#include "play/effects/FrameAnimation.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/Utf16.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/screen/CoinController.h"
+#include "puzzle/wheel/LetterWheel.h"
+#include "puzzle/wheel/SelectedLetters.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+#include "ui/SoundManager.h"
+#include "ui/toast/Ca_Tips.h"
+
+namespace lollan {
+namespace {
+
+void playSound(const char* id, bool isStopOther) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, isStopOther);
+}
+
+void setText(Text* text, int value) {
+    if (text) text->setText(std::to_string(value));
+}
+
+void setShown(Node* node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+// "c-l" as two whole numbers of 1 or more; false for anything else.
+bool chapterAndLevel(const std::string& name, int& chapter, int& level) {
+    const auto dash = name.find('-');
+    if (dash == std::string::npos) return false;
+    auto number = [](const char* first, const char* last, int& out) {
+        if (first == last) return false;
+        const auto [end, ec] = std::from_chars(first, last, out);
+        return ec == std::errc() && end == last && out >= 1;
+    };
+    const char* s = name.data();
+    return number(s, s + dash, chapter) && number(s + dash + 1, s + name.size(), level);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scene
+
+void Ca_Gaming::configure(ComponentSettings& s) {
+    s.readNode("backBtn", backBtn);
+    s.readNode("pasueBtn", pasueBtn);
+    s.readNode("HP", HP);
+    s.readNode("HPCover", HPCover);
+    s.readNode("HPmov", HPmov);
+    s.readNode("Diamond", Diamond);
+    s.readNode("timePropBtn", timePropBtn);
+    s.readNode("numberPropBtn", numberPropBtn);
+    s.readComponent("title", title);
+    s.readComponent("countDown", countDown);
+    s.readNode("countDownSlider", countDownSlider);
+    s.readComponent("HP_txt", HP_txt);
+    s.readComponent("Diamond_txt", Diamond_txt);
+    s.readComponent("timeProp_txt", timeProp_txt);
+    s.readComponent("numberProp_txt", numberProp_txt);
+    s.readNode("timeProp_common", timeProp_common);
+    s.readNode("numberProp_common", numberProp_common);
+    s.readNode("timeProp_buy", timeProp_buy);
+    s.readNode("numberProp_buy", numberProp_buy);
+    s.readNode("processTimeMov", processTimeMov);
+    s.readNode("zsMov", zsMov);
+    s.readComponent("gameController", gameController);
+    s.readComponent("gameMovie", gameMovie);
+    s.readComponent("frameRoleAnimation", frameRoleAnimation);
+    s.readComponent("coinController", coinController);
+    s.readComponent("tips", tips);
+    s.read("GAME_TOTAL_TIME", GAME_TOTAL_TIME);
+    s.readNodeList("hideWhilePlaying", hideWhilePlaying);
+    s.readNode("coinTarget", coinTarget);
+    s.readNode("puzzleScreen", puzzleScreen);
+}
+
+void Ca_Gaming::remapReferences(const CloneMap& map) {
+    for (Node** n : {&backBtn, &pasueBtn, &HP, &HPCover, &HPmov, &Diamond, &timePropBtn, &numberPropBtn,
+                     &countDownSlider, &timeProp_common, &numberProp_common, &timeProp_buy, &numberProp_buy,
+                     &processTimeMov, &zsMov, &coinTarget, &puzzleScreen}) {
+        map.remap(*n);
+    }
+    for (Text** t : {&title, &countDown, &HP_txt, &Diamond_txt, &timeProp_txt, &numberProp_txt}) map.remap(*t);
+    for (Node*& n : hideWhilePlaying) map.remap(n);
+    map.remap(gameController);
+    map.remap(gameMovie);
+    map.remap(frameRoleAnimation);
+    map.remap(coinController);
+    map.remap(tips);
+}
+
+// ---------------------------------------------------------------- the hand-off and the HUD
+
+BaseInfo& Ca_Gaming::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+std::string Ca_Gaming::titleText(int theme, const std::string& lvName) {
+    std::string out;
+    if (PublicLollan::isLand(theme)) {
+        const auto t = std::size_t(theme);
+        out = std::string("<color=") + Ca_GameTheme::titleColors[t] + ">" + Ca_GameTheme::landName[t] + "</color>";
+    }
+    return out + "<color=#FFFFFF> WORD" + lvName + "</color>";
+}
+
+void Ca_Gaming::setTitle() {
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (title) title->setText(titleText(record().theme, level ? level->LvName : std::string()));
+}
+
+void Ca_Gaming::updatePropIcons() {
+    const BaseInfo& info = record();
+    setShown(timeProp_common, info.addTime_Prop > 0);
+    setShown(numberProp_common, info.sign_Prop > 0);
+    setShown(timeProp_buy, info.addTime_Prop == 0);
+    setShown(numberProp_buy, info.sign_Prop == 0);
+}
+
+void Ca_Gaming::refreshHud() {
+    const BaseInfo& info = record();
+    setText(HP_txt, info.hp);
+    setShown(HPCover, info.hp < kCoverBelowHp);
+    setText(Diamond_txt, info.diamond);
+    setText(timeProp_txt, info.addTime_Prop);
+    setText(numberProp_txt, info.sign_Prop);
+    updatePropIcons();
+}
+
+void Ca_Gaming::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    _lvList = lvList;
+    _freeLvList = &freeLvList;
+    setTitle();
+    refreshHud();
+}
+
+void Ca_Gaming::onShow() {
+    Ca_BaseUI::onShow();
+    setTitle();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
+    for (Node* n : hideWhilePlaying) {
+        if (n && n->activeSelf()) {
+            n->setActive(false);
+            hiddenByUs_.push_back(n);
+        }
+    }
+    if (coinController && coinTarget && !puzzleCoinTarget_) {
+        puzzleCoinTarget_ = coinController->animateTo;
+        coinController->animateTo = coinTarget;
+    }
+}
+
+void Ca_Gaming::onHide() {
+    for (Node* n : hiddenByUs_) n->setActive(true);
+    hiddenByUs_.clear();
+    if (coinController && puzzleCoinTarget_) coinController->animateTo = puzzleCoinTarget_;
+    puzzleCoinTarget_ = nullptr;
+    // The puzzle screen belongs to the level screen: leaving the level leaves it too.
+    if (puzzleScreen) puzzleScreen->setActive(false);
+}
+
+void Ca_Gaming::start() {
+    bindButtons();
+    installHooks();
+}
+
+void Ca_Gaming::installHooks() {
+    if (gameController) {
+        gameController->completeHandle = life_.guard([this](const void* obj) { gameCompleteHandle(obj); });
+        gameController->clearCombox = life_.guard([this] { reduceTime(); });
+        gameController->AddCombo = life_.guard([this] {
+            if (gameMovie && state_ == LevelState::Running) gameMovie->addCombo();
+        });
+        gameController->foundWord = life_.guard([this](int found, int total) {
+            if (frameRoleAnimation) frameRoleAnimation->foundWord(found, total);
+        });
+    }
+    if (coinController) coinController->getCoinReward = life_.guard([this] { getCoinReward(); });
+}
+
+void Ca_Gaming::openOverLevel(const char* panel) {
+    record().isPausing = true;
+    showPanel(panel);
+}
+
+void Ca_Gaming::bindButtons() {
+    using Action = Develop::Action;
+    if (backBtn) Develop::AddEventTrigger(*backBtn, Action([this] { backToMap(); }));
+    if (pasueBtn) {
+        Develop::AddEventTrigger(*pasueBtn, Action([this] {
+            openOverLevel("Ca_PauseSetting");
+            playClick();
+        }));
+    }
+    if (HP) {
+        Develop::AddEventTrigger(*HP, Action([this] {
+            openOverLevel("Ca_RecoverLife");
+            playClick();
+        }));
+    }
+    if (Diamond) {
+        Develop::AddEventTrigger(*Diamond, Action([this] {
+            openOverLevel("Ca_Store");
+            playClick();
+        }));
+    }
+    if (timePropBtn) {
+        Develop::AddEventTrigger(*timePropBtn, Action([this] {
+            Log::info("时间道具点击.....");
+            playSound("addtime", true);
+            timeProp();
+        }));
+    }
+    if (numberPropBtn) {
+        Develop::AddEventTrigger(*numberPropBtn, Action([this] {
+            playSound("addsign", true);
+            Log::info("次数加成道具点击.....");
+            if (PublicLollan::isManyHoust) {
+                if (gameController) gameController->ShowHint();
+                return;
+            }
+            signProp();
+        }));
+    }
+}
+
+void Ca_Gaming::backToMap() {
+    context().timers->cancel(kCountdownTimer);
+    if (state_ == LevelState::Running) state_ = LevelState::Left;
+    hideSelf();
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const int mode = level ? level->mode : -1;
+    if (mode == 0) showPanel("Ca_Story1Panel");
+    else if (mode == 1) showPanel("Ca_Free1Panel");
+    playBack();
+}
+
+// ---------------------------------------------------------------- the level
+
+bool Ca_Gaming::running() const { return state_ == LevelState::Running && !boardComplete(); }
+
+bool Ca_Gaming::boardComplete() const {
+    if (!gameController || !gameController->CurrentActiveLevel) return false;
+    const ActiveLevel& level = *gameController->CurrentActiveLevel;
+    if (!level.levelData || !level.levelSaveData || level.levelData->Words().empty()) return false;
+    for (const WordData& w : level.levelData->Words()) {
+        if (!level.levelSaveData->IsFound(w.Word)) return false;
+    }
+    return true;
+}
+
+void Ca_Gaming::showCountdown() {
+    if (countDownSlider) {
+        const float width = kSliderWidth / float(GAME_TOTAL_TIME) * float(curGameTime);
+        countDownSlider->setWidth(width);
+    }
+    if (countDown) countDown->setText(Util::GetTime(curGameTime));
+}
+
+void Ca_Gaming::startGame() {
+    const ActiveLevel* level =
+        gameController && gameController->CurrentActiveLevel ? &*gameController->CurrentActiveLevel : nullptr;
+    if (!level || !level->levelData) {
+        Log::error("Ca_Gaming: no puzzle level is running; the level does not start");
+        return;
+    }
+    const int letters = int(toUtf16(level->levelData->Letters()).size());
+    const int words = int(level->levelData->Words().size());
+    // A level without letters or words still gets a second, so the bar never divides by 0.
+    GAME_TOTAL_TIME = std::max(1, 10 * letters + 20 * words);
+    curGameTime = GAME_TOTAL_TIME;
+    record().isPausing = false;
+    if (gameMovie) gameMovie->comboNum = 0;
+    TimerService& timers = *context().timers;
+    timers.cancel(kCountdownTimer);
+    timers.start(kCountdownTimer, 1.0, life_.guard([this] { Time_count(); }));
+    state_ = LevelState::Running;
+    showCountdown();
+    firstReduceHP();
+}
+
+void Ca_Gaming::firstReduceHP() {
+    BaseInfo& info = record();
+    info.hp -= 1;
+    restart(HPmov);
+    setText(HP_txt, info.hp);
+    saveBaseInfo(info);
+}
+
+void Ca_Gaming::Time_count() {
+    if (state_ != LevelState::Running) {
+        context().timers->cancel(kCountdownTimer);
+        return;
+    }
+    // The board is done and its completion is on the way: the clock stands still.
+    if (boardComplete()) return;
+    const bool shown = node() && node()->activeInHierarchy();
+    if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
+        --curGameTime;
+        showCountdown();
+        if (curGameTime >= 1 && curGameTime <= 10) playSound("leftTime", false);
+    }
+    if (curGameTime > 0) return;
+    Log::info("<------游戏结束");
+    context().timers->cancel(kCountdownTimer);
+    state_ = LevelState::Lost;
+    dropSwipe();
+    showPanel("Ca_GameOverMovie");
+}
+
+void Ca_Gaming::reduceTime() {
+    if (!running()) return;
+    playSound("linkFail", true);
+    restart(processTimeMov);
+    if (gameMovie) gameMovie->comboNum = 0;
+    curGameTime -= kWrongWordSeconds;
+    Time_count();
+}
+
+void Ca_Gaming::timeProp() {
+    if (!running()) return;
+    BaseInfo& info = record();
+    if (info.addTime_Prop <= 0) {
+        openOverLevel("Ca_Store");
+        return;
+    }
+    --info.addTime_Prop;
+    setShown(timeProp_common, info.addTime_Prop > 0);
+    setShown(timeProp_buy, info.addTime_Prop == 0);
+    setText(timeProp_txt, info.addTime_Prop);
+    curGameTime = std::min(GAME_TOTAL_TIME, curGameTime + kTimePropSeconds);
+    saveBaseInfo(info);
+}
+
+void Ca_Gaming::signProp() {
+    if (!running()) return;
+    BaseInfo& info = record();
+    if (info.sign_Prop <= 0) {
+        openOverLevel("Ca_Store");
+        return;
+    }
+    // Spent only on a hint that shows something: a word with a letter still to reveal.
+    const ActiveLevel* level =
+        gameController && gameController->CurrentActiveLevel ? &*gameController->CurrentActiveLevel : nullptr;
+    bool reveals = false;
+    if (level && level->levelData) {
+        for (const WordData& w : level->levelData->Words()) reveals = reveals || gameController->GetHintIndex(*level, w) >= 0;
+    }
+    if (!reveals) {
+        Log::info("hint prop: nothing is left to reveal; the prop is kept");
+        return;
+    }
+    --info.sign_Prop;
+    setShown(numberProp_common, info.sign_Prop > 0);
+    setShown(numberProp_buy, info.sign_Prop == 0);
+    setText(numberProp_txt, info.sign_Prop);
+    gameController->ShowHint();
+    saveBaseInfo(info);
+}
+
+int Ca_Gaming::starsFor(int total, int left) {
+    const int half = total / 2;
+    const int quarter = total / 4;
+    if (left >= half) return 3;
+    if (left >= quarter) return 2;
+    if (left >= 1) return 1;
+    return 0;
+}
+
+int Ca_Gaming::getCompletStars() const { return starsFor(GAME_TOTAL_TIME, curGameTime); }
+
+void Ca_Gaming::gameCompleteHandle(const void* /*obj*/) {
+    if (state_ != LevelState::Running || !boardComplete()) {
+        Log::info("Ca_Gaming: a completion for a level that is over, or not this one, changes nothing");
+        return;
+    }
+    state_ = LevelState::Won;
+    context().timers->cancel(kCountdownTimer);
+    dropSwipe();
+    const int stars = getCompletStars();
+    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (level) {
+        storeResult(stars);
+        level->lvStar = stars;
+    } else {
+        Log::error("Ca_Gaming: the level won has no level record; no stars are stored");
+    }
+    Log::info("当前游戏结束,获得关卡奖励!");
+    record().isPausing = true;
+    if (gameMovie) {
+        gameMovie->comboNum = 0;
+        gameMovie->setAllunVisible();
+    }
+    showPanel("Ca_Rewards");
+}
+
+void Ca_Gaming::storeResult(int stars) {
+    const BaseLvInfo& level = *PublicLollan::curPlayingLvInfo;
+    const std::string& name = level.LvName;
+    if (name == "STORY1" || name == "STORY2" || name == "BOSS" || level.mode == 0) {
+        storeStoryResult(name, stars);
+    } else if (level.mode == 1) {
+        storeFreeResult(level, stars);
+    }
+}
+
+void Ca_Gaming::storeStoryResult(const std::string& name, int stars) {
+    StoryLvList* list = _lvList;
+    auto firstOf = [list](std::size_t entry) -> BaseLvInfo* {
+        if (!list || entry >= list->size() || (*list)[entry].Group.empty()) return nullptr;
+        return &(*list)[entry].Group.front();
+    };
+    struct Special {
+        const char* name;
+        std::size_t entry;
+        int next;  // the chapter entry whose first level follows; -1 none
+    };
+    for (const Special& sp : {Special{"STORY1", 11, 3}, Special{"STORY2", 12, 9}, Special{"BOSS", 13, -1}}) {
+        if (name != sp.name) continue;
+        BaseLvInfo* here = firstOf(sp.entry);
+        if (!here) {
+            Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
+                       " with a level; its stars are not stored");
+            return;
+        }
+        here->lvStar = stars;
+        if (sp.next >= 0) {
+            if (BaseLvInfo* next = firstOf(std::size_t(sp.next))) PublicLollan::nextPlayingLvInfo = next;
+            else Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) + " to go on to");
+        }
+        saveStoryLvList(*list);
+        return;
+    }
+    int chapter = 0, number = 0;
+    if (!chapterAndLevel(name, chapter, number)) {
+        Log::error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
+        return;
+    }
+    const auto c = std::size_t(chapter - 1), l = std::size_t(number - 1);
+    if (!list || c >= list->size() || l >= (*list)[c].Group.size()) {
+        Log::error("story level " + name + " is not in the chapter list; its stars are not stored");
+        return;
+    }
+    (*list)[c].Group[l].lvStar = stars;
+    saveStoryLvList(*list);
+}
+
+void Ca_Gaming::storeFreeResult(const BaseLvInfo& level, int stars) {
+    FreeLvList* list = _freeLvList;
+    auto groupAt = [list](int module, int group) -> BaseFreeGroupInfo* {
+        if (!list || module < 0 || std::size_t(module) >= list->size()) return nullptr;
+        auto& groups = (*list)[std::size_t(module)].Group;
+        if (group < 0 || std::size_t(group) >= groups.size()) return nullptr;
+        return &groups[std::size_t(group)];
+    };
+    auto levelIn = [](BaseFreeGroupInfo* group, int index) -> BaseLvInfo* {
+        if (!group || index < 0 || std::size_t(index) >= group->levelList.size()) return nullptr;
+        return &group->levelList[std::size_t(index)];
+    };
+    const int I = level.ItemIdx, G = level.GroupIdx, X = level.index;
+    BaseLvInfo* here = levelIn(groupAt(I - 1, G - 1), X);
+    if (!here) {
+        Log::error("free level " + level.LvName + " (module " + std::to_string(I) + ", group " + std::to_string(G) +
+                   ", level " + std::to_string(X) + ") is not in the module list; its stars are not stored");
+        return;
+    }
+    here->lvStar = stars;
+    int module = I - 1, group = G - 1, index = X >= 3 ? X : X + 1;
+    if (G == 3 && X == 3) {
+        module = I;
+        group = 0;
+        index = 0;
+    } else if (G < 3 && X == 3) {
+        group = G;
+        index = 0;
+    }
+    BaseFreeGroupInfo* nextGroup = groupAt(module, group);
+    if (BaseLvInfo* next = levelIn(nextGroup, index)) {
+        nextGroup->isLock = false;
+        next->isLock = false;
+        PublicLollan::nextPlayingLvInfo = next;
+    } else {
+        Log::info("free level " + level.LvName + " is the last one; nothing more is unlocked");
+        PublicLollan::nextPlayingLvInfo = nullptr;
+    }
+    saveFreeLvList(*list);
+}
+
+void Ca_Gaming::getCoinReward() {
+    BaseInfo& info = record();
+    info.diamond += kDiamondsPerCoin;
+    saveBaseInfo(info);
+}
+
+void Ca_Gaming::restart(Node* effect) {
+    if (!effect) return;
+    effect->setActive(false);
+    effect->setActive(true);
+}
+
+void Ca_Gaming::showZsMov(int num) {
+    if (!zsMov) return;
+    if (Node* label = zsMov->findChild("reduceHP")) {
+        if (auto* text = label->getComponent<Text>()) text->setText(std::to_string(num));
+    }
+    restart(zsMov);
+}
+
+void Ca_Gaming::dropSwipe() {
+    // A finger still on the wheel when the level ends lifts without its word being judged.
+    LetterWheel* wheel = gameController ? gameController->letterWheel : nullptr;
+    InputRouter* input = scene() ? context().input : nullptr;
+    if (!wheel || !input || wheel->state != LetterWheel::State::Selecting) return;
+    auto judge = std::move(wheel->OnWordSelected);
+    wheel->OnWordSelected = nullptr;
+    input->pointerCancel(0);
+    wheel->OnWordSelected = std::move(judge);
+    if (gameController->selectedLetters) gameController->selectedLetters->SetAlreadyFound();
+}
+
+// ---------------------------------------------------------------- automation
+
+const char* Ca_Gaming::stateName(LevelState state) {
+    switch (state) {
+        case LevelState::Running: return "running";
+        case LevelState::Won: return "won";
+        case LevelState::Lost: return "lost";
+        case LevelState::Left: return "left";
+        case LevelState::None: break;
+    }
+    return "none";
+}
+
+void Ca_Gaming::registerAutomation(AutomationRegistry& registry) {
+    registry.addDumpSection("level", [this] {
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+        out["LvName"] = level ? nlohmann::ordered_json(level->LvName) : nlohmann::ordered_json();
+        out["mode"] = level ? nlohmann::ordered_json(level->mode) : nlohmann::ordered_json();
+        out["lvStar"] = level ? nlohmann::ordered_json(level->lvStar) : nlohmann::ordered_json();
+        out["curGameTime"] = curGameTime;
+        out["GAME_TOTAL_TIME"] = GAME_TOTAL_TIME;
+        out["isPausing"] = record().isPausing;
+        out["combo"] = gameMovie ? gameMovie->comboNum : 0;
+        out["state"] = stateName(state_);
+        return out;
+    });
+}
+
+}  // namespace lollan

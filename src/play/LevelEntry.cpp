@@ -1,0 +1,56 @@
+#include "play/LevelEntry.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/scene/Node.h"
+#include "play/Ca_Gaming.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/screen/UIController.h"
+#include "ui/Ca_BaseUI.h"
+
+namespace lollan {
+namespace {
+
+UIController* findUIController(const Ca_BaseUI& map) {
+    Node* canvas = map.node() ? map.node()->parent() : nullptr;
+    return canvas ? canvas->getComponentInChildren<UIController>(true) : nullptr;
+}
+
+}  // namespace
+
+bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
+    PublicLollan::curPlayingLvInfo = &level;
+    map.hideSelf();
+    map.showPanel("Ca_Gaming");
+    map.showPanel("Ca_GameStartMovie");
+    UIController* ui = findUIController(map);
+    if (!ui) {
+        Log::error("level " + level.LvName + ": there is no puzzle screen; nothing is started");
+        return false;
+    }
+    // Each start of a puzzle makes a new progress record: a new one is how a start shows.
+    GameController* before = GameController::Instance();
+    const auto previous = before && before->CurrentActiveLevel ? before->CurrentActiveLevel->levelSaveData : nullptr;
+    ui->playLevel(puzzleNumber);
+    GameController* gc = GameController::Instance();
+    const bool started = gc && gc->CurrentActiveLevel && gc->CurrentActiveLevel->levelSaveData != previous &&
+                         gc->CurrentActiveLevel->levelData->GameLevelNumber == puzzleNumber;
+    if (!started) {
+        Log::error("level " + level.LvName + ": the game has no puzzle level " + std::to_string(puzzleNumber) +
+                   "; the level is not started and no life is spent");
+        map.hidePanel("Ca_GameStartMovie");
+        map.hidePanel("Ca_Gaming");
+        if (map.node()) map.node()->setActive(true);
+        return false;
+    }
+    Node* gaming = map.siblingPanel("Ca_Gaming");
+    Ca_Gaming* rules = gaming ? gaming->getComponent<Ca_Gaming>() : nullptr;
+    if (!rules) {
+        Log::error("level " + level.LvName + ": \"Ca_Gaming\" has no level rules; the countdown does not start");
+        return false;
+    }
+    rules->startGame();
+    return true;
+}
+
+}  // namespace lollan

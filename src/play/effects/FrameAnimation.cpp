@@ -1,0 +1,102 @@
+#include "play/effects/FrameAnimation.h"
+
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/widgets/Image.h"
+
+namespace lollan {
+
+void FrameParentAnimation::configure(ComponentSettings& s) {
+    s.read("animationSprites", animationSprites);
+    s.readComponentList("frameAnimations", frameAnimations);
+    s.read("idx", idx);
+}
+
+void FrameParentAnimation::remapReferences(const CloneMap& map) {
+    for (auto*& f : frameAnimations) map.remap(f);
+}
+
+void FrameParentAnimation::initRole(int words) {
+    for (std::size_t i = 0; i < frameAnimations.size(); ++i) {
+        if (frameAnimations[i] && frameAnimations[i]->node()) frameAnimations[i]->node()->setActive(int(i) < words);
+    }
+}
+
+void FrameParentAnimation::foundWord(int /*curDestoryWordIdx*/, int /*totalIdx*/) {}
+
+FrameAnimation::FrameAnimation(const FrameAnimation& o)
+    : ComponentBase<FrameAnimation>(o), image(o.image), killSprites(o.killSprites),
+      commonFrameImage(o.commonFrameImage), firstFrameImage(o.firstFrameImage) {}
+
+void FrameAnimation::configure(ComponentSettings& s) {
+    s.readComponent("image", image);
+    s.readComponent("killSprites", killSprites);
+    s.read("commonFrameImage", commonFrameImage);
+    s.read("firstFrameImage", firstFrameImage);
+}
+
+void FrameAnimation::remapReferences(const CloneMap& map) {
+    map.remap(image);
+    map.remap(killSprites);
+}
+
+int FrameAnimation::AnimationAmount() const { return killSprites ? int(killSprites->animationSprites.size()) : 0; }
+
+bool FrameAnimation::playing() const { return sequencer_ && run_ && sequencer_->isRunning(run_); }
+
+void FrameAnimation::cancelRun() {
+    if (sequencer_ && run_) sequencer_->cancel(run_);
+    run_ = 0;
+}
+
+void FrameAnimation::draw(const std::string& sprite) {
+    if (image) image->sprite = sprite;
+}
+
+void FrameAnimation::finish() {
+    run_ = 0;
+    draw(commonFrameImage);
+    if (node()) node()->setActive(false);
+}
+
+void FrameAnimation::PlayAnimation() {
+    cancelRun();
+    if (!node()) return;
+    node()->setActive(true);
+    if (!image) image = node()->getComponent<Image>();
+    const int amount = AnimationAmount();
+    if (amount == 0) {
+        finish();
+        return;
+    }
+    draw(firstFrameImage);
+    sequencer_ = node()->scene() ? node()->scene()->context().sequences : nullptr;
+    if (!sequencer_) {
+        finish();  // no frame loop to run on: straight to the rest picture
+        return;
+    }
+    // The frames are taken now: a parent changed mid-run does not tear the sequence.
+    const std::vector<std::string> frames = killSprites->animationSprites;
+    Sequence seq;
+    seq.wait(kFirstFrameSeconds);
+    for (int k = 1; k < amount; ++k) {
+        seq.call(life_.guard([this, sprite = frames[std::size_t(k)]] { draw(sprite); })).wait(kFrameSeconds);
+    }
+    seq.call(life_.guard([this] { finish(); }));
+    run_ = sequencer_->run(std::move(seq));
+}
+
+void RoleCue::configure(ComponentSettings& s) {
+    s.read("event", event);
+    s.readComponent("target", target);
+}
+
+void RoleCue::remapReferences(const CloneMap& map) { map.remap(target); }
+
+void RoleCue::onAnimationEvent(const std::string& name) {
+    if (name == event && target) target->PlayAnimation();
+}
+
+}  // namespace lollan
