@@ -283,8 +283,7 @@ void Ca_Gaming::startGame() {
     }
     const int letters = int(toUtf16(level->levelData->Letters()).size());
     const int words = int(level->levelData->Words().size());
-    // A level without letters or words still gets a second, so the bar never divides by 0.
-    GAME_TOTAL_TIME = std::max(1, 10 * letters + 20 * words);
+    GAME_TOTAL_TIME = budgetFor(letters, words);
     curGameTime = GAME_TOTAL_TIME;
     record().isPausing = false;
     if (gameMovie) gameMovie->comboNum = 0;
@@ -373,6 +372,11 @@ void Ca_Gaming::signProp() {
     setText(numberProp_txt, info.sign_Prop);
     gameController->ShowHint();
     saveBaseInfo(info);
+}
+
+int Ca_Gaming::budgetFor(int letters, int words) {
+    // A level without letters or words still gets a second, so the bar never divides by 0.
+    return std::max(1, 10 * letters + 20 * words);
 }
 
 int Ca_Gaming::starsFor(int total, int left) {

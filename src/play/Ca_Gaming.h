@@ -108,6 +108,8 @@ public:
     static std::string titleText(int theme, const std::string& lvName);
     // Stars for `left` seconds of a budget of `total`.
     static int starsFor(int total, int left);
+    // The seconds a level of `letters` letters and `words` words gets (at least 1).
+    static int budgetFor(int letters, int words);
 
     void configure(ComponentSettings& s) override;
     void remapReferences(const CloneMap& map) override;

@@ -6,67 +6,10 @@
 #include <sstream>
 
 #include "app/GameFixture.h"
+#include "e2e/ShippedLevels.h"
 
 namespace lollan::test {
 namespace {
-
-const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
-
-struct ShippedLevel {
-    std::string id;
-    int type = 0;
-    std::string letters;
-    std::vector<std::string> words;
-    int coinCells = 0;
-    int cellCount = 0;                            // grid cells
-    std::vector<std::pair<int, int>> plainCells;  // grid cells without a coin
-};
-
-std::vector<std::string> levelIds() {
-    const auto packs = nlohmann::json::parse(readFile(kAssets / "packs.json"));
-    std::vector<std::string> ids;
-    for (const auto& p : packs["packs"]) {
-        for (const auto& c : p["categories"]) {
-            for (const auto& l : c["levels"]) ids.push_back(l.get<std::string>());
-        }
-    }
-    return ids;
-}
-
-ShippedLevel shippedLevel(int number) {
-    const std::string id = levelIds().at(number - 1);
-    const auto j = nlohmann::json::parse(readFile(kAssets / "levels" / (id + ".json")));
-    ShippedLevel out;
-    out.id = id;
-    out.type = j.value("type", 0);
-    out.letters = j.value("letters", "");
-    std::set<std::pair<int, int>> coins, cells;
-    for (const auto& w : j["words"]) {
-        const std::string word = w["word"];
-        out.words.push_back(word);
-        if (out.type == 1) {
-            if (w.value("awardCoins", false)) out.coinCells += int(word.size());
-            continue;
-        }
-        for (int i = 0; i < int(word.size()); ++i) {
-            const bool down = w.value("vertical", false);
-            const std::pair<int, int> cell{w["rowIndex"].get<int>() + (down ? i : 0), w["colIndex"].get<int>() + (down ? 0 : i)};
-            cells.insert(cell);
-            const auto& ci = w["coinIndices"];
-            if (std::find(ci.begin(), ci.end(), i) != ci.end()) coins.insert(cell);
-        }
-    }
-    if (out.type == 0) {
-        out.coinCells = int(coins.size());
-        out.cellCount = int(cells.size());
-        for (const auto& c : cells) {
-            if (!coins.count(c)) out.plainCells.push_back(c);
-        }
-    }
-    return out;
-}
-
-std::string command(const std::string& name, const nlohmann::json& arg) { return nlohmann::json{{name, arg}}.dump() + "\n"; }
 
 struct PuzzlePlay : GameFixture {
     nlohmann::json puzzleOf(const std::string& file) { return readJson(root / file)["puzzle"]; }
