@@ -26,6 +26,7 @@
 #include "puzzle/wheel/LetterWheel.h"
 
 #include "BenchSupport.h"
+#include "WheelLaps.h"
 
 namespace lollan {
 namespace {
@@ -57,27 +58,16 @@ struct PuzzleBench {
         gc = game->getComponent<GameController>();
         gc->waitForDictionary(5000);
         // The first shipped grid level with 7 letters and 12 words.
-        for (auto& pack : gc->PackInfos()) {
-            for (auto& cat : pack.categoryInfos) {
-                for (auto& l : cat.LevelDatas) {
-                    if (!level && l.LevelType() == LevelData::Type::Grid && l.Letters().size() == 7 && l.Words().size() == 12) {
-                        level = l.GameLevelNumber;
-                    }
-                }
-            }
-        }
+        level = bench::firstGridLevel(gc->PackInfos(), 7, 12);
         game->getComponent<UIController>()->playLevel(level);
         for (int i = 0; i < 60; ++i) engine.step(Engine::kFixedStep);
     }
     // One frame: the finger moves 1/90 of a lap round the letters' circle.
     void dragFrame() {
-        LetterWheel& wheel = *gc->letterWheel;
-        const float radius = 0.2f * std::min(wheel.node()->width(), wheel.node()->height());
-        const int step = frame % 90;
-        const float a = float(step) / 90.0f * 6.2831853f;
-        const Vec2 p = wheel.localToScreen({-std::sin(a) * radius, std::cos(a) * radius});
+        const int step = frame % bench::kLapFrames;
+        const Vec2 p = bench::lapPoint(*gc->letterWheel, step);
         if (step == 0) engine.input().pointerDown(p);
-        else if (step == 89) engine.input().pointerUp(p);
+        else if (step == bench::kLapFrames - 1) engine.input().pointerUp(p);
         else engine.input().pointerMove(p);
         engine.step(Engine::kFixedStep);
         ++frame;

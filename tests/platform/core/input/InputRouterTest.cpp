@@ -38,6 +38,20 @@ struct Routing : ::testing::Test {
         canvas->setAnchors({0, 0}, {1, 1});
         canvas->setSizeDelta({0, 0});
     }
+    // A 300 x 300 scroll view in the middle (210..510 x 490..790) over 900 of content.
+    ScrollView* scrollView(Node*& view) {
+        view = canvas->createChild("Scroll");
+        view->setSizeDelta({300, 300});
+        auto* sv = view->addComponent<ScrollView>();
+        view->addComponent<Image>();
+        Node* content = view->createChild("Content");
+        content->setAnchors({0, 1}, {1, 1});
+        content->setPivot({0.5f, 1});
+        content->setSizeDelta({0, 900});
+        sv->content = content;
+        scene.update(0);  // shows: the view gets its clip
+        return sv;
+    }
     Node* button(Node& parent, const std::string& name, Vec2 pos, Vec2 size) {
         Node* n = parent.createChild(name);
         n->setAnchoredPosition(pos);
@@ -107,16 +121,9 @@ TEST_F(Routing, DragsGoToThePressedNodeWithLocalPositions) {
 }
 
 TEST_F(Routing, DraggingAScrollViewCancelsTheButtonClickAndScrollsWithinBounds) {
-    Node* view = canvas->createChild("Scroll");
-    view->setSizeDelta({300, 300});  // 210..510 x 490..790
-    auto* sv = view->addComponent<ScrollView>();
-    view->addComponent<Image>();
-    Node* content = view->createChild("Content");
-    content->setAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setSizeDelta({0, 900});
-    sv->content = content;
-    scene.update(0);  // shows: the view gets its clip
+    Node* view = nullptr;
+    ScrollView* sv = scrollView(view);
+    Node* content = sv->content;
     ASSERT_NE(view->getComponent<RectMask>(), nullptr);
     Node* item = button(*content, "item", {0, -50}, {200, 80});
     item->setAnchors({0.5f, 1}, {0.5f, 1});  // centre 50 below the content's top: (360, 740)
@@ -142,16 +149,9 @@ TEST_F(Routing, DraggingAScrollViewCancelsTheButtonClickAndScrollsWithinBounds) 
 }
 
 TEST_F(Routing, AClickTriggerInsideAScrollViewLetsTheDragScrollUnlessItWantsDrags) {
-    Node* view = canvas->createChild("Scroll");
-    view->setSizeDelta({300, 300});
-    auto* sv = view->addComponent<ScrollView>();
-    view->addComponent<Image>();
-    Node* content = view->createChild("Content");
-    content->setAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setSizeDelta({0, 900});
-    sv->content = content;
-    scene.update(0);
+    Node* view = nullptr;
+    ScrollView* sv = scrollView(view);
+    Node* content = sv->content;
     Node* item = content->createChild("item");
     item->setAnchors({0.5f, 1}, {0.5f, 1});
     item->setAnchoredPosition({0, -50});

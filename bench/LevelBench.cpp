@@ -1,0 +1,174 @@
+// Frame cost of the level screen: the whole shipped scene (Main_Grid) with a level of
+// 7 letters and 12 words entered from the story map, its head-up display counting
+// down, a praise label popping and the role figure running its frames, while a finger
+// drags round the wheel one move a frame; beside it the same puzzle played bare (the
+// developer's --level, no level screen) in the same scene. Each is measured as the
+// engine's update alone and as update plus drawing in SDL's software renderer at
+// 720 x 1280. The level screen may add at most 25 % to update + draw.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/ComponentSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentRegistry.h"
+#include "platform/core/loader/SceneLoader.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/storage/SaveFileManager.h"
+#include "platform/core/storage/SpriteFolder.h"
+#include "platform/core/time/Clock.h"
+#include "platform/services/ads/ScriptedAdService.h"
+#include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/video/NullVideoBackend.h"
+#include "play/Ca_Gaming.h"
+#include "play/LevelEntry.h"
+#include "play/effects/Ca_GamingMovie.h"
+#include "puzzle/controller/GameController.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/screen/UIController.h"
+#include "puzzle/wheel/LetterWheel.h"
+#include "state/InitGame.h"
+#include "state/PublicLollan.h"
+#include "ui/Ca_BaseUI.h"
+
+#include "BenchSupport.h"
+#include "WheelLaps.h"
+
+namespace lollan {
+namespace {
+
+const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
+
+struct LevelBench {
+    std::filesystem::path data = std::filesystem::temp_directory_path() / ("lollan-level-bench-" + std::to_string(getpid()));
+    FakeClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0}};
+    Random random{1};
+    std::unique_ptr<Preferences> prefs;
+    std::unique_ptr<SaveFileManager> saves;
+    NullAudioBackend audio{1.0};
+    NullVideoBackend video{kAssets};
+    ScriptedAdService ads;
+    SpriteFolder sprites{kAssets};
+    ComponentRegistry registry;
+    std::unique_ptr<SceneLoader> loader;
+    bench::SoftwareCanvas screen;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    GameController* gc = nullptr;
+    Ca_Gaming* gaming = nullptr;
+    BaseLvInfo record;
+    int level = 0;
+    int frame = 0;
+
+    explicit LevelBench(bool withLevelScreen) {
+        std::filesystem::create_directories(data);
+        prefs = std::make_unique<Preferences>(data, clock);
+        saves = std::make_unique<SaveFileManager>(data, clock);
+        PublicLollan::attach(*prefs, clock);
+        PublicLollan::attachRandom(&random);
+        InitGame().boot();
+        registerGameComponents(registry, audio, video, ads, kAssets);
+        loader = std::make_unique<SceneLoader>(registry);
+        Engine::Services s;
+        s.clock = &clock;
+        s.random = &random;
+        s.prefs = prefs.get();
+        s.saves = saves.get();
+        s.loader = loader.get();
+        s.textMeasurer = screen.renderer.get();
+        s.sprites = &sprites;
+        engine->setServices(s);
+        loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
+        run(10);
+
+        Node* canvas = engine->scene().findRoot("Canvas");
+        canvas->findChild("Home")->setActive(false);
+        Node* game = canvas->findChild("game");
+        // The puzzle comes up the way a level brings it; then the same level as the
+        // puzzle benchmark plays, the first grid of 7 letters and 12 words.
+        game->getComponent<UIController>()->playLevel(1);
+        gc = GameController::Instance();
+        gc->waitForDictionary(5000);
+        level = bench::firstGridLevel(gc->PackInfos(), 7, 12);
+        if (withLevelScreen) {
+            Node* map = canvas->findChild("Ca_Story1Panel");
+            map->setActive(true);
+            record.LvName = "9-4";
+            enterLevel(*map->getComponent<Ca_BaseUI>(), record, level);
+            gaming = canvas->findChild("Ca_Gaming")->getComponent<Ca_Gaming>();
+        } else {
+            game->getComponent<UIController>()->playLevel(level);
+        }
+        run(150);  // past the start overlay and the board's first reveal
+    }
+    ~LevelBench() {
+        engine.reset();
+        PublicLollan::detach();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) engine->step(Engine::kFixedStep);
+    }
+
+    // One frame: the finger moves 1/90 of a lap round the letters' circle; each lap
+    // starts a praise label of a long run (which brings the role figure in) and keeps
+    // the clock from running out under the wrong words the laps spell.
+    void dragFrame() {
+        const int step = frame % bench::kLapFrames;
+        const Vec2 p = bench::lapPoint(*gc->letterWheel, step);
+        if (step == 0) {
+            engine->input().pointerDown(p);
+            if (gaming) {
+                gaming->curGameTime = gaming->GAME_TOTAL_TIME;
+                gaming->gameMovie->comboNum = 2;
+                gaming->gameMovie->addCombo();
+            }
+        } else if (step == bench::kLapFrames - 1) {
+            engine->input().pointerUp(p);
+        } else {
+            engine->input().pointerMove(p);
+        }
+        engine->step(Engine::kFixedStep);
+        ++frame;
+    }
+};
+
+void report(benchmark::State& state, std::vector<double>& times, const LevelBench& b) {
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["level"] = b.level;
+    if (b.gaming) state.counters["running"] = b.gaming->levelState() == Ca_Gaming::LevelState::Running;
+}
+
+void measure(benchmark::State& state, bool withLevelScreen, bool draw) {
+    LevelBench b(withLevelScreen);
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        b.dragFrame();
+        if (draw) b.screen.renderer->draw(b.engine->scene());
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    report(state, times, b);
+}
+
+void BM_PuzzleAloneUpdate(benchmark::State& state) { measure(state, false, false); }
+void BM_LevelScreenUpdate(benchmark::State& state) { measure(state, true, false); }
+void BM_PuzzleAloneUpdateAndDraw(benchmark::State& state) { measure(state, false, true); }
+void BM_LevelScreenUpdateAndDraw(benchmark::State& state) { measure(state, true, true); }
+BENCHMARK(BM_PuzzleAloneUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelScreenUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PuzzleAloneUpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenUpdateAndDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lollan
+
+int main(int argc, char** argv) { return lollan::bench::runWithFonts(argc, argv); }
