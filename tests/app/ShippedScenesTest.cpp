@@ -80,5 +80,20 @@ TEST(ShippedScenes, EveryPanelTheFrontDoorOpensByNameIsUnderCanvasAndTheIntroCom
     EXPECT_GT(at("Ca_CommonMenu"), at("Ca_Mode1Menu"));
 }
 
+TEST(ShippedScenes, EveryPanelTheLevelsOpenByNameIsUnderCanvas) {
+    const auto main = scene("Main_Grid.json");
+    const nlohmann::json* canvas = nullptr;
+    for (const auto& r : main["roots"]) {
+        if (r.value("name", "") == "Canvas") canvas = &r;
+    }
+    ASSERT_NE(canvas, nullptr);
+    for (const char* name : {"Ca_Story1Panel", "Ca_Free1Panel", "Ca_Gaming", "Ca_GameStartMovie", "Ca_PauseSetting",
+                             "Ca_GameOverMovie", "Ca_Rewards", "Ca_RecoverLife", "Ca_Store", "Ca_CommonMenu", "Ca_Mode1Menu",
+                             "Home", "game"}) {
+        nlohmann::json holder;
+        EXPECT_NE(child(*canvas, name, holder), nullptr) << name;
+    }
+}
+
 }  // namespace
 }  // namespace lollan::test
