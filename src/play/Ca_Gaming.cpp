@@ -153,6 +153,11 @@ void Ca_Gaming::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLis
 
 void Ca_Gaming::onShow() {
     Ca_BaseUI::onShow();
+    // This panel lies over the puzzle screen, also after the bare puzzle was brought forward.
+    if (puzzleScreen && node() && puzzleScreen->parent() == node()->parent() &&
+        puzzleScreen->siblingIndex() > node()->siblingIndex()) {
+        puzzleScreen->setSiblingIndex(node()->siblingIndex());
+    }
     setTitle();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
     for (Node* n : hideWhilePlaying) {

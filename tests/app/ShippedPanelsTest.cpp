@@ -139,7 +139,7 @@ TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
     EXPECT_EQ(toast->node()->getComponent<NodeAnimation>()->endEvent, "endMovie");
     EXPECT_EQ(canvas->findChild("Ca_Tips"), canvas->children().back().get()) << "the toast is drawn above the panels";
 
-    Node* heart = canvas->find("Ca_RecoverLife/xinmov");
+    Node* heart = canvas->find("Ca_RecoverLife//xinmov");
     ASSERT_NE(heart, nullptr);
     ASSERT_NE(heart->getComponent<xinMovie>(), nullptr);
     bool hides = false;

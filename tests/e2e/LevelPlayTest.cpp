@@ -8,6 +8,12 @@ namespace lollan::test {
 namespace {
 
 struct LevelPlay : GameFixture {
+    // A first run up to the menus: the intro, consent, name, sign-in and the land's words.
+    static std::string toTheMenus() {
+        std::string s = firstRunLines("Ann");
+        for (int tap = 0; tap < 7; ++tap) s += command("click", "Canvas/Ca_CommonMenu/Dialog");
+        return s + command("expect_hidden", "Canvas/Ca_CommonMenu/Dialog");
+    }
     std::string dumpTo(const std::string& file) { return command("dump", (root / file).string()); }
     nlohmann::json dumpOf(const std::string& file) { return readJson(root / file); }
     // The start overlay plays out, then every word of puzzle `n`, then the completion.
@@ -20,7 +26,7 @@ struct LevelPlay : GameFixture {
 };
 
 TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
-    std::string script = command("click", "Canvas/Home/Play");
+    std::string script = toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story");
     for (int n = 1; n <= 5; ++n) {
         // The chapter's node shows its first level without stars: the next one each time.
         script += command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-" + std::to_string(n)}) +
@@ -58,7 +64,8 @@ TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
 
 TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
     const std::string first = "Canvas/Ca_Free1Panel//item1/Container/";
-    const GameRun run = runScript(command("click", "Canvas/Home/Free") + command("expect_visible", first + "ib2/lock") +
+    const GameRun run = runScript(toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Free") +
+                                  command("expect_visible", first + "ib2/lock") +
                                   command("click", first + "ib1") + playToTheEnd(1) + dumpTo("won.json") +
                                   command("click", "Canvas/Ca_Rewards//backBtn") + command("wait", 0.3) +
                                   command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
@@ -77,7 +84,8 @@ TEST_F(LevelPlay, ALevelLostOnTimeIsReplayedAfterTheAdForAnotherLife) {
     const ShippedLevel lv = shippedLevel(1);
     const int budget = 10 * int(lv.letters.size()) + 20 * int(lv.words.size());
     const GameRun run = runScript(
-        command("click", "Canvas/Home/Play") + command("click", "Canvas/Ca_Story1Panel//lv1") + command("wait", 2.2) +
+        toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story") + command("click", "Canvas/Ca_Story1Panel//lv1") +
+        command("wait", 2.2) +
         command("drag_letters", lv.words[0]) + command("wait", budget) +
         command("wait_visible", {"Canvas/Ca_GameOverMovie", 3}) + dumpTo("lost.json") +
         command("click", "Canvas/Ca_GameOverMovie//replayBtn") + command("wait", 0.5) + command("ad", "finish") +
@@ -103,7 +111,7 @@ TEST_F(LevelPlay, ALevelLostOnTimeIsReplayedAfterTheAdForAnotherLife) {
 }
 
 TEST_F(LevelPlay, NoLivesLeftRefusesTheLevelAndOpensTheLivesPanel) {
-    ASSERT_EQ(run({"--headless", "--frames", "120"}).exitCode, 0);
+    ASSERT_EQ(runScript(toTheMenus()).exitCode, 0);
     auto prefs = readJson(data / "prefs.json");
     auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>());
     auto info = nlohmann::json::parse(saveData["BASEINFO"].get<std::string>());
@@ -112,7 +120,9 @@ TEST_F(LevelPlay, NoLivesLeftRefusesTheLevelAndOpensTheLivesPanel) {
     prefs["SaveData"] = saveData.dump();
     writeFile(data / "prefs.json", prefs.dump());
 
-    const GameRun r = runScript(command("click", "Canvas/Home/Play") + command("click", "Canvas/Ca_Story1Panel//lv1") +
+    // A returning player: the intro and the sign-in, then the menus.
+    const GameRun r = runScript(command("click", "Canvas/Ca_StartMovie/skipBtn") + command("click", "Canvas/Ca_Daily//closeBtn") +
+                                command("click", "Canvas/Ca_Mode1Menu/Main/Story") + command("click", "Canvas/Ca_Story1Panel//lv1") +
                                 command("wait", 0.3) + command("expect_visible", "Canvas/Ca_RecoverLife") +
                                 command("expect_hidden", "Canvas/Ca_Gaming") + dumpTo("refused.json"));
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -239,7 +239,9 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         }
         const auto all = toasts();
         EXPECT_EQ(all.size(), toastsBefore + (*c.toast ? 1 : 0));
-        if (*c.toast) EXPECT_EQ(all.back(), std::string(c.toast) + " (bad)");
+        if (*c.toast) {
+            EXPECT_EQ(all.back(), std::string(c.toast) + " (bad)");
+        }
     }
     PublicLollan::isVIP = false;
     panel<Ca_RecoverLife>("Ca_RecoverLife").updateUIInfo();

@@ -47,7 +47,8 @@ TEST_F(Effects, PraiseFollowsTheRunOfAcceptedWordsAndAWrongWordStartsItOver) {
 }
 
 TEST_F(Effects, TheRoleFigureHoldsItsFirstFrameHalfASecondThenTheFramesAndRestsHidden) {
-    Node* owner = panelNode("Home")->createChild("role");
+    Node* owner = panelNode("Ca_Gaming")->createChild("role");
+    panelNode("Ca_Gaming")->setActive(true);
     auto* parent = owner->addComponent<FrameParentAnimation>();
     for (int k = 0; k < 10; ++k) parent->animationSprites.push_back("f" + std::to_string(k));
     Node* child = owner->createChild("frame");

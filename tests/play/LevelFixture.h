@@ -76,6 +76,8 @@ protected:
         registerPuzzleComponents(registry, assets.path());
         registerAdsComponents(registry, ads);
         registerPlayComponents(registry);
+        // The menus are only where the levels lead back to.
+        registerStandInPanel(registry, "TestMenu");
         if (registerMore) registerMore(registry);
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
@@ -86,10 +88,10 @@ protected:
         engine.setServices(s);
 
         nlohmann::json children = nlohmann::json::array(
-            {{{"name", "Home"}}, prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
+            {prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
              {{"name", "Ca_GameController"},
               {"components", nlohmann::json::array({{{"class", "Ca_GameController"}, {"adHelp", "/Canvas/Ca_AdsHelp"}}})}},
-             panelOf("Ca_CommonMenu", "Ca_CommonMenu"), panelOf("Ca_Mode1Menu", "Ca_ModelMenu")});
+             panelOf("Ca_Mode1Menu", "TestMenu"), panelOf("Ca_CommonMenu", "TestMenu")});
         for (const auto& c : more) children.push_back(c);
         for (const char* p : {"panels/Ca_Gaming.json", "panels/Ca_GameStartMovie.json", "panels/Ca_PauseSetting.json",
                               "panels/Ca_GameOverMovie.json", "panels/Ca_Rewards.json", "panels/Ca_Tips.json"}) {

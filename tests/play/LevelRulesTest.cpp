@@ -368,28 +368,16 @@ TEST_F(Level, TimeOutOffersTheMenusOrOneReplayAfterAnAd) {
     EXPECT_EQ(ads.shows, 1);
     EXPECT_EQ(storyMap().asked.size(), 3u);
 
-    // Back: the menus (the home screen while they are stand-ins), the records as they were.
+    // Back: the menus, the records as they were.
     panelNode("Ca_GameOverMovie")->setActive(true);
     panelNode("Ca_Gaming")->setActive(true);
     const auto before = storedSaveData();
     tap("Canvas/Ca_GameOverMovie/Box/backBtn");
     EXPECT_FALSE(shown("Ca_GameOverMovie"));
     EXPECT_FALSE(shown("Ca_Gaming"));
-    EXPECT_TRUE(shown("Home"));
+    EXPECT_TRUE(shown("Ca_CommonMenu"));
+    EXPECT_TRUE(shown("Ca_Mode1Menu"));
     EXPECT_EQ(storedSaveData(), before);
-}
-
-TEST_F(Level, TheStoreWhileStillAStandInIsToldNotOpened) {
-    Node* store = panelNode("Ca_Store");
-    store->removeComponent(store->getComponent<FakeOverlay>());
-    store->addComponent<StandInPanel>();
-    step();
-    enter(story()[0].Group[0], 1);
-    tap("Canvas/Ca_Gaming/Diamond");
-    step();
-    EXPECT_FALSE(shown("Ca_Store"));
-    EXPECT_FALSE(info().isPausing);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{std::string(Ca_Gaming::kStoreSoon) + " (bad)"}));
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ void GameController::registerAutomation(AutomationRegistry& registry) {
     registry.addCommand("level", [this](const nlohmann::json& arg, AutomationDriver& driver) {
         if (!arg.is_number_integer()) throw AutomationError("level: expects a level number");
         const int n = arg.get<int>();
-        if (uiController) uiController->playLevel(n);
-        else StartLevel(n);
+        if (uiController) {
+            uiController->playLevel(n);
+            // The developer's shortcut plays the bare puzzle, in front of whatever shows.
+            uiController->node()->setAsLastSibling();
+        } else {
+            StartLevel(n);
+        }
         driver.runFrames(1);
     });
     registry.addCommand("drag_letters", [this](const nlohmann::json& arg, AutomationDriver& driver) {
