@@ -119,7 +119,7 @@ TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) 
     EXPECT_EQ(info().hp, 0);
 }
 
-TEST_F(Maps, StoredChaptersWithoutANodeOrLevelsAreLeftOutOfTheMap) {
+TEST_F(Maps, StoredChaptersModulesAndLevelsWithoutANodeAreLeftOut) {
     story()[0].groupName = "99";
     story()[1].isLock = false;
     story()[1].Group.clear();
@@ -129,6 +129,14 @@ TEST_F(Maps, StoredChaptersWithoutANodeOrLevelsAreLeftOutOfTheMap) {
     tap(chapter("2"));
     EXPECT_FALSE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 15);
+
+    // Free mode: a fifty-first module and a fifth level in a group have no buttons.
+    freeList().push_back(freeList().back());
+    freeList()[0].Group[0].levelList.push_back(freeList()[0].Group[0].levelList[3]);
+    open("Ca_Free1Panel");
+    EXPECT_TRUE(log.containsSubstring("no entry \"item51\""));
+    EXPECT_TRUE(log.containsSubstring("has no button for level 4"));
+    EXPECT_EQ(textAt(item(1) + "/Container/ib1/num"), "1") << "the rest is drawn";
 }
 
 TEST_F(Maps, FreeModeOpensOneLevelAtFirstAndRedrawsWhatTheRecordsUnlock) {
