@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/ComponentSetup.h"
+#include "economy/PurchaseDesk.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -25,6 +26,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/services/video/NullVideoBackend.h"
 #include "play/Ca_Gaming.h"
 #include "play/LevelEntry.h"
@@ -54,6 +56,8 @@ struct LevelBench {
     NullAudioBackend audio{1.0};
     NullVideoBackend video{kAssets};
     ScriptedAdService ads;
+    ScriptedPurchaseService purchases;
+    PurchaseDesk desk{purchases};
     SpriteFolder sprites{kAssets};
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
@@ -72,7 +76,7 @@ struct LevelBench {
         PublicLollan::attach(*prefs, clock);
         PublicLollan::attachRandom(&random);
         InitGame().boot();
-        registerGameComponents(registry, audio, video, ads, kAssets);
+        registerGameComponents(registry, audio, video, ads, desk, kAssets);
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
         s.clock = &clock;
