@@ -90,8 +90,13 @@ struct LevelBench {
         loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
         run(10);
 
+        // Straight to play: the first-run screens and the menus out of the way.
         Node* canvas = engine->scene().findRoot("Canvas");
-        canvas->findChild("Home")->setActive(false);
+        for (const auto& panel : canvas->children()) {
+            if (panel->getComponent<Ca_BaseUI>() && panel->name() != "Ca_GameTheme" && panel->name() != "Ca_GameController") {
+                panel->setActive(false);
+            }
+        }
         Node* game = canvas->findChild("game");
         // The puzzle comes up the way a level brings it; then the same level as the
         // puzzle benchmark plays, the first grid of 7 letters and 12 words.
