@@ -26,16 +26,17 @@ inline std::string text(const std::uint8_t* data, std::size_t size) {
         }                                                                                      \
     } while (0)
 
-// One folder per process, made on first use, in /dev/shm when there is one.
+// The folder scripts/fuzz gives the run (and removes after it: libFuzzer ends a
+// run without the process's exit handlers), else a fresh one in /dev/shm.
 inline const std::filesystem::path& scratch() {
     static const std::filesystem::path dir = [] {
+        if (const char* given = std::getenv("LOLLAN_FUZZ_SCRATCH"); given && *given) {
+            std::filesystem::create_directories(given);
+            return std::filesystem::path(given);
+        }
         const char* base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
         std::string tmpl = std::string(base) + "/lollan-fuzz-XXXXXX";
         if (!mkdtemp(tmpl.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(scratch(), ec);
-        });
         return std::filesystem::path(tmpl);
     }();
     return dir;
