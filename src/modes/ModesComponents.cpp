@@ -11,8 +11,8 @@
 #include "modes/settings/Ca_Setting.h"
 #include "modes/story/Ca_StoryPanel.h"
 #include "modes/story/StroyBinder.h"
+#include "modes/unlock/Ca_UnlockLandMovie.h"
 #include "platform/core/loader/ComponentRegistry.h"
-#include "ui/StandInPanel.h"
 
 namespace lollan {
 
@@ -28,10 +28,7 @@ void registerModesComponents(ComponentRegistry& registry) {
     registry.add<Ca_ConnectUs>("Ca_ConnectUs");
     registry.add<Ca_AboutUs>("Ca_AboutUs");
     registry.add<Ca_PrivacyPolicy>("Ca_PrivacyPolicy");
-    // A stand-in until the land unlock lands.
-    for (const char* panel : {"Ca_UnlockLandMovie"}) {
-        registerStandInPanel(registry, panel);
-    }
+    registry.add<Ca_UnlockLandMovie>("Ca_UnlockLandMovie");
 }
 
 }  // namespace lollan

@@ -6,8 +6,8 @@ class ComponentRegistry;
 
 // The story map Ca_StoryPanel with its StroyBinder, free mode Ca_Free1Panel with its
 // LvMsg, the lives panel Ca_RecoverLife, the settings panel and its pages (Ca_Setting,
-// Ca_Music, Ca_ChangeName, Ca_ConnectUs, Ca_AboutUs, Ca_PrivacyPolicy), and a stand-in
-// of the panel still to come: Ca_UnlockLandMovie.
+// Ca_Music, Ca_ChangeName, Ca_ConnectUs, Ca_AboutUs, Ca_PrivacyPolicy) and the land
+// unlock Ca_UnlockLandMovie.
 void registerModesComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -1,7 +1,6 @@
 #include "play/Ca_Gaming.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "platform/core/Log.h"
 #include "platform/core/input/InputRouter.h"
@@ -12,6 +11,7 @@
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameTheme.h"
+#include "play/StoryChapters.h"
 #include "play/effects/Ca_GamingMovie.h"
 #include "play/effects/FrameAnimation.h"
 #include "puzzle/controller/GameController.h"
@@ -39,19 +39,6 @@ void setText(Text* text, int value) {
 
 void setShown(Node* node, bool shown) {
     if (node) node->setActive(shown);
-}
-
-// "c-l" as two whole numbers of 1 or more; false for anything else.
-bool chapterAndLevel(const std::string& name, int& chapter, int& level) {
-    const auto dash = name.find('-');
-    if (dash == std::string::npos) return false;
-    auto number = [](const char* first, const char* last, int& out) {
-        if (first == last) return false;
-        const auto [end, ec] = std::from_chars(first, last, out);
-        return ec == std::errc() && end == last && out >= 1;
-    };
-    const char* s = name.data();
-    return number(s, s + dash, chapter) && number(s + dash + 1, s + name.size(), level);
 }
 
 }  // namespace
@@ -432,18 +419,15 @@ void Ca_Gaming::storeResult(int stars) {
 
 void Ca_Gaming::storeStoryResult(const std::string& name, int stars) {
     StoryLvList* list = _lvList;
-    auto firstOf = [list](std::size_t entry) -> BaseLvInfo* {
-        if (!list || entry >= list->size() || (*list)[entry].Group.empty()) return nullptr;
-        return &(*list)[entry].Group.front();
-    };
     struct Special {
         const char* name;
         std::size_t entry;
         int next;  // the chapter entry whose first level follows; -1 none
     };
-    for (const Special& sp : {Special{"STORY1", 11, 3}, Special{"STORY2", 12, 9}, Special{"BOSS", 13, -1}}) {
+    for (const Special& sp : {Special{"STORY1", story::kStory1Entry, 3}, Special{"STORY2", story::kStory2Entry, 9},
+                              Special{"BOSS", story::kBossEntry, -1}}) {
         if (name != sp.name) continue;
-        BaseLvInfo* here = firstOf(sp.entry);
+        BaseLvInfo* here = story::firstLevelOf(list, sp.entry);
         if (!here) {
             Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
                        " with a level; its stars are not stored");
@@ -451,14 +435,14 @@ void Ca_Gaming::storeStoryResult(const std::string& name, int stars) {
         }
         here->lvStar = stars;
         if (sp.next >= 0) {
-            if (BaseLvInfo* next = firstOf(std::size_t(sp.next))) PublicLollan::nextPlayingLvInfo = next;
+            if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next))) PublicLollan::nextPlayingLvInfo = next;
             else Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) + " to go on to");
         }
         saveStoryLvList(*list);
         return;
     }
     int chapter = 0, number = 0;
-    if (!chapterAndLevel(name, chapter, number)) {
+    if (!story::chapterAndLevel(name, chapter, number)) {
         Log::error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
         return;
     }

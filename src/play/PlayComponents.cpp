@@ -7,7 +7,6 @@
 #include "play/Ca_GameTheme.h"
 #include "play/Ca_Gaming.h"
 #include "play/Ca_PauseSetting.h"
-#include "play/RewardsStandIn.h"
 #include "play/effects/Ca_GamingMovie.h"
 #include "play/effects/FrameAnimation.h"
 #include "play/effects/StarSound.h"
@@ -26,8 +25,6 @@ void registerPlayComponents(ComponentRegistry& registry) {
     registry.add<FrameAnimation>("FrameAnimation");
     registry.add<RoleCue>("RoleCue");
     registry.add<StarSound>("StarSound");
-    // Until the rewards panel is built, its prefab carries this way back.
-    registry.add<RewardsStandIn>("RewardsStandIn");
 }
 
 }  // namespace lollan

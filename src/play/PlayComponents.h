@@ -6,8 +6,7 @@ class ComponentRegistry;
 
 // Ca_GameController, Ca_GameTheme, the level screens Ca_Gaming, Ca_GameStartMovie,
 // Ca_PauseSetting and Ca_GameOverMovie, and their effects Ca_GamingMovie,
-// FrameParentAnimation, FrameAnimation, RoleCue and StarSound; RewardsStandIn, the way
-// back from the rewards panel's stand-in.
+// FrameParentAnimation, FrameAnimation, RoleCue and StarSound.
 void registerPlayComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

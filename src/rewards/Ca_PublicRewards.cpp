@@ -7,6 +7,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/Ca_Daily.h"
+#include "rewards/Ca_Rewards.h"
 #include "rewards/Ca_SpinWheel.h"
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
@@ -159,6 +160,7 @@ void Ca_PublicRewards::registerAutomation(AutomationRegistry& registry) {
         nlohmann::ordered_json out{{"lastGrant", last}, {"daily", Ca_Daily::dumpState(info, now)}};
         const Ca_SpinWheel* wheel = scene() ? scene()->findComponent<Ca_SpinWheel>() : nullptr;
         out["wheel"] = Ca_SpinWheel::dumpState(wheel, info, now);
+        out["result"] = Ca_Rewards::dumpState(scene() ? scene()->findComponent<Ca_Rewards>() : nullptr);
         return out;
     });
 }

@@ -29,7 +29,8 @@
 //
 // noteGrant records what a grant gave (kind and amounts of the difference, and whether
 // an ad doubled it); the script dump's "rewards" section shows the last one as
-// "lastGrant", beside the daily sign-in ("daily") and the spin wheel ("wheel").
+// "lastGrant", beside the daily sign-in ("daily"), the spin wheel ("wheel") and the
+// level result ("result", Ca_Rewards::dumpState).
 #include <array>
 #include <functional>
 #include <optional>
@@ -77,6 +78,8 @@ public:
     void showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo, std::function<void()> action, bool isDouble,
                   bool isKey);
     void noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInfo, bool doubled);
+    // The same for a grant described by its gift (what the granting panel counted itself).
+    void noteGrant(const Gift& gift, bool doubled) { lastGrant_ = Grant{gift, doubled}; }
     const std::optional<Grant>& lastGrant() const { return lastGrant_; }
 
     void configure(ComponentSettings& s) override;

@@ -4,10 +4,10 @@
 #include "rewards/Ca_Daily.h"
 #include "rewards/Ca_PublicRewards.h"
 #include "rewards/Ca_RandomRewards.h"
+#include "rewards/Ca_Rewards.h"
 #include "rewards/Ca_SpinWheel.h"
 #include "rewards/RewardMovie.h"
 #include "rewards/SpinWheelManager.h"
-#include "ui/StandInPanel.h"
 
 namespace lollan {
 
@@ -18,8 +18,7 @@ void registerRewardsComponents(ComponentRegistry& registry) {
     registry.add<Ca_RandomRewards>("Ca_RandomRewards");
     registry.add<Ca_Daily>("Ca_Daily");
     registry.add<Ca_SpinWheel>("Ca_SpinWheel");
-    // A stand-in until the level result lands.
-    registerStandInPanel(registry, "Ca_Rewards");
+    registry.add<Ca_Rewards>("Ca_Rewards");
 }
 
 }  // namespace lollan

@@ -4,8 +4,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// RewardMovie, SpinWheelManager and the panels Ca_PublicRewards, Ca_RandomRewards,
-// Ca_Daily, Ca_SpinWheel; Ca_Rewards is still a stand-in.
+// RewardMovie, SpinWheelManager and the panels Ca_Rewards, Ca_PublicRewards,
+// Ca_RandomRewards, Ca_Daily, Ca_SpinWheel.
 void registerRewardsComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

@@ -37,6 +37,22 @@ bool PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
     }
 }
 
+bool PublicLollan::saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free) {
+    baseInfo.stage(record);
+    if (story) {
+        switch (theme) {
+            case 0: lvList.stage(*story); break;
+            case 1: lvList1.stage(*story); break;
+            case 2: lvList2.stage(*story); break;
+            case 3: lvList3.stage(*story); break;
+            case 4: lvList4.stage(*story); break;
+            default: Log::error("saveTogether: theme " + std::to_string(theme) + " is no land; no chapter list is stored");
+        }
+    }
+    if (free) freeLvList.stage(*free);
+    return store().Save();
+}
+
 void PublicLollan::attach(Preferences& preferences, const Clock& clock) {
     attachedPreferences = &preferences;
     attachedClock = &clock;

@@ -81,11 +81,21 @@ public:
     // Back to the placeholder, without saving.
     void reset() { value_.reset(); }
 
+    // Like assigning, but only puts the snapshot into the store; the next Save writes
+    // it, together with whatever else was staged (PublicLollan::saveTogether).
+    void stage(const T& value) {
+        if (&value != value_.get()) {
+            LevelPointerKeeper<T> keep(get());
+            get() = value;
+            keep.rebind(get());
+        }
+        Singleton<SaveDataManager>::Instance().Set(std::string(dataTypeName(Key)), get());
+    }
+
 private:
     bool store() {
-        auto& saveStore = Singleton<SaveDataManager>::Instance();
-        saveStore.Set(std::string(dataTypeName(Key)), get());
-        return saveStore.Save();
+        stage(get());
+        return Singleton<SaveDataManager>::Instance().Save();
     }
 
     std::unique_ptr<T> value_;
@@ -143,6 +153,13 @@ public:
     // for a bad theme it stores nothing and returns false.
     static StoryLvList* storyLvList(int theme);
     static bool assignStoryLvList(int theme, const StoryLvList& value);
+
+    // The record and the lists given (null: left as they are) stored in one write of
+    // the store, so a crash keeps either all of the change or none of it: a grant and
+    // the flag that says it was given never part. The chapter list is the land
+    // `theme`'s; a theme outside 0..4 stores no chapter list (logged). False when the
+    // store could not be written (logged).
+    static bool saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free);
 
     // Wires the preference storage and the clock for a fresh run: the save
     // store is emptied in memory and bound to `preferences`, the persistent

@@ -31,6 +31,18 @@ void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
         Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "
                    "it stays in memory and goes out with the next save");
     }
+    refreshAndSync();
+}
+
+void Ca_BaseUI::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
+    if (!PublicLollan::saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
+        Log::error("saveTogether: the player record and its level lists could not be written to the device (see the "
+                   "line above); they stay in memory and go out with the next save");
+    }
+    refreshAndSync();
+}
+
+void Ca_BaseUI::refreshAndSync() {
     PublicLollan::triggerAllUI();
     if (PublicLollan::dataURL.empty()) return;
     NetworkManager* network = NetworkManager::Instance();

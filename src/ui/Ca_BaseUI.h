@@ -40,7 +40,9 @@
 // - Saving: change the shared record in place, then saveBaseInfo(*curBaseInfo): it
 //   stores it, refreshes every visible panel and sends the user sync. Chapter lists
 //   go through saveStoryLvList (the current land's list), free modules through
-//   saveFreeLvList. Nothing is saved on a timer.
+//   saveFreeLvList. A change of the record and a list together (a reward and the flag
+//   that it was given) goes through saveTogether: one write, so a crash cannot keep
+//   one without the other. Nothing is saved on a timer.
 // - Pause: set curBaseInfo->isPausing = true when opening an overlay over a running
 //   level, clear it in the overlay's close button (the level countdown reads it).
 // - Toasts: tips->showTips("HP +1", true, [this] { ... }) from any thread (Ca_Tips).
@@ -90,6 +92,11 @@ public:
     // theme outside 0..4 stores nothing.
     void saveStoryLvList(const StoryLvList& list);
     void saveFreeLvList(const FreeLvList& list);
+    // A change of the record and of level lists together (a grant and the flag that
+    // marks it given): the record, the current land's chapter list and the free
+    // modules given (null: not changed) in one store write, then the refresh and the
+    // user sync of saveBaseInfo.
+    void saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList);
 
     // --- navigation among the children of this panel's parent ("Canvas") ---
     Node* siblingPanel(std::string_view name) const;
@@ -102,6 +109,10 @@ public:
     // The two button sounds, each stopping other effects.
     static void playClick();
     static void playBack();
+
+private:
+    // What follows every save of the record: the refresh of the visible panels and the sync.
+    void refreshAndSync();
 };
 
 }  // namespace lollan

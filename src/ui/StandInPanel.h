@@ -7,8 +7,6 @@
 // A stand-in the player can reach says so: its prefab may carry a notice card (the
 // scene settings "notice", a Text, and "noticeText") and a close button ("closeBtn")
 // that hides it, clears isPausing and, with "backToMenu", brings the main screen back.
-// "Ca_Rewards", which a level won opens over the level screen, carries its own way back
-// to the level's map in its prefab instead (RewardsStandIn, src/play).
 #include <string>
 
 #include "platform/core/loader/ComponentRegistry.h"

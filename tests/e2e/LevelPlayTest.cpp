@@ -1,6 +1,7 @@
 // Levels played through the real game, headless, from the shipped scene: entered from
-// the story map and from free mode, won word by word, lost on time and replayed after
-// the desktop's test ad, and refused at no lives.
+// the story map and from free mode, won word by word (each result leading on to the
+// next level), lost on time and replayed after the desktop's test ad, and refused at
+// no lives.
 #include "app/GameFixture.h"
 #include "e2e/ShippedLevels.h"
 
@@ -26,14 +27,17 @@ struct LevelPlay : GameFixture {
 };
 
 TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
-    std::string script = toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story");
+    // The chapter's node shows its first level without stars; each result goes on to the next.
+    std::string script = toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+                         command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-1"}) +
+                         command("click", "Canvas/Ca_Story1Panel//lv1");
     for (int n = 1; n <= 5; ++n) {
-        // The chapter's node shows its first level without stars: the next one each time.
-        script += command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-" + std::to_string(n)}) +
-                  command("click", "Canvas/Ca_Story1Panel//lv1") + playToTheEnd(n) + dumpTo("won" + std::to_string(n) + ".json") +
-                  command("click", "Canvas/Ca_Rewards//backBtn") + command("wait", 0.3);
+        script += playToTheEnd(n) + dumpTo("won" + std::to_string(n) + ".json") + command("wait", 2.5) +
+                  command("click", "Canvas/Ca_Rewards//backBtn0") + command("wait", 0.3);
     }
-    script += command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-6"}) + dumpTo("map.json");
+    // Level 1-6 is running; leaving it brings the map back, showing it.
+    script += command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
+              command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-6"}) + dumpTo("map.json");
     const GameRun run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -53,6 +57,7 @@ TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
     }
     const auto map = dumpOf("map.json");
     EXPECT_EQ(map["panels"].back(), "Ca_Story1Panel");
+    EXPECT_EQ(stored(map, "BASEINFO")["hp"], 9) << "five levels won and 1-6 started";
     EXPECT_FALSE(stored(map, "BASEINFO")["isPausing"]);
     std::string wordMap;
     for (const auto& s : map["sounds"]) {
@@ -67,7 +72,8 @@ TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
     const GameRun run = runScript(toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Free") +
                                   command("expect_visible", first + "ib2/lock") +
                                   command("click", first + "ib1") + playToTheEnd(1) + dumpTo("won.json") +
-                                  command("click", "Canvas/Ca_Rewards//backBtn") + command("wait", 0.3) +
+                                  command("wait", 2.5) + command("click", "Canvas/Ca_Rewards//backBtn1") +
+                                  command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
                                   command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
                                   dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -77,7 +83,7 @@ TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
     const auto list = stored(dumpOf("after.json"), "FREELVLIST");
     EXPECT_GE(list[0]["Group"][0]["levelList"][0]["lvStar"], 1);
     EXPECT_EQ(list[0]["Group"][0]["levelList"][1]["isLock"], false);
-    EXPECT_EQ(stored(dumpOf("after.json"), "BASEINFO")["hp"], 14);
+    EXPECT_EQ(stored(dumpOf("after.json"), "BASEINFO")["hp"], 13) << "level 1 won, level 2 started from the result";
 }
 
 TEST_F(LevelPlay, ALevelLostOnTimeIsReplayedAfterTheAdForAnotherLife) {

@@ -91,10 +91,12 @@ protected:
             {prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
              {{"name", "Ca_GameController"},
               {"components", nlohmann::json::array({{{"class", "Ca_GameController"}, {"adHelp", "/Canvas/Ca_AdsHelp"}}})}},
-             panelOf("Ca_Mode1Menu", "TestMenu"), panelOf("Ca_CommonMenu", "TestMenu")});
+             panelOf("Ca_Mode1Menu", "TestMenu"), panelOf("Ca_CommonMenu", "TestMenu"),
+             // The result of a level lives higher up; here it only has to open.
+             panelOf("Ca_Rewards", "Ca_Rewards")});
         for (const auto& c : more) children.push_back(c);
         for (const char* p : {"panels/Ca_Gaming.json", "panels/Ca_GameStartMovie.json", "panels/Ca_PauseSetting.json",
-                              "panels/Ca_GameOverMovie.json", "panels/Ca_Rewards.json", "panels/Ca_Tips.json"}) {
+                              "panels/Ca_GameOverMovie.json", "panels/Ca_Tips.json"}) {
             children.push_back(prefab(p));
         }
         const nlohmann::json doc = {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "Palette.h"
 
 namespace lollan::sprites {
 
@@ -17,6 +18,10 @@ void rewardSprites(const Put& put); // RewardArt.cpp: gift icons, reward cards, 
 void frontDoorSprites(const Put& put);  // FrontDoorArt.cpp: menu, settings and lock icons
 void economySprites(const Put& put);  // EconomyArt.cpp: store, VIP, cash-out, test payment sheet
 void levelPlaySprites(const Put& put);  // LevelPlaySprites.cpp: level screen, praise, role, maps
+void levelResultSprites(const Put& put);  // LevelResultArt.cpp: level result, chapter box, land unlock
+
+// A land's scenery over the whole canvas (LandSprites.cpp); `detail` 1 for the busiest.
+void landScenery(Canvas& c, const Land& land, float detail, unsigned seed);
 
 // Six bars in the lands' accents inside a rounded box: the mark of a test picture
 // (the test ad, the test payment sheet).

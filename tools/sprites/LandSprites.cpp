@@ -56,8 +56,10 @@ void cloud(Canvas& c, P at, float s, Rgba col) {
            at.x + 2 * s, at.y + s);
 }
 
+}  // namespace
+
 // The land's scenery; `detail` 1 for the big background, less for the calm one.
-void scenery(Canvas& c, const Land& land, float detail, unsigned seed) {
+void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
     float w = float(c.width()), h = float(c.height());
     Lcg rng(seed);
     c.fill([](P) { return -1.0f; }, vgradient(0, h, land.skyTop, land.skyBottom));
@@ -188,16 +190,18 @@ void scenery(Canvas& c, const Land& land, float detail, unsigned seed) {
     }
 }
 
+namespace {
+
 Canvas bigBg(const Land& land, int n) {
     Canvas c(720, 1280);
-    scenery(c, land, 1.0f, 1000u + n);
+    landScenery(c, land, 1.0f, 1000u + n);
     return c;
 }
 
 // Calm enough to sit behind the board and the menus.
 Canvas smallBg(const Land& land, int n) {
     Canvas c(720, 1280);
-    scenery(c, land, 0.5f, 2000u + n);
+    landScenery(c, land, 0.5f, 2000u + n);
     float h = float(c.height());
     c.fill([](P) { return -1.0f; }, vgradient(0, h, withAlpha(land.skyTop, 0.55f), withAlpha(land.skyBottom, 0.35f)));
     return c;

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     frontDoorSprites(put);
     economySprites(put);
     levelPlaySprites(put);
+    levelResultSprites(put);
     drawDialogueArt(put);
     std::printf("lollan_sprites: %d sprites in %s%s\n", written, out.string().c_str(), ok ? "" : " (with errors)");
     return ok ? 0 : 1;

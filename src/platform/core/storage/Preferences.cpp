@@ -198,10 +198,13 @@ bool Preferences::flush() {
     }
     pieces.emplace_back("}");
     WriteFailure failure;
-    if (!AtomicFile::tryWrite(filePath(), pieces, failure, fault_)) {
+    const bool faultNow = fault_ && writesBeforeFault_ <= 0;
+    if (!AtomicFile::tryWrite(filePath(), pieces, failure, faultNow ? fault_ : std::nullopt)) {
         failures_.failed(filePath(), failure);
         return false;
     }
+    if (fault_) --writesBeforeFault_;
+    ++writes_;
     failures_.succeeded(filePath());
     dirty_ = false;
     return true;

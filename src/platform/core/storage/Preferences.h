@@ -54,8 +54,15 @@ public:
     bool flush();
     bool isDirty() const { return dirty_; }
 
-    // The failure seam: while set, every flush fails as `fault` says.
-    void injectWriteFault(std::optional<WriteFault> fault) { fault_ = fault; }
+    // The failure seam: while set, every flush fails as `fault` says; with
+    // `afterWrites`, only once that many more files were written (a crash at the
+    // n-th write of a flow).
+    void injectWriteFault(std::optional<WriteFault> fault, int afterWrites = 0) {
+        fault_ = fault;
+        writesBeforeFault_ = afterWrites;
+    }
+    // Files written since the storage was made.
+    int writes() const { return writes_; }
 
     // Where the unreadable file found at start was moved, if it was.
     const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
@@ -80,6 +87,8 @@ private:
     std::optional<std::filesystem::path> keptAside_;
     std::vector<std::string> keyLiterals_;  // reused by flush
     std::optional<WriteFault> fault_;
+    int writesBeforeFault_ = 0;
+    int writes_ = 0;
     WriteFailureLog failures_{"Preferences"};
 };
 

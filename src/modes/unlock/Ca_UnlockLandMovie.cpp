@@ -1,0 +1,60 @@
+#include "modes/unlock/Ca_UnlockLandMovie.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameTheme.h"
+#include "ui/menu/Ca_CommonMenu.h"
+
+namespace lollan {
+
+void Ca_UnlockLandMovie::configure(ComponentSettings& s) {
+    s.readComponent("emblem", emblem);
+    s.readComponent("rays", rays);
+    s.readComponent("banner", banner);
+    s.readComponent("landName", landName);
+}
+
+void Ca_UnlockLandMovie::remapReferences(const CloneMap& map) {
+    map.remap(emblem);
+    map.remap(rays);
+    map.remap(banner);
+    map.remap(landName);
+}
+
+void Ca_UnlockLandMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    const int theme = baseInfo.theme;
+    if (!PublicLollan::isLand(theme)) return;
+    const std::string n = std::to_string(theme + 1);
+    if (emblem) emblem->sprite = "unlock/land" + n;
+    if (rays) rays->sprite = "unlock/rays" + n;
+    if (banner) banner->sprite = "unlock/banner" + n;
+    if (landName) landName->setText(Ca_GameTheme::landName[std::size_t(theme)]);
+}
+
+void Ca_UnlockLandMovie::start() {
+    const BaseInfo& info = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+    if (PublicLollan::isLand(info.theme) && info.themeLogined[std::size_t(info.theme)]) endUnlockMovie();
+}
+
+void Ca_UnlockLandMovie::onAnimationEvent(const std::string& name) {
+    if (name == "endUnlockMovie") endUnlockMovie();
+}
+
+void Ca_UnlockLandMovie::endUnlockMovie() {
+    Log::info("开始动画播放结束!");
+    hideSelf();
+    showPanel("Ca_Mode1Menu");
+    Node* menu = siblingPanel("Ca_CommonMenu");
+    if (!menu) return;
+    if (Node* dialog = menu->findChild("Dialog")) dialog->setActive(true);
+    menu->setActive(true);
+    if (auto* common = menu->getComponent<Ca_CommonMenu>()) common->updateDialog();
+}
+
+}  // namespace lollan

@@ -1,0 +1,596 @@
+#include "rewards/Ca_Rewards.h"
+
+#include <algorithm>
+
+#include "economy/ads/Ca_AdsHelp.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/CloneMap.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "play/Ca_GameTheme.h"
+#include "play/ILevelMap.h"
+#include "play/StoryChapters.h"
+#include "rewards/Ca_PublicRewards.h"
+#include "rewards/RewardMovie.h"
+#include "state/Develop.h"
+#include "state/Util.h"
+#include "ui/SoundManager.h"
+
+namespace lollan {
+namespace {
+
+void setShown(Node* n, bool on) {
+    if (n) n->setActive(on);
+}
+
+void setText(Text* t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+// A record holding only these amounts, to describe a grant to the popup and the dump.
+BaseInfo amounts(int diamonds, double coin) {
+    BaseInfo b;
+    b.diamond = diamonds;
+    b.coin = coin;
+    return b;
+}
+
+// The entry whose chapter finished opens: the special level that follows it, or the next chapter.
+std::size_t unlockedBy(int chapter) {
+    switch (chapter) {
+        case 2: return story::kStory1Entry;
+        case 8: return story::kStory2Entry;
+        case 10: return story::kBossEntry;
+        default: return std::size_t(chapter + 1);
+    }
+}
+
+}  // namespace
+
+Ca_Rewards::Ca_Rewards(const Ca_Rewards& o)
+    : ComponentBase<Ca_Rewards, Ca_BaseUI>(o), IAutomationProvider(o), ca_StoryPanel(o.ca_StoryPanel),
+      ca_Free1Panel(o.ca_Free1Panel), backBtn(o.backBtn), filmBtn0(o.filmBtn0), filmBtn1(o.filmBtn1),
+      filmBtn2(o.filmBtn2), adHelp(o.adHelp), reward(o.reward), progress(o.progress), progressTxt(o.progressTxt),
+      themeController(o.themeController), publicRewards(o.publicRewards), rewards0Txt1(o.rewards0Txt1),
+      rewards0Txt2(o.rewards0Txt2), rewards1Txt1(o.rewards1Txt1), rewards1Txt2(o.rewards1Txt2),
+      rewards2Txt1(o.rewards2Txt1), rewards2Txt2(o.rewards2Txt2), ItemRandoms(o.ItemRandoms), random25(o.random25),
+      claimedNote1(o.claimedNote1), claimedNote2(o.claimedNote2) {}
+
+void Ca_Rewards::configure(ComponentSettings& s) {
+    s.readComponent<ILevelMap>("ca_StoryPanel", ca_StoryPanel);
+    s.readComponent<ILevelMap>("ca_Free1Panel", ca_Free1Panel);
+    for (std::size_t i = 0; i < backBtn.size(); ++i) s.readNode("backBtn" + std::to_string(i), backBtn[i]);
+    s.readNode("filmBtn0", filmBtn0);
+    s.readNode("filmBtn1", filmBtn1);
+    s.readNode("filmBtn2", filmBtn2);
+    s.readComponent("adHelp", adHelp);
+    s.readNodeList("reward", reward);
+    s.readComponent("progress", progress);
+    s.readComponent("progressTxt", progressTxt);
+    s.readComponent("themeController", themeController);
+    s.readComponent("publicRewards", publicRewards);
+    s.readComponent("rewards0Txt1", rewards0Txt1);
+    s.readComponent("rewards0Txt2", rewards0Txt2);
+    s.readComponent("rewards1Txt1", rewards1Txt1);
+    s.readComponent("rewards1Txt2", rewards1Txt2);
+    s.readComponent("rewards2Txt1", rewards2Txt1);
+    s.readComponent("rewards2Txt2", rewards2Txt2);
+    s.readNode("claimedNote1", claimedNote1);
+    s.readNode("claimedNote2", claimedNote2);
+}
+
+void Ca_Rewards::remapReferences(const CloneMap& map) {
+    for (Node*& n : backBtn) map.remap(n);
+    map.remap(filmBtn0);
+    map.remap(filmBtn1);
+    map.remap(filmBtn2);
+    map.remap(adHelp);
+    for (Node*& n : reward) map.remap(n);
+    map.remap(progress);
+    map.remap(progressTxt);
+    map.remap(themeController);
+    map.remap(publicRewards);
+    for (Text** t : {&rewards0Txt1, &rewards0Txt2, &rewards1Txt1, &rewards1Txt2, &rewards2Txt1, &rewards2Txt2}) {
+        map.remap(*t);
+    }
+    map.remap(claimedNote1);
+    map.remap(claimedNote2);
+}
+
+BaseInfo& Ca_Rewards::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+
+// ---------------------------------------------------------------- showing
+
+void Ca_Rewards::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    initWord();
+    _lvList = lvList;
+    _freeLvList = &freeLvList;
+    if (setUp_) refreshButtons();
+}
+
+void Ca_Rewards::onShow() {
+    Ca_BaseUI::onShow();
+    resetResult();
+    initWord();
+    const RandomItem* drawn = Util::RandomVal(random25);
+    bool wantAd = drawn && drawn->value == 1;
+    if (openingAd_ == OpeningAd::Always) wantAd = true;
+    if (openingAd_ == OpeningAd::Never) wantAd = false;
+    if (wantAd && !PublicLollan::isTestMode && adHelp) {
+        // Watched, closed early or failed to show: the result comes all the same, once.
+        auto setUp = life_.guard([this] { setUpOnce(); });
+        if (adHelp->OnAdClick(setUp, setUp)) {
+            if (!setUp_) waitingForAd_ = true;
+            return;
+        }
+    }
+    setUpOnce();
+}
+
+void Ca_Rewards::update(float /*dt*/) {
+    // A display failure runs neither of the ad's actions; the ad is over all the same.
+    if (waitingForAd_ && !setUp_ && (!adHelp || !adHelp->adShowing())) setUpOnce();
+}
+
+void Ca_Rewards::start() {
+    for (Node* b : backBtn) {
+        if (b) Develop::AddEventTrigger(*b, [this] { backBtnHandle(); });
+    }
+    auto adButton = [this](Node* button, void (Ca_Rewards::*step)()) {
+        if (!button) return;
+        Develop::AddEventTrigger(*button, [this, step] {
+            playClick();
+            if (adHelp) adHelp->OnAdClick(life_.guard([this, step] { (this->*step)(); }), nullptr);
+        });
+    };
+    adButton(filmBtn0, &Ca_Rewards::doubleAndSkip);
+    adButton(filmBtn1, &Ca_Rewards::doubleAndMoveOn);
+    adButton(filmBtn2, &Ca_Rewards::doubleAndMoveOn);
+}
+
+void Ca_Rewards::resetResult() {
+    setUp_ = false;
+    waitingForAd_ = false;
+    doubled_ = false;
+    skipArmed_ = true;
+    movedOn_ = false;
+    layout_ = -1;
+    grantedDiamonds_ = 0;
+    grantedCoin_ = 0;
+    for (Node* n : reward) setShown(n, false);
+    setClaimed(claimedNote1, false);
+    setClaimed(claimedNote2, false);
+    for (Node* b : {filmBtn0, filmBtn1, filmBtn2}) setShown(b, false);
+}
+
+void Ca_Rewards::setUpOnce() {
+    if (setUp_) return;
+    setUp_ = true;
+    waitingForAd_ = false;
+    initRewardsPanel();
+}
+
+void Ca_Rewards::initWord() {
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const std::string word = "WORD " + (level ? level->LvName : std::string());
+    setText(rewards0Txt1, "COMPLETED");
+    setText(rewards1Txt1, "COMPLETED");
+    setText(rewards0Txt2, word);
+    setText(rewards1Txt2, word);
+    const int theme = record().theme;
+    setText(rewards2Txt1, PublicLollan::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
+    setText(rewards2Txt2, "COMPLETED");
+}
+
+void Ca_Rewards::initRewardsPanel() {
+    baseCoin = record().coin;
+    baseDiamond = record().diamond;
+    initPanel(false);
+    refreshButtons();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Sucessed", true);
+}
+
+void Ca_Rewards::showPanel(int pName) {
+    layout_ = pName;
+    const std::string name = "Rewards" + std::to_string(pName);
+    for (Node* n : reward) setShown(n, n && n->name() == name);
+}
+
+void Ca_Rewards::setStars(int stars, int idx, int pro, bool isShowGift, bool isFreeMode) {
+    Node* layout = node() ? node()->findChild("Rewards" + std::to_string(idx)) : nullptr;
+    RewardMovie* movie = layout ? layout->getComponent<RewardMovie>() : nullptr;
+    if (movie) movie->startPlay(stars, pro, isShowGift, isFreeMode, nullptr);
+}
+
+// ---------------------------------------------------------------- the result
+
+Ca_Rewards::Special Ca_Rewards::specialOf(const std::string& name) {
+    if (name == "STORY1") return Special::Story1;
+    if (name == "STORY2") return Special::Story2;
+    if (name == "BOSS") return Special::Boss;
+    return Special::None;
+}
+
+void Ca_Rewards::initPanel(bool isMovieUnLockLv) {
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (!level) {
+        Log::error("Ca_Rewards: no level was played; the result shows nothing");
+        return;
+    }
+    const int stars = level->lvStar;
+    if (const Special s = specialOf(level->LvName); s != Special::None) {
+        completeSpecial(s, stars, isMovieUnLockLv);
+    } else if (level->mode == 1) {
+        completeFreeMode(stars, isMovieUnLockLv);
+    } else if (level->mode == 0) {
+        completeStoryMode(level->LvName, stars, isMovieUnLockLv);
+    } else {
+        Log::error("Ca_Rewards: level " + level->LvName + " is of no map (mode " + std::to_string(level->mode) +
+                   "); nothing is granted and the menus follow");
+        canNotEnterNextLv = true;
+        PublicLollan::nextPlayingLvInfo = nullptr;
+    }
+}
+
+void Ca_Rewards::completeSpecial(Special which, int stars, bool isMovieUnLockLv) {
+    struct Rule {
+        const char* name;
+        std::size_t entry;
+        int unlocks;  // the chapter entry opened, -1 none
+        int layout;
+        int diamonds;
+        double coin;
+    };
+    static constexpr Rule kRules[] = {
+        {"STORY1", story::kStory1Entry, 3, 1, kSmallGift, 0},
+        {"STORY2", story::kStory2Entry, 9, 1, kSmallGift, 0},
+        {"BOSS", story::kBossEntry, -1, 2, kBossDiamonds, kBossCash},
+    };
+    const Rule& r = kRules[int(which) - 1];
+    const bool boss = which == Special::Boss;
+    const int shownStars = boss ? 0 : stars;
+    if (!isMovieUnLockLv) showPanel(r.layout);
+
+    // The level after it: what the level rules chose; the boss leads to the land unlock.
+    PublicLollan::nextPlayingLvInfo = r.unlocks >= 0 ? story::firstLevelOf(_lvList, std::size_t(r.unlocks)) : nullptr;
+    canNotEnterNextLv = !boss && !PublicLollan::nextPlayingLvInfo;
+
+    if (!_lvList || r.entry >= _lvList->size()) {
+        Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.entry) +
+                   "; nothing is granted");
+        if (r.layout == 1) showGiftItems(false, false, 0);
+        if (!isMovieUnLockLv) setStars(shownStars, r.layout, 0, false, false);
+        return;
+    }
+    BaseStoryMoudleInfo& entry = (*_lvList)[r.entry];
+    if (entry.isGetRewards) {
+        if (r.layout == 1) showGiftItems(false, false, 0);
+        setClaimed(boss ? claimedNote2 : claimedNote1, !isMovieUnLockLv);
+        if (!isMovieUnLockLv) setStars(shownStars, r.layout, 0, false, false);
+        return;
+    }
+    if (!isMovieUnLockLv) setStars(shownStars, r.layout, 0, true, false);
+    grant(r.diamonds, r.coin, isMovieUnLockLv);
+    if (r.layout == 1) showGiftItems(true, false, r.diamonds);
+    entry.isGetRewards = true;
+    if (r.unlocks >= 0) {
+        if (std::size_t(r.unlocks) < _lvList->size()) (*_lvList)[std::size_t(r.unlocks)].isLock = false;
+        else Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.unlocks) + " to open");
+    }
+    saveTogether(record(), _lvList, nullptr);
+}
+
+void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMovieUnLockLv) {
+    canNotEnterNextLv = false;
+    int chapter = 0, index = 0;
+    const bool named = story::chapterAndLevel(lv, chapter, index);
+    if (!named || !_lvList || std::size_t(chapter - 1) >= std::min(_lvList->size(), story::kStory1Entry)) {
+        Log::error("story level \"" + lv + "\" is no chapter level of this land; nothing is granted and the menus follow");
+        canNotEnterNextLv = true;
+        PublicLollan::nextPlayingLvInfo = nullptr;
+        setProgress(0);
+        if (!isMovieUnLockLv) {
+            showPanel(0);
+            setStars(curStar, 0, 0, false, false);
+        }
+        return;
+    }
+    curBigLv = chapter - 1;
+    const int pro = getTotalProgress();
+    setProgress(pro);
+    const int total = getTotalStars();
+    StoryLvList& list = *_lvList;
+
+    if (index == story::kLevelsPerChapter && total >= kStarsPerChapter * (curBigLv + 1)) {
+        if (!isMovieUnLockLv) showPanel(1);
+        const std::size_t t = unlockedBy(curBigLv);
+        const std::size_t flagEntry = std::size_t(curBigLv + 1);
+        if (t >= list.size() || flagEntry >= list.size()) {
+            Log::error("story level " + lv + ": the chapter list has no entry " + std::to_string(std::max(t, flagEntry)) +
+                       " to open; nothing is granted and the menus follow");
+            showGiftItems(false, false, 0);
+            canNotEnterNextLv = true;
+            PublicLollan::nextPlayingLvInfo = nullptr;
+            if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
+            return;
+        }
+        list[t].isLock = false;
+        if (list[flagEntry].isGetRewards) {
+            // Finished before: a small gift each time.
+            grant(kSmallGift, 0, isMovieUnLockLv);
+            showGiftItems(true, false, kSmallGift);
+            if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
+        } else {
+            getRewards();
+            if (!isMovieUnLockLv) setStars(curStar, 1, 0, true, false);
+            list[flagEntry].isGetRewards = true;
+        }
+        saveTogether(record(), _lvList, nullptr);
+        PublicLollan::nextPlayingLvInfo = story::firstLevelOf(_lvList, t);
+        canNotEnterNextLv = !PublicLollan::nextPlayingLvInfo;
+        return;
+    }
+
+    const auto& levels = list[std::size_t(curBigLv)].Group;
+    if (index >= 1 && index < story::kLevelsPerChapter && std::size_t(index) < levels.size()) {
+        PublicLollan::nextPlayingLvInfo = &list[std::size_t(curBigLv)].Group[std::size_t(index)];
+    } else {
+        // The chapter's last level short of stars, or a level past the chapter's end.
+        canNotEnterNextLv = true;
+        PublicLollan::nextPlayingLvInfo = nullptr;
+    }
+    if (!isMovieUnLockLv) {
+        showPanel(0);
+        setStars(curStar, 0, pro, true, false);
+    }
+}
+
+void Ca_Rewards::getRewards() {
+    const RandomItem* drawn = Util::RandomVal(ItemRandoms);
+    int amount = drawn ? int(drawn->value) : 0;
+    if (!drawn) {
+        // Only a table that sums to nothing draws nothing; the smallest prize then.
+        for (const RandomItem& item : ItemRandoms) amount = amount ? std::min(amount, int(item.value)) : int(item.value);
+        Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(amount));
+    }
+    BaseInfo& info = record();
+    if (info.isFirstOpenBox && info.diamond < kFirstBox) {
+        amount = kFirstBox;
+        info.isFirstOpenBox = false;
+    }
+    grant(amount, 0, false);
+    showGiftItems(true, false, amount);
+}
+
+void Ca_Rewards::completeFreeMode(int curStar, bool isMovieUnLockLv) {
+    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    // The level rules chose what follows; a result without one leads to the menus.
+    BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    if (next && (next == level || next->mode != 1)) next = nullptr;
+    PublicLollan::nextPlayingLvInfo = next;
+    canNotEnterNextLv = !next;
+    if (!isMovieUnLockLv) showPanel(1);
+    if (level->isGetRewards) {
+        showGiftItems(false, false, 0);
+        setClaimed(claimedNote1, !isMovieUnLockLv);
+        if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
+        return;
+    }
+    if (!isMovieUnLockLv) setStars(curStar, 1, 0, true, true);
+    grant(kSmallGift, 0, isMovieUnLockLv);
+    showGiftItems(true, false, kSmallGift);
+    level->isGetRewards = true;
+    saveTogether(record(), nullptr, _freeLvList);
+}
+
+int Ca_Rewards::getTotalStars() const {
+    int total = 0;
+    if (!_lvList) return 0;
+    for (const auto& entry : *_lvList) {
+        for (const auto& level : entry.Group) total += level.lvStar;
+    }
+    return total;
+}
+
+int Ca_Rewards::getTotalProgress() const {
+    if (!_lvList || curBigLv < 0 || std::size_t(curBigLv) >= _lvList->size()) return 0;
+    const auto& levels = (*_lvList)[std::size_t(curBigLv)].Group;
+    return int(std::count_if(levels.begin(), levels.end(), [](const BaseLvInfo& l) { return l.lvStar > 0; }));
+}
+
+void Ca_Rewards::setProgress(int pro) {
+    setText(progressTxt, std::to_string(pro) + " OF 6");
+    if (progress && progress->node()) progress->node()->setWidth(0);
+}
+
+void Ca_Rewards::grant(int diamonds, double coin, bool silent) {
+    BaseInfo& info = record();
+    info.diamond += diamonds;
+    info.coin += coin;
+    if (!silent) {
+        grantedDiamonds_ += diamonds;
+        grantedCoin_ += coin;
+    }
+    if (publicRewards) {
+        if (auto g = Ca_PublicRewards::giftFor(amounts(diamonds, coin), BaseInfo(), false, false)) {
+            publicRewards->noteGrant(*g, false);
+        }
+    }
+}
+
+void Ca_Rewards::showGiftItems(bool diamonds, bool cash, int amount) {
+    Node* layout = reward.size() > 1 ? reward[1] : nullptr;
+    RewardMovie* movie = layout ? layout->getComponent<RewardMovie>() : nullptr;
+    Node* area = movie && !movie->gift.empty() ? movie->gift.front() : nullptr;
+    if (!area) return;
+    Node* gift0 = area->findChild("gift0");
+    setShown(gift0, diamonds);
+    setShown(area->findChild("gift1"), cash);
+    if (diamonds && gift0) {
+        if (Node* label = gift0->findChild("Text")) setText(label->getComponent<Text>(), "x" + std::to_string(amount));
+    }
+}
+
+void Ca_Rewards::setClaimed(Node* note, bool claimed) { setShown(note, claimed); }
+
+void Ca_Rewards::refreshButtons() {
+    const bool granted = grantedDiamonds_ > 0 || grantedCoin_ > 0;
+    const BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    setShown(filmBtn0, layout_ == 0 && skipArmed_ && !canNotEnterNextLv && next && next->mode == 0);
+    setShown(filmBtn1, layout_ == 1 && granted && !doubled_);
+    setShown(filmBtn2, layout_ == 2 && granted && !doubled_);
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const bool goesOn = record().hp > 0 && !canNotEnterNextLv && next && !(level && level->LvName == "BOSS");
+    for (Node* b : backBtn) {
+        Node* label = b ? b->findChild("Label") : nullptr;
+        if (label) setText(label->getComponent<Text>(), goesOn ? "NEXT LEVEL" : "CONTINUE");
+    }
+}
+
+// ---------------------------------------------------------------- ads
+
+void Ca_Rewards::addReward() {
+    if (doubled_) return;
+    doubled_ = true;
+    if (grantedDiamonds_ == 0 && grantedCoin_ == 0) return;
+    BaseInfo& info = record();
+    info.diamond += grantedDiamonds_;
+    info.coin += grantedCoin_;
+    saveBaseInfo(info);
+    if (publicRewards) {
+        if (auto g = Ca_PublicRewards::giftFor(amounts(grantedDiamonds_, grantedCoin_), BaseInfo(), true, false)) {
+            publicRewards->noteGrant(*g, true);
+        }
+    }
+}
+
+void Ca_Rewards::doubleAndMoveOn() {
+    if (!setUp_ || doubled_ || movedOn_) {
+        Log::info("Ca_Rewards: this result was doubled or left already");
+        return;
+    }
+    const BaseInfo before = Util::DeepCopy(record());
+    const BaseInfo gained = amounts(grantedDiamonds_, grantedCoin_);
+    Log::info("广告播放完成,奖励加倍!");
+    addReward();
+    backBtnHandle();
+    if (publicRewards) {
+        BaseInfo after = before;
+        after.diamond += gained.diamond;
+        after.coin += gained.coin;
+        publicRewards->showGift(after, before, life_.guard([this] { hideSelf(); }), true, false);
+    }
+}
+
+void Ca_Rewards::doubleAndSkip() {
+    if (!setUp_ || !skipArmed_ || movedOn_) {
+        Log::info("Ca_Rewards: the next level was skipped or left already");
+        return;
+    }
+    skipArmed_ = false;
+    const BaseInfo before = Util::DeepCopy(record());
+    BaseInfo after = before;
+    after.diamond += grantedDiamonds_;
+    after.coin += grantedCoin_;
+    addReward();
+    if (publicRewards) publicRewards->showGift(after, before, life_.guard([this] { skipLevel(); }), true, true);
+    else skipLevel();
+}
+
+void Ca_Rewards::skipLevel() {
+    if (movedOn_) return;
+    hideSelf();
+    Log::info("广告播放完成,解锁两个关卡!");
+    BaseLvInfo* skipped = PublicLollan::nextPlayingLvInfo;
+    if (!skipped) {
+        backBtnHandle();
+        return;
+    }
+    PublicLollan::curPlayingLvInfo = skipped;
+    skipped->lvStar = std::max(skipped->lvStar, kSkippedStars);
+    const BaseInfo before = Util::DeepCopy(record());
+    initPanel(true);
+    // What the skipped level gave shows too, before the game goes on.
+    if (publicRewards && Ca_PublicRewards::giftFor(record(), before, false, false)) {
+        publicRewards->showGift(record(), before, life_.guard([this] { backBtnHandle(); }), false, false);
+    } else {
+        backBtnHandle();
+    }
+}
+
+// ---------------------------------------------------------------- moving on
+
+void Ca_Rewards::backBtnHandle() {
+    if (movedOn_) return;
+    movedOn_ = true;
+    waitingForAd_ = false;
+    playClick();
+    hideSelf();
+    Ca_BaseUI::hidePanel("Ca_Gaming");
+    BaseInfo& info = record();
+    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const bool boss = level && level->LvName == "BOSS";
+    if (boss) {
+        // The land stays unlocked even when the player must wait for lives first.
+        if (info.themeUnlock < info.theme) info.themeUnlock = info.theme;
+    }
+    if (info.hp <= 0) {
+        if (boss) {
+            saveBaseInfo(info);
+            if (themeController) themeController->updateTheme();
+        }
+        Ca_BaseUI::showPanel("Ca_CommonMenu");
+        Ca_BaseUI::showPanel("Ca_Mode1Menu");
+        Ca_BaseUI::showPanel("Ca_RecoverLife");
+        return;
+    }
+    info.isPausing = false;
+    if (boss) {
+        saveBaseInfo(info);
+        if (themeController) themeController->updateTheme();
+        Ca_BaseUI::showPanel("Ca_UnlockLandMovie");
+        return;
+    }
+    saveTogether(info, _lvList, _freeLvList);
+    BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    ILevelMap* map = !next ? nullptr : next->mode == 1 ? ca_Free1Panel : next->mode == 0 ? ca_StoryPanel : nullptr;
+    if (!canNotEnterNextLv && map) {
+        map->gotoLevel(next);
+    } else {
+        showMainMenu();
+    }
+}
+
+// ---------------------------------------------------------------- automation
+
+nlohmann::ordered_json Ca_Rewards::dumpState(const Ca_Rewards* panel) {
+    if (!panel) return nullptr;
+    const BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    return {{"setUp", panel->setUp_},
+            {"layout", panel->layout_},
+            {"canNotEnterNextLv", panel->canNotEnterNextLv},
+            {"next", next ? nlohmann::ordered_json(next->LvName) : nlohmann::ordered_json(nullptr)},
+            {"granted", {{"diamonds", panel->grantedDiamonds_}, {"coin", panel->grantedCoin_}}},
+            {"doubled", panel->doubled_}};
+}
+
+void Ca_Rewards::registerAutomation(AutomationRegistry& registry) {
+    if (!scripted_) {
+        // A script's results come as it says; the ad one result in four would break its steps.
+        scripted_ = true;
+        openingAd_ = OpeningAd::Never;
+    }
+    registry.addCommand("result_ad", [this](const nlohmann::json& arg, AutomationDriver&) {
+        const std::string mode = arg.is_string() ? arg.get<std::string>() : std::string();
+        if (mode == "drawn") openingAd_ = OpeningAd::Drawn;
+        else if (mode == "always") openingAd_ = OpeningAd::Always;
+        else if (mode == "never") openingAd_ = OpeningAd::Never;
+        else throw AutomationError("result_ad needs \"drawn\", \"always\" or \"never\"");
+    });
+}
+
+}  // namespace lollan
