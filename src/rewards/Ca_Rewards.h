@@ -129,7 +129,7 @@ public:
     double grantedCoin() const { return grantedCoin_; }
     // The layout shown (-1 before the result is set up) and the level the back buttons start.
     int layout() const { return layout_; }
-    BaseLvInfo* nextLevel() const { return next_; }
+    BaseLvInfo* nextLevel() const { return PublicLollan::nextPlayingLvInfo; }
     bool isSetUp() const { return setUp_; }
     static nlohmann::ordered_json dumpState(const Ca_Rewards* panel);
 
@@ -160,7 +160,6 @@ private:
     int layout_ = -1;
     int grantedDiamonds_ = 0;
     double grantedCoin_ = 0;
-    BaseLvInfo* next_ = nullptr;
     OpeningAd openingAd_ = OpeningAd::Drawn;
     bool scripted_ = false;
     LifeToken life_;  // ads and the popup may answer after the panel is gone
