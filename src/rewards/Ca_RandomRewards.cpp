@@ -27,11 +27,12 @@ void Ca_RandomRewards::configure(ComponentSettings& s) {
 }
 
 bool Ca_RandomRewards::showRandomWardPanel() {
-    if (draw_ == Draw::Never || !adHelp) return false;
-    if (draw_ == Draw::Drawn) {
+    if (!adHelp) return false;
+    const bool comes = chance_.comes([this] {
         const RandomItem* drawn = Util::RandomVal(random10);
-        if (!drawn || drawn->value != 1) return false;
-    }
+        return drawn && drawn->value == 1;
+    });
+    if (!comes) return false;
     // No ad ready: the press is not taken, its button does what it always does.
     return adHelp->OnAdClick(life_.guard([this] {
                                  Log::info("广告播放完成,获得随机奖励!");
@@ -98,17 +99,7 @@ void Ca_RandomRewards::start() {
 }
 
 void Ca_RandomRewards::registerAutomation(AutomationRegistry& registry) {
-    if (!scripted_) {
-        scripted_ = true;
-        draw_ = Draw::Never;
-    }
-    registry.addCommand("random_bonus", [this](const nlohmann::json& arg, AutomationDriver&) {
-        const std::string mode = arg.is_string() ? arg.get<std::string>() : std::string();
-        if (mode == "drawn") draw_ = Draw::Drawn;
-        else if (mode == "always") draw_ = Draw::Always;
-        else if (mode == "never") draw_ = Draw::Never;
-        else throw AutomationError("random_bonus needs \"drawn\", \"always\" or \"never\"");
-    });
+    chance_.registerCommand(registry, "random_bonus");
 }
 
 }  // namespace lollan

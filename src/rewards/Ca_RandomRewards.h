@@ -19,6 +19,7 @@
 #include "platform/core/Automation.h"
 
 #include "platform/core/LifeToken.h"
+#include "rewards/ScriptedChance.h"
 #include "state/RandomItem.h"
 #include "ui/Ca_BaseUI.h"
 #include "ui/IRandomRewards.h"
@@ -58,14 +59,11 @@ public:
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:
-    enum class Draw { Drawn, Always, Never };
-
     // Adds `diamonds` for the offer on show; false when this offer was already taken.
     bool grant(int diamonds);
 
     bool taken_ = false;
-    Draw draw_ = Draw::Drawn;
-    bool scripted_ = false;
+    ScriptedChance chance_;
     LifeToken life_;
 };
 

@@ -116,10 +116,10 @@ void Ca_Rewards::onShow() {
     Ca_BaseUI::onShow();
     resetResult();
     initWord();
-    const RandomItem* drawn = Util::RandomVal(random25);
-    bool wantAd = drawn && drawn->value == 1;
-    if (openingAd_ == OpeningAd::Always) wantAd = true;
-    if (openingAd_ == OpeningAd::Never) wantAd = false;
+    const bool wantAd = openingAd_.comes([this] {
+        const RandomItem* drawn = Util::RandomVal(random25);
+        return drawn && drawn->value == 1;
+    });
     if (wantAd && !PublicLollan::isTestMode && adHelp) {
         // Watched, closed early or failed to show: the result comes all the same, once.
         auto setUp = life_.guard([this] { setUpOnce(); });
@@ -222,6 +222,8 @@ void Ca_Rewards::initPanel(bool isMovieUnLockLv) {
         return;
     }
     const int stars = level->lvStar;
+    // A level skipped after the doubling: what it gives is not this result's to double.
+    silent_ = isMovieUnLockLv;
     if (const Special s = specialOf(level->LvName); s != Special::None) {
         completeSpecial(s, stars, isMovieUnLockLv);
     } else if (level->mode == 1) {
@@ -274,7 +276,7 @@ void Ca_Rewards::completeSpecial(Special which, int stars, bool isMovieUnLockLv)
         return;
     }
     if (!isMovieUnLockLv) setStars(shownStars, r.layout, 0, true, false);
-    grant(r.diamonds, r.coin, isMovieUnLockLv);
+    grant(r.diamonds, r.coin);
     if (r.layout == 1) showGiftItems(true, false, r.diamonds);
     entry.isGetRewards = true;
     if (r.unlocks >= 0) {
@@ -321,7 +323,7 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
         list[t].isLock = false;
         if (list[flagEntry].isGetRewards) {
             // Finished before: a small gift each time.
-            grant(kSmallGift, 0, isMovieUnLockLv);
+            grant(kSmallGift, 0);
             showGiftItems(true, false, kSmallGift);
             if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
         } else {
@@ -362,7 +364,7 @@ void Ca_Rewards::getRewards() {
         amount = kFirstBox;
         info.isFirstOpenBox = false;
     }
-    grant(amount, 0, false);
+    grant(amount, 0);
     showGiftItems(true, false, amount);
 }
 
@@ -381,7 +383,7 @@ void Ca_Rewards::completeFreeMode(int curStar, bool isMovieUnLockLv) {
         return;
     }
     if (!isMovieUnLockLv) setStars(curStar, 1, 0, true, true);
-    grant(kSmallGift, 0, isMovieUnLockLv);
+    grant(kSmallGift, 0);
     showGiftItems(true, false, kSmallGift);
     level->isGetRewards = true;
     saveTogether(record(), nullptr, _freeLvList);
@@ -407,11 +409,11 @@ void Ca_Rewards::setProgress(int pro) {
     if (progress && progress->node()) progress->node()->setWidth(0);
 }
 
-void Ca_Rewards::grant(int diamonds, double coin, bool silent) {
+void Ca_Rewards::grant(int diamonds, double coin) {
     BaseInfo& info = record();
     info.diamond += diamonds;
     info.coin += coin;
-    if (!silent) {
+    if (!silent_) {
         grantedDiamonds_ += diamonds;
         grantedCoin_ += coin;
     }
@@ -579,18 +581,7 @@ nlohmann::ordered_json Ca_Rewards::dumpState(const Ca_Rewards* panel) {
 }
 
 void Ca_Rewards::registerAutomation(AutomationRegistry& registry) {
-    if (!scripted_) {
-        // A script's results come as it says; the ad one result in four would break its steps.
-        scripted_ = true;
-        openingAd_ = OpeningAd::Never;
-    }
-    registry.addCommand("result_ad", [this](const nlohmann::json& arg, AutomationDriver&) {
-        const std::string mode = arg.is_string() ? arg.get<std::string>() : std::string();
-        if (mode == "drawn") openingAd_ = OpeningAd::Drawn;
-        else if (mode == "always") openingAd_ = OpeningAd::Always;
-        else if (mode == "never") openingAd_ = OpeningAd::Never;
-        else throw AutomationError("result_ad needs \"drawn\", \"always\" or \"never\"");
-    });
+    openingAd_.registerCommand(registry, "result_ad");
 }
 
 }  // namespace lollan

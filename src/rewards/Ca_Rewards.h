@@ -42,6 +42,7 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "rewards/ScriptedChance.h"
 #include "state/RandomItem.h"
 #include "ui/Ca_BaseUI.h"
 
@@ -138,15 +139,14 @@ public:
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:
-    enum class OpeningAd { Drawn, Always, Never };
     enum class Special { None, Story1, Story2, Boss };
 
     BaseInfo& record();
     void setUpOnce();
     void resetResult();
     void completeSpecial(Special which, int stars, bool isMovieUnLockLv);
-    // Adds a grant of this result (counted for doubling unless silent) and notes it.
-    void grant(int diamonds, double coin, bool silent);
+    // Adds a grant and notes it; counted for doubling unless it comes from a skipped level.
+    void grant(int diamonds, double coin);
     void showGiftItems(bool diamonds, bool cash, int amount);
     void setClaimed(Node* note, bool claimed);
     void refreshButtons();
@@ -157,11 +157,11 @@ private:
     bool doubled_ = false;
     bool skipArmed_ = false;
     bool movedOn_ = false;
+    bool silent_ = false;
     int layout_ = -1;
     int grantedDiamonds_ = 0;
     double grantedCoin_ = 0;
-    OpeningAd openingAd_ = OpeningAd::Drawn;
-    bool scripted_ = false;
+    ScriptedChance openingAd_;
     LifeToken life_;  // ads and the popup may answer after the panel is gone
 };
 
