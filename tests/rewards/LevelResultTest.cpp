@@ -218,6 +218,7 @@ TEST_F(LevelResult, SpecialLevelsGiveTheirRewardOnceAndOpenTheirChapter) {
     for (const Case& c : {Case{11, 3, "4-1"}, Case{12, 9, "10-1"}}) {
         BaseLvInfo& lv = special(c.entry);
         SCOPED_TRACE(lv.LvName);
+        rewards->canNotEnterNextLv = true;  // left by an earlier chapter end short of stars
         const int before = info().diamond;
         win(lv, 3);
         EXPECT_TRUE(shownLayout(1));
