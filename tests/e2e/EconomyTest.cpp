@@ -1,5 +1,7 @@
 // The store, VIP and cash-out of the real game, headless, through the desktop's
 // simulated store and ads, reporting to a game server on loopback.
+#include <algorithm>
+
 #include "app/GameFixture.h"
 #include "net/NetTestSupport.h"
 
@@ -75,15 +77,22 @@ TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
     EXPECT_EQ(doc["purchases"]["granted"].size(), 2u);
     EXPECT_EQ(doc["toasts"].back(), (nlohmann::json{{"text", "Purchase sucess"}, {"good", true}}));
 
-    // The orders as the server got them: test purchases, granted; the VIP pack opened first.
+    // The orders as the game sent them: test purchases, granted; the VIP pack opened first.
+    std::vector<std::string> sent;
+    for (const auto& o : doc["orders"]["orders"]) {
+        sent.push_back(o["order"]["item"].get<std::string>() + " " + std::to_string(o["order"]["state"].get<int>()));
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"3600钻石 1", "VIP1 0", "VIP1 1"}));
+    // The server got each of them; two sent in the same moment go out on separate
+    // request threads, so they may arrive either way round.
     ASSERT_TRUE(server.requests().waitFor(1));
     std::vector<std::string> seen;
     for (const auto& o : received("/GameOrder/addUpdateOrder", "order")) {
         EXPECT_EQ(o["payway"], "test");
         seen.push_back(o["item"].get<std::string>() + " " + std::to_string(o["state"].get<int>()));
     }
+    std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, (std::vector<std::string>{"3600钻石 1", "VIP1 0", "VIP1 1"}));
-    EXPECT_EQ(doc["orders"]["orders"].size(), 3u);
 
     // A restart keeps all of it and grants nothing twice.
     const std::string again = (root / "again.json").string();
