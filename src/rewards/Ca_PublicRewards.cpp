@@ -95,6 +95,13 @@ void Ca_PublicRewards::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo
     }
     display(*g);
     if (node()) node()->setActive(true);
+    // Over a running level the popup is an overlay like any other: the clock waits for it.
+    BaseInfo& record = PublicLollan::baseInfo;
+    Node* level = node() && node()->parent() ? node()->parent()->findChild("Ca_Gaming") : nullptr;
+    if (level && level->activeInHierarchy() && !record.isPausing) {
+        record.isPausing = true;
+        holdsLevel_ = true;
+    }
     if (movie) movie->startPlay(0, 0, true, false, [this] { runCallBackOnce(); });
 }
 
@@ -134,6 +141,10 @@ void Ca_PublicRewards::noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInf
 }
 
 void Ca_PublicRewards::confirm() {
+    if (holdsLevel_) {
+        holdsLevel_ = false;
+        PublicLollan::baseInfo->isPausing = false;
+    }
     hideSelf();
     playBack();
     runCallBackOnce();

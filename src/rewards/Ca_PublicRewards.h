@@ -92,6 +92,8 @@ private:
     void runCallBackOnce();
 
     std::optional<Grant> lastGrant_;
+    // Set while this popup holds the countdown of a level running under it.
+    bool holdsLevel_ = false;
 };
 
 }  // namespace lollan

@@ -121,6 +121,31 @@ TEST_F(Popup, TheFollowUpRunsOnceWhetherTheRevealEndsOrThePlayerConfirmsFirst) {
     EXPECT_FALSE(popup->node()->activeSelf());
 }
 
+TEST_F(Popup, HoldsTheClockOfALevelRunningUnderItUntilConfirmed) {
+    // The doubled result starts the next level before its popup is read.
+    Node* level = canvas->addChild(std::make_unique<Node>("Ca_Gaming"));
+    popup->node()->setAsLastSibling();
+    const BaseInfo before = Util::DeepCopy(info());
+    info().isPausing = false;
+    popup->showGift(after(before, {40}), before, nullptr, true, false);
+    EXPECT_TRUE(info().isPausing) << "the countdown runs under the popup";
+    seconds(2.1);
+    EXPECT_TRUE(info().isPausing) << "the reveal's end is not the player's answer";
+    tap(popup->sureBtn);
+    EXPECT_FALSE(info().isPausing);
+
+    // A pause someone else set stays; with no level showing the popup leaves it alone.
+    info().isPausing = true;
+    popup->showGift(after(before, {40}), before, nullptr, false, false);
+    seconds(2.1);
+    tap(popup->sureBtn);
+    EXPECT_TRUE(info().isPausing);
+    info().isPausing = false;
+    level->setActive(false);
+    popup->showGift(after(before, {40}), before, nullptr, false, false);
+    EXPECT_FALSE(info().isPausing);
+}
+
 TEST_F(Popup, TakesEveryTapWhileItIsUp) {
     daily->node()->setActive(true);
     step();
