@@ -237,6 +237,8 @@ void Ca_Gaming::backToMap() {
     context().timers->cancel(kCountdownTimer);
     if (state_ == LevelState::Running) state_ = LevelState::Left;
     hideSelf();
+    // The start overlay belongs to the level: leaving in its first seconds takes it along.
+    hidePanel("Ca_GameStartMovie");
     const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
     const int mode = level ? level->mode : -1;
     if (mode == 0) showPanel("Ca_Story1Panel");

@@ -259,7 +259,9 @@ TEST_F(Level, ALevelEndsOnceTheBoardDoneBeatsTheClockAndALateCompletionChangesNo
     enter(second, 1);
     const int hp = info().hp;
     solve();
+    ASSERT_TRUE(shown("Ca_GameStartMovie")) << "left while the start overlay still plays";
     tap("Canvas/Ca_Gaming/backBtn");
+    EXPECT_FALSE(shown("Ca_GameStartMovie")) << "the overlay leaves with its level";
     seconds(0.6);
     EXPECT_FALSE(shown("Ca_Rewards"));
     EXPECT_TRUE(shown("Ca_Story1Panel"));
