@@ -9,6 +9,8 @@
 
 namespace lollan::sprites {
 
+inline constexpr float kPi = 3.14159265358979f;
+
 struct Rgba {
     float r = 0, g = 0, b = 0, a = 1;  // straight alpha, 0 to 1
 };

@@ -9,7 +9,6 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kW = 320, kH = 400;  // a bust, cut at the bottom edge
 
 enum class Hair { Bob, Spiky, Pigtails, Long, Short, Bald };

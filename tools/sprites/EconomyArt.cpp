@@ -12,13 +12,7 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
-const Land& dark() { return kLands[0]; }
-const Land& magic() { return kLands[1]; }
-const Land& magma() { return kLands[2]; }
-const Land& sweet() { return kLands[3]; }
-const Land& rainbow() { return kLands[4]; }
 
 const Rgba kGemBlue = hex("#3fd4ff");
 const Rgba kGold = hex("#f7c04a");

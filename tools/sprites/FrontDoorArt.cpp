@@ -12,7 +12,6 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kSize = 128;
 
 // Paints `shape` as a white glyph over a soft drop shadow.

@@ -14,7 +14,6 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kDesignWidth = 720.0f;  // positions below are in 720 x 1280 units
 
 // One colour from each land, the order the lands come in.

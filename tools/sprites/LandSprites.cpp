@@ -10,7 +10,6 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // A jagged ridge across the canvas, filled down to the bottom.
 std::vector<P> ridge(float w, float h, float base, float amp, int peaks, Lcg& rng) {

@@ -16,13 +16,7 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
-const Land& dark() { return kLands[0]; }
-const Land& magic() { return kLands[1]; }
-const Land& magma() { return kLands[2]; }
-const Land& sweet() { return kLands[3]; }
-const Land& rainbow() { return kLands[4]; }
 
 const Rgba kCream = hex("#fff6dc");
 const Rgba kGold = hex("#f2b632");

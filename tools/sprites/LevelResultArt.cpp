@@ -14,7 +14,6 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 const Rgba kGoldLight = hex("#fff3a0");
 const Rgba kGold = hex("#f5b82e");

@@ -19,4 +19,11 @@ struct Land {
 
 extern const Land kLands[5];
 
+// The lands by name, for art that is drawn in one land's colours wherever it is shown.
+inline const Land& dark() { return kLands[0]; }
+inline const Land& magic() { return kLands[1]; }
+inline const Land& magma() { return kLands[2]; }
+inline const Land& sweet() { return kLands[3]; }
+inline const Land& rainbow() { return kLands[4]; }
+
 }  // namespace lollan::sprites

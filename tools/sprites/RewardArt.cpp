@@ -12,12 +12,7 @@
 namespace lollan::sprites {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 
-const Land& dark() { return kLands[0]; }
-const Land& magma() { return kLands[2]; }
-const Land& sweet() { return kLands[3]; }
-const Land& rainbow() { return kLands[4]; }
 
 P rotate(P p, P c, float degrees) {
     const float a = degrees * kPi / 180.0f, s = std::sin(a), co = std::cos(a);

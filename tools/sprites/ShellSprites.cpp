@@ -12,9 +12,6 @@
 namespace lollan::sprites {
 namespace {
 
-const Land& dark() { return kLands[0]; }
-const Land& magma() { return kLands[2]; }
-const Land& sweet() { return kLands[3]; }
 
 Canvas goodNews() {
     Canvas c(96, 96);
