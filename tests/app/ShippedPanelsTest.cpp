@@ -160,7 +160,9 @@ TEST_F(ShippedScene, EverySpriteTheScenesNameExists) {
     EXPECT_NE(overlay->find("Close/Label"), nullptr);
     for (Node* tree : trees) {
         for (auto* image : tree->getComponentsInChildren<Image>(true)) {
-            if (!image->sprite.empty()) EXPECT_TRUE(sprites.hasSprite(image->sprite)) << image->node()->path() << ": " << image->sprite;
+            if (!image->sprite.empty()) {
+                EXPECT_TRUE(sprites.hasSprite(image->sprite)) << image->node()->path() << ": " << image->sprite;
+            }
         }
     }
 }

@@ -187,7 +187,9 @@ TEST_F(Settings, RenamingCostsOneHundredDiamondsForTheSameNameTwice) {
             ASSERT_EQ(toasts().size(), toastsBefore + 1) << c.what;
             EXPECT_EQ(toasts().back(), c.toast) << c.what;
         }
-        if (c.renamed) EXPECT_EQ(storedSaveData()["BASEINFO"]["userName"], c.first);
+        if (c.renamed) {
+            EXPECT_EQ(storedSaveData()["BASEINFO"]["userName"], c.first);
+        }
         soundsStarted();
         if (onPage("changeNameObj")) tap("Canvas/Ca_Setting/changeNameObj/backBtn");
     }

@@ -166,10 +166,15 @@ TEST_F(LevelResult, ChapterEndsOpenWhatFollowsThemAndOtherLevelsGoOnInTheirChapt
         win(won, 2);
         EXPECT_TRUE(shownLayout(c.layout));
         EXPECT_EQ(rewards->layout(), c.layout);
-        if (c.opens >= 0) EXPECT_FALSE(land()[std::size_t(c.opens)].isLock) << "entry " << c.opens;
+        if (c.opens >= 0) {
+            EXPECT_FALSE(land()[std::size_t(c.opens)].isLock) << "entry " << c.opens;
+        }
         for (int e : c.closed) EXPECT_TRUE(land()[std::size_t(e)].isLock) << "entry " << e;
-        if (c.diamonds >= 0) EXPECT_EQ(info().diamond - before, c.diamonds);
-        else EXPECT_GE(info().diamond - before, 150);
+        if (c.diamonds >= 0) {
+            EXPECT_EQ(info().diamond - before, c.diamonds);
+        } else {
+            EXPECT_GE(info().diamond - before, 150);
+        }
         EXPECT_EQ(rewards->canNotEnterNextLv, c.next == nullptr);
         EXPECT_EQ(backLabel(), c.next ? "NEXT LEVEL" : "CONTINUE");
         EXPECT_EQ(rewards->filmBtn0->activeSelf(), c.layout == 0 && c.next) << "the skip needs a next level";

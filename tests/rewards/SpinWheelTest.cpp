@@ -261,7 +261,9 @@ TEST_F(Table, ChancesThatCannotBeDrawnAreRefusedAtLoadAndEqualChancesUsed) {
         const SpinWheelManager* w = loadWith(slices(c.chances));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(chancesOf(w), c.used);
-        if (c.line) EXPECT_TRUE(log.containsSubstring(c.line)) << c.line;
+        if (c.line) {
+            EXPECT_TRUE(log.containsSubstring(c.line)) << c.line;
+        }
     }
 }
 

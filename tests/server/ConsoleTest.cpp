@@ -132,7 +132,7 @@ TEST_F(ConsoleTest, PlayerTextsAreShownAsText) {
     store->addCashOut(CashOutRequest{"id<&>", 10, evil, SHARED_TRADE_ID, "d"}, 1798070400);
     store->addOrder(Order{"id<&>", evil, 1, evil, "", 1}, 1798070400);
     const std::string cookie = signIn();
-    for (const std::string path : {"/console/players?q=" + lollan::percentEncode("<script>"),
+    for (const std::string& path : {"/console/players?q=" + lollan::percentEncode("<script>"),
                                    "/console/player?id=" + lollan::percentEncode("id<&>"), std::string("/console/feedback"),
                                    std::string("/console/cashouts"), std::string("/console/orders")}) {
         SCOPED_TRACE(path);

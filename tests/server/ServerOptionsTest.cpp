@@ -30,7 +30,7 @@ TEST(ServerOptionsTest, DefaultsFlagsAndRefusals) {
     EXPECT_EQ(o.http.threads, 8);
     EXPECT_TRUE(parseServerOptions({"--help"}).help);
 
-    for (const std::vector<std::string> bad : {std::vector<std::string>{"--port", "70000"}, {"--port", "80x"},
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--port", "70000"}, {"--port", "80x"},
                                                {"--port"}, {"--db", ""}, {"--threads", "0"}, {"--verbose"}}) {
         EXPECT_THROW(parseServerOptions(bad), std::invalid_argument) << bad[0];
     }
