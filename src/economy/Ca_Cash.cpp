@@ -199,18 +199,20 @@ void Ca_Cash::resumePendingCashOuts() {
 }
 
 std::vector<Ca_Cash::CashOut> Ca_Cash::pendingCashOuts() const {
-    std::vector<CashOut> list;
     Preferences* prefs = PublicLollan::preferences();
     const auto text = prefs ? prefs->find(kPendingKey) : std::nullopt;
-    if (!text) return list;
-    try {
-        for (const auto& c : nlohmann::json::parse(*text)) {
-            list.push_back({c.at("tradeID").get<std::string>(), c.at("money").get<int>(), c.at("account").get<std::string>()});
-        }
-    } catch (const nlohmann::json::exception& e) {
-        Log::error(std::string("Ca_Cash: the pending cash-outs do not read (") + e.what() + "); " + *text);
+    if (!text) return {};
+    PendingCashOuts stored = readPendingCashOuts(*text);
+    if (!stored.damage.empty()) {
+        const auto aside = prefs->keepEntryAside(kPendingKey);
+        Log::error(std::string("Ca_Cash: the pending cash-outs are damaged (") + damageSummary(stored.damage) + "); " +
+                   std::to_string(stored.list.size()) + " still read" +
+                   (aside ? ", the text is kept as " + aside->string() : std::string()));
+        keepPending(stored.list);
+        // On disk now, so the next start neither reads nor keeps it aside again.
+        prefs->flush();
     }
-    return list;
+    return std::move(stored.list);
 }
 
 void Ca_Cash::keepPending(const std::vector<CashOut>& list) const {
@@ -220,9 +222,7 @@ void Ca_Cash::keepPending(const std::vector<CashOut>& list) const {
         prefs->deleteKey(kPendingKey);
         return;
     }
-    nlohmann::json out = nlohmann::json::array();
-    for (const auto& c : list) out.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
-    prefs->set(kPendingKey, out.dump());
+    prefs->set(kPendingKey, pendingCashOutsText(list));
 }
 
 void Ca_Cash::registerAutomation(AutomationRegistry& registry) {

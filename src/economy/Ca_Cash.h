@@ -12,10 +12,15 @@
 // (the game ended before their answer) are sent again with the same trade id, which
 // the server keeps once.
 //
+// The pending list is read from the player's device: an entry that is not a request the
+// game could have made is dropped from it, neither sent again nor given back, and the
+// damaged text is kept aside (logged) for whoever looks into it.
+//
 // Script dump section "cashOut": the requests pending.
 #include <string>
 #include <vector>
 
+#include "economy/StoredEntries.h"
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
 #include "ui/Ca_BaseUI.h"
@@ -31,13 +36,9 @@ class Ca_Cash : public ComponentBase<Ca_Cash, Ca_BaseUI>, public IAutomationProv
 public:
     // The preference entry of the cash-outs sent and not yet answered.
     static constexpr const char* kPendingKey = "PendingCashOuts";
-    static constexpr int kUnit = 10;
+    static constexpr int kUnit = kCashOutUnit;
 
-    struct CashOut {
-        std::string tradeID;
-        int money = 0;
-        std::string account;
-    };
+    using CashOut = CashOutRequest;
 
     Node* sureBtn = nullptr;
     Node* closeBtn = nullptr;
@@ -67,6 +68,7 @@ public:
     void sendCashRequest(const CashOut& request);
     // Sends again every cash-out that was never answered (at start).
     void resumePendingCashOuts();
+    // Repairs a damaged entry at its first read.
     std::vector<CashOut> pendingCashOuts() const;
 
 private:

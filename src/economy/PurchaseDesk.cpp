@@ -2,6 +2,7 @@
 
 #include "economy/Ca_Store.h"
 #include "economy/Ca_VIP.h"
+#include "economy/StoredEntries.h"
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
@@ -23,7 +24,7 @@ PurchaseDesk::PurchaseDesk(PurchaseService& service, const std::map<std::string,
     listeners_.push_back(service_.onRestored.addListener([this](const std::vector<std::string>&) {
         if (!restoring_) return;
         restoring_ = false;
-        if (grants_ == restoreStart_ && restoreTips_) restoreTips_->showTips("Nothing to restore", true);
+        if (answered_ == restoreStart_ && restoreTips_) restoreTips_->showTips("Nothing to restore", true);
     }));
 }
 
@@ -71,12 +72,16 @@ void PurchaseDesk::sendOrder(const std::string& item, double money, const std::s
     GameServerApi(*network).sendOrder(PublicLollan::baseInfo, item, money, payId, payway(), state);
 }
 
-void PurchaseDesk::deliverPending() { service_.deliverPending(); }
+void PurchaseDesk::deliverPending() {
+    loadIds();
+    service_.deliverPending();
+}
 
 void PurchaseDesk::restore(Ca_Tips* tips) {
+    loadIds();
     restoring_ = true;
     restoreTips_ = tips;
-    restoreStart_ = grants_;
+    restoreStart_ = answered_;
     service_.restore();
 }
 
@@ -92,44 +97,89 @@ Ca_VIP* PurchaseDesk::vip() const {
     return n ? n->getComponent<Ca_VIP>() : nullptr;
 }
 
-const std::set<std::string>& PurchaseDesk::grantedIds() {
+void PurchaseDesk::loadIds(const std::string& arriving) {
     Preferences* prefs = PublicLollan::preferences();
-    if (prefs == loadedFrom_) return granted_;
+    if (prefs == loadedFrom_) return;
     loadedFrom_ = prefs;
     granted_.clear();
     grantedOrder_.clear();
-    const auto text = prefs ? prefs->find(kGrantedKey) : std::nullopt;
-    if (!text) return granted_;
-    try {
-        for (const auto& id : nlohmann::json::parse(*text)) {
-            const auto s = id.get<std::string>();
-            if (granted_.insert(s).second) grantedOrder_.push_back(s);
+    held_.clear();
+    heldOrder_.clear();
+    if (!prefs) return;
+    bool damaged = false;
+    auto read = [&](const char* key, std::set<std::string>& ids, std::vector<std::string>& order) {
+        const auto text = prefs->find(key);
+        if (!text) return;
+        const GrantedIds stored = readGrantedIds(*text);
+        for (const auto& id : stored.ids) {
+            if (ids.insert(id).second) order.push_back(id);
         }
-    } catch (const nlohmann::json::exception& e) {
-        // Then a purchase still pending may be granted again; say so loudly.
-        Log::error(std::string("purchases: the granted transactions do not read (") + e.what() +
-                   "); pending purchases will be granted as new");
+        if (stored.damage.empty()) return;
+        damaged = true;
+        const auto aside = prefs->keepEntryAside(key);
+        Log::error(std::string("purchases: the entry ") + key + " is damaged (" + damageSummary(stored.damage) + "); " +
+                   std::to_string(order.size()) + " ids still read" +
+                   (aside ? ", the text is kept as " + aside->string() : std::string()));
+        prefs->set(key, grantedIdsText(order));
+    };
+    read(kGrantedKey, granted_, grantedOrder_);
+    read(kHeldKey, held_, heldOrder_);
+    if (prefs->keptAside()) {
+        damaged = true;
+        Log::error("purchases: the preference file did not read, so the granted transactions are not known");
     }
-    return granted_;
+    if (!damaged) return;
+    const std::size_t before = heldOrder_.size();
+    for (const PurchaseRecord& p : service_.pending()) {
+        if (p.transactionId == arriving || granted_.count(p.transactionId) || !held_.insert(p.transactionId).second) continue;
+        heldOrder_.push_back(p.transactionId);
+        Log::error("purchases: " + p.transactionId + " of \"" + p.productId +
+                   "\" is held: it may have been granted before the granted transactions were damaged, so it is"
+                   " neither granted nor acknowledged");
+    }
+    if (heldOrder_.size() != before) prefs->set(kHeldKey, grantedIdsText(heldOrder_));
+    prefs->flush();
 }
 
-bool PurchaseDesk::granted(const std::string& transactionId) { return grantedIds().count(transactionId) != 0; }
+bool PurchaseDesk::granted(const std::string& transactionId) {
+    loadIds();
+    return granted_.count(transactionId) != 0;
+}
+
+bool PurchaseDesk::held(const std::string& transactionId) {
+    loadIds();
+    return held_.count(transactionId) != 0;
+}
 
 void PurchaseDesk::keepGranted() {
     Preferences* prefs = PublicLollan::preferences();
     if (!prefs) return;
-    prefs->set(kGrantedKey, nlohmann::json(grantedOrder_).dump());
+    prefs->set(kGrantedKey, grantedIdsText(grantedOrder_));
 }
 
 void PurchaseDesk::purchased(const PurchaseRecord& record) {
-    if (granted(record.transactionId)) {
-        Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
-        service_.acknowledge(record.transactionId);
+    loadIds(record.transactionId);
+    if (granted_.count(record.transactionId)) {
+        // Its grant may still wait for the disk (a write that failed): acknowledged once it is there.
+        Preferences* prefs = PublicLollan::preferences();
+        if (prefs && prefs->flush()) {
+            Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
+            service_.acknowledge(record.transactionId);
+        } else {
+            Log::error("purchases: " + record.transactionId + " was granted before but is not on disk yet; not acknowledged");
+        }
         return;
     }
     const ShopPack* pack = packOf(record.productId);
     Ca_Store* shop = pack && pack->kind == ShopPackKind::Diamonds ? store() : nullptr;
     Ca_VIP* club = pack && pack->kind == ShopPackKind::Vip ? vip() : nullptr;
+    if (held_.count(record.transactionId)) {
+        Log::warning("purchases: " + record.transactionId + " is held; not granted");
+        ++answered_;
+        Ca_Tips* tips = shop ? shop->tips : club ? club->tips : restoreTips_;
+        if (tips) tips->showTips(kHeldToast, false);
+        return;
+    }
     if (!shop && !club) {
         Log::error("purchases: " + record.transactionId + " of \"" + record.productId +
                    "\" has no pack or panel to grant it; it stays pending");
@@ -153,7 +203,7 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
             default: club->buy4(); break;
         }
     }
-    ++grants_;
+    ++answered_;
     Preferences* prefs = PublicLollan::preferences();
     if (prefs && prefs->flush()) {
         service_.acknowledge(record.transactionId);
@@ -180,11 +230,12 @@ void PurchaseDesk::failed(const std::string& productId, const std::string& reaso
 nlohmann::ordered_json PurchaseDesk::dump() {
     nlohmann::ordered_json pending = nlohmann::ordered_json::array();
     for (const auto& p : service_.pending()) pending.push_back({{"productId", p.productId}, {"transactionId", p.transactionId}});
-    grantedIds();
+    loadIds();
     return nlohmann::ordered_json{{"open", service_.purchaseOpen()},
                                   {"payway", service_.payway()},
                                   {"pending", pending},
-                                  {"granted", grantedOrder_}};
+                                  {"granted", grantedOrder_},
+                                  {"held", heldOrder_}};
 }
 
 }  // namespace lollan

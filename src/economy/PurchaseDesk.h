@@ -11,6 +11,14 @@
 // id (the acknowledgement was lost) is only acknowledged; a purchase the game cannot
 // grant yet (no such pack, no panel) stays pending and comes again at the next start.
 // A failed purchase goes to the panel of the pack that failed.
+//
+// The granted ids come from the player's device, so their entry may be damaged. Every
+// id still whole in it counts as granted, the damaged text is kept aside (logged) and
+// the entry repaired. A transaction pending then whose id is not among them may have
+// been granted before or not: it is held, neither granted nor acknowledged (a store
+// gives back what is never acknowledged), and stays held at later starts (entry
+// "PurchaseHeld"). Each time it comes the player is told so, and the log names it.
+// The same goes when the whole preference file did not read.
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +40,12 @@ class PurchaseDesk {
 public:
     // The preference entry of the granted transaction ids.
     static constexpr const char* kGrantedKey = "PurchaseGrants";
+    // The preference entry of the transactions held back.
+    static constexpr const char* kHeldKey = "PurchaseHeld";
+    // What the player is told when a held purchase comes.
+    static constexpr const char* kHeldToast =
+        "This purchase could not be checked against those already granted, so it is not granted. "
+        "Please contact support.";
 
     // `productIds` renames packs to the store's product ids ("buy1000" -> "..."); a pack
     // not named keeps its own name. `service` must outlive the desk.
@@ -58,9 +72,10 @@ public:
     void sendOrder(const std::string& item, double money, const std::string& payId, int state);
     std::string productId(const ShopPack& pack) const;
     bool granted(const std::string& transactionId);
+    bool held(const std::string& transactionId);
     PurchaseService& service() { return service_; }
 
-    // The dump section "purchases": open, payway, pending and granted transactions.
+    // The dump section "purchases": open, payway, pending, granted and held transactions.
     nlohmann::ordered_json dump();
 
 private:
@@ -69,7 +84,9 @@ private:
     const ShopPack* packOf(const std::string& productId) const;
     Ca_Store* store() const;
     Ca_VIP* vip() const;
-    const std::set<std::string>& grantedIds();
+    // Reads both id lists from the preferences in use, once per preferences; a
+    // transaction `arriving` now is not one that was pending before.
+    void loadIds(const std::string& arriving = {});
     void keepGranted();
 
     PurchaseService& service_;
@@ -78,10 +95,12 @@ private:
     const void* loadedFrom_ = nullptr;  // the preferences the granted ids were read from
     std::set<std::string> granted_;
     std::vector<std::string> grantedOrder_;  // as granted, for the dump
+    std::set<std::string> held_;
+    std::vector<std::string> heldOrder_;
     std::vector<int> listeners_;
     Ca_Tips* restoreTips_ = nullptr;
     bool restoring_ = false;
-    int grants_ = 0;  // purchases granted, for what a restore found
+    int answered_ = 0;  // purchases granted or said held, for what a restore found
     int restoreStart_ = 0;
 };
 

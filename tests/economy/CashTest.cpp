@@ -141,5 +141,56 @@ TEST_F(Cash, OneNeverAnsweredIsSentAgainAtTheNextStartWithItsTradeId) {
     EXPECT_EQ(cashOuts().size(), 2u);
 }
 
+TEST_F(Cash, ADamagedPendingListSendsAgainOnlyWhatWasTakenAndKeepsTheTextAside) {
+    const struct {
+        const char* text;
+        std::vector<std::pair<std::string, int>> sent;  // trade id and amount sent again
+    } cases[] = {
+        {R"([{"tradeID":"t-1","money":30,"account":"a@b"},{"tradeID":"t-2","money":35,"account":"a@b"}])", {{"t-1", 30}}},
+        {R"([{"tradeID":"t-3","money":"20","account":"a@b"},{"tradeID":"t-3","money":90,"account":"a@b"}])", {{"t-3", 20}}},
+        {R"([{"tradeID":"t-4","money":30,"account":"a@b"},{"tradeID":"t-5","mon)", {}},
+        {R"([{"tradeID":"t-6","money":1e12,"account":"a@b"},{"tradeID":"t-7","money":10,"account":""}])", {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const double coin = player().coin;
+        game.reset();
+        prefs->flush();
+        writeEntry(Ca_Cash::kPendingKey, c.text);
+        http->urls.clear();
+        restartGame();
+        step();
+        ASSERT_EQ(cashOuts().size(), c.sent.size());
+        for (std::size_t k = 0; k < c.sent.size(); ++k) {
+            EXPECT_EQ(cashOuts()[k]["tradeID"], c.sent[k].first);
+            EXPECT_EQ(cashOuts()[k]["exchangeMoney"], c.sent[k].second);
+        }
+        // Answered (200), nothing more is pending and nothing came back to the balance.
+        EXPECT_DOUBLE_EQ(player().coin, coin);
+        EXPECT_TRUE(game->cash->pendingCashOuts().empty());
+        EXPECT_EQ(storedEntry(Ca_Cash::kPendingKey), "");
+        EXPECT_EQ(filesStartingWith(std::string(Ca_Cash::kPendingKey) + ".unreadable-"), int(i) + 1);
+        http->urls.clear();
+        restartGame();
+        step();
+        EXPECT_TRUE(cashOuts().empty());
+    }
+}
+
+TEST_F(Cash, ARepairedPendingListStillGivesBackWhatTheServerDidNotTake) {
+    http->answers.push_back(Answer::ServerError);
+    const double coin = player().coin;
+    game.reset();
+    prefs->flush();
+    writeEntry(Ca_Cash::kPendingKey, R"([{"tradeID":"t-2","money":90},{"tradeID":"t-1","money":30,"account":"a@b"}])");
+    restartGame();
+    step();
+    ASSERT_EQ(cashOuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(player().coin, coin + 30);
+    EXPECT_DOUBLE_EQ(storedPlayer()["coin"].get<double>(), coin + 30);
+    EXPECT_EQ(storedEntry(Ca_Cash::kPendingKey), "");
+}
+
 }  // namespace
 }  // namespace lollan::testing

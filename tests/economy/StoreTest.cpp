@@ -105,6 +105,80 @@ TEST_F(Store, AGrantThatCouldNotBeSavedIsNotAcknowledgedAndComesBackOnceAtTheNex
     EXPECT_EQ(player().diamond, diamonds + 1000);
 }
 
+TEST_F(Store, ADamagedListOfGrantsGrantsNothingTwiceAndHoldsWhatItCannotTell) {
+    const struct {
+        const char* key;
+        std::string (*text)(const std::string& granted);
+        bool grantedStillKnown;
+    } cases[] = {
+        {PurchaseDesk::kGrantedKey, [](const std::string& id) { return "[\"" + id + "\",\"tx-"; }, true},
+        {PurchaseDesk::kGrantedKey, [](const std::string& id) { return "[\"" + id + "\",12]"; }, true},
+        {PurchaseDesk::kGrantedKey, [](const std::string&) { return std::string("[\x01\x02"); }, false},
+        // A damaged list of held ones may have lost one granted before: what is pending is held too.
+        {PurchaseDesk::kHeldKey, [](const std::string&) { return std::string("[\"tx-"); }, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(i);
+        show("Ca_Store");
+        purchases.outcomes.push_back(Outcome::Purchased);
+        tap("Canvas/Ca_Store/Ca_storeItems/item2");
+        const int diamonds = player().diamond;
+        // The acknowledgement got lost; another purchase the game never saw waits as well.
+        const std::string granted = purchases.acknowledged.back();
+        const std::string unseen = "tx-unseen-" + std::to_string(i);
+        purchases.pendingList.push_back({"buy3600", granted});
+        purchases.pendingList.push_back({"buy10000", unseen});
+        game.reset();
+        prefs->flush();
+        writeEntry(c.key, c.text(granted));
+        const std::string aside = std::string(c.key) + ".unreadable-";
+        const int asides = filesStartingWith(aside);
+        restartGame();
+
+        EXPECT_EQ(player().diamond, diamonds);
+        EXPECT_EQ(storedPlayer()["diamond"], diamonds);
+        EXPECT_EQ(filesStartingWith(aside), asides + 1);
+        EXPECT_TRUE(game->desk->held(unseen));
+        EXPECT_EQ(game->desk->held(granted), !c.grantedStillKnown);
+        EXPECT_EQ(std::count(purchases.acknowledged.begin(), purchases.acknowledged.end(), granted),
+                  c.grantedStillKnown ? 2 : 1);
+        EXPECT_EQ(purchases.pending().size(), c.grantedStillKnown ? 1u : 2u);
+        ASSERT_FALSE(toasts().empty());
+        EXPECT_EQ(toasts().back().text, PurchaseDesk::kHeldToast);
+        EXPECT_FALSE(toasts().back().good);
+
+        // Held at every later start, and a restore says so instead of "Nothing to restore".
+        restartGame();
+        EXPECT_EQ(player().diamond, diamonds);
+        EXPECT_TRUE(game->desk->held(unseen));
+        show("Ca_Store");
+        tap("Canvas/Ca_Store/restoreBtn");
+        EXPECT_EQ(toasts().back().text, PurchaseDesk::kHeldToast);
+        EXPECT_EQ(player().diamond, diamonds);
+        EXPECT_EQ(filesStartingWith(aside), asides + 1);
+        purchases.pendingList.clear();
+    }
+}
+
+TEST_F(Store, AnUnreadablePreferenceFileHoldsEveryPendingPurchase) {
+    show("Ca_Store");
+    purchases.outcomes.push_back(Outcome::Purchased);
+    tap("Canvas/Ca_Store/Ca_storeItems/item3");
+    const std::string granted = purchases.acknowledged.back();
+    purchases.pendingList.push_back({"buy10000", granted});
+    game.reset();
+    prefs.reset();
+    dir.write("prefs.json", "{\"SaveData\":");
+    startGame();
+    EXPECT_LT(player().diamond, 10000);
+    EXPECT_TRUE(game->desk->held(granted));
+    EXPECT_EQ(purchases.pending().size(), 1u);
+    restartGame();
+    EXPECT_LT(player().diamond, 10000);
+    EXPECT_TRUE(game->desk->held(granted));
+}
+
 TEST_F(Store, APurchaseDeliveredAtStartIsGrantedThoughTheStoreWasNeverShown) {
     purchases.pendingList.push_back({"buy10000", "tx-from-yesterday"});
     const int diamonds = player().diamond;

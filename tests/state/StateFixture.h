@@ -3,6 +3,7 @@
 // fake device; "restart" makes a new run on the same folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -50,11 +51,25 @@ protected:
     }
 
     // Replaces the "SaveData" entry on disk with `text`, keeping other entries.
-    void writeSaveData(const std::string& text) {
+    void writeSaveData(const std::string& text) { writeEntry("SaveData", text); }
+    void writeEntry(const std::string& key, const std::string& text) {
         nlohmann::json file = nlohmann::json::object();
         if (dir.exists("prefs.json")) file = nlohmann::json::parse(dir.read("prefs.json"));
-        file["SaveData"] = text;
+        file[key] = text;
         dir.write("prefs.json", file.dump());
+    }
+    // The entry's text in prefs.json, "" when there is none.
+    std::string storedEntry(const std::string& key) const {
+        const auto file = nlohmann::json::parse(dir.read("prefs.json"));
+        return file.contains(key) ? file[key].get<std::string>() : std::string();
+    }
+    // The files in the data folder whose names start with `prefix`.
+    int filesStartingWith(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            n += e.path().filename().string().rfind(prefix, 0) == 0;
+        }
+        return n;
     }
 
     TempDir dir;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 namespace lollan {
 
 namespace {
@@ -208,5 +210,20 @@ void escapeInto(std::string& out, std::string_view text) {
 void appendJsonEscaped(std::string& out, std::string_view text) { escapeInto<false>(out, text); }
 
 void appendJsonEscapedTwice(std::string& out, std::string_view text) { escapeInto<true>(out, text); }
+
+std::vector<std::string> jsonStringsIn(std::string_view text) {
+    std::vector<std::string> out;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] != '"') continue;
+        std::size_t end = i + 1;
+        while (end < n && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        if (end >= n) break;
+        const auto literal = nlohmann::json::parse(text.substr(i, end - i + 1), nullptr, false);
+        if (literal.is_string()) out.push_back(literal.get<std::string>());
+        i = end;
+    }
+    return out;
+}
 
 }  // namespace lollan

@@ -1,7 +1,9 @@
 #pragma once
-// Fast writing of JSON string literals, for files whose values are long texts.
+// Fast writing of JSON string literals, for files whose values are long texts, and
+// finding them again in a text that no longer parses.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lollan {
 
@@ -14,5 +16,9 @@ void appendJsonEscaped(std::string& out, std::string_view text);
 // appendJsonEscaped of (appendJsonEscaped of text) in one pass: for a JSON text
 // stored as a string inside another JSON string.
 void appendJsonEscapedTwice(std::string& out, std::string_view text);
+
+// Every string literal still whole in a text that need not parse, decoded, in
+// order: what a damaged list of texts still says.
+std::vector<std::string> jsonStringsIn(std::string_view text);
 
 }  // namespace lollan

@@ -75,6 +75,20 @@ const std::string& Preferences::Entry::text() const {
     return *value;
 }
 
+std::optional<fs::path> Preferences::keepEntryAside(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    const fs::path target = AtomicFile::asideName(folder_, key, clock_.now().fileStamp(), ".json");
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    std::string error;
+    if (!AtomicFile::write(target, it->second.text(), &error)) {
+        Log::error("Preferences: the entry " + key + " could not be kept aside: " + error);
+        return std::nullopt;
+    }
+    return target;
+}
+
 void Preferences::set(const std::string& key, std::string value) {
     auto it = entries_.find(key);
     if (it != entries_.end()) {

@@ -67,6 +67,12 @@ public:
     // Where the unreadable file found at start was moved, if it was.
     const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
 
+    // Copies an entry whose text its reader could not fully read to
+    // "<key>.unreadable-<stamp>.json" in the folder, before a repaired value
+    // replaces it. Returns where; nullopt (logged) when there is no such entry or
+    // the copy could not be written.
+    std::optional<std::filesystem::path> keepEntryAside(const std::string& key) const;
+
 private:
     // Either form is made from the other when first needed.
     struct Entry {

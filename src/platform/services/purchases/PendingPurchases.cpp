@@ -16,18 +16,29 @@ PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& cl
     file_ = folder / kFileName;
     const auto text = AtomicFile::read(file_);
     if (!text) return;
-    try {
-        checkJsonDepth(*text);
-        const auto doc = nlohmann::json::parse(*text);
-        for (const auto& p : doc.at("pending")) {
-            list_.push_back({p.at("productId").get<std::string>(), p.at("transactionId").get<std::string>()});
+    std::string damage;
+    const auto doc = parseBoundedJson(*text);
+    const auto list = doc.is_object() ? doc.find("pending") : doc.end();
+    if (!doc.is_object() || list == doc.end() || !list->is_array()) {
+        damage = doc.is_discarded() ? "does not parse" : "holds no pending list";
+    } else {
+        for (const auto& p : *list) {
+            const auto product = p.is_object() ? p.find("productId") : p.end();
+            const auto transaction = p.is_object() ? p.find("transactionId") : p.end();
+            if (product == p.end() || transaction == p.end() || !product->is_string() || !transaction->is_string()) {
+                damage = "a purchase in it does not read";
+                continue;
+            }
+            list_.push_back({product->get<std::string>(), transaction->get<std::string>()});
         }
-    } catch (const nlohmann::json::exception& e) {
-        list_.clear();
-        const auto aside = AtomicFile::moveAside(file_, clock.now().fileStamp());
-        Log::error("test purchases: " + file_.string() + " does not read (" + e.what() + "); moved to " +
-                   (aside ? aside->string() : std::string("nowhere")) + ", no purchase is pending");
     }
+    if (damage.empty()) return;
+    // What still reads stays pending: the desk never grants a transaction twice.
+    const auto aside = AtomicFile::moveAside(file_, clock.now().fileStamp());
+    Log::error("test purchases: " + file_.string() + " " + damage + "; moved to " +
+               (aside ? aside->string() : std::string("nowhere")) + ", " + std::to_string(list_.size()) +
+               " purchases still pending");
+    if (!list_.empty()) write();
 }
 
 bool PendingPurchases::add(const PurchaseRecord& purchase) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop's simulated store remembers across runs, as a phone's store does:
 // the purchases made and not yet acknowledged by the game. One small JSON file,
-// replaced whole at every change so a crash never tears it; a file that does not
-// parse is moved aside (logged) and the list starts empty.
+// replaced whole at every change so a crash never tears it; a damaged file is moved
+// aside (logged) and the purchases that still read stay pending.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -135,5 +135,21 @@ TEST_F(DesktopPurchases, APendingFileThatDoesNotReadIsMovedAsideAndNothingIsPend
     EXPECT_TRUE(keptAside);
 }
 
+TEST_F(DesktopPurchases, APendingFileWithADamagedPurchaseKeepsTheOthersPending) {
+    data.write(PendingPurchases::kFileName,
+               R"({"pending":[{"productId":"buy1000","transactionId":"t-1"},{"productId":7},)"
+               R"({"productId":"VIP2","transactionId":"t-2"},"t-3"]})");
+    const std::vector<PurchaseRecord> kept{{"buy1000", "t-1"}, {"VIP2", "t-2"}};
+    EXPECT_EQ(make()->pending(), kept);
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data.path())) {
+        aside += e.path().filename().string().rfind("test-purchases.unreadable-", 0) == 0;
+    }
+    EXPECT_EQ(aside, 1);
+    // What was kept is written back whole: the next start reads it without a repair.
+    EXPECT_EQ(pendingFile()["pending"].size(), 2u);
+    EXPECT_EQ(make()->pending(), kept);
+}
+
 }  // namespace
 }  // namespace lollan
