@@ -323,6 +323,8 @@ bool App::logContains(const std::string& text) {
     return impl_->sinceStart && impl_->sinceStart->containsSubstring(text);
 }
 
+std::size_t App::unansweredRequests() const { return impl_->network ? impl_->network->unansweredCount() : 0; }
+
 void App::collectProviders(AutomationRegistry& registry) {
     // A default until toasts exist; the toast component replaces it by registering "toasts".
     registry.addDumpSection("toasts", [] { return nlohmann::ordered_json::array(); });

@@ -49,6 +49,7 @@ public:
     void screenshot(const std::filesystem::path& file) override;
     nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
     bool logContains(const std::string& text) override;
+    std::size_t unansweredRequests() const override;
     void collectProviders(AutomationRegistry& registry) override;
     bool stopRequested() const override { return quit_; }
     // SdlEventListener

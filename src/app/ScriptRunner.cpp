@@ -39,6 +39,12 @@ ScriptResult ScriptRunner::runFile(const std::filesystem::path& file) {
 
 ScriptResult ScriptRunner::run(std::istream& script) {
     ScriptResult result;
+    {
+        // Registering pins the game's chances (the menus' random bonus, the result's ad)
+        // for a script: done before its first line, so its first taps do what they say too.
+        AutomationRegistry registry;
+        host_.collectProviders(registry);
+    }
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
@@ -186,6 +192,19 @@ void ScriptRunner::execute(const nlohmann::json& command) {
             host_.runFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    } else if (name == "wait_answers") {
+        if (!arg.is_number() || arg.get<double>() < 0) throw AutomationError("wait_answers needs seconds");
+        // A quit drops the requests still on their way; user syncs all log the same
+        // answer, so only this tells that the last of them has come back.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(arg.get<double>());
+        while (const std::size_t left = host_.unansweredRequests()) {
+            if (std::chrono::steady_clock::now() >= until || host_.stopRequested()) {
+                throw AutomationError(std::to_string(left) + " request(s) still unanswered after " + arg.dump() + " s");
+            }
+            host_.runFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        host_.runFrames(1);  // the answers posted to the game are handled
     } else {
         AutomationRegistry registry;
         host_.collectProviders(registry);

@@ -22,6 +22,8 @@
 //   {"expect_log":"text"}             a log line since the script began contains it
 //   {"wait_log":["text",seconds]}     frames until such a line comes, failing after that
 //                                     much real time (for answers from outside, e.g. the server)
+//   {"wait_answers":seconds}          frames until every request sent to the game server has
+//                                     its answer (or has failed), failing after that much real time
 // and whatever the scene's IAutomationProvider components register ("drag_letters", ...).
 // Relative file names are relative to the working directory.
 //
@@ -56,6 +58,8 @@ public:
     virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;
     // Log lines since the script began (for expect_log).
     virtual bool logContains(const std::string& text) = 0;
+    // Requests sent to the game server still waiting for an answer (for wait_answers).
+    virtual std::size_t unansweredRequests() const = 0;
     // Asks every IAutomationProvider of the scene to register.
     virtual void collectProviders(AutomationRegistry& registry) = 0;
     // The window was closed (or the run must end) during the script.

@@ -53,7 +53,12 @@ void NetworkManager::HTTPRequest(const std::string& url, const std::string& meth
         if (sent_.size() > kSentKept) sent_.pop_front();
         ++sentCount_;
     }
-    CreateHTTPRequest(url, method, std::move(callback))->Start();
+    unanswered_->fetch_add(1);
+    TextCallback counted = [unanswered = unanswered_, callback = std::move(callback)](const std::optional<std::string>& text) {
+        if (callback) callback(text);
+        unanswered->fetch_sub(1);
+    };
+    CreateHTTPRequest(url, method, std::move(counted))->Start();
 }
 
 std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& url,

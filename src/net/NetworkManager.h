@@ -1,6 +1,7 @@
 #pragma once
 // The game's one network service: plain requests to the game server and the
 // single download slot. The app makes one and hands it to whoever sends.
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,6 +61,8 @@ public:
     static constexpr std::size_t kSentKept = 200;
     std::vector<std::string> sentAddresses() const;
     std::size_t sentCount() const;
+    // Requests sent whose callback has not run yet (no answer, failure or timeout so far).
+    std::size_t unansweredCount() const { return unanswered_->load(); }
 
 private:
     std::shared_ptr<HttpClient> client_;
@@ -69,6 +72,8 @@ private:
     mutable std::mutex sentMutex_;
     std::deque<std::string> sent_;
     std::size_t sentCount_ = 0;
+    // Shared with the callbacks, which may outlive the manager.
+    std::shared_ptr<std::atomic<std::size_t>> unanswered_ = std::make_shared<std::atomic<std::size_t>>(0);
     std::shared_ptr<HTTPDownLoad> download_;
     // Returns whether the slot stays taken.
     std::function<bool()> downFileEvent;

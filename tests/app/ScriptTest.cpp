@@ -2,7 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+
 #include "GameFixture.h"
+#include "net/NetTestSupport.h"
 
 namespace lollan::test {
 namespace {
@@ -99,6 +102,7 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"wait_hidden":["Canvas/Nowhere",1]})", "no node \"Canvas/Nowhere\""},
         {R"({"wait_log":["never said",0.2]})", "no log line contains \"never said\" after 0.2 s"},
         {R"({"wait_log":"never said"})", "wait_log needs"},
+        {R"({"wait_answers":"soon"})", "wait_answers needs"},
         {R"({"wait":)", "not a JSON object"},
         {R"({"wait":"soon"})", "wait needs"},
         {R"({"press":[1]})", "press needs a point"},
@@ -115,6 +119,46 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         EXPECT_NE(r.err.find("script.jsonl:4: " + c.message), std::string::npos) << c.line << "\n" << r.err;
         EXPECT_FALSE(std::filesystem::exists(root / "never.png")) << c.line;
     }
+}
+
+TEST_F(Script, MenuTapsDoWhatTheySayFromTheFirstLine) {
+    // No provider command and no dump before the taps: the random bonus is pinned off
+    // from the start all the same, or one tap in ten would show its ad instead.
+    std::string script = firstRunLines("Ann");
+    for (int line = 0; line < 7; ++line) script += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
+    script += "{\"wait\":2}\n";  // an ad is ready
+    for (int tap = 0; tap < 20; ++tap) {
+        script += "{\"click\":\"Canvas/Ca_Mode1Menu/Main/Set\"}\n{\"expect_visible\":\"Canvas/Ca_Setting\"}\n"
+                  "{\"click\":\"Canvas/Ca_Setting//Main_Setting_backBtn\"}\n";
+    }
+    const GameRun r = runScript(script, {"--headless", "--seed", "1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(Script, WaitAnswersHoldsTheRunUntilTheServerHasAnsweredEveryRequest) {
+    LoopbackServer server;
+    Gate gate;
+    std::atomic<bool> silent{false};
+    server.http().Get(R"(/Game\w+/\w+)", [&](const httplib::Request&, httplib::Response& res) {
+        if (silent) gate.waitOpen(kPrompt);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        res.set_content("ok", "text/plain");
+    });
+    server.start();
+    const std::vector<std::string> args{"--headless", "--server-url", server.base()};
+
+    // The name's user sync is answered late; without the wait the answer would not be in yet.
+    const GameRun late = runScript(firstRunLines("Ann") + "{\"wait_answers\":10}\n{\"expect_log\":\"网络请求返回数据:ok\"}\n", args);
+    EXPECT_EQ(late.exitCode, 0) << late.err;
+
+    // A server that never answers: the run stops at the wait.
+    silent = true;
+    std::filesystem::remove_all(data);
+    const GameRun unanswered = runScript(firstRunLines("Ann") + "{\"wait_answers\":0.3}\n", args);
+    gate.open();
+    EXPECT_NE(unanswered.exitCode, 0);
+    EXPECT_NE(unanswered.err.find("script.jsonl:6: 1 request(s) still unanswered after 0.3 s"), std::string::npos)
+        << unanswered.err;
 }
 
 }  // namespace
