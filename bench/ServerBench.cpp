@@ -4,7 +4,9 @@
 // with SQLite, PostgreSQL (when LOLLAN_TEST_POSTGRES names one), or a store
 // that keeps nothing: the floor of HTTP and payload checks alone.
 //
-//   server_bench [--clients 64] [--seconds 5] [--players 20000]
+//   server_bench [--clients 64] [--seconds 5] [--players 20000] [--only floor|sqlite|postgres|store]
+//
+// --only runs one row, e.g. to profile the server while it is under load.
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <signal.h>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <csignal>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -200,12 +203,15 @@ int main(int argc, char** argv) {
     int clients = 64;
     double seconds = 5;
     int players = 20000;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--clients") clients = std::atoi(argv[i + 1]);
         else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
         else if (a == "--players") players = std::atoi(argv[i + 1]);
+        else if (a == "--only") only = argv[i + 1];
     }
+    const auto wanted = [&](const char* name) { return only.empty() || only == name; };
     std::signal(SIGPIPE, SIG_IGN);
     const auto dir = std::filesystem::temp_directory_path() / ("lollan-server-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -214,13 +220,13 @@ int main(int argc, char** argv) {
         std::string name;
         std::function<std::unique_ptr<Store>()> make;
     };
-    std::vector<Mode> modes{
-        {"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }},
-        {"SQLite", [&] { return openStore((dir / "bench.db").string()); }},
-    };
+    std::vector<Mode> modes;
+    if (wanted("floor")) modes.push_back({"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }});
+    if (wanted("sqlite")) modes.push_back({"SQLite", [&] { return openStore((dir / "bench.db").string()); }});
     const char* admin = std::getenv("LOLLAN_TEST_POSTGRES");
     std::string pgUrl;
-    if (admin && *admin && postgresRun(admin, "CREATE DATABASE lw_bench_" + std::to_string(getpid()))) {
+    if (!wanted("postgres")) {
+    } else if (admin && *admin && postgresRun(admin, "CREATE DATABASE lw_bench_" + std::to_string(getpid()))) {
         pgUrl = postgresDatabaseAddress(admin, "lw_bench_" + std::to_string(getpid()));
         modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); }});
     } else {
@@ -241,12 +247,13 @@ int main(int argc, char** argv) {
         const long peak = peakRssKb(pid);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        if (floor == 0) floor = r.perSecond;
-        std::printf("| %s | %.0f | %.0f %% | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB |\n", mode.name.c_str(),
-                    r.perSecond, 100 * r.perSecond / floor, r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0);
+        if (floor == 0 && wanted("floor")) floor = r.perSecond;
+        const std::string share = floor > 0 ? std::to_string(std::lround(100 * r.perSecond / floor)) + " %" : "-";
+        std::printf("| %s | %.0f | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB |\n", mode.name.c_str(),
+                    r.perSecond, share.c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0);
         std::fflush(stdout);
     }
-    {
+    if (wanted("store")) {
         auto store = openStore((dir / "store-only.db").string());
         std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,
                     storeOnly(*store, clients, seconds, players));

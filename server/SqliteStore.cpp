@@ -6,6 +6,8 @@
 #include <vector>
 #include <unordered_map>
 
+#include "server/WalBufferVfs.h"
+
 namespace lollan::server {
 
 // A cached prepared statement, reset and unbound when the handle goes away.
@@ -63,10 +65,10 @@ private:
 
 class SqliteDb {
 public:
-    SqliteDb(const std::string& path, bool readOnly) {
+    SqliteDb(const std::string& path, bool readOnly, const char* vfs = nullptr) {
         const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
                           SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, vfs) != SQLITE_OK) {
             const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
             throw StoreError("cannot open " + path + ": " + why);
@@ -222,14 +224,23 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
     const auto folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    writer_ = std::make_unique<SqliteDb>(path, false);
+    // SQLite's allocation statistics take a process-wide lock on every
+    // allocation; nothing here reads them. Only possible before SQLite starts.
+    static const char* const writerVfs = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return walBufferVfs();
+    }();
+    writer_ = std::make_unique<SqliteDb>(path, false, writerVfs);
+    // A sync rewrites one small row, and every page it touches is copied into
+    // the log: small pages keep that copy small. Only a new file takes it.
+    writer_->exec("PRAGMA page_size=1024");
     writer_->exec("PRAGMA journal_mode=WAL");
     writer_->exec("PRAGMA synchronous=FULL");
     writer_->exec("PRAGMA cache_size=-65536");
     // The writer checkpoints between its batches once the log passes this many
     // pages; a checkpoint from another connection never catches up with a busy
     // writer, and the log then grows without end.
-    writer_->exec("PRAGMA wal_autocheckpoint=1000");
+    writer_->exec("PRAGMA wal_autocheckpoint=16000");
     migrate(*writer_);
     reader_ = std::make_unique<SqliteDb>(path, true);
     writerThread_ = std::thread([this] { writerLoop(); });
@@ -244,8 +255,8 @@ SqliteStore::~SqliteStore() {
     writerThread_.join();
 }
 
-void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement) {
-    Job job{std::move(work), durability == Durability::Full, singleStatement};
+void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool atomic) {
+    Job job{std::move(work), durability == Durability::Full, atomic};
     {
         std::lock_guard lock(queueMutex_);
         if (stopping_) throw StoreError("the store is closing");
@@ -293,8 +304,8 @@ void SqliteStore::runBatch(std::deque<Job*>& batch) {
         return;
     }
     for (Job* job : batch) {
-        if (job->singleStatement) {
-            // One statement is atomic by itself; a savepoint would only cost time.
+        if (job->atomic) {
+            // Nothing to take back when it fails; a savepoint would only cost time.
             try {
                 db.beginJob();
                 job->work(db);
@@ -336,24 +347,24 @@ void SqliteStore::runBatch(std::deque<Job*>& batch) {
 
 void SqliteStore::syncUser(const UserSync& u, Seconds now) {
     write(Durability::Relaxed, [&](SqliteDb& db) {
-        auto q = db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
-                                   move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
-                               VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0)
-                               ON CONFLICT(user_id) DO UPDATE SET
-                                   user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
-                                   cash_rises = cash_rises + (excluded.cash > cash),
-                                   cash_peak = max(cash_peak, excluded.cash),
-                                   cash = excluded.cash, sign_num = excluded.sign_num,
-                                   time_num = excluded.time_num, vip = excluded.vip, move_ad = excluded.move_ad,
-                                   last_seen = excluded.last_seen, syncs = syncs + 1
-                               RETURNING syncs)");
-        q.bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
-        const bool fresh = q.step() && q.integer(0) == 1;
-        while (q.step()) {
+        // Nearly every sync is of a known player: one update, and an insert
+        // only when it found no row. The one writer makes the pair atomic.
+        db.prepare(R"(UPDATE users SET user_name = ?2, hp = ?3, diamond = ?4,
+                          cash_rises = cash_rises + (?5 > cash), cash_peak = max(cash_peak, ?5), cash = ?5,
+                          sign_num = ?6, time_num = ?7, vip = ?8, move_ad = ?9, last_seen = ?10, syncs = syncs + 1
+                      WHERE user_id = ?1)")
+            .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
+            .step();
+        if (db.changes() == 0) {
+            db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+                              move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+                          VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0))")
+                .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
+                .step();
+            count(db, now, "new_user");
         }
-        if (fresh) count(db, now, "new_user");
         count(db, now, "sync");
-    }, /*singleStatement=*/true);
+    }, /*atomic=*/true);
 }
 
 Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
@@ -418,7 +429,7 @@ Stored SqliteStore::addOrder(const Order& o, Seconds now) {
 }
 
 void SqliteStore::countRejected(Seconds now) {
-    write(Durability::Relaxed, [&](SqliteDb& db) { count(db, now, "rejected"); }, /*singleStatement=*/true);
+    write(Durability::Relaxed, [&](SqliteDb& db) { count(db, now, "rejected"); }, /*atomic=*/true);
 }
 
 std::optional<UserRow> SqliteStore::user(const std::string& userId) {

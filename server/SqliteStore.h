@@ -57,14 +57,14 @@ private:
     struct Job {
         std::function<void(SqliteDb&)> work;
         bool durable;
-        bool singleStatement;
+        bool atomic;
         std::exception_ptr error{};
         std::binary_semaphore done{0};
         Job* wakes[2] = {nullptr, nullptr};  // the jobs this one wakes; set before `done` is released
     };
     // Runs `work` inside the writer's next transaction and waits for its commit.
-    // `singleStatement`: the work runs at most one SQL statement that writes.
-    void write(Durability durability, std::function<void(SqliteDb&)> work, bool singleStatement = false);
+    // `atomic`: a failing `work` has changed nothing, so it needs no savepoint.
+    void write(Durability durability, std::function<void(SqliteDb&)> work, bool atomic = false);
     void writerLoop();
     void runBatch(std::deque<Job*>& batch);
 
