@@ -104,6 +104,7 @@ public:
         return SqliteStmt(db_, it->second);
     }
     std::int64_t changes() const { return sqlite3_changes64(db_); }
+    sqlite3* handle() const { return db_; }
     // A statement without results, prepared once.
     void run(const char* sql) { prepare(sql).step(); }
 
@@ -237,12 +238,23 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
     writer_->exec("PRAGMA journal_mode=WAL");
     writer_->exec("PRAGMA synchronous=FULL");
     writer_->exec("PRAGMA cache_size=-65536");
-    // The writer checkpoints between its batches once the log passes this many
-    // pages; a checkpoint from another connection never catches up with a busy
-    // writer, and the log then grows without end.
-    writer_->exec("PRAGMA wal_autocheckpoint=16000");
+    // Checkpoints once the log passes 16 MB, between batches (see checkpointIfDue).
+    writer_->exec("PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(writer_->handle(), [](void* store, sqlite3*, const char*, int frames) {
+        static_cast<SqliteStore*>(store)->logFrames_ = frames;
+        return SQLITE_OK;
+    }, this);
     migrate(*writer_);
+    {
+        auto q = writer_->prepare("PRAGMA page_size");
+        q.step();
+        checkpointFrames_ = static_cast<int>((16 << 20) / std::clamp<std::int64_t>(q.integer(0), 512, 65536));
+    }
     reader_ = std::make_unique<SqliteDb>(path, true);
+    checkpointer_ = std::make_unique<SqliteDb>(path, false);
+    // A connection learns that the file is in WAL mode, and can checkpoint it, on its first read.
+    checkpointer_->exec("SELECT 1 FROM sqlite_master LIMIT 1");
+    checkpointerThread_ = std::thread([this] { checkpointerLoop(); });
     writerThread_ = std::thread([this] { writerLoop(); });
 }
 
@@ -253,6 +265,12 @@ SqliteStore::~SqliteStore() {
         queueChanged_.notify_all();
     }
     writerThread_.join();
+    {
+        std::lock_guard lock(checkpointMutex_);
+        checkpointerStopping_ = true;
+        checkpointChanged_.notify_all();
+    }
+    checkpointerThread_.join();
 }
 
 void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool atomic) {
@@ -286,7 +304,48 @@ void SqliteStore::writerLoop() {
             batch[i]->wakes[1] = 2 * i + 2 < batch.size() ? batch[2 * i + 2] : nullptr;
         }
         batch.front()->done.release();
+        checkpointIfDue();
         lock.lock();
+    }
+}
+
+void SqliteStore::checkpointIfDue() {
+    if (logFrames_ < checkpointFrames_) return;
+    std::unique_lock lock(checkpointMutex_);
+    if (checkpoint_ == Checkpoint::Running) {
+        if (logFrames_ < 4 * checkpointFrames_) return;
+        // The background fell behind: wait for it and finish here, so the log stays bounded.
+        checkpointChanged_.wait(lock, [&] { return checkpoint_ != Checkpoint::Running; });
+    } else if (checkpoint_ == Checkpoint::Idle ||
+               (checkpointRounds_ < 3 && logFrames_ - checkpointed_ > checkpointFrames_ / 64)) {
+        // Another round in the background while what is left would keep the writer long.
+        checkpoint_ = Checkpoint::Running;
+        ++checkpointRounds_;
+        checkpointChanged_.notify_all();
+        return;
+    }
+    checkpoint_ = Checkpoint::Idle;
+    checkpointRounds_ = 0;
+    lock.unlock();
+    // Fails to finish only while a reader still reads older pages; tried again after a later batch.
+    sqlite3_wal_checkpoint_v2(writer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void SqliteStore::checkpointerLoop() {
+    std::unique_lock lock(checkpointMutex_);
+    for (;;) {
+        checkpointChanged_.wait(lock, [&] { return checkpointerStopping_ || checkpoint_ == Checkpoint::Running; });
+        if (checkpointerStopping_) return;
+        lock.unlock();
+        int copied = 0;
+        if (sqlite3_wal_checkpoint_v2(checkpointer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied) !=
+            SQLITE_OK)
+            copied = 0;
+        copied = std::max(copied, 0);
+        lock.lock();
+        checkpointed_ = copied;
+        checkpoint_ = Checkpoint::Done;
+        checkpointChanged_.notify_all();
     }
 }
 

@@ -67,10 +67,14 @@ private:
     void write(Durability durability, std::function<void(SqliteDb&)> work, bool atomic = false);
     void writerLoop();
     void runBatch(std::deque<Job*>& batch);
+    void checkpointIfDue();
+    void checkpointerLoop();
 
     StoreRules rules_;
     std::unique_ptr<SqliteDb> writer_;
     bool fullSync_ = true;  // the writer's current synchronous setting
+    int logFrames_ = 0;     // in the log after the writer's last commit
+    int checkpointFrames_ = 0;
     std::unique_ptr<SqliteDb> reader_;
     std::mutex readMutex_;
 
@@ -79,6 +83,19 @@ private:
     std::deque<Job*> queue_;
     bool stopping_ = false;
     std::thread writerThread_;
+
+    // Checkpoints: the bulk of the log on a connection of their own, so the
+    // writer goes on meanwhile; the writer then copies what came in since,
+    // which lets its next transaction start the log again from its beginning.
+    enum class Checkpoint { Idle, Running, Done };
+    std::unique_ptr<SqliteDb> checkpointer_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointChanged_;
+    Checkpoint checkpoint_ = Checkpoint::Idle;
+    int checkpointed_ = 0;  // frames the last background checkpoint copied
+    int checkpointRounds_ = 0;
+    bool checkpointerStopping_ = false;
+    std::thread checkpointerThread_;
 };
 
 }  // namespace lollan::server
