@@ -25,6 +25,9 @@
 #include <functional>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +72,8 @@ struct Result {
     double perSecond = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
     long errors = 0;
+    double serverCpuUs = 0;   // the server's CPU time per answered sync, all threads
+    double busiestCpuUs = 0;  // the same, of its busiest thread (with SQLite, the writer)
     long peakKb = 0;
 };
 
@@ -106,7 +111,28 @@ std::pair<pid_t, int> startServer(MakeStore makeStore, int threads) {
     return {pid, port};
 }
 
-Result load(int port, int clients, double seconds, int players) {
+// CPU time (user + system, in clock ticks) of each thread of `pid`.
+std::map<std::string, long> threadTicks(pid_t pid) {
+    std::map<std::string, long> out;
+    const auto tasks = std::filesystem::path("/proc") / std::to_string(pid) / "task";
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream in(task.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+        std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long utime = 0, stime = 0;
+        for (int i = 1; i <= 13 && rest >> field; ++i) {
+            if (i == 12) utime = std::atol(field.c_str());
+            if (i == 13) stime = std::atol(field.c_str());
+        }
+        out[task.path().filename().string()] = utime + stime;
+    }
+    return out;
+}
+
+Result load(pid_t server, int port, int clients, double seconds, int players) {
     std::atomic<bool> measuring{false}, done{false};
     std::vector<std::vector<float>> latencies(clients);
     std::vector<long> errors(clients, 0);
@@ -134,8 +160,10 @@ Result load(int port, int clients, double seconds, int players) {
     std::this_thread::sleep_for(std::chrono::seconds(1));  // warm-up: connections open, caches full
     measuring = true;
     const auto start = Clock::now();
+    const auto ticksBefore = threadTicks(server);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     measuring = false;
+    const auto ticksAfter = threadTicks(server);
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     done = true;
     for (auto& t : threads) t.join();
@@ -148,6 +176,18 @@ Result load(int port, int clients, double seconds, int players) {
     }
     std::sort(all.begin(), all.end());
     r.perSecond = all.size() / elapsed;
+    long total = 0, busiest = 0;
+    for (const auto& [tid, ticks] : ticksAfter) {
+        const auto before = ticksBefore.find(tid);
+        const long used = ticks - (before == ticksBefore.end() ? 0 : before->second);
+        total += used;
+        busiest = std::max(busiest, used);
+    }
+    if (!all.empty()) {
+        const double usPerTick = 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+        r.serverCpuUs = total * usPerTick / static_cast<double>(all.size());
+        r.busiestCpuUs = busiest * usPerTick / static_cast<double>(all.size());
+    }
     if (!all.empty()) {
         r.p50Ms = all[all.size() / 2];
         r.p99Ms = all[std::min(all.size() - 1, all.size() * 99 / 100)];
@@ -234,8 +274,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%d clients, %.0f s each, %d players, user syncs on loopback\n\n", clients, seconds, players);
-    std::printf("| store | syncs/s | vs floor | p50 | p99 | max | errors | server peak RSS |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
+    std::printf("| store | syncs/s | vs floor | p50 | p99 | max | errors | server peak RSS | server CPU per sync "
+                "| busiest thread |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     double floor = 0;
     for (const auto& mode : modes) {
         const auto [pid, port] = startServer(mode.make, clients + 8);
@@ -243,14 +284,15 @@ int main(int argc, char** argv) {
             std::printf("| %s | could not start |\n", mode.name.c_str());
             continue;
         }
-        const Result r = load(port, clients, seconds, players);
+        const Result r = load(pid, port, clients, seconds, players);
         const long peak = peakRssKb(pid);
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         if (floor == 0 && wanted("floor")) floor = r.perSecond;
         const std::string share = floor > 0 ? std::to_string(std::lround(100 * r.perSecond / floor)) + " %" : "-";
-        std::printf("| %s | %.0f | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB |\n", mode.name.c_str(),
-                    r.perSecond, share.c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0);
+        std::printf("| %s | %.0f | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f µs |\n",
+                    mode.name.c_str(), r.perSecond, share.c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0,
+                    r.serverCpuUs, r.busiestCpuUs);
         std::fflush(stdout);
     }
     if (wanted("store")) {
