@@ -311,13 +311,15 @@ void SqliteStore::writerLoop() {
 
 void SqliteStore::checkpointIfDue() {
     if (logFrames_ < checkpointFrames_) return;
+    // Past this the writer stops handing rounds to the background: on a busy
+    // machine they fall behind, and the log file keeps the largest size it reached.
+    const bool overdue = logFrames_ >= checkpointFrames_ + checkpointFrames_ / 4;
     std::unique_lock lock(checkpointMutex_);
     if (checkpoint_ == Checkpoint::Running) {
-        if (logFrames_ < 4 * checkpointFrames_) return;
-        // The background fell behind: wait for it and finish here, so the log stays bounded.
+        if (!overdue) return;
         checkpointChanged_.wait(lock, [&] { return checkpoint_ != Checkpoint::Running; });
-    } else if (checkpoint_ == Checkpoint::Idle ||
-               (checkpointRounds_ < 3 && logFrames_ - checkpointed_ > checkpointFrames_ / 64)) {
+    } else if (!overdue && (checkpoint_ == Checkpoint::Idle ||
+                            (checkpointRounds_ < 3 && logFrames_ - checkpointed_ > checkpointFrames_ / 64))) {
         // Another round in the background while what is left would keep the writer long.
         checkpoint_ = Checkpoint::Running;
         ++checkpointRounds_;
