@@ -98,9 +98,13 @@ TEST_P(GameBinaryTest, ARecordTheGameSavesIsStoredAsThePlayers) {
 
 TEST_P(GameBinaryTest, FirstRunFeedbackLevelStartThenCashOutAndTestPurchasesAllReachTheServer) {
     const std::string name = "A\"n\" & #李雷 Яна";  // within the entry's 20 characters
-    const std::string title = "Bug \"x\" & #1";
+    // The page's longest title and message (40 and 300 characters), in four-byte
+    // characters after the tricky ones: the largest address the page can make.
+    std::string title = "Bug \"x\" & #1 ";
+    for (int i = 0; i < 27; ++i) title += "😀";
     const std::string contact = "ann+1@example.org";
-    const std::string message = "It's \"odd\" & #2: 汉字 Кириллица";
+    std::string message = "It's \"odd\" & #2: 汉字 Кириллица ";
+    for (int i = 0; i < 270; ++i) message += "😀";
     // An empty data folder: intro skipped, consent, the name; land 4's dialogue; the
     // settings' feedback page; then the story map's first level, which takes a life.
     std::string script = line("set_clock", "12/24/2026 09:00:00") + firstRunLines(name);
