@@ -1,6 +1,7 @@
 #pragma once
 // TrueType faces by path, size and style, opened once and kept for the run.
-// "" is the game's font (DejaVu Sans); bold asks for its real bold face.
+// "" is the game's font (DejaVu Sans); bold asks for its real bold face. Letters a
+// face lacks (Chinese in a player's name) come from the fallback face.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@ class FontLibrary {
 public:
     static constexpr const char* kDefaultFont = "fonts/DejaVuSans.ttf";
     static constexpr const char* kDefaultBoldFont = "fonts/DejaVuSans-Bold.ttf";
+    static constexpr const char* kFallbackFont = "fonts/DroidSansFallbackFull.ttf";
 
     explicit FontLibrary(std::filesystem::path assetDir);
     ~FontLibrary();
@@ -22,6 +24,10 @@ public:
 
     // Null (logged once per face) when the file cannot be opened.
     TTF_Font* font(const std::string& path, int size, bool bold, bool italic, int outline = 0);
+    // The face for letters the others lack; its bold is drawn by SDL_ttf.
+    TTF_Font* fallback(int size, bool bold, bool italic, int outline = 0) {
+        return font(kFallbackFont, size, bold, italic, outline);
+    }
 
 private:
     using Key = std::tuple<std::string, int, bool, bool, int>;

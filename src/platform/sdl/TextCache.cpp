@@ -140,7 +140,8 @@ void TextCache::rasterise(const Text& text, Vec2 rectSize, float scale, Entry& e
         if (blank) continue;
         const int x = int(std::lround(seg.x)), y = int(std::lround(seg.y));
         if (outline > 0) {
-            TTF_Font* of = fonts_.font(text.font(), seg.fontSize, seg.bold, seg.italic, outline);
+            TTF_Font* of = seg.fallback ? fonts_.fallback(seg.fontSize, seg.bold, seg.italic, outline)
+                                        : fonts_.font(text.font(), seg.fontSize, seg.bold, seg.italic, outline);
             if (of) {
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(of, seg.text.c_str(), outlineColor)) {
                     fixedParts.push_back({s, x - outline, y - outline});

@@ -38,6 +38,42 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     return out;
 }
 
+// The code point at s[i] and its length in bytes; a broken sequence is one U+FFFD byte.
+char32_t codePointAt(const std::string& s, std::size_t i, std::size_t& len) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (len == 1 || i + len > s.size()) {
+        len = 1;
+        return c < 0x80 ? c : 0xFFFD;
+    }
+    char32_t cp = c & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+struct Piece {
+    std::string text;
+    bool fallback;
+    float width = 0;
+};
+
+bool isAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A word cut where its face lacks letters the fallback face has.
+std::vector<Piece> piecesOf(const std::string& s, TTF_Font* face, TTF_Font* fallback) {
+    if (!face || !fallback) return {{s, false}};
+    std::vector<Piece> out;
+    for (std::size_t i = 0, len = 1; i < s.size(); i += len) {
+        const char32_t cp = codePointAt(s, i, len);
+        const bool fb = !TTF_GlyphIsProvided32(face, cp) && TTF_GlyphIsProvided32(fallback, cp);
+        if (out.empty() || out.back().fallback != fb) out.push_back({"", fb});
+        out.back().text.append(s, i, len);
+    }
+    return out;
+}
+
 float textWidth(TTF_Font* font, const std::string& s) {
     if (!font || s.empty()) return 0;
     int w = 0, h = 0;
@@ -82,7 +118,14 @@ TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidt
             lines.emplace_back();
             continue;
         }
-        const float w = textWidth(f, t.text);
+        std::vector<Piece> pieces{{t.text, false}};
+        TTF_Font* fb = nullptr;
+        if (!t.space && !isAscii(t.text)) {
+            fb = fonts.fallback(scaled(size), runs[t.run].bold, runs[t.run].italic);
+            pieces = piecesOf(t.text, f, fb);
+        }
+        float w = 0;
+        for (Piece& p : pieces) w += p.width = textWidth(p.fallback ? fb : f, p.text);
         Line* line = &lines.back();
         if (wrap && !t.space && !line->segs.empty() && line->width + w > wrapWidth + 0.5f) {
             // Trailing spaces do not count at a wrap.
@@ -95,19 +138,22 @@ TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidt
             line = &lines.back();
         }
         if (t.space && line->segs.empty() && lines.size() > 1 && wrap) continue;  // no leading space after a wrap
-        TextSegment seg;
-        seg.text = t.text;
-        seg.run = t.run;
-        seg.font = f;
-        seg.fontSize = scaled(size);
-        seg.bold = runs[t.run].bold;
-        seg.italic = runs[t.run].italic;
-        seg.x = line->width;
-        seg.width = w;
-        seg.height = f ? float(TTF_FontHeight(f)) : 0;
-        line->width += w;
-        line->segs.push_back(std::move(seg));
-        lineMetrics(*line, f);
+        for (const Piece& p : pieces) {
+            TextSegment seg;
+            seg.text = p.text;
+            seg.run = t.run;
+            seg.font = p.fallback ? fb : f;
+            seg.fontSize = scaled(size);
+            seg.bold = runs[t.run].bold;
+            seg.italic = runs[t.run].italic;
+            seg.fallback = p.fallback;
+            seg.x = line->width;
+            seg.width = p.width;
+            seg.height = seg.font ? float(TTF_FontHeight(seg.font)) : 0;
+            line->width += seg.width;
+            lineMetrics(*line, seg.font);
+            line->segs.push_back(std::move(seg));
+        }
     }
     if (lines.back().height == 0) lineMetrics(lines.back(), baseFont);
 

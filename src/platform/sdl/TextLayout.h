@@ -3,6 +3,7 @@
 // width (unless it overflows), hard breaks at '\n', line height from the tallest
 // face of the line times the line spacing, and the block placed by the alignment.
 // Coordinates are y-down, relative to the top-left of the widget's rectangle.
+// Letters the text's face lacks are set in the fallback face, in segments of their own.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct TextSegment {
     int fontSize = 0;
     bool bold = false;
     bool italic = false;
+    bool fallback = false;  // set in the fallback face: letters the text's own face lacks
     float x = 0;  // of the segment's top-left
     float y = 0;
     float width = 0;

@@ -15,7 +15,9 @@
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/RuntimeTexture.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace lollan {
 namespace {
@@ -297,6 +299,46 @@ TEST_F(Renderer, MeasuresTextWithTheRealFont) {
     const Vec2 wrapped = renderer->measure(probe, 150);
     EXPECT_LE(wrapped.x, 150);
     EXPECT_GT(wrapped.y, wide.y * 2);
+}
+
+TEST_F(Renderer, LettersTheGameFontLacksComeFromTheFallbackFace) {
+    FontLibrary fonts(LOLLAN_ASSET_DIR);
+    Text name;
+    name.setFontSize(40);
+    name.setBold(true);
+    name.setText("Ann 李雷 Яна A李");
+    const TextLayoutResult layout = layoutText(name, fonts, 0, {600, 100});
+    std::vector<std::pair<std::string, bool>> pieces;
+    for (const TextSegment& seg : layout.segments) {
+        if (seg.text == " ") continue;
+        pieces.emplace_back(seg.text, seg.fallback);
+        ASSERT_NE(seg.font, nullptr) << seg.text;
+        EXPECT_GT(seg.width, 0) << seg.text;
+    }
+    const std::vector<std::pair<std::string, bool>> expected{
+        {"Ann", false}, {"李雷", true}, {"Яна", false}, {"A", false}, {"李", true}};
+    EXPECT_EQ(pieces, expected);
+    for (const TextSegment& seg : layout.segments) {
+        if (seg.fallback) {
+            EXPECT_TRUE(TTF_GlyphIsProvided32(seg.font, U'李'));
+        }
+    }
+    // Pieces of one word sit side by side.
+    const TextSegment& a = layout.segments[layout.segments.size() - 2];
+    EXPECT_FLOAT_EQ(layout.segments.back().x, a.x + a.width);
+
+    // Drawn with an outline too: no face is missing for either layer.
+    Node* n = box(root, {50, 600}, {600, 100});
+    auto* label = n->addComponent<Text>();
+    label->setText("李雷");
+    label->setFontSize(60);
+    label->setOutline(true);
+    draw();
+    int lit = 0;
+    for (int x = 50; x < 650; ++x) {
+        for (int y = 600; y < 700; ++y) lit += at(x, y).r > 200;
+    }
+    EXPECT_GT(lit, 300);
 }
 
 }  // namespace
