@@ -2,6 +2,7 @@
 // it saves, and its data folder checked after every kill.
 //
 //   crash_trials --game build/lollan --assets assets --script tests/crash/saving.jsonl
+//                [--store-script tests/crash/purchases.jsonl] [--store-every 4]
 //                [--kills 200] [--lanes 8] [--seed N] [--max-delay-ms 500] [--fresh-every 4]
 //
 // Each lane is one data folder played by one game at a time. After each kill:
@@ -12,6 +13,13 @@
 // it completed; nothing was kept aside as unreadable. Every few kills, and at the
 // end, a start that is left alone must reach the main scene and leave no
 // temporary file.
+//
+// One lane in `--store-every` is a store lane: its first start is played through
+// the intro to the menus, and its later ones buy through the store panel. There the
+// diamonds on disk are those of the first start plus one pack per granted id (never a
+// grant without its id or the reverse), the granted ids are whole and each once, every
+// purchase the game reported is granted or still pending at the store, and one the game
+// went on from (a later sheet was opened) is granted and acknowledged.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,6 +35,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,7 +57,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-    fs::path game, assets, script;
+    fs::path game, assets, script, storeScript;
+    int storeEvery = 4;
     int kills = 200;
     int lanes = 8;
     unsigned seed = std::random_device{}();
@@ -60,7 +70,7 @@ struct Options {
 
 struct Figures {
     std::atomic<int> kills{0}, midPrefsWrite{0}, midSaveWrite{0}, beforeMainScene{0}, freshStarts{0}, cleanStarts{0},
-        levelsCompleted{0}, saveWrites{0}, livesSaved{0};
+        levelsCompleted{0}, saveWrites{0}, livesSaved{0}, storeKills{0}, midPurchaseWrite{0}, purchasesReported{0};
     std::mutex mutex;
     std::vector<std::string> failures;
     void fail(const std::string& lane, const std::string& what) {
@@ -164,12 +174,15 @@ struct Told {
     bool mainScene = false;
     int lives = 0;
     int livesSaved = 0;
+    std::vector<std::string> bought;  // transactions, as reported
+    std::size_t boughtDone = 0;       // how many of them the game went on from
 };
 
 Told readLog(const fs::path& stderrFile) {
     Told told;
     std::istringstream in(readFile(stderrFile));
     const std::string complete = "[GameController] Level ";
+    const std::string boughtAs = " bought as ";
     bool lifePending = false;
     for (std::string line; std::getline(in, line);) {
         if (lifePending) {
@@ -186,6 +199,11 @@ Told readLog(const fs::path& stderrFile) {
             ++told.saves;
         } else if (line.find("main scene shown") != std::string::npos) {
             told.mainScene = true;
+        } else if (line.find("test purchases: the payment sheet for") != std::string::npos) {
+            told.boughtDone = told.bought.size();
+        } else if (const auto b = line.find(boughtAs);
+                   b != std::string::npos && line.find("test purchases: ") != std::string::npos) {
+            told.bought.push_back(line.substr(b + boughtAs.size()));
         }
     }
     return told;
@@ -267,6 +285,97 @@ void checkFolder(const fs::path& data, const std::string& lane, const Bounds& b,
     }
 }
 
+// A store lane's purchases, since its first start.
+struct Ledger {
+    int firstDiamonds = 0;             // as the first start left them
+    std::vector<std::string> bought;   // every transaction the game reported bought
+    std::set<std::string> done;        // those it went on from: granted and acknowledged
+};
+
+constexpr int kPackDiamonds = 1000;  // the store script's pack
+
+nlohmann::json storedSaveData(const fs::path& data) {
+    const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
+    if (!prefs.is_object() || !prefs.contains("SaveData") || !prefs["SaveData"].is_string()) return nullptr;
+    return nlohmann::json::parse(prefs["SaveData"].get<std::string>(), nullptr, false);
+}
+
+int storedDiamonds(const fs::path& data) {
+    const auto saveData = storedSaveData(data);
+    if (!saveData.is_object() || !saveData.contains("BASEINFO") || !saveData["BASEINFO"].is_string()) return -1;
+    SaveDataManager store;
+    store.SetText("BASEINFO", saveData["BASEINFO"].get<std::string>());
+    BaseInfo info;
+    return store.TryGet("BASEINFO", info) == SaveDataManager::ReadResult::Read ? info.diamond : -1;
+}
+
+// `settled`: after a start left alone, which delivers and acknowledges whatever was pending.
+// A purchase the store kept before the game could report it is known from then on.
+void checkPurchases(const fs::path& data, const std::string& lane, Ledger& ledger, bool settled, Figures& figures) {
+    const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
+    if (!prefs.is_object()) return;  // said by checkFolder
+    if (prefs.contains("PurchaseHeld")) figures.fail(lane, "a purchase is held: " + prefs["PurchaseHeld"].dump());
+    std::set<std::string> granted;
+    if (prefs.contains("PurchaseGrants")) {
+        const auto ids = prefs["PurchaseGrants"].is_string()
+                             ? nlohmann::json::parse(prefs["PurchaseGrants"].get<std::string>(), nullptr, false)
+                             : nlohmann::json();
+        if (!ids.is_array()) return figures.fail(lane, "PurchaseGrants is no list: " + prefs["PurchaseGrants"].dump());
+        for (const auto& id : ids) {
+            if (!id.is_string() || !granted.insert(id.get<std::string>()).second)
+                figures.fail(lane, "PurchaseGrants holds " + id.dump() + " that is no id or twice");
+        }
+    }
+    std::set<std::string> pending;
+    if (fs::exists(data / "test-purchases.json")) {
+        const auto doc = nlohmann::json::parse(readFile(data / "test-purchases.json"), nullptr, false);
+        if (!doc.is_object() || !doc.contains("pending") || !doc["pending"].is_array())
+            return figures.fail(lane, "test-purchases.json does not read");
+        for (const auto& p : doc["pending"]) pending.insert(p.value("transactionId", ""));
+    }
+    const int diamonds = storedDiamonds(data);
+    const int expected = ledger.firstDiamonds + kPackDiamonds * int(granted.size());
+    if (diamonds != expected) {
+        figures.fail(lane, "the record holds " + std::to_string(diamonds) + " diamonds, but its " +
+                               std::to_string(granted.size()) + " granted ids make " + std::to_string(expected));
+    }
+    for (const auto& t : ledger.bought) {
+        if (!granted.count(t) && !pending.count(t)) figures.fail(lane, t + " was bought, and is neither granted nor pending");
+    }
+    for (const auto& t : ledger.done) {
+        if (!granted.count(t)) figures.fail(lane, t + " was granted before the game went on, and is not on disk");
+        if (pending.count(t)) figures.fail(lane, t + " was acknowledged before the game went on, and is still pending");
+    }
+    for (const auto& t : granted) {
+        if (std::find(ledger.bought.begin(), ledger.bought.end(), t) == ledger.bought.end())
+            figures.fail(lane, "PurchaseGrants holds " + t + ", which was never bought");
+    }
+    if (settled && !pending.empty()) figures.fail(lane, "a start left alone left purchases pending");
+    for (const auto& t : pending) {
+        if (std::find(ledger.bought.begin(), ledger.bought.end(), t) == ledger.bought.end()) ledger.bought.push_back(t);
+    }
+}
+
+// A store lane's first start: through the intro and the land's dialogue to the menus.
+std::string firstRunScript() {
+    std::string s = "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n"
+                    "{\"click\":\"Canvas/Ca_Accept//acceptBtn\"}\n"
+                    "{\"type\":\"Ann\"}\n"
+                    "{\"click\":\"Canvas/Ca_SetName//btnStart\"}\n"
+                    "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
+    for (int tap = 0; tap < 7; ++tap) s += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
+    return s + "{\"expect_hidden\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
+}
+
+// A returning player's start, then the store fixture until the kill.
+std::string storeScript(const std::vector<std::string>& fixture, int repeats) {
+    std::string s = "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n{\"hide\":\"Canvas/Ca_Daily\"}\n";
+    for (int r = 0; r < repeats; ++r) {
+        for (const auto& line : fixture) s += line + "\n";
+    }
+    return s;
+}
+
 // The player's lives as stored, or the first start's 15 when nothing is.
 int storedLives(const fs::path& data) {
     const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
@@ -292,7 +401,17 @@ bool tempFileIn(const fs::path& data, const std::string& name) {
 }
 
 void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, const std::vector<std::string>& fixture,
-             const std::vector<std::vector<std::string>>& levels, Figures& figures) {
+             const std::vector<std::string>& storeFixture, const std::vector<std::vector<std::string>>& levels,
+             Figures& figures) {
+    const bool storeLane = !storeFixture.empty() && o.storeEvery > 0 && laneIndex % o.storeEvery == o.storeEvery - 1;
+    Ledger ledger;
+    auto learn = [&](const Told& told) {
+        for (std::size_t i = 0; i < told.bought.size(); ++i) {
+            ledger.bought.push_back(told.bought[i]);
+            if (i < told.boughtDone) ledger.done.insert(told.bought[i]);
+        }
+        figures.purchasesReported += int(told.bought.size());
+    };
     const std::string name = "lane " + std::to_string(laneIndex);
     const fs::path lane = root / ("lane" + std::to_string(laneIndex));
     const fs::path data = lane / "data";
@@ -319,6 +438,7 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
         }
         const int hp = storedLives(data);
         checkFolder(data, name, Bounds{floor, ceiling, hpLast, hpLast + 1}, figures);
+        if (storeLane) checkPurchases(data, name, ledger, true, figures);
         hpLast = hp;
         ++figures.cleanStarts;
     };
@@ -332,13 +452,26 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
             floor = ceiling = 0;
             hpLast = 15;
             ++figures.freshStarts;
+            if (storeLane) {
+                std::ofstream(lane / "script.jsonl", std::ios::trunc) << firstRunScript();
+                Run first = spawnGame(o, lane, {"--script", (lane / "script.jsonl").string()});
+                int status = 0;
+                if (first.pid < 0 || waitpid(first.pid, &status, 0) < 0 || !WIFEXITED(status) ||
+                    WEXITSTATUS(status) != 0) {
+                    return figures.fail(name, "the first start did not reach the menus: " +
+                                                  readFile(lane / "stderr.txt").substr(0, 400));
+                }
+                ledger = Ledger{storedDiamonds(data), {}, {}};
+                hpLast = storedLives(data);
+            }
         }
         const int next = fs::exists(data / "save.json") ? storedLevel(data) + 1 : 1;
         const int hpBefore = storedLives(data);
-        std::ofstream(lane / "script.jsonl", std::ios::trunc) << expandScript(fixture, levels, next, 40);
+        std::ofstream(lane / "script.jsonl", std::ios::trunc)
+            << (storeLane ? storeScript(storeFixture, 2000) : expandScript(fixture, levels, next, 40));
         Run run = spawnGame(o, lane, {"--script", (lane / "script.jsonl").string()});
         if (run.pid < 0) return figures.fail(name, "the game does not start");
-        std::this_thread::sleep_for(std::chrono::milliseconds(fresh ? bootDelay(random) : delay(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(fresh && !storeLane ? bootDelay(random) : delay(random)));
         kill(run.pid, SIGKILL);
         int status = 0;
         waitpid(run.pid, &status, 0);
@@ -349,7 +482,10 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
         ++figures.kills;
         if (tempFileIn(data, "prefs.json")) ++figures.midPrefsWrite;
         if (tempFileIn(data, "save.json")) ++figures.midSaveWrite;
+        if (tempFileIn(data, "test-purchases.json")) ++figures.midPurchaseWrite;
+        if (storeLane) ++figures.storeKills;
         const Told told = readLog(lane / "stderr.txt");
+        learn(told);
         if (!told.mainScene) ++figures.beforeMainScene;
         figures.saveWrites += told.saves;
         figures.levelsCompleted += std::max(0, told.completed - (next - 1));
@@ -359,6 +495,7 @@ void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, c
         checkFolder(data, name,
                     Bounds{floor, std::max(ceiling, next - 1), hpBefore + told.livesSaved, hpBefore + told.lives},
                     figures);
+        if (storeLane) checkPurchases(data, name, ledger, false, figures);
         hpLast = storedLives(data);
         ceiling = std::max(ceiling, next - 1);
         if ((k + 1) % o.checkEvery == 0) cleanStart();
@@ -389,6 +526,10 @@ bool parse(int argc, char** argv, Options& o) {
             o.maxDelayMs = std::stoi(value());
         else if (a == "--fresh-every")
             o.freshEvery = std::stoi(value());
+        else if (a == "--store-script")
+            o.storeScript = value();
+        else if (a == "--store-every")
+            o.storeEvery = std::stoi(value());
         else
             throw std::runtime_error("unknown option " + a);
     }
@@ -404,8 +545,8 @@ int main(int argc, char** argv) {
     try {
         if (!parse(argc, argv, o)) {
             std::fprintf(stderr,
-                         "usage: crash_trials --game FILE --assets DIR --script FILE [--kills N] [--lanes N]"
-                         " [--seed N] [--max-delay-ms N] [--fresh-every N]\n");
+                         "usage: crash_trials --game FILE --assets DIR --script FILE [--store-script FILE]"
+                         " [--store-every N] [--kills N] [--lanes N] [--seed N] [--max-delay-ms N] [--fresh-every N]\n");
             return 2;
         }
     } catch (const std::exception& e) {
@@ -414,13 +555,16 @@ int main(int argc, char** argv) {
     }
     o.assets = fs::absolute(o.assets);
     o.game = fs::absolute(o.game);
-    std::vector<std::string> fixture;
-    {
-        std::istringstream in(readFile(o.script));
+    auto readFixture = [](const fs::path& file) {
+        std::vector<std::string> lines;
+        std::istringstream in(readFile(file));
         for (std::string line; std::getline(in, line);) {
-            if (!line.empty()) fixture.push_back(line);
+            if (!line.empty()) lines.push_back(line);
         }
-    }
+        return lines;
+    };
+    const std::vector<std::string> fixture = readFixture(o.script);
+    const std::vector<std::string> storeFixture = o.storeScript.empty() ? std::vector<std::string>{} : readFixture(o.storeScript);
     const auto levels = levelWords(o.assets);
     if (levels.empty()) {
         std::fprintf(stderr, "crash_trials: no levels in %s\n", o.assets.c_str());
@@ -450,7 +594,7 @@ int main(int argc, char** argv) {
     std::vector<std::thread> lanes;
     for (int l = 0; l < o.lanes; ++l) {
         const int share = o.kills / o.lanes + (l < o.kills % o.lanes ? 1 : 0);
-        lanes.emplace_back([&, l, share] { runLane(o, l, share, root, fixture, levels, figures); });
+        lanes.emplace_back([&, l, share] { runLane(o, l, share, root, fixture, storeFixture, levels, figures); });
     }
     for (auto& t : lanes) t.join();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -463,6 +607,8 @@ int main(int argc, char** argv) {
                 figures.beforeMainScene.load(), figures.freshStarts.load(), figures.cleanStarts.load());
     std::printf("  save.json writes finished before a kill: %d; levels completed: %d; lives saved: %d\n",
                 figures.saveWrites.load(), figures.levelsCompleted.load(), figures.livesSaved.load());
+    std::printf("  in the store lanes: %d kills, %d purchases reported, test-purchases.json.tmp half written: %d\n",
+                figures.storeKills.load(), figures.purchasesReported.load(), figures.midPurchaseWrite.load());
     if (!figures.failures.empty()) {
         std::printf("%zu failed checks (folders kept in %s):\n", figures.failures.size(), root.c_str());
         for (const auto& f : figures.failures) std::printf("  %s\n", f.c_str());
