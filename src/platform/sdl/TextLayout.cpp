@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/core/Utf8.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/sdl/FontLibrary.h"
 
@@ -40,15 +41,13 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
 
 // The code point at s[i] and its length in bytes; a broken sequence is one U+FFFD byte.
 char32_t codePointAt(const std::string& s, std::size_t i, std::size_t& len) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (len == 1 || i + len > s.size()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data()) + i;
+    len = utf8SequenceLength(p, p + (s.size() - i));
+    if (len == 0) {
         len = 1;
-        return c < 0x80 ? c : 0xFFFD;
+        return 0xFFFD;
     }
-    char32_t cp = c & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
+    return utf8CodePoint(p, len);
 }
 
 struct Piece {

@@ -9,28 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Utf8.h"
+
 namespace lollan {
 
 namespace {
-
-// Length of the valid UTF-8 sequence starting at p, or 0.
-std::size_t utf8Length(const unsigned char* p, const unsigned char* end) {
-    unsigned char c = p[0];
-    std::size_t n;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4;
-    else return 0;
-    if (static_cast<std::size_t>(end - p) < n) return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    }
-    if (c == 0xE0 && p[1] < 0xA0) return 0;  // overlong
-    if (c == 0xED && p[1] > 0x9F) return 0;  // surrogate
-    if (c == 0xF0 && p[1] < 0x90) return 0;  // overlong
-    if (c == 0xF4 && p[1] > 0x8F) return 0;  // above U+10FFFF
-    return n;
-}
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
@@ -191,7 +174,7 @@ void escapeInto(std::string& out, std::string_view text) {
             ++p;
             continue;
         }
-        std::size_t n = utf8Length(p, end);
+        std::size_t n = utf8SequenceLength(p, end);
         if (n != 0) {
             for (std::size_t i = 0; i < n; ++i) dst[i] = static_cast<char>(p[i]);
             dst += n;
