@@ -294,19 +294,22 @@ struct Ledger {
 
 constexpr int kPackDiamonds = 1000;  // the store script's pack
 
-nlohmann::json storedSaveData(const fs::path& data) {
+// The player record as stored, and how it read (Absent when there is none).
+SaveDataManager::ReadResult storedRecord(const fs::path& data, BaseInfo& info) {
     const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
-    if (!prefs.is_object() || !prefs.contains("SaveData") || !prefs["SaveData"].is_string()) return nullptr;
-    return nlohmann::json::parse(prefs["SaveData"].get<std::string>(), nullptr, false);
+    if (!prefs.is_object() || !prefs.contains("SaveData") || !prefs["SaveData"].is_string())
+        return SaveDataManager::ReadResult::Absent;
+    const auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>(), nullptr, false);
+    if (!saveData.is_object() || !saveData.contains("BASEINFO") || !saveData["BASEINFO"].is_string())
+        return SaveDataManager::ReadResult::Absent;
+    SaveDataManager store;
+    store.SetText("BASEINFO", saveData["BASEINFO"].get<std::string>());
+    return store.TryGet("BASEINFO", info);
 }
 
 int storedDiamonds(const fs::path& data) {
-    const auto saveData = storedSaveData(data);
-    if (!saveData.is_object() || !saveData.contains("BASEINFO") || !saveData["BASEINFO"].is_string()) return -1;
-    SaveDataManager store;
-    store.SetText("BASEINFO", saveData["BASEINFO"].get<std::string>());
     BaseInfo info;
-    return store.TryGet("BASEINFO", info) == SaveDataManager::ReadResult::Read ? info.diamond : -1;
+    return storedRecord(data, info) == SaveDataManager::ReadResult::Read ? info.diamond : -1;
 }
 
 // `settled`: after a start left alone, which delivers and acknowledges whatever was pending.
@@ -378,14 +381,8 @@ std::string storeScript(const std::vector<std::string>& fixture, int repeats) {
 
 // The player's lives as stored, or the first start's 15 when nothing is.
 int storedLives(const fs::path& data) {
-    const auto prefs = nlohmann::json::parse(readFile(data / "prefs.json"), nullptr, false);
-    if (!prefs.is_object() || !prefs.contains("SaveData") || !prefs["SaveData"].is_string()) return 15;
-    const auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>(), nullptr, false);
-    if (!saveData.is_object() || !saveData.contains("BASEINFO") || !saveData["BASEINFO"].is_string()) return 15;
-    SaveDataManager store;
-    store.SetText("BASEINFO", saveData["BASEINFO"].get<std::string>());
     BaseInfo info;
-    return store.TryGet("BASEINFO", info) == SaveDataManager::ReadResult::Absent ? 15 : info.hp;
+    return storedRecord(data, info) == SaveDataManager::ReadResult::Absent ? 15 : info.hp;
 }
 
 int storedLevel(const fs::path& data) {
