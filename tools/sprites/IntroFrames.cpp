@@ -327,25 +327,25 @@ private:
 
 }  // namespace
 
-bool writeIntroFrames(const IntroSpec& spec, const SavePng& save) {
+bool writeIntroFrames(const IntroClip& clip, const SavePng& save) {
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "lollan_sprites: %s\n", TTF_GetError());
         return false;
     }
-    const float k = float(spec.width) / kDesignWidth;
-    TTF_Font* letters = TTF_OpenFont(spec.boldFont.string().c_str(), int(std::lround(84 * k)));
-    TTF_Font* subtitle = TTF_OpenFont(spec.boldFont.string().c_str(), int(std::lround(92 * k)));
+    const float k = float(clip.width) / kDesignWidth;
+    TTF_Font* letters = TTF_OpenFont(clip.boldFont.string().c_str(), int(std::lround(84 * k)));
+    TTF_Font* subtitle = TTF_OpenFont(clip.boldFont.string().c_str(), int(std::lround(92 * k)));
     bool ok = letters && subtitle;
-    if (!ok) std::fprintf(stderr, "lollan_sprites: %s: %s\n", spec.boldFont.string().c_str(), TTF_GetError());
+    if (!ok) std::fprintf(stderr, "lollan_sprites: %s: %s\n", clip.boldFont.string().c_str(), TTF_GetError());
     if (ok) {
-        const Intro intro(spec.width, spec.height, letters, subtitle);
-        const int frames = int(std::lround(spec.seconds * spec.fps));
+        const Intro intro(clip.width, clip.height, letters, subtitle);
+        const int frames = int(std::lround(clip.seconds * clip.fps));
         for (int f = 0; f < frames && ok; ++f) {
             char name[32];
             std::snprintf(name, sizeof name, "frame%04d.png", f);
-            ok = save(intro.frame(float(f) / float(spec.fps)), spec.folder / name);
+            ok = save(intro.frame(float(f) / float(clip.fps)), clip.folder / name);
         }
-        if (ok) std::printf("lollan_sprites: %d intro frames in %s\n", frames, spec.folder.string().c_str());
+        if (ok) std::printf("lollan_sprites: %d intro frames in %s\n", frames, clip.folder.string().c_str());
     }
     if (letters) TTF_CloseFont(letters);
     if (subtitle) TTF_CloseFont(subtitle);

@@ -9,7 +9,7 @@ namespace lollan::sprites {
 
 using SavePng = std::function<bool(const Canvas&, const std::filesystem::path&)>;
 
-struct IntroSpec {
+struct IntroClip {
     std::filesystem::path folder;
     std::filesystem::path boldFont;  // DejaVu Sans Bold from assets/fonts
     int width = 360, height = 640;
@@ -17,6 +17,6 @@ struct IntroSpec {
     double seconds = 5.0;
 };
 
-bool writeIntroFrames(const IntroSpec& spec, const SavePng& save);
+bool writeIntroFrames(const IntroClip& clip, const SavePng& save);
 
 }  // namespace lollan::sprites

@@ -38,10 +38,10 @@ bool save(const Canvas& c, const fs::path& file) {
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--intro-frames") {
-        IntroSpec spec{argv[2], argv[3]};
-        if (argc >= 5) std::sscanf(argv[4], "%dx%d", &spec.width, &spec.height);
-        fs::create_directories(spec.folder);
-        return writeIntroFrames(spec, save) ? 0 : 1;
+        IntroClip clip{argv[2], argv[3]};
+        if (argc >= 5) std::sscanf(argv[4], "%dx%d", &clip.width, &clip.height);
+        fs::create_directories(clip.folder);
+        return writeIntroFrames(clip, save) ? 0 : 1;
     }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <images folder>\n", argv[0]);
