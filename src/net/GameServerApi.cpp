@@ -157,9 +157,13 @@ bool GameServerApi::sendUserSync(const BaseInfo& info) {
     const std::string& base = PublicLollan::dataURL;
     if (base.empty()) return false;
     const std::string json = userSyncParam(info);
-    return send(userSyncAddress(base, json), [](const std::optional<std::string>& text) {
+    // Two syncs of a player in flight together may arrive in either order, and
+    // the server keeps the last to arrive; so they go in turn.
+    network_.HTTPRequestInTurn("user sync " + info.userID, userSyncAddress(base, json), "GET",
+                               [](const std::optional<std::string>& text) {
         Log::info("网络请求返回数据:" + text.value_or(std::string()));
     });
+    return true;
 }
 
 bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID,

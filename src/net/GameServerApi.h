@@ -62,7 +62,9 @@ public:
     // they may log or post to the main thread (a toast does that itself), and
     // touch nothing else. No request is repeated.
 
-    // The answer is logged as "网络请求返回数据:" + text.
+    // The answer is logged as "网络请求返回数据:" + text. A player's syncs go
+    // one at a time (NetworkManager::HTTPRequestInTurn): one made while another
+    // is unanswered waits, and gives way to a newer one, which carries all it did.
     bool sendUserSync(const BaseInfo& info);
     bool sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
                      TextCallback callback);

@@ -47,18 +47,55 @@ std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std
 
 void NetworkManager::HTTPRequest(const std::string& url, const std::string& method,
                                  TextCallback callback) {
+    unanswered_->fetch_add(1);
+    dispatch({url, method, std::move(callback)});
+}
+
+void NetworkManager::HTTPRequestInTurn(const std::string& lane, const std::string& url,
+                                       const std::string& method, TextCallback callback) {
+    Request request{url, method, std::move(callback)};
+    {
+        std::lock_guard<std::mutex> lock(lanes_->mutex);
+        Lane& turn = lanes_->byName[lane];
+        // A waiting one counts as unanswered already; its place passes to this one.
+        if (!turn.waiting) unanswered_->fetch_add(1);
+        if (turn.inFlight) {
+            turn.waiting = std::move(request);
+            return;
+        }
+        turn.waiting.reset();
+        turn.inFlight = true;
+    }
+    dispatchInTurn(lane, std::move(request));
+}
+
+void NetworkManager::dispatch(Request request) {
     {
         std::lock_guard<std::mutex> lock(sentMutex_);
-        sent_.push_back(url);
+        sent_.push_back(request.url);
         if (sent_.size() > kSentKept) sent_.pop_front();
         ++sentCount_;
     }
-    unanswered_->fetch_add(1);
-    TextCallback counted = [unanswered = unanswered_, callback = std::move(callback)](const std::optional<std::string>& text) {
+    TextCallback counted = [unanswered = unanswered_, callback = std::move(request.callback)](
+                               const std::optional<std::string>& text) {
         if (callback) callback(text);
         unanswered->fetch_sub(1);
     };
-    CreateHTTPRequest(url, method, std::move(counted))->Start();
+    CreateHTTPRequest(request.url, request.method, std::move(counted))->Start();
+}
+
+void NetworkManager::dispatchInTurn(const std::string& lane, Request request) {
+    // The turn ends before the count drops, so a waiting request still counts then.
+    request.callback = [lanes = lanes_, lane, callback = std::move(request.callback)](
+                           const std::optional<std::string>& text) {
+        if (callback) callback(text);
+        std::lock_guard<std::mutex> lock(lanes->mutex);
+        auto it = lanes->byName.find(lane);
+        if (it == lanes->byName.end()) return;
+        it->second.inFlight = false;
+        if (!it->second.waiting) lanes->byName.erase(it);
+    };
+    dispatch(std::move(request));
 }
 
 std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& url,
@@ -84,6 +121,18 @@ std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& ur
 }
 
 void NetworkManager::update() {
+    std::vector<std::pair<std::string, Request>> next;
+    {
+        std::lock_guard<std::mutex> lock(lanes_->mutex);
+        for (auto& [name, turn] : lanes_->byName) {
+            if (turn.inFlight || !turn.waiting) continue;
+            next.emplace_back(name, std::move(*turn.waiting));
+            turn.waiting.reset();
+            turn.inFlight = true;
+        }
+    }
+    for (auto& [lane, request] : next) dispatchInTurn(lane, std::move(request));
+
     if (!downFileEvent) return;
     if (!downFileEvent()) {
         // The status step holds the download too; both go before it is handed on.

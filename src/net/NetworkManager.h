@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,13 @@ public:
 
     // Sends at once and returns; `callback` runs on a network thread. Safe from any thread.
     void HTTPRequest(const std::string& url, const std::string& method, TextCallback callback);
+    // For requests that each carry a whole state, so the one the server gets last
+    // must be the newest: those of one `lane` are sent one at a time, in the
+    // order made. One made while another is unanswered waits for update() after
+    // that answer; a newer one made meanwhile takes its place, and the one
+    // replaced is never sent and its callback never runs. Safe from any thread.
+    void HTTPRequestInTurn(const std::string& lane, const std::string& url, const std::string& method,
+                           TextCallback callback);
     std::shared_ptr<lollan::HTTPRequest> CreateHTTPRequest(const std::string& url,
                                                            const std::string& method,
                                                            TextCallback callback);
@@ -51,8 +59,9 @@ public:
     std::shared_ptr<HTTPDownLoad> DownLoadFile(const std::string& url, const std::string& savePath,
                                                DownloadCallback callback);
 
-    // Main thread, once per frame: runs the slot's status step, which reports to
-    // the download's callback and frees the slot when the download has ended.
+    // Main thread, once per frame: sends the request waiting its turn once the one
+    // before it is answered, and runs the download slot's status step, which
+    // reports to the download's callback and frees the slot when it has ended.
     void update();
     bool downloadSlotTaken() const { return static_cast<bool>(downFileEvent); }
 
@@ -61,10 +70,31 @@ public:
     static constexpr std::size_t kSentKept = 200;
     std::vector<std::string> sentAddresses() const;
     std::size_t sentCount() const;
-    // Requests sent whose callback has not run yet (no answer, failure or timeout so far).
+    // Requests sent whose callback has not run yet (no answer, failure or timeout
+    // so far), and the one waiting its turn.
     std::size_t unansweredCount() const { return unanswered_->load(); }
 
 private:
+    struct Request {
+        std::string url;
+        std::string method;
+        TextCallback callback;
+    };
+    struct Lane {
+        bool inFlight = false;
+        std::optional<Request> waiting;
+    };
+    // The in-turn lanes, each there while it has a request; shared with their
+    // callbacks, which may outlive the manager.
+    struct Lanes {
+        std::mutex mutex;
+        std::map<std::string, Lane> byName;
+    };
+
+    // Sends a request already counted as unanswered.
+    void dispatch(Request request);
+    void dispatchInTurn(const std::string& lane, Request request);
+
     std::shared_ptr<HttpClient> client_;
     std::int64_t downloadLimit_ = HTTPDownLoad::kDefaultMaxBytes;
     // Ended downloads are let go here: their destructor joins the worker thread.
@@ -74,6 +104,7 @@ private:
     std::size_t sentCount_ = 0;
     // Shared with the callbacks, which may outlive the manager.
     std::shared_ptr<std::atomic<std::size_t>> unanswered_ = std::make_shared<std::atomic<std::size_t>>(0);
+    std::shared_ptr<Lanes> lanes_ = std::make_shared<Lanes>();
     std::shared_ptr<HTTPDownLoad> download_;
     // Returns whether the slot stays taken.
     std::function<bool()> downFileEvent;

@@ -152,7 +152,8 @@ protected:
 
     // The one query value of the n-th request the server saw, decoded.
     std::string received(std::size_t n, const std::string& param) {
-        EXPECT_TRUE(server.requests().waitFor(n + 1));
+        // A sync made while the one before is unanswered goes on a frame's update.
+        EXPECT_TRUE(server.requests().waitStepping(n + 1, [&] { network.update(); }));
         const auto requests = server.requests().values();
         if (requests.size() <= n) return {};
         const auto& params = requests[n].params;
@@ -244,6 +245,77 @@ TEST_F(GameServerApiTest, EmptyServerAddressSendsNothing) {
     ASSERT_TRUE(answer.waitFor(1));
     EXPECT_EQ(server.requests().values().size(), 1u);
     EXPECT_EQ(calls.load(), 0);
+}
+
+// Holds every exchange until the test ends it, on the test's thread.
+class HeldClient final : public HttpClient {
+public:
+    HttpOutcome perform(const HttpTransfer&) override { return {}; }
+    void start(HttpTransfer transfer, Completion done) override { held.emplace_back(std::move(transfer), std::move(done)); }
+    // Ends the n-th exchange still held with a 200 "ok", or with no answer.
+    void answer(std::size_t n, bool ok = true) {
+        auto [transfer, done] = std::move(held.at(n));
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(n));
+        if (!ok) return done({HttpOutcome::Kind::Failed, 0, -1, "timed out"});
+        if (transfer.onResponse) transfer.onResponse(200, 2);
+        if (transfer.onBody) transfer.onBody("ok");
+        done({HttpOutcome::Kind::Completed, 200, 2, ""});
+    }
+    int hpOf(std::size_t n) const {
+        const std::string& url = held.at(n).first.url;
+        return nlohmann::json::parse(percentDecode(url.substr(url.find('=') + 1)))["hp"];
+    }
+    std::vector<std::pair<HttpTransfer, Completion>> held;
+};
+
+TEST(UserSyncTurnTest, OneSyncAtATimeAndOnlyTheNewestWaitingOneGoesNext) {
+    PublicLollan::dataURL = "http://game.test";
+    auto client = std::make_shared<HeldClient>();
+    NetworkManager network{client};
+    GameServerApi api{network};
+    auto sync = [&](int hp) {
+        BaseInfo info = ann();
+        info.hp = hp;
+        ASSERT_TRUE(api.sendUserSync(info));
+    };
+    sync(1);
+    sync(2);
+    sync(3);  // replaces 2, which never goes
+    ASSERT_TRUE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0));  // orders do not wait
+    BaseInfo other = ann();
+    other.userID = "dev-2";
+    other.hp = 9;
+    ASSERT_TRUE(api.sendUserSync(other));  // nor does another player's sync
+    network.update();
+    ASSERT_EQ(client->held.size(), 3u);
+    EXPECT_EQ(client->hpOf(0), 1);
+    EXPECT_EQ(client->hpOf(2), 9);
+    EXPECT_EQ(network.unansweredCount(), 4u) << "the waiting sync counts";
+    client->answer(2);
+
+    client->answer(0, false);  // a failed answer ends the turn too
+    EXPECT_EQ(client->held.size(), 1u) << "the next goes on the main thread's update";
+    network.update();
+    ASSERT_EQ(client->held.size(), 2u);
+    EXPECT_EQ(client->hpOf(1), 3);
+
+    // Once the line is idle, a new sync goes at once; one made meanwhile waits.
+    client->answer(1);
+    sync(4);
+    sync(5);
+    ASSERT_EQ(client->held.size(), 2u);
+    EXPECT_EQ(client->hpOf(1), 4);
+    client->answer(1);
+    client->answer(0);
+    network.update();
+    ASSERT_EQ(client->held.size(), 1u);
+    EXPECT_EQ(client->hpOf(0), 5);
+    client->answer(0);
+    network.update();
+    EXPECT_TRUE(client->held.empty());
+    EXPECT_EQ(network.unansweredCount(), 0u);
+    EXPECT_EQ(network.sentCount(), 6u);
+    PublicLollan::dataURL.clear();
 }
 
 TEST(GameServerAddressTest, UserSyncDropsBackslashesOfTheWholeAddressOnly) {

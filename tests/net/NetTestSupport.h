@@ -35,6 +35,17 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, limit, [&] { return values_.size() >= count; });
     }
+    // As above, running `step` between short waits: for values that come only
+    // once the waiting thread does its part, such as a frame's update.
+    template <class Step>
+    bool waitStepping(std::size_t count, Step step, std::chrono::milliseconds limit = kPrompt) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!waitFor(count, std::chrono::milliseconds(10))) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            step();
+        }
+        return true;
+    }
     std::vector<T> values() const {
         std::lock_guard lock(mutex_);
         return values_;

@@ -177,7 +177,8 @@ TEST_F(UserSync, EachSaveSendsTheRecordAndANameWithBackslashAndQuoteArrivesAsVal
     PublicLollan::baseInfo->diamond = 42;
     p->saveBaseInfo(PublicLollan::baseInfo);
     p->saveBaseInfo(PublicLollan::baseInfo);
-    ASSERT_TRUE(server.requests().waitFor(2));
+    // The second sync waits for the first one's answer, then goes on a frame's update.
+    ASSERT_TRUE(server.requests().waitStepping(2, [&] { network.update(); }));
     const auto seen = server.requests().values();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].path, "/GameUser/addUpdateUser");
