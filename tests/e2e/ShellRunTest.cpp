@@ -22,7 +22,7 @@ TEST_F(ShellRun, EachSaveOfTheRecordSendsOneUserSyncToTheGameServer) {
                       [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server.start();
     // A first start has no saves; the life countdown saves the record each 600 s.
-    const auto dump = dumpAfter("{\"wait\":1201}\n{\"wait_log\":[\"网络请求返回数据:ok\",10]}\n",
+    const auto dump = dumpAfter("{\"wait\":1201}\n{\"wait_log\":[\"网络请求返回数据:ok\",10]}\n{\"wait_answers\":10}\n",
                                 {"--headless", "--server-url", server.base()});
     ASSERT_TRUE(server.requests().waitFor(2));
     const auto seen = server.requests().values();

@@ -79,7 +79,8 @@ TEST_P(GameBinaryTest, ARecordTheGameSavesIsStoredAsThePlayers) {
     // A life comes back after 600 s of game time and the record is saved, so synced.
     const auto run = game("{\"set_clock\":\"12/24/2026 09:00:00\"}\n"
                           "{\"wait\":601}\n"
-                          "{\"wait_log\":[\"网络请求返回数据:ok\",20]}\n");
+                          "{\"wait_log\":[\"网络请求返回数据:ok\",20]}\n"
+                          "{\"wait_answers\":20}\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
     const auto u = db->open()->user("dev-0a1b2c");
