@@ -14,8 +14,6 @@ namespace lollan::rules {
 
 constexpr int kWheelSlices = 8;
 constexpr int kWheelAdTimes = 2;
-// Spins a day, the count a new day starts with.
-constexpr int kWheelSpinsADay = 3;
 
 struct WheelSlice {
     const char* type;  // the display's kind: "diamond", "clock" or "sign"

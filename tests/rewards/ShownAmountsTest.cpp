@@ -1,10 +1,11 @@
-// The amounts the sign-in track shows are the rules' own: each label is
+// The amounts the sign-in track and the wheel show are the rules' own: each label is
 // written over when the panel opens, so a stale scene text never reaches the player.
 #include <string>
 
 #include "RewardsFixture.h"
 #include "rules/DailyTrack.h"
 #include "rules/Labels.h"
+#include "rules/WheelPrizes.h"
 
 namespace lollan {
 namespace {
@@ -42,6 +43,29 @@ TEST_F(ShownAmounts, EachDayOfTheTrackAndTheMixedGiftShowTheTablesAmounts) {
     EXPECT_EQ(at(daily->gift, "gift3/tip/Text"), rules::amountLabel(mixed.hintProps));
     EXPECT_EQ(at(daily->gift, "gift3/time/Text"), rules::amountLabel(mixed.timeProps));
     EXPECT_EQ(at(daily->filmBtn, "Label"), "x" + std::to_string(rules::kAdClaimTimes));
+}
+
+TEST_F(ShownAmounts, EachSliceOfTheWheelShowsItsPrizeAndTheSceneDrawsByTheTablesChances) {
+    Node* face = wheel->spinWheelManager->wheel;
+    for (int i = 0; i < rules::kWheelSlices; ++i) {
+        const std::string n = std::to_string(i);
+        stale(face, "item " + n + "/item text " + n);
+    }
+    stale(wheel->filmBtn, "Label");
+
+    wheel->node()->setActive(true);
+    step();
+
+    const auto& items = wheel->spinWheelManager->items;
+    ASSERT_EQ(items.size(), std::size_t(rules::kWheelSlices));
+    for (int i = 0; i < rules::kWheelSlices; ++i) {
+        const std::string n = std::to_string(i);
+        const rules::WheelSlice& slice = rules::wheelSlices()[std::size_t(i)];
+        EXPECT_EQ(at(face, "item " + n + "/item text " + n), rules::wheelLabel(i)) << "slice " << i;
+        EXPECT_EQ(items[std::size_t(i)].chance, slice.chance) << "slice " << i;
+        EXPECT_EQ(items[std::size_t(i)].icon, std::string("gifts/") + slice.type) << "slice " << i;
+    }
+    EXPECT_EQ(at(wheel->filmBtn, "Label"), "x" + std::to_string(rules::kWheelAdTimes));
 }
 
 }  // namespace
