@@ -1,0 +1,50 @@
+// The store's amounts and prices are the rules' own: each label is
+// written over when the panel opens, so a stale scene text never reaches the player;
+// and a grant on a nearly full counter stops at its ceiling instead of wrapping.
+#include <limits>
+
+#include "economy/EconomyFixture.h"
+#include "rules/ShopPacks.h"
+
+namespace lollan::testing {
+namespace {
+
+using Outcome = ScriptedPurchaseService::Outcome;
+
+class ShownPrices : public EconomyFixture {
+protected:
+    ShownPrices() { PublicLollan::dataURL = "http://game.test"; }
+    // Writes over a label so that only the panel can put the right text back.
+    void stale(const std::string& path) { node(path)->getComponent<Text>()->setText("stale"); }
+};
+
+TEST_F(ShownPrices, EachDiamondPackShowsItsAmountAndPrice) {
+    for (int n = 1; n <= 3; ++n) {
+        const std::string item = "Canvas/Ca_Store/Ca_storeItems/item" + std::to_string(n);
+        stale(item + "/Amount");
+        stale(item + "/Price/Label");
+    }
+    show("Ca_Store");
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, n - 1);
+        ASSERT_NE(pack, nullptr);
+        const std::string item = "Canvas/Ca_Store/Ca_storeItems/item" + std::to_string(n);
+        EXPECT_EQ(text(item + "/Amount"), std::to_string(pack->diamonds));
+        EXPECT_EQ(text(item + "/Price/Label"), packPriceLabel(*pack));
+    }
+}
+
+TEST_F(ShownPrices, APackOnANearlyFullCounterStopsAtItsCeiling) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    player().diamond = 2147483000;
+    show("Ca_Store");
+    purchases.outcomes.push_back(Outcome::Purchased);
+    tap("Canvas/Ca_Store/Ca_storeItems/item1");
+    step();
+    EXPECT_EQ(player().diamond, kMax);
+    EXPECT_EQ(storedPlayer()["diamond"], kMax);
+}
+
+}  // namespace
+}  // namespace lollan::testing
