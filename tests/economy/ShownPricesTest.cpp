@@ -1,9 +1,10 @@
-// The store's amounts and prices are the rules' own: each label is
+// The store's and the VIP panel's amounts and prices are the rules' own: each label is
 // written over when the panel opens, so a stale scene text never reaches the player;
 // and a grant on a nearly full counter stops at its ceiling instead of wrapping.
 #include <limits>
 
 #include "economy/EconomyFixture.h"
+#include "rules/Labels.h"
 #include "rules/ShopPacks.h"
 
 namespace lollan::testing {
@@ -35,6 +36,24 @@ TEST_F(ShownPrices, EachDiamondPackShowsItsAmountAndPrice) {
     }
 }
 
+TEST_F(ShownPrices, EachVipPackShowsItsDiamondsPropsAndPrice) {
+    const char* parts[] = {"/Diamonds/Amount", "/Time/Amount", "/Hint/Amount", "/Price/Label"};
+    for (int n = 1; n <= 4; ++n) {
+        for (const char* part : parts) stale("Canvas/Ca_VIP/Panel/Items/Item" + std::to_string(n) + part);
+    }
+    show("Ca_VIP");
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
+        ASSERT_NE(pack, nullptr);
+        const std::string item = "Canvas/Ca_VIP/Panel/Items/Item" + std::to_string(n);
+        EXPECT_EQ(text(item + "/Diamonds/Amount"), rules::amountLabel(pack->diamonds));
+        EXPECT_EQ(text(item + "/Time/Amount"), rules::amountLabel(pack->timeProps));
+        EXPECT_EQ(text(item + "/Hint/Amount"), rules::amountLabel(pack->hintProps));
+        EXPECT_EQ(text(item + "/Price/Label"), packPriceLabel(*pack));
+    }
+}
+
 TEST_F(ShownPrices, APackOnANearlyFullCounterStopsAtItsCeiling) {
     constexpr int kMax = std::numeric_limits<int>::max();
     player().diamond = 2147483000;
@@ -44,6 +63,17 @@ TEST_F(ShownPrices, APackOnANearlyFullCounterStopsAtItsCeiling) {
     step();
     EXPECT_EQ(player().diamond, kMax);
     EXPECT_EQ(storedPlayer()["diamond"], kMax);
+
+    player().addTime_Prop = kMax - 1;
+    player().sign_Prop = kMax;
+    show("Ca_VIP");
+    purchases.outcomes.push_back(Outcome::Purchased);
+    tap("Canvas/Ca_VIP/Panel/Items/Item4");
+    step();
+    EXPECT_EQ(player().diamond, kMax);
+    EXPECT_EQ(player().addTime_Prop, kMax);
+    EXPECT_EQ(player().sign_Prop, kMax);
+    EXPECT_EQ(player().vipLeftTime, 365);
 }
 
 }  // namespace
