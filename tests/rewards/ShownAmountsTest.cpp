@@ -1,10 +1,11 @@
-// The amounts the sign-in track and the wheel show are the rules' own: each label is
+// The amounts the sign-in track, the wheel and the random bonus show are the rules' own: each label is
 // written over when the panel opens, so a stale scene text never reaches the player.
 #include <string>
 
 #include "RewardsFixture.h"
 #include "rules/DailyTrack.h"
 #include "rules/Labels.h"
+#include "rules/RandomBonus.h"
 #include "rules/WheelPrizes.h"
 
 namespace lollan {
@@ -66,6 +67,20 @@ TEST_F(ShownAmounts, EachSliceOfTheWheelShowsItsPrizeAndTheSceneDrawsByTheTables
         EXPECT_EQ(items[std::size_t(i)].icon, std::string("gifts/") + slice.type) << "slice " << i;
     }
     EXPECT_EQ(at(wheel->filmBtn, "Label"), "x" + std::to_string(rules::kWheelAdTimes));
+}
+
+TEST_F(ShownAmounts, TheRandomBonusOffersDiamondsWithinItsBoundsAndShowsTheAdsMultiplier) {
+    stale(bonus->movieBtn, "Label");
+    for (int i = 0; i < 20; ++i) {
+        bonus->node()->setActive(true);
+        step();
+        EXPECT_GE(bonus->diamondNum, rules::kBonusMinDiamonds);
+        EXPECT_LE(bonus->diamondNum, rules::kBonusMaxDiamonds);
+        EXPECT_EQ(bonus->giftNum->plainText(), rules::amountLabel(bonus->diamondNum));
+        EXPECT_EQ(at(bonus->movieBtn, "Label"), "x" + std::to_string(rules::kBonusAdTimes));
+        bonus->node()->setActive(false);
+        step();
+    }
 }
 
 }  // namespace
