@@ -75,6 +75,7 @@ void Ca_Store::showAmounts() {
         setLabelAt(item, "Amount", std::to_string(pack->diamonds));
         setLabelAt(item, "Price/Label", packPriceLabel(*pack));
     }
+    setLabelAt(node(), "ImageAdv/Image2/Line", vipBonusLine());
 }
 
 void Ca_Store::onShow() {

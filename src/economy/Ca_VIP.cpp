@@ -11,6 +11,7 @@
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "rules/Labels.h"
+#include "rules/LivesRefill.h"
 #include "state/Develop.h"
 #include "state/VipDays.h"
 #include "ui/LabelText.h"
@@ -60,7 +61,13 @@ void Ca_VIP::showAmounts() {
         setLabelAt(item, "Time/Amount", rules::amountLabel(pack->timeProps));
         setLabelAt(item, "Hint/Amount", rules::amountLabel(pack->hintProps));
         setLabelAt(item, "Price/Label", packPriceLabel(*pack));
+        setLabelAt(item, "Days", std::to_string(pack->vipDays) + " DAYS");
     }
+    Node* panel = node() ? node()->findChild("Panel") : nullptr;
+    setLabelAt(panel, "Perks/Perk1", "• " + vipBonusLine());
+    setLabelAt(panel, "Perks/Perk2",
+               "• Lives refill to " + std::to_string(rules::kLivesVipFull) + " instead of " +
+                   std::to_string(rules::kLivesFull));
 }
 
 void Ca_VIP::start() {

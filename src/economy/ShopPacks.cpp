@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "rules/DailyTrack.h"
+
 namespace lollan {
 
 std::optional<int> offerNumber(std::string_view name, std::string_view prefix) {
@@ -12,6 +14,10 @@ std::optional<int> offerNumber(std::string_view name, std::string_view prefix) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
+}
+
+std::string vipBonusLine() {
+    return std::to_string(rules::kVipSignInBonus) + " extra diamonds with every daily gift";
 }
 
 }  // namespace lollan

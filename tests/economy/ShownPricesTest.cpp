@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "economy/EconomyFixture.h"
+#include "rules/DailyTrack.h"
 #include "rules/Labels.h"
+#include "rules/LivesRefill.h"
 #include "rules/ShopPacks.h"
 
 namespace lollan::testing {
@@ -25,6 +27,7 @@ TEST_F(ShownPrices, EachDiamondPackShowsItsAmountAndPrice) {
         stale(item + "/Amount");
         stale(item + "/Price/Label");
     }
+    stale("Canvas/Ca_Store/ImageAdv/Image2/Line");
     show("Ca_Store");
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
@@ -34,13 +37,17 @@ TEST_F(ShownPrices, EachDiamondPackShowsItsAmountAndPrice) {
         EXPECT_EQ(text(item + "/Amount"), std::to_string(pack->diamonds));
         EXPECT_EQ(text(item + "/Price/Label"), packPriceLabel(*pack));
     }
+    EXPECT_EQ(text("Canvas/Ca_Store/ImageAdv/Image2/Line"),
+              std::to_string(rules::kVipSignInBonus) + " extra diamonds with every daily gift");
 }
 
 TEST_F(ShownPrices, EachVipPackShowsItsDiamondsPropsAndPrice) {
-    const char* parts[] = {"/Diamonds/Amount", "/Time/Amount", "/Hint/Amount", "/Price/Label"};
+    const char* parts[] = {"/Days", "/Diamonds/Amount", "/Time/Amount", "/Hint/Amount", "/Price/Label"};
     for (int n = 1; n <= 4; ++n) {
         for (const char* part : parts) stale("Canvas/Ca_VIP/Panel/Items/Item" + std::to_string(n) + part);
     }
+    stale("Canvas/Ca_VIP/Panel/Perks/Perk1");
+    stale("Canvas/Ca_VIP/Panel/Perks/Perk2");
     show("Ca_VIP");
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -51,7 +58,12 @@ TEST_F(ShownPrices, EachVipPackShowsItsDiamondsPropsAndPrice) {
         EXPECT_EQ(text(item + "/Time/Amount"), rules::amountLabel(pack->timeProps));
         EXPECT_EQ(text(item + "/Hint/Amount"), rules::amountLabel(pack->hintProps));
         EXPECT_EQ(text(item + "/Price/Label"), packPriceLabel(*pack));
+        EXPECT_EQ(text(item + "/Days"), std::to_string(pack->vipDays) + " DAYS");
     }
+    EXPECT_EQ(text("Canvas/Ca_VIP/Panel/Perks/Perk1"),
+              "• " + std::to_string(rules::kVipSignInBonus) + " extra diamonds with every daily gift");
+    EXPECT_EQ(text("Canvas/Ca_VIP/Panel/Perks/Perk2"), "• Lives refill to " + std::to_string(rules::kLivesVipFull) +
+                                                           " instead of " + std::to_string(rules::kLivesFull));
 }
 
 TEST_F(ShownPrices, APackOnANearlyFullCounterStopsAtItsCeiling) {
