@@ -1,5 +1,7 @@
 #include "economy/Ca_Store.h"
 
+#include <limits>
+
 #include "economy/PurchaseDesk.h"
 #include "economy/ShopPacks.h"
 #include "economy/ads/Ca_AdsHelp.h"
@@ -10,6 +12,7 @@
 #include "platform/core/scene/CloneMap.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
 
@@ -61,6 +64,18 @@ void Ca_Store::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList
     if (HPCover) HPCover->setActive(baseInfo.hp < 99);
     if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
     curBaseInfo = &baseInfo;
+    showAmounts();
+}
+
+void Ca_Store::showAmounts() {
+    for (Node* item : items) {
+        const auto type = item ? offerNumber(item->name(), "item") : std::nullopt;
+        const ShopPack* pack = type ? findShopPack(ShopPackKind::Diamonds, *type - 1) : nullptr;
+        if (!pack) continue;
+        setLabelAt(item, "Amount", std::to_string(pack->diamonds));
+        setLabelAt(item, "Price/Label", packPriceLabel(*pack));
+    }
+    setLabelAt(node(), "ImageAdv/Image2/Line", vipBonusLine());
 }
 
 void Ca_Store::onShow() {
@@ -145,20 +160,15 @@ void Ca_Store::buyItem(int type) {
 
 void Ca_Store::grantOffer(int type) {
     BaseInfo& info = PublicLollan::baseInfo;
-    std::string toast;
-    switch (type) {
-        case 4: info.addTime_Prop += 1; toast = "time prop +1"; break;
-        case 5: info.sign_Prop += 1; toast = "sign prop +1"; break;
-        case 6: info.hp += 1; toast = "HP +1"; break;
-        default:
-            // The wheel may be opened again at once.
-            info.wheelLeftTime = 0;
-            info.wheelNums += 1;
-            toast = "Wheel +1";
-            break;
+    const rules::AdOffer& offer = rules::adOffer(type);
+    rules::applyGrant(info, rules::adOfferGrant(offer));
+    if (offer.kind == rules::AdOfferKind::WheelSpin) {
+        // The wheel may be opened again at once.
+        info.wheelLeftTime = 0;
+        info.wheelNums = rules::addCapped(info.wheelNums, 1, std::numeric_limits<int>::max());
     }
     playPurchased();
-    if (tips) tips->showTips(toast, true);
+    if (tips) tips->showTips(offer.toast, true);
     saveBaseInfo(info);
 }
 
@@ -170,7 +180,7 @@ void Ca_Store::grantPack(int pack) {
     const ShopPack* p = findShopPack(ShopPackKind::Diamonds, pack);
     ErrorType = pack;
     BaseInfo& info = PublicLollan::baseInfo;
-    info.diamond += p->diamonds;
+    rules::applyGrant(info, rules::packGrant(*p));
     saveBaseInfo(info);
     playPurchased();
     if (tips) tips->showTips("Purchase sucess", true);

@@ -70,6 +70,8 @@ public:
 private:
     void grantPack(int pack);
     void grantOffer(int type);
+    // The packs' amounts and prices, from the rules.
+    void showAmounts();
 
     PurchaseDesk* desk_ = nullptr;
     std::string musicBefore_;

@@ -10,8 +10,11 @@
 #include "platform/core/time/Clock.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
+#include "rules/Labels.h"
+#include "rules/LivesRefill.h"
 #include "state/Develop.h"
 #include "state/VipDays.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
 
@@ -46,6 +49,25 @@ void Ca_VIP::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& 
                          : left == 1 ? "VIP: last day today"
                                      : "VIP: " + std::to_string(left) + " days left");
     }
+    showAmounts();
+}
+
+void Ca_VIP::showAmounts() {
+    for (Node* item : items) {
+        const auto n = item ? offerNumber(item->name(), "Item") : std::nullopt;
+        const ShopPack* pack = n ? findShopPack(ShopPackKind::Vip, *n) : nullptr;
+        if (!pack) continue;
+        setLabelAt(item, "Diamonds/Amount", rules::amountLabel(pack->diamonds));
+        setLabelAt(item, "Time/Amount", rules::amountLabel(pack->timeProps));
+        setLabelAt(item, "Hint/Amount", rules::amountLabel(pack->hintProps));
+        setLabelAt(item, "Price/Label", packPriceLabel(*pack));
+        setLabelAt(item, "Days", std::to_string(pack->vipDays) + " DAYS");
+    }
+    Node* panel = node() ? node()->findChild("Panel") : nullptr;
+    setLabelAt(panel, "Perks/Perk1", "• " + vipBonusLine());
+    setLabelAt(panel, "Perks/Perk2",
+               "• Lives refill to " + std::to_string(rules::kLivesVipFull) + " instead of " +
+                   std::to_string(rules::kLivesFull));
 }
 
 void Ca_VIP::start() {
@@ -89,10 +111,8 @@ void Ca_VIP::buy4() { grant(4); }
 void Ca_VIP::grant(int n) {
     const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
     BaseInfo& info = PublicLollan::baseInfo;
-    addVipDays(info, pack->vipDays, PublicLollan::clock().now());
-    info.diamond += pack->diamonds;
-    info.addTime_Prop += pack->timeProps;
-    info.sign_Prop += pack->hintProps;
+    addVipDays(info, rules::vipDaysToAdd(info.vipLeftTime, pack->vipDays), PublicLollan::clock().now());
+    rules::applyGrant(info, rules::packGrant(*pack));
     saveBaseInfo(info);
     if (tips) tips->showTips("Purchase sucess", true);
     if (SoundManager* s = SoundManager::Instance()) s->PlaySound("souyin", false);

@@ -54,6 +54,8 @@ public:
 private:
     void grant(int n);
     void dayWatch();
+    // The packs' amounts and prices, from the rules.
+    void showAmounts();
 
     PurchaseDesk* desk_ = nullptr;
     LocalDateTime watchedDay_{};

@@ -16,7 +16,7 @@ namespace lollan {
 PurchaseDesk::PurchaseDesk(PurchaseService& service, const std::map<std::string, std::string>& productIds)
     : service_(service), productIds_(productIds) {
     std::vector<ProductInfo> products;
-    for (const auto& pack : shopPacks()) products.push_back({productId(pack), pack.title, pack.priceText});
+    for (const auto& pack : shopPacks()) products.push_back({productId(pack), packTitle(pack), packPriceLabel(pack)});
     service_.setProducts(products);
     listeners_.push_back(service_.onPurchased.addListener([this](const PurchaseRecord& r) { purchased(r); }));
     listeners_.push_back(service_.onPurchaseFailed.addListener(

@@ -10,6 +10,7 @@
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameTheme.h"
+#include "rules/Grants.h"
 #include "state/Util.h"
 
 namespace lollan {
@@ -71,7 +72,7 @@ void Ca_GameController::Time_count_Life() {
             // Before the lives panel has been opened its handler is not installed; the
             // life is still the player's.
             Log::info("恢复血量+1");
-            _baseInfo->hp += 1;
+            rules::grantLives(*_baseInfo, 1);
             saveBaseInfo(*_baseInfo);
         }
     }

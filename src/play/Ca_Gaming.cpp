@@ -21,6 +21,7 @@
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
+#include "rules/Grants.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
@@ -323,7 +324,7 @@ void Ca_Gaming::reduceTime() {
     playSound("linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
-    curGameTime -= kWrongWordSeconds;
+    curGameTime = rules::afterWrongWord(curGameTime);
     Time_count();
 }
 
@@ -338,7 +339,7 @@ void Ca_Gaming::timeProp() {
     setShown(timeProp_common, info.addTime_Prop > 0);
     setShown(timeProp_buy, info.addTime_Prop == 0);
     setText(timeProp_txt, info.addTime_Prop);
-    curGameTime = std::min(GAME_TOTAL_TIME, curGameTime + kTimePropSeconds);
+    curGameTime = rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME);
     saveBaseInfo(info);
 }
 
@@ -368,19 +369,9 @@ void Ca_Gaming::signProp() {
     saveBaseInfo(info);
 }
 
-int Ca_Gaming::budgetFor(int letters, int words) {
-    // A level without letters or words still gets a second, so the bar never divides by 0.
-    return std::max(1, 10 * letters + 20 * words);
-}
+int Ca_Gaming::budgetFor(int letters, int words) { return rules::levelBudget(letters, words); }
 
-int Ca_Gaming::starsFor(int total, int left) {
-    const int half = total / 2;
-    const int quarter = total / 4;
-    if (left >= half) return 3;
-    if (left >= quarter) return 2;
-    if (left >= 1) return 1;
-    return 0;
-}
+int Ca_Gaming::starsFor(int total, int left) { return rules::starsFor(total, left); }
 
 int Ca_Gaming::getCompletStars() const { return starsFor(GAME_TOTAL_TIME, curGameTime); }
 
@@ -500,7 +491,7 @@ void Ca_Gaming::storeFreeResult(const BaseLvInfo& level, int stars) {
 
 void Ca_Gaming::getCoinReward() {
     BaseInfo& info = record();
-    info.diamond += kDiamondsPerCoin;
+    rules::grantDiamonds(info, kDiamondsPerCoin);
     saveBaseInfo(info);
 }
 

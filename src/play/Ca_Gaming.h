@@ -27,6 +27,7 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "rules/LevelBudget.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -42,9 +43,9 @@ class Ca_Gaming : public ComponentBase<Ca_Gaming, Ca_BaseUI>, public IAutomation
 public:
     static constexpr const char* kCountdownTimer = "Ca_Gaming_Time_count";
     static constexpr float kSliderWidth = 440.0f;
-    static constexpr int kWrongWordSeconds = 4;
-    static constexpr int kTimePropSeconds = 30;
-    static constexpr int kDiamondsPerCoin = 10;
+    static constexpr int kWrongWordSeconds = rules::kWrongWordSeconds;
+    static constexpr int kTimePropSeconds = rules::kTimePropSeconds;
+    static constexpr int kDiamondsPerCoin = rules::kDiamondsPerCoin;
     static constexpr int kCoverBelowHp = 99;
 
     enum class LevelState { None, Running, Won, Lost, Left };

@@ -9,24 +9,13 @@
 #include "rewards/Ca_PublicRewards.h"
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
+#include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
+#include "ui/LabelText.h"
 #include "ui/toast/Ca_Tips.h"
 
 namespace lollan {
-
-const std::array<Ca_Daily::Day, Ca_Daily::kCycleDays>& Ca_Daily::cycle() {
-    static const std::array<Day, kCycleDays> days{{
-        {"diamond", 100, 100, 0, 0},
-        {"diamond", 160, 160, 0, 0},
-        {"diamond", 320, 320, 0, 0},
-        {"clock", 2, 0, 2, 0},
-        {"sign", 2, 0, 0, 2},
-        {"clock", 2, 0, 2, 0},
-        {"other", 0, 300, 2, 2},
-    }};
-    return days;
-}
 
 Ca_Daily::Ca_Daily(const Ca_Daily& o)
     : ComponentBase<Ca_Daily, Ca_BaseUI>(o), closeBtn(o.closeBtn), positionRects(o.positionRects), role(o.role),
@@ -49,12 +38,7 @@ void Ca_Daily::configure(ComponentSettings& s) {
 }
 
 std::optional<int> Ca_Daily::pendingDay(const BaseInfo& info, const LocalDateTime& today) {
-    if (info.diarlyDays == 0) return 1;
-    const std::int64_t since = today.datesSince(info.lastDiarlyDay);
-    if (since <= 0) return std::nullopt;  // today, or a clock set back before the last claim
-    if (since > 1) return 1;
-    const int next = info.diarlyDays + 1;
-    return next >= 1 && next <= kCycleDays ? next : 1;
+    return rules::pendingDay(info, today);
 }
 
 nlohmann::ordered_json Ca_Daily::dumpState(const BaseInfo& info, const LocalDateTime& now) {
@@ -68,7 +52,23 @@ nlohmann::ordered_json Ca_Daily::dumpState(const BaseInfo& info, const LocalDate
 void Ca_Daily::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     curBaseInfo = &baseInfo;
+    showAmounts();
     intRolePos();
+}
+
+void Ca_Daily::showAmounts() {
+    for (std::size_t i = 0; i < positionRects.size(); ++i) {
+        if (const auto label = rules::trackLabel(int(i) + 1)) setLabelAt(positionRects[i], "Amount", *label);
+    }
+    for (int day = 1; day <= kCycleDays; ++day) {
+        const rules::TrackDay& d = rules::trackDay(day);
+        if (d.previewAmount > 0) continue;
+        // The mixed day's gift: its diamonds, hint props and time props.
+        setLabelAt(gift, "gift3/Text", rules::amountLabel(d.gift.diamonds));
+        setLabelAt(gift, "gift3/tip/Text", rules::amountLabel(d.gift.hintProps));
+        setLabelAt(gift, "gift3/time/Text", rules::amountLabel(d.gift.timeProps));
+    }
+    setLabelAt(filmBtn, "Label", rules::amountLabel(rules::kAdClaimTimes));
 }
 
 void Ca_Daily::start() {
@@ -144,7 +144,7 @@ bool Ca_Daily::showDiarly() {
         refuse();
         return false;
     }
-    const Day& d = cycle()[std::size_t(*day - 1)];
+    const rules::TrackDay& d = rules::trackDay(*day);
     showGift(d.preview, d.previewAmount);
     return true;
 }
@@ -159,7 +159,7 @@ void Ca_Daily::refuse() {
 void Ca_Daily::showGift(const std::string& type, int num) {
     const char* shown = giftChildFor(type);
     showOnlyGiftChild(gift, 4, shown);
-    if (numtxt && shown) numtxt->setText(type == "other" ? std::string() : "x" + std::to_string(num));
+    if (numtxt && shown) numtxt->setText(type == "other" ? std::string() : rules::amountLabel(num));
 }
 
 bool Ca_Daily::updateDaily(int num) {
@@ -171,11 +171,7 @@ bool Ca_Daily::updateDaily(int num) {
     }
     BaseInfo& info = *curBaseInfo;
     const bool vip = info.vipLeftTime > 0;
-    const Day& d = cycle()[std::size_t(*day - 1)];
-    info.diamond += d.diamonds * num;
-    info.addTime_Prop += d.timeProps * num;
-    info.sign_Prop += d.hintProps * num;
-    if (vip) info.diamond += kVipBonus;
+    rules::applyGrant(info, rules::dailyGrant(*day, num, vip));
     info.diarlyDays = *day;
     info.lastDiarlyDay = now;
     intRolePos();

@@ -34,6 +34,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/LifeToken.h"
+#include "rules/DailyTrack.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -46,16 +47,8 @@ class Text;
 
 class Ca_Daily : public ComponentBase<Ca_Daily, Ca_BaseUI> {
 public:
-    static constexpr int kCycleDays = 7;
-    static constexpr int kVipBonus = 500;
-
-    // One day of the cycle: what the preview shows and what a plain claim adds.
-    struct Day {
-        const char* preview;  // "diamond", "clock", "sign" or "other"
-        int previewAmount;    // 0 for "other"
-        int diamonds, timeProps, hintProps;
-    };
-    static const std::array<Day, kCycleDays>& cycle();
+    static constexpr int kCycleDays = rules::kTrackDays;
+    static constexpr int kVipBonus = rules::kVipSignInBonus;
 
     Node* closeBtn = nullptr;
     std::vector<Node*> positionRects;
@@ -93,6 +86,8 @@ public:
 
 private:
     void moveRoleTo(int day);
+    // The track's and the gift display's amounts, from the rules.
+    void showAmounts();
     void refuse();
     void closeAll();
     void adClaim();

@@ -7,8 +7,11 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/Ca_PublicRewards.h"
+#include "rules/Grants.h"
+#include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
 
@@ -49,14 +52,15 @@ void Ca_RandomRewards::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fr
 void Ca_RandomRewards::onShow() {
     Ca_BaseUI::onShow();
     taken_ = false;
-    diamondNum = PublicLollan::random().uniformInt(kMinDiamonds, kMaxDiamonds);
-    if (giftNum) giftNum->setText("x" + std::to_string(diamondNum));
+    diamondNum = rules::drawBonusDiamonds(PublicLollan::random());
+    if (giftNum) giftNum->setText(rules::amountLabel(diamondNum));
+    setLabelAt(movieBtn, "Label", rules::amountLabel(rules::kBonusAdTimes));
 }
 
 bool Ca_RandomRewards::grant(int diamonds) {
     if (taken_ || !curBaseInfo) return false;
     taken_ = true;
-    curBaseInfo->diamond += diamonds;
+    rules::grantDiamonds(*curBaseInfo, diamonds);
     saveBaseInfo(*curBaseInfo);
     return true;
 }
@@ -76,7 +80,7 @@ void Ca_RandomRewards::start() {
                 adHelp->OnAdClick(life_.guard([this] {
                                       Log::info("广告播放完成,两倍奖励!");
                                       const BaseInfo before = Util::DeepCopy(*curBaseInfo);
-                                      if (!grant(2 * diamondNum)) return;
+                                      if (!grant(rules::kBonusAdTimes * diamondNum)) return;
                                       if (!publicRewards) {
                                           hideSelf();
                                           return;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Automation.h"
+#include "rules/RandomBonus.h"
 
 #include "platform/core/LifeToken.h"
 #include "rewards/ScriptedChance.h"
@@ -34,8 +35,8 @@ class Ca_RandomRewards : public ComponentBase<Ca_RandomRewards, Ca_BaseUI>,
                          public IRandomRewards,
                          public IAutomationProvider {
 public:
-    static constexpr int kMinDiamonds = 10;
-    static constexpr int kMaxDiamonds = 20;
+    static constexpr int kMinDiamonds = rules::kBonusMinDiamonds;
+    static constexpr int kMaxDiamonds = rules::kBonusMaxDiamonds;
 
     Node* closeBtn = nullptr;
     Node* confirmBtn = nullptr;
@@ -45,7 +46,7 @@ public:
     Ca_PublicRewards* publicRewards = nullptr;
     BaseInfo* curBaseInfo = nullptr;
     int diamondNum = 0;
-    std::vector<RandomItem> random10{{10, 1}, {90, 0}};
+    std::vector<RandomItem> random10 = rules::bonusOdds();
 
     Ca_RandomRewards() = default;
     Ca_RandomRewards(const Ca_RandomRewards& other);

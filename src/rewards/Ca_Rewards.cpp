@@ -14,6 +14,7 @@
 #include "play/StoryChapters.h"
 #include "rewards/Ca_PublicRewards.h"
 #include "rewards/RewardMovie.h"
+#include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
@@ -307,7 +308,7 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
     const int total = getTotalStars();
     StoryLvList& list = *_lvList;
 
-    if (index == story::kLevelsPerChapter && total >= kStarsPerChapter * (curBigLv + 1)) {
+    if (rules::closesChapter(curBigLv + 1, index, total)) {
         if (!isMovieUnLockLv) showPanel(1);
         const std::size_t t = unlockedBy(curBigLv);
         const std::size_t flagEntry = std::size_t(curBigLv + 1);
@@ -352,20 +353,14 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
 }
 
 void Ca_Rewards::getRewards() {
-    const RandomItem* drawn = Util::RandomVal(ItemRandoms);
-    int amount = drawn ? int(drawn->value) : 0;
-    if (!drawn) {
-        // Only a table that sums to nothing draws nothing; the smallest prize then.
-        for (const RandomItem& item : ItemRandoms) amount = amount ? std::min(amount, int(item.value)) : int(item.value);
-        Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(amount));
-    }
     BaseInfo& info = record();
-    if (info.isFirstOpenBox && info.diamond < kFirstBox) {
-        amount = kFirstBox;
-        info.isFirstOpenBox = false;
-    }
-    grant(amount, 0);
-    showGiftItems(true, false, amount);
+    const rules::ChapterBox box =
+        rules::openChapterBox(ItemRandoms, rules::drawPerMille(PublicLollan::random()), info.isFirstOpenBox, info.diamond);
+    // Only a table that sums to nothing draws nothing; the smallest prize then.
+    if (box.drewNothing) Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
+    if (box.firstBox) info.isFirstOpenBox = false;
+    grant(box.diamonds, 0);
+    showGiftItems(true, false, box.diamonds);
 }
 
 void Ca_Rewards::completeFreeMode(int curStar, bool isMovieUnLockLv) {
@@ -411,8 +406,7 @@ void Ca_Rewards::setProgress(int pro) {
 
 void Ca_Rewards::grant(int diamonds, double coin) {
     BaseInfo& info = record();
-    info.diamond += diamonds;
-    info.coin += coin;
+    rules::applyGrant(info, {diamonds, coin, 0, 0, 0});
     if (!silent_) {
         grantedDiamonds_ += diamonds;
         grantedCoin_ += coin;
@@ -433,7 +427,7 @@ void Ca_Rewards::showGiftItems(bool diamonds, bool cash, int amount) {
     setShown(gift0, diamonds);
     setShown(area->findChild("gift1"), cash);
     if (diamonds && gift0) {
-        if (Node* label = gift0->findChild("Text")) setText(label->getComponent<Text>(), "x" + std::to_string(amount));
+        if (Node* label = gift0->findChild("Text")) setText(label->getComponent<Text>(), rules::amountLabel(amount));
     }
 }
 
@@ -460,8 +454,7 @@ void Ca_Rewards::addReward() {
     doubled_ = true;
     if (grantedDiamonds_ == 0 && grantedCoin_ == 0) return;
     BaseInfo& info = record();
-    info.diamond += grantedDiamonds_;
-    info.coin += grantedCoin_;
+    rules::applyGrant(info, {grantedDiamonds_, grantedCoin_, 0, 0, 0});
     saveBaseInfo(info);
     if (publicRewards) {
         if (auto g = Ca_PublicRewards::giftFor(amounts(grantedDiamonds_, grantedCoin_), BaseInfo(), true, false)) {
@@ -482,8 +475,7 @@ void Ca_Rewards::doubleAndMoveOn() {
     backBtnHandle();
     if (publicRewards) {
         BaseInfo after = before;
-        after.diamond += gained.diamond;
-        after.coin += gained.coin;
+        rules::applyGrant(after, {gained.diamond, gained.coin, 0, 0, 0});
         publicRewards->showGift(after, before, life_.guard([this] { hideSelf(); }), true, false);
     }
 }
@@ -496,8 +488,7 @@ void Ca_Rewards::doubleAndSkip() {
     skipArmed_ = false;
     const BaseInfo before = Util::DeepCopy(record());
     BaseInfo after = before;
-    after.diamond += grantedDiamonds_;
-    after.coin += grantedCoin_;
+    rules::applyGrant(after, {grantedDiamonds_, grantedCoin_, 0, 0, 0});
     addReward();
     if (publicRewards) publicRewards->showGift(after, before, life_.guard([this] { skipLevel(); }), true, true);
     else skipLevel();
@@ -513,7 +504,7 @@ void Ca_Rewards::skipLevel() {
         return;
     }
     PublicLollan::curPlayingLvInfo = skipped;
-    skipped->lvStar = std::max(skipped->lvStar, kSkippedStars);
+    skipped->lvStar = rules::skippedLevelStars(skipped->lvStar);
     const BaseInfo before = Util::DeepCopy(record());
     initPanel(true);
     // What the skipped level gave shows too, before the game goes on.

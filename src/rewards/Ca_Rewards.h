@@ -43,6 +43,7 @@
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
 #include "rewards/ScriptedChance.h"
+#include "rules/ResultRewards.h"
 #include "state/RandomItem.h"
 #include "ui/Ca_BaseUI.h"
 
@@ -58,12 +59,12 @@ class Text;
 class Ca_Rewards : public ComponentBase<Ca_Rewards, Ca_BaseUI>, public IAutomationProvider {
 public:
     static constexpr int kLayouts = 3;
-    static constexpr int kStarsPerChapter = 12;
-    static constexpr int kSmallGift = 20;
-    static constexpr int kBossDiamonds = 100;
-    static constexpr double kBossCash = 0.5;
-    static constexpr int kFirstBox = 1000;
-    static constexpr int kSkippedStars = 2;
+    static constexpr int kStarsPerChapter = rules::kStarsPerChapter;
+    static constexpr int kSmallGift = rules::kSmallGift;
+    static constexpr int kBossDiamonds = rules::kBossDiamonds;
+    static constexpr double kBossCash = rules::kBossCash;
+    static constexpr int kFirstBox = rules::kFirstBox;
+    static constexpr int kSkippedStars = rules::kSkippedStars;
 
     ILevelMap* ca_StoryPanel = nullptr;
     ILevelMap* ca_Free1Panel = nullptr;
@@ -87,10 +88,10 @@ public:
     StoryLvList* _lvList = nullptr;
     FreeLvList* _freeLvList = nullptr;
     int curBigLv = 0;
-    std::vector<RandomItem> ItemRandoms{{15, 350}, {60, 150}, {20, 250}, {5, 500}};
+    std::vector<RandomItem> ItemRandoms = rules::chapterBoxOdds();
     double baseCoin = 0;
     int baseDiamond = 0;
-    std::vector<RandomItem> random25{{25, 1}, {75, 0}};
+    std::vector<RandomItem> random25 = rules::openingAdOdds();
     bool canNotEnterNextLv = false;
 
     // Layout: the notes of layouts 1 and 2 for a reward given before.

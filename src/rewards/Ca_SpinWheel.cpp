@@ -9,25 +9,13 @@
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
 #include "rewards/SpinWheelManager.h"
+#include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
-
-const std::array<Ca_SpinWheel::Prize, Ca_SpinWheel::kPrizeCount>& Ca_SpinWheel::prizes() {
-    static const std::array<Prize, kPrizeCount> table{{
-        {"diamond", 60},
-        {"diamond", 120},
-        {"diamond", 160},
-        {"diamond", 1000},
-        {"clock", 1},
-        {"clock", 2},
-        {"sign", 1},
-        {"sign", 2},
-    }};
-    return table;
-}
 
 Ca_SpinWheel::Ca_SpinWheel(const Ca_SpinWheel& o)
     : ComponentBase<Ca_SpinWheel, Ca_BaseUI>(o), closeBtn(o.closeBtn), filmBtn(o.filmBtn), adHelp(o.adHelp),
@@ -62,6 +50,16 @@ nlohmann::ordered_json Ca_SpinWheel::dumpState(const Ca_SpinWheel* wheel, const 
 void Ca_SpinWheel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     curBaseInfo = &baseInfo;
+    showAmounts();
+}
+
+void Ca_SpinWheel::showAmounts() {
+    Node* face = spinWheelManager ? spinWheelManager->wheel : nullptr;
+    for (int i = 0; i < kPrizeCount; ++i) {
+        const std::string n = std::to_string(i);
+        setLabelAt(face, "item " + n + "/item text " + n, rules::wheelLabel(i));
+    }
+    setLabelAt(filmBtn, "Label", rules::amountLabel(rules::kWheelAdTimes));
 }
 
 void Ca_SpinWheel::onShow() {
@@ -99,7 +97,7 @@ void Ca_SpinWheel::finishSpin(int selectedItem) {
     if (selectedItem < 0 || selectedItem >= kPrizeCount) return;
     curSelectedItem = selectedItem;
     lastPrize_ = selectedItem;
-    const Prize& p = prizes()[std::size_t(selectedItem)];
+    const rules::WheelSlice& p = rules::wheelSlices()[std::size_t(selectedItem)];
     showGift(p.type, p.amount);
     if (!rewards) return;
     rewards->setActive(true);
@@ -109,19 +107,16 @@ void Ca_SpinWheel::finishSpin(int selectedItem) {
 void Ca_SpinWheel::showGift(const std::string& type, int num) {
     // The wheel has no mixed gift: three children, and "other" shows none.
     showOnlyGiftChild(gift, 3, type == "other" ? nullptr : giftChildFor(type));
-    if (numtxt) numtxt->setText(type.empty() ? std::string() : "x" + std::to_string(num));
+    if (numtxt) numtxt->setText(type.empty() ? std::string() : rules::amountLabel(num));
 }
 
 void Ca_SpinWheel::addGift(int num) {
     if (curSelectedItem == kNoPrize || !curBaseInfo) return;
-    const Prize& p = prizes()[std::size_t(curSelectedItem)];
+    const rules::Grant prize = rules::wheelGrant(curSelectedItem, num);
     // Taken before the save: a refresh during it must find the prize gone.
     curSelectedItem = kNoPrize;
     BaseInfo& info = *curBaseInfo;
-    const std::string type = p.type;
-    if (type == "diamond") info.diamond += p.amount * num;
-    else if (type == "clock") info.addTime_Prop += p.amount * num;
-    else info.sign_Prop += p.amount * num;
+    rules::applyGrant(info, prize);
     saveBaseInfo(info);
 }
 

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/LifeToken.h"
+#include "rules/WheelPrizes.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -30,12 +31,7 @@ class Text;
 
 class Ca_SpinWheel : public ComponentBase<Ca_SpinWheel, Ca_BaseUI> {
 public:
-    struct Prize {
-        const char* type;  // "diamond", "clock" or "sign", as the display shows it
-        int amount;
-    };
-    static constexpr int kPrizeCount = 8;
-    static const std::array<Prize, kPrizeCount>& prizes();
+    static constexpr int kPrizeCount = rules::kWheelSlices;
     static constexpr int kNoPrize = -1;
 
     Node* closeBtn = nullptr;
@@ -72,6 +68,8 @@ private:
     void confirm();
     void adGrant();
     void closeAll();
+    // The slices' and the ad button's amounts, from the rules.
+    void showAmounts();
 
     int lastPrize_ = kNoPrize;
     LifeToken life_;

@@ -1,4 +1,6 @@
 // The story map, free mode and the lives panel, on their shipped prefabs.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "modes/ModesComponents.h"
@@ -8,6 +10,7 @@
 #include "modes/story/StroyBinder.h"
 #include "play/Ca_GameController.h"
 #include "play/LevelFixture.h"
+#include "rules/LivesRefill.h"
 
 namespace lollan::testing {
 namespace {
@@ -265,6 +268,17 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
     tap("Canvas/Ca_RecoverLife/Box/closeBtn");
     EXPECT_FALSE(shown("Ca_RecoverLife"));
     EXPECT_FALSE(info().isPausing) << "a level behind it runs on";
+}
+
+TEST_F(Maps, TheRefillShowsThePriceOfTheRulesAndALifeOnAFullCounterStopsAtItsCeiling) {
+    const std::string price = "Canvas/Ca_RecoverLife/Box/Btn360/Sub";
+    find(price)->getComponent<Text>()->setText("stale");
+    open("Ca_RecoverLife");
+    EXPECT_EQ(textAt(price), rules::refillPriceLabel());
+
+    info().hp = std::numeric_limits<int>::max();
+    panel<Ca_GameController>("Ca_GameController").recoverHPhandle();
+    EXPECT_EQ(info().hp, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "platform/core/scene/CloneMap.h"
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameController.h"
+#include "rules/Grants.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 #include "ui/toast/Ca_Tips.h"
 
 namespace lollan {
@@ -39,6 +41,7 @@ void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Free
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     _baseInfo = &baseInfo;
     if (hpText) hpText->setText(std::to_string(baseInfo.hp));
+    setLabelAt(Btn360, "Sub", rules::refillPriceLabel());
 }
 
 void Ca_RecoverLife::start() {
@@ -57,7 +60,7 @@ void Ca_RecoverLife::close() {
 void Ca_RecoverLife::recoverHP() {
     Log::info("恢复血量+1");
     BaseInfo& info = record();
-    info.hp += 1;
+    rules::grantLives(info, 1);
     saveBaseInfo(info);
 }
 
@@ -72,8 +75,8 @@ void Ca_RecoverLife::heart() {
 void Ca_RecoverLife::adReward() {
     Log::info("广告播放完成,血量+1!");
     BaseInfo& info = record();
-    if (info.hp < kAdCap) {
-        info.hp += 1;
+    if (rules::adAddsLife(info.hp)) {
+        rules::grantLives(info, 1);
         saveBaseInfo(info);
         heart();
     } else if (tips) {
@@ -83,20 +86,20 @@ void Ca_RecoverLife::adReward() {
 
 void Ca_RecoverLife::refill() {
     BaseInfo& info = record();
-    const int full = info.vipLeftTime > 0 ? kVipFull : kFull;
-    if (info.hp >= full) {
+    const rules::RefillOutcome out = rules::refillLives(info.hp, info.diamond, info.vipLeftTime > 0);
+    if (out.result == rules::Refill::AlreadyFull) {
         Log::info("当前为满血量");
         if (tips) tips->showTips("Full of blood!", false);
         return;
     }
-    if (info.diamond < kRefillPrice) {
+    if (out.result == rules::Refill::TooFewDiamonds) {
         if (tips) tips->showTips("Diamond shortage", false);
         Log::info("钻石不足!!!");
         return;
     }
     heart();
-    info.diamond -= kRefillPrice;
-    info.hp = full;
+    info.diamond = out.diamonds;
+    info.hp = out.lives;
     saveBaseInfo(info);
 }
 

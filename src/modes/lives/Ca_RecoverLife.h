@@ -5,6 +5,7 @@
 // life more, saved, with no cap. Closing it clears the pause flag, so a level behind it
 // runs on. Only the close button makes a sound.
 #include "platform/core/LifeToken.h"
+#include "rules/LivesRefill.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -17,10 +18,10 @@ class xinMovie;
 
 class Ca_RecoverLife : public ComponentBase<Ca_RecoverLife, Ca_BaseUI> {
 public:
-    static constexpr int kAdCap = 50;
-    static constexpr int kFull = 50;
-    static constexpr int kVipFull = 99;
-    static constexpr int kRefillPrice = 360;
+    static constexpr int kAdCap = rules::kLivesAdCap;
+    static constexpr int kFull = rules::kLivesFull;
+    static constexpr int kVipFull = rules::kLivesVipFull;
+    static constexpr int kRefillPrice = rules::kRefillPrice;
 
     Node* closeBtn = nullptr;
     Node* freeBtn = nullptr;
