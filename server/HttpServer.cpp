@@ -5,7 +5,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <iostream>
@@ -19,6 +19,7 @@ namespace http = boost::beast::http;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
 using ErrorCode = boost::system::error_code;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -36,7 +37,15 @@ std::string lastForwarded(const std::string& header) {
 }  // namespace
 
 struct HttpServer::Impl {
-    explicit Impl(HttpLimits l) : limits(std::move(l)), accepting(net::make_strand(io)), acceptor(accepting) {}
+    explicit Impl(HttpLimits l) : limits(std::move(l)), loops(makeLoops(limits.threads)), acceptor(*loops.front()) {}
+
+    // One event loop a thread, each connection on one of them for its whole
+    // life: no strands, and no thread wakes another to go on with a request.
+    static std::vector<std::unique_ptr<net::io_context>> makeLoops(int n) {
+        std::vector<std::unique_ptr<net::io_context>> out;
+        for (int i = 0; i < std::max(1, n); ++i) out.push_back(std::make_unique<net::io_context>(1));
+        return out;
+    }
 
     void dispatch(const HttpRequest& req, HttpResponse& res) const;
     void accept();
@@ -47,7 +56,8 @@ struct HttpServer::Impl {
         return false;
     }
     // Called by each connection as it starts and stops waiting for a request.
-    void markIdle(Connection& c, bool idle);
+    // Closes the connections past their deadline, a few times a second.
+    void sweep();
     void forget(Connection& c);
 
     HttpLimits limits;
@@ -57,16 +67,15 @@ struct HttpServer::Impl {
     mutable std::mutex mutex;
     std::map<std::string, std::size_t> perAddress;
     std::size_t open = 0;
-    std::uint64_t idleSerial = 0;
-    std::map<std::uint64_t, std::weak_ptr<Connection>> idle;  // oldest first
     std::map<Connection*, std::weak_ptr<Connection>> all;
     bool stopping = false;
 
     // Destroyed first, so the connections it still holds can unregister.
-    net::io_context io;
-    net::strand<net::io_context::executor_type> accepting;
-    tcp::acceptor acceptor;
-    std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    std::size_t nextLoop = 0;  // the acceptor's loop only
+    tcp::acceptor acceptor;    // on the first loop
+    net::steady_timer sweeper{*loops.front()};
+    std::vector<net::executor_work_guard<net::io_context::executor_type>> work;
 };
 
 namespace {
@@ -76,22 +85,26 @@ public:
     Connection(HttpServer::Impl& server, tcp::socket socket, std::string address, bool fromProxy)
         : server_(server),
           limits_(server.limits),
-          stream_(std::move(socket)),
+          socket_(std::move(socket)),
           buffer_(server.limits.maxHeadBytes + server.limits.maxBodyBytes + 4096),
           address_(std::move(address)),
           fromProxy_(fromProxy) {}
     ~Connection() { server_.forget(*this); }
 
     const std::string& address() const { return address_; }
-    std::uint64_t idleKey = 0;  // guarded by the server's mutex
+    // Since when it waits for its next request; 0 while a request is on.
+    // Only a new connection finding the server full reads it.
+    std::atomic<Clock::rep> idleSince{0};
 
     void start() {
-        net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
+        net::dispatch(socket_.get_executor(), [self = shared_from_this()] { self->awaitRequest(); });
     }
     // From any thread.
     void close() {
-        net::post(stream_.get_executor(), [self = shared_from_this()] { self->closeNow(); });
+        net::post(socket_.get_executor(), [self = shared_from_this()] { self->closeNow(); });
     }
+    // Past it, the server's sweep closes the connection, whatever it waits for.
+    bool overdue(Clock::time_point now) const { return Clock::time_point(Clock::duration(deadline_.load())) < now; }
 
 private:
     // Between requests: an idle connection, closed after the keep-alive time
@@ -99,10 +112,10 @@ private:
     void awaitRequest() {
         if (closed_) return;
         if (buffer_.size() > 0) return readHead();
-        server_.markIdle(*this, true);
-        stream_.expires_after(limits_.keepAliveTimeout);
-        stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](ErrorCode ec, std::size_t n) {
-            self->server_.markIdle(*self, false);
+        idleSince = Clock::now().time_since_epoch().count();
+        setDeadline(limits_.keepAliveTimeout);
+        socket_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](ErrorCode ec, std::size_t n) {
+            self->idleSince = 0;
             self->buffer_.commit(n);
             if (ec) return self->closeNow();
             self->readHead();
@@ -114,15 +127,14 @@ private:
         parser_.emplace();
         parser_->header_limit(static_cast<std::uint32_t>(limits_.maxHeadBytes));
         parser_->body_limit(limits_.maxBodyBytes);
-        stream_.expires_after(limits_.headTimeout);
-        http::async_read_header(stream_, buffer_, *parser_,
+        setDeadline(limits_.headTimeout);
+        http::async_read_header(socket_, buffer_, *parser_,
                                 [self = shared_from_this()](ErrorCode ec, std::size_t) { self->onHead(ec); });
     }
 
     void onHead(ErrorCode ec) {
         if (ec == http::error::header_limit) return refuse(431, "request head too large");
         if (ec == http::error::body_limit) return refuse(413, "body too large");
-        if (ec == beast::error::timeout) return refuse(408, "request head too slow");
         if (ec == http::error::end_of_stream || ec == net::error::operation_aborted || ec == net::error::eof ||
             ec == net::error::connection_reset)
             return closeNow();
@@ -135,16 +147,16 @@ private:
         if (hasBody && head.method() == http::verb::get) return refuse(400, "a GET request has no body");
         if (parser_->content_length().value_or(0) > limits_.maxBodyBytes) return refuse(413, "body too large");
         if (parser_->is_done()) return handle();
-        stream_.expires_after(limits_.bodyTimeout);
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](ErrorCode ec, std::size_t) {
+        setDeadline(limits_.bodyTimeout);
+        http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](ErrorCode ec, std::size_t) {
             if (ec == http::error::body_limit) return self->refuse(413, "body too large");
-            if (ec == beast::error::timeout) return self->refuse(408, "request body too slow");
             if (ec) return self->closeNow();
             self->handle();
         });
     }
 
     void handle() {
+        noDeadline();
         auto& head = parser_->get();
         HttpRequest req;
         req.method = std::string(head.method_string());
@@ -194,8 +206,8 @@ private:
         out->body() = std::move(res.body);
         out->keep_alive(keepAlive);
         out->prepare_payload();
-        stream_.expires_after(limits_.writeTimeout);
-        http::async_write(stream_, *out, [self = shared_from_this(), out, keepAlive](ErrorCode ec, std::size_t) {
+        setDeadline(limits_.writeTimeout);
+        http::async_write(socket_, *out, [self = shared_from_this(), out, keepAlive](ErrorCode ec, std::size_t) {
             if (ec) return self->closeNow();
             if (!keepAlive) return self->linger();
             self->awaitRequest();
@@ -207,14 +219,14 @@ private:
     // what still comes, briefly and up to a bound.
     void linger() {
         ErrorCode ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        stream_.expires_after(std::chrono::seconds(1));
+        socket_.shutdown(tcp::socket::shutdown_send, ignored);
+        setDeadline(std::chrono::seconds(1));
         drain(0);
     }
     void drain(std::size_t dropped) {
         if (dropped > 64 * 1024) return closeNow();
         buffer_.clear();
-        stream_.async_read_some(buffer_.prepare(4096),
+        socket_.async_read_some(buffer_.prepare(4096),
                                 [self = shared_from_this(), dropped](ErrorCode ec, std::size_t n) {
                                     if (ec) return self->closeNow();
                                     self->drain(dropped + n);
@@ -225,13 +237,19 @@ private:
         if (closed_) return;
         closed_ = true;
         ErrorCode ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-        stream_.close();
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
     }
 
     HttpServer::Impl& server_;
     const HttpLimits& limits_;
-    beast::tcp_stream stream_;
+    // A deadline read by the sweep instead of a timer an operation: setting
+    // a timer costs a system call, and a request would set four.
+    void setDeadline(std::chrono::milliseconds in) { deadline_ = (Clock::now() + in).time_since_epoch().count(); }
+    void noDeadline() { deadline_ = Clock::duration::max().count(); }
+
+    tcp::socket socket_;
+    std::atomic<Clock::rep> deadline_{Clock::duration::max().count()};
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::string address_;
@@ -272,8 +290,8 @@ void HttpServer::Impl::dispatch(const HttpRequest& req, HttpResponse& res) const
 }
 
 void HttpServer::Impl::accept() {
-    acceptor.async_accept(net::make_strand(io),
-                          [this](ErrorCode ec, tcp::socket socket) { onAccept(ec, std::move(socket)); });
+    auto& loop = *loops[nextLoop++ % loops.size()];
+    acceptor.async_accept(loop, [this](ErrorCode ec, tcp::socket socket) { onAccept(ec, std::move(socket)); });
 }
 
 void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
@@ -296,10 +314,14 @@ void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
             refused = true;
         } else if (open >= limits.maxConnections) {
             // The longest idle connection gives way; a full server of busy ones refuses.
-            while (!giveWay && !idle.empty()) {
-                giveWay = idle.begin()->second.lock();
-                if (giveWay) giveWay->idleKey = 0;
-                idle.erase(idle.begin());
+            Connection* oldest = nullptr;
+            for (const auto& [raw, weak] : all) {
+                const auto since = raw->idleSince.load();
+                if (since != 0 && (!oldest || since < oldest->idleSince.load())) oldest = raw;
+            }
+            if (oldest) {
+                giveWay = all[oldest].lock();
+                oldest->idleSince = 0;
             }
             refused = !giveWay;
         }
@@ -324,19 +346,25 @@ void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
     accept();
 }
 
-void HttpServer::Impl::markIdle(Connection& c, bool nowIdle) {
-    std::lock_guard lock(mutex);
-    if (c.idleKey) idle.erase(c.idleKey);
-    c.idleKey = 0;
-    if (nowIdle && !stopping) {
-        c.idleKey = ++idleSerial;
-        idle[c.idleKey] = c.weak_from_this();
-    }
+void HttpServer::Impl::sweep() {
+    sweeper.expires_after(std::chrono::milliseconds(100));
+    sweeper.async_wait([this](ErrorCode ec) {
+        if (ec || !acceptor.is_open()) return;
+        const auto now = Clock::now();
+        std::vector<std::shared_ptr<Connection>> overdue;
+        {
+            std::lock_guard lock(mutex);
+            for (auto& [raw, weak] : all)
+                if (raw->overdue(now))
+                    if (auto c = weak.lock()) overdue.push_back(std::move(c));
+        }
+        for (auto& c : overdue) c->close();
+        sweep();
+    });
 }
 
 void HttpServer::Impl::forget(Connection& c) {
     std::lock_guard lock(mutex);
-    if (c.idleKey) idle.erase(c.idleKey);
     all.erase(&c);
     --open;
     auto it = perAddress.find(c.address());
@@ -376,13 +404,16 @@ void HttpServer::serve() {
     {
         std::lock_guard lock(impl.mutex);
         if (impl.stopping || !impl.acceptor.is_open()) return;
-        impl.work.emplace(impl.io.get_executor());
+        for (auto& loop : impl.loops) impl.work.push_back(net::make_work_guard(*loop));
     }
-    net::dispatch(impl.accepting, [&impl] { impl.accept(); });
+    net::dispatch(*impl.loops.front(), [&impl] {
+        impl.accept();
+        impl.sweep();
+    });
     std::vector<std::thread> threads;
-    for (int i = 1; i < impl.limits.threads; ++i) threads.emplace_back([&impl] { impl.io.run(); });
+    for (std::size_t i = 1; i < impl.loops.size(); ++i) threads.emplace_back([&impl, i] { impl.loops[i]->run(); });
     running_ = true;
-    impl.io.run();
+    impl.loops.front()->run();
     for (auto& t : threads) t.join();
     running_ = false;
 }
@@ -394,20 +425,22 @@ void HttpServer::stop() {
         if (impl.stopping) return;
         impl.stopping = true;
     }
-    net::post(impl.accepting, [&impl] {
+    net::post(*impl.loops.front(), [&impl] {
         ErrorCode ignored;
         impl.acceptor.close(ignored);
+        impl.sweeper.cancel();
         std::vector<std::shared_ptr<Connection>> open;
         {
             std::lock_guard lock(impl.mutex);
             for (auto& [raw, weak] : impl.all)
                 if (auto c = weak.lock()) open.push_back(std::move(c));
-            impl.idle.clear();
-            impl.work.reset();
+            impl.work.clear();
         }
         for (auto& c : open) c->close();
     });
 }
+
+void HttpServer::dispatch(const HttpRequest& req, HttpResponse& res) const { impl_->dispatch(req, res); }
 
 std::size_t HttpServer::openConnections() const {
     std::lock_guard lock(impl_->mutex);

@@ -62,6 +62,10 @@ public:
     void stop();
     bool running() const { return running_; }
 
+    // Routes one request as if it had come in: for a front of another kind
+    // (the benchmark's comparison with the former HTTP layer).
+    void dispatch(const HttpRequest& req, HttpResponse& res) const;
+
     // Connections open now, for the tests and the operator.
     std::size_t openConnections() const;
 
