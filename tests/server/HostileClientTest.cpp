@@ -282,6 +282,32 @@ TEST_F(HostileClientTest, RequestsThatOnlyLookLikeTheGamesAreRefused) {
     EXPECT_FALSE(store->user("lookalike"));
 }
 
+TEST_F(HostileClientTest, BehindATrustedProxyTheForwardedAddressIsTheOneLimited) {
+    ServerConfig config;
+    config.ratePerSecond = 1;
+    config.rateBurst = 2;
+    config.connectionsPerAddress = 2;
+    config.trustedProxies = {"127.0.0.1"};
+    start(config);
+    const auto statusFrom = [&](const char* peer, const std::string& forwarded) {
+        RawClient client(peer, server->port());
+        client.send(get(syncTarget("proxied"), forwarded.empty() ? "" : "X-Forwarded-For: " + forwarded + "\r\n"));
+        return statusOf(client.readResponse());
+    };
+    // The proxy's connections are not held to the per-address limit.
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 4; ++i) held.push_back(std::make_unique<RawClient>("127.0.0.1", server->port()));
+    // Each forwarded client has its own rate; the last address in the header is the one the proxy saw.
+    EXPECT_EQ(statusFrom("127.0.0.1", "198.51.100.7"), 200);
+    EXPECT_EQ(statusFrom("127.0.0.1", "10.9.9.9, 198.51.100.7"), 200);
+    EXPECT_EQ(statusFrom("127.0.0.1", "198.51.100.7"), 429);
+    EXPECT_EQ(statusFrom("127.0.0.1", "198.51.100.8"), 200);
+    // From anyone else the header is only text: 127.0.0.2 is limited as itself.
+    EXPECT_EQ(statusFrom("127.0.0.2", "198.51.100.9"), 200);
+    EXPECT_EQ(statusFrom("127.0.0.2", "198.51.100.10"), 200);
+    EXPECT_EQ(statusFrom("127.0.0.2", "198.51.100.11"), 429);
+}
+
 TEST_F(HostileClientTest, ASecondServerOnAPortInUseIsRefusedAtStart) {
     start();
     GameServer second(*store, [&] {
