@@ -90,10 +90,16 @@ long peakRssKb(pid_t pid) {
 
 enum class Layer { Beast, Httplib };
 
+// cpp-httplib listens with a backlog of 5; the server widened it once bound.
+class WideHttplibServer : public httplib::Server {
+public:
+    void widenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+};
+
 // The former front: cpp-httplib 0.11 as the server had it, handing each
 // request to the same routes.
 int serveThroughHttplib(GameServer& server, int threads, int pipeFd) {
-    httplib::Server http;
+    WideHttplibServer http;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     http.set_payload_max_length(16 * 1024);
     http.set_keep_alive_max_count(100000);
@@ -115,6 +121,7 @@ int serveThroughHttplib(GameServer& server, int threads, int pipeFd) {
         out.set_content(res.body, res.contentType.c_str());
     });
     const int port = http.bind_to_any_port("127.0.0.1");
+    if (port > 0) http.widenBacklog(1024);
     if (write(pipeFd, &port, sizeof port) != sizeof port) return 1;
     close(pipeFd);
     http.listen_after_bind();
