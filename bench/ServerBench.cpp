@@ -2,9 +2,13 @@
 // its own keep-alive connection, send the game's user sync back to back for a
 // fixed time. The server runs in a child process (so its memory is its own)
 // with SQLite, PostgreSQL (when LOLLAN_TEST_POSTGRES names one), or a store
-// that keeps nothing: the floor of HTTP and payload checks alone.
+// that keeps nothing: the floor of HTTP and payload checks alone. Each store is
+// measured behind the server's HTTP layer and behind the one it had before
+// (cpp-httplib, a thread per connection, routing to the same handlers), so
+// both figures come from the same run.
 //
 //   server_bench [--clients 64] [--seconds 5] [--players 20000] [--only floor|sqlite|postgres|store]
+//                [--layer beast|httplib]
 //
 // --only runs one row, e.g. to profile the server while it is under load.
 #include <httplib.h>
@@ -84,9 +88,49 @@ long peakRssKb(pid_t pid) {
     return 0;
 }
 
+enum class Layer { Beast, Httplib };
+
+// cpp-httplib listens with a backlog of 5; the server widened it once bound.
+class WideHttplibServer : public httplib::Server {
+public:
+    void widenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+};
+
+// The former front: cpp-httplib 0.11 as the server had it, handing each
+// request to the same routes.
+int serveThroughHttplib(GameServer& server, int threads, int pipeFd) {
+    WideHttplibServer http;
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    http.set_payload_max_length(16 * 1024);
+    http.set_keep_alive_max_count(100000);
+    http.set_keep_alive_timeout(5);
+    http.set_read_timeout(5, 0);
+    http.set_write_timeout(5, 0);
+    http.set_tcp_nodelay(true);
+    http.Get(".*", [&server](const httplib::Request& in, httplib::Response& out) {
+        HttpRequest req;
+        req.method = in.method;
+        req.path = in.path;
+        for (const auto& [k, v] : in.params) req.params.emplace(k, v);
+        for (const auto& [k, v] : in.headers) req.headers.emplace_back(k, v);
+        req.remoteAddress = in.remote_addr;
+        HttpResponse res;
+        server.http().dispatch(req, res);
+        out.status = res.status;
+        for (const auto& [k, v] : res.headers) out.set_header(k.c_str(), v);
+        out.set_content(res.body, res.contentType.c_str());
+    });
+    const int port = http.bind_to_any_port("127.0.0.1");
+    if (port > 0) http.widenBacklog(1024);
+    if (write(pipeFd, &port, sizeof port) != sizeof port) return 1;
+    close(pipeFd);
+    http.listen_after_bind();
+    return 0;
+}
+
 // Forks the server with `makeStore`; returns its pid and port.
 template <class MakeStore>
-std::pair<pid_t, int> startServer(MakeStore makeStore, int threads) {
+std::pair<pid_t, int> startServer(MakeStore makeStore, int threads, Layer layer) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {-1, -1};
     const pid_t pid = fork();
@@ -97,7 +141,9 @@ std::pair<pid_t, int> startServer(MakeStore makeStore, int threads) {
         config.port = 0;
         config.threads = threads;
         config.ratePerSecond = 0;
+        config.connectionsPerAddress = static_cast<std::size_t>(threads) + 64;
         GameServer server(*store, config);
+        if (layer == Layer::Httplib) _exit(serveThroughHttplib(server, threads, pipeFds[1]));
         const int port = server.bind();
         if (write(pipeFds[1], &port, sizeof port) != sizeof port) _exit(1);
         close(pipeFds[1]);
@@ -243,13 +289,14 @@ int main(int argc, char** argv) {
     int clients = 64;
     double seconds = 5;
     int players = 20000;
-    std::string only;
+    std::string only, onlyLayer;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--clients") clients = std::atoi(argv[i + 1]);
         else if (a == "--seconds") seconds = std::atof(argv[i + 1]);
         else if (a == "--players") players = std::atoi(argv[i + 1]);
         else if (a == "--only") only = argv[i + 1];
+        else if (a == "--layer") onlyLayer = argv[i + 1];
     }
     const auto wanted = [&](const char* name) { return only.empty() || only == name; };
     std::signal(SIGPIPE, SIG_IGN);
@@ -273,28 +320,51 @@ int main(int argc, char** argv) {
         std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";
     }
 
-    std::printf("%d clients, %.0f s each, %d players, user syncs on loopback\n\n", clients, seconds, players);
-    std::printf("| store | syncs/s | vs floor | p50 | p99 | max | errors | server peak RSS | server CPU per sync "
-                "| busiest thread |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
-    double floor = 0;
+    const auto loadAverage = [] {
+        double avg[3] = {0, 0, 0};
+        if (getloadavg(avg, 3) < 0) return std::string("unknown");
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f %.2f %.2f", avg[0], avg[1], avg[2]);
+        return std::string(text);
+    };
+    std::printf("%d clients, %.0f s each, %d players, user syncs on loopback; load average at the start: %s\n\n",
+                clients, seconds, players, loadAverage().c_str());
+    std::printf("\"vs floor\": against the HTTP floor of the Boost.Beast layer measured in this run; \"own floor\": "
+                "against the floor of the same layer.\n\n");
+    std::printf("| store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
+                "| server CPU per sync | busiest thread |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    std::vector<std::pair<Layer, const char*>> layers;
+    if (onlyLayer.empty() || onlyLayer == "beast") layers.push_back({Layer::Beast, "Boost.Beast"});
+    if (onlyLayer.empty() || onlyLayer == "httplib") layers.push_back({Layer::Httplib, "cpp-httplib 0.11"});
+    std::map<Layer, double> floors;
     for (const auto& mode : modes) {
-        const auto [pid, port] = startServer(mode.make, clients + 8);
-        if (pid <= 0 || port <= 0) {
-            std::printf("| %s | could not start |\n", mode.name.c_str());
-            continue;
+        // Each store behind both layers back to back, so a change in the machine's load falls on both.
+        for (const auto& [layer, layerName] : layers) {
+            const auto [pid, port] = startServer(mode.make, clients + 8, layer);
+            if (pid <= 0 || port <= 0) {
+                std::printf("| %s | %s | could not start |\n", mode.name.c_str(), layerName);
+                continue;
+            }
+            const Result r = load(pid, port, clients, seconds, players);
+            const long peak = peakRssKb(pid);
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            if (!floors.count(layer) && wanted("floor")) floors[layer] = r.perSecond;
+            const auto percentOf = [&](Layer of) {
+                const auto f = floors.find(of);
+                return f != floors.end() && f->second > 0
+                           ? std::to_string(std::lround(100 * r.perSecond / f->second)) + " %"
+                           : std::string("-");
+            };
+            std::printf(
+                "| %s | %s | %.0f | %s | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f µs |\n",
+                mode.name.c_str(), layerName, r.perSecond, percentOf(Layer::Beast).c_str(), percentOf(layer).c_str(),
+                r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0, r.serverCpuUs, r.busiestCpuUs);
+            std::fflush(stdout);
         }
-        const Result r = load(pid, port, clients, seconds, players);
-        const long peak = peakRssKb(pid);
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        if (floor == 0 && wanted("floor")) floor = r.perSecond;
-        const std::string share = floor > 0 ? std::to_string(std::lround(100 * r.perSecond / floor)) + " %" : "-";
-        std::printf("| %s | %.0f | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f µs |\n",
-                    mode.name.c_str(), r.perSecond, share.c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0,
-                    r.serverCpuUs, r.busiestCpuUs);
-        std::fflush(stdout);
     }
+    std::printf("\nload average at the end: %s\n", loadAverage().c_str());
     if (wanted("store")) {
         auto store = openStore((dir / "store-only.db").string());
         std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,

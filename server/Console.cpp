@@ -37,14 +37,14 @@ input[type=text],input[type=password],input[type=search]{font:inherit;padding:5p
 pre{white-space:pre-wrap;margin:0;font:inherit}
 )";
 
-void secureHeaders(httplib::Response& res) {
-    res.set_header("Content-Security-Policy",
+void secureHeaders(HttpResponse& res) {
+    res.setHeader("Content-Security-Policy",
                    "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
                    "frame-ancestors 'none'; base-uri 'none'");
-    res.set_header("X-Content-Type-Options", "nosniff");
-    res.set_header("X-Frame-Options", "DENY");
-    res.set_header("Referrer-Policy", "no-referrer");
-    res.set_header("Cache-Control", "no-store");
+    res.setHeader("X-Content-Type-Options", "nosniff");
+    res.setHeader("X-Frame-Options", "DENY");
+    res.setHeader("Referrer-Policy", "no-referrer");
+    res.setHeader("Cache-Control", "no-store");
 }
 
 std::string e(std::string_view text) { return escapeHtml(text); }
@@ -64,7 +64,7 @@ std::string userLink(const std::string& id) {
     return "<a href=\"/console/player?id=" + encodeQueryValue(id) + "\">" + e(id) + "</a>";
 }
 
-void sendPage(httplib::Response& res, int status, const std::string& title, const std::string& nav,
+void sendPage(HttpResponse& res, int status, const std::string& title, const std::string& nav,
               const std::string& who, const std::string& csrf, const std::string& body) {
     std::string html = "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + e(title) +
                        " · Lollan Words console</title><style>" + kStyle + "</style></head><body>";
@@ -82,7 +82,7 @@ void sendPage(httplib::Response& res, int status, const std::string& title, cons
     html += "<main>" + body + "</main></body></html>";
     res.status = status;
     secureHeaders(res);
-    res.set_content(html, "text/html; charset=utf-8");
+    res.setContent(html, "text/html; charset=utf-8");
 }
 
 std::string loginForm(const std::string& error) {
@@ -95,14 +95,14 @@ std::string loginForm(const std::string& error) {
     return body;
 }
 
-void redirect(httplib::Response& res, const std::string& to) {
+void redirect(HttpResponse& res, const std::string& to) {
     res.status = 303;
     secureHeaders(res);
-    res.set_header("Location", to);
+    res.setHeader("Location", to);
 }
 
-std::string cookieValue(const httplib::Request& req, const std::string& name) {
-    const std::string header = req.get_header_value("Cookie");
+std::string cookieValue(const HttpRequest& req, const std::string& name) {
+    const std::string header = req.header("Cookie");
     std::size_t pos = 0;
     while (pos < header.size()) {
         std::size_t end = header.find(';', pos);
@@ -115,11 +115,11 @@ std::string cookieValue(const httplib::Request& req, const std::string& name) {
     return {};
 }
 
-std::string param(const httplib::Request& req, const char* name) {
-    return req.has_param(name) ? req.get_param_value(name) : std::string();
+std::string param(const HttpRequest& req, const char* name) {
+    return req.param(name);
 }
 
-std::int64_t idParam(const httplib::Request& req) {
+std::int64_t idParam(const HttpRequest& req) {
     try {
         return std::stoll(param(req, "id"));
     } catch (const std::exception&) {
@@ -198,13 +198,13 @@ std::string orderTable(const std::vector<OrderRow>& rows, bool showUser) {
 Console::Console(GameServer& server, std::unique_ptr<ConsoleToken> token)
     : server_(server), store_(server.store()), token_(std::move(token)) {
     auto& http = server_.http();
-    http.Get("/console", [](const Request&, Response& res) { redirect(res, "/console/"); });
-    http.Get("/console/", [this](const Request& req, Response& res) {
+    http.get("/console", [](const Request&, Response& res) { redirect(res, "/console/"); });
+    http.get("/console/", [this](const Request& req, Response& res) {
         if (session(req)) redirect(res, "/console/players");
         else sendPage(res, 200, "Sign in", "", "", "", loginForm(""));
     });
-    http.Post("/console/login", [this](const Request& req, Response& res) { login(req, res); });
-    http.Post("/console/logout", [this](const Request& req, Response& res) { logout(req, res); });
+    http.post("/console/login", [this](const Request& req, Response& res) { login(req, res); });
+    http.post("/console/logout", [this](const Request& req, Response& res) { logout(req, res); });
     get("/console/players", [this](auto& q, auto& r, auto& s) { players(q, r, s); });
     get("/console/player", [this](auto& q, auto& r, auto& s) { player(q, r, s); });
     get("/console/cashouts", [this](auto& q, auto& r, auto& s) { cashOuts(q, r, s); });
@@ -229,7 +229,7 @@ std::optional<Console::Session> Console::session(const Request& req) {
 }
 
 void Console::get(const char* path, Page page) {
-    server_.http().Get(path, [this, page](const Request& req, Response& res) {
+    server_.http().get(path, [this, page](const Request& req, Response& res) {
         const auto s = session(req);
         if (!s) return redirect(res, "/console/");
         try {
@@ -242,7 +242,7 @@ void Console::get(const char* path, Page page) {
 }
 
 void Console::post(const char* path, Action action) {
-    server_.http().Post(path, [this, action](const Request& req, Response& res) {
+    server_.http().post(path, [this, action](const Request& req, Response& res) {
         const auto s = session(req);
         if (!s) return redirect(res, "/console/");
         if (!sameText(param(req, "csrf"), s->csrf)) {
@@ -276,7 +276,7 @@ void Console::login(const Request& req, Response& res) {
     const std::string who = param(req, "who");
     if (!token_->matches(param(req, "token")) || !plainName(who)) {
         // The address only: what was typed stays out of the log.
-        std::cerr << "lollan-server: console sign-in refused from " << req.remote_addr << std::endl;
+        std::cerr << "lollan-server: console sign-in refused from " << req.remoteAddress << std::endl;
         sendPage(res, 403, "Sign in", "", "", "", loginForm("Wrong token, or no name given."));
         return;
     }
@@ -288,7 +288,7 @@ void Console::login(const Request& req, Response& res) {
         sessions_[id] = Session{who, randomHex(32), now + SESSION_LIFETIME};
     }
     std::cout << "lollan-server: console sign-in by " << who << std::endl;
-    res.set_header("Set-Cookie", std::string(COOKIE) + "=" + id + "; Path=/console/; HttpOnly; SameSite=Strict");
+    res.setHeader("Set-Cookie", std::string(COOKIE) + "=" + id + "; Path=/console/; HttpOnly; SameSite=Strict");
     redirect(res, "/console/players");
 }
 
@@ -299,7 +299,7 @@ void Console::logout(const Request& req, Response& res) {
         std::lock_guard lock(sessionsMutex_);
         sessions_.erase(id);
     }
-    res.set_header("Set-Cookie", std::string(COOKIE) + "=; Path=/console/; HttpOnly; SameSite=Strict; Max-Age=0");
+    res.setHeader("Set-Cookie", std::string(COOKIE) + "=; Path=/console/; HttpOnly; SameSite=Strict; Max-Age=0");
     redirect(res, "/console/");
 }
 
@@ -348,7 +348,7 @@ void Console::player(const Request& req, Response& res, const Session& s) {
 }
 
 void Console::cashOuts(const Request& req, Response& res, const Session& s) {
-    const std::string show = req.has_param("status") ? param(req, "status") : "pending";
+    const std::string show = req.hasParam("status") ? param(req, "status") : "pending";
     std::optional<CashOutStatus> status;
     if (show != "all") status = cashOutStatusFromText(show);
     std::string body = "<h2>Cash-out requests</h2><p class=\"tabs\">";

@@ -29,8 +29,8 @@ private:
         std::string csrf;
         std::chrono::steady_clock::time_point expires;
     };
-    using Request = httplib::Request;
-    using Response = httplib::Response;
+    using Request = HttpRequest;
+    using Response = HttpResponse;
     using Page = std::function<void(const Request&, Response&, const Session&)>;
     using Action = std::function<void(const Request&, Response&, const Session&)>;
 

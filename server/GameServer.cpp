@@ -1,7 +1,5 @@
 #include "server/GameServer.h"
 
-#include <sys/socket.h>
-
 #include <chrono>
 #include <iostream>
 
@@ -10,9 +8,20 @@
 namespace lollan::server {
 namespace {
 
-void answer(httplib::Response& res, int status, const std::string& text) {
+void answer(HttpResponse& res, int status, const std::string& text) {
     res.status = status;
-    res.set_content(text, "text/plain; charset=utf-8");
+    res.setContent(text, "text/plain; charset=utf-8");
+}
+
+HttpLimits limitsOf(const ServerConfig& c) {
+    HttpLimits l;
+    l.threads = c.threads;
+    l.maxBodyBytes = c.maxBodyBytes;
+    l.maxConnections = c.maxConnections;
+    l.connectionsPerAddress = c.connectionsPerAddress;
+    l.trustedProxies = c.trustedProxies;
+    l.headTimeout = c.headTimeout;
+    return l;
 }
 
 // Reads with `parse`, stores with `put`; the glue every endpoint shares.
@@ -37,22 +46,14 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
     : store_(store),
       config_(std::move(config)),
       clock_(std::move(clock)),
+      http_(limitsOf(config_)),
       limiter_(config_.ratePerSecond, config_.rateBurst) {
-    const int threads = config_.threads;
-    http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http_.set_payload_max_length(config_.maxBodyBytes);
-    http_.set_keep_alive_max_count(100000);
-    http_.set_keep_alive_timeout(5);
-    http_.set_read_timeout(5, 0);
-    http_.set_write_timeout(5, 0);
-    http_.set_tcp_nodelay(true);
-
-    http_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (limiter_.allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
+    http_.setFilter([this](const HttpRequest& req, HttpResponse& res) {
+        if (limiter_.allow(req.remoteAddress)) return false;
         ++counters_.limited;
-        res.set_header("Retry-After", "1");
+        res.setHeader("Retry-After", "1");
         answer(res, 429, "too many requests");
-        return httplib::Server::HandlerResponse::Handled;
+        return true;
     });
 
     endpoint("/GameUser/addUpdateUser", "basedata",
@@ -77,7 +78,7 @@ GameServer::~GameServer() { stop(); }
 
 void GameServer::endpoint(const char* path, const char* param, Handle handle) {
     const std::string name = param;
-    http_.Get(path, [this, name, handle, path](const httplib::Request& req, httplib::Response& res) {
+    http_.get(path, [this, name, handle, path](const HttpRequest& req, HttpResponse& res) {
         const Seconds now = clock_();
         std::optional<std::string> refused;
         Stored stored = Stored::New;
@@ -107,15 +108,8 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
     });
 }
 
-void HttpServer::widenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
+int GameServer::bind() { return http_.bind(config_.host, config_.port); }
 
-int GameServer::bind() {
-    const int port = config_.port == 0 ? http_.bind_to_any_port(config_.host)
-                                       : (http_.bind_to_port(config_.host, config_.port) ? config_.port : -1);
-    if (port > 0) http_.widenBacklog(1024);
-    return port;
-}
-
-void GameServer::serve() { http_.listen_after_bind(); }
+void GameServer::serve() { http_.serve(); }
 
 }  // namespace lollan::server

@@ -4,14 +4,15 @@
 // already stored; 400 with a short reason when the payload is refused (nothing
 // of it is stored); 429 past the per-address rate; 503 when storage fails.
 // Nothing a request says is used as a path: the server serves no files.
-#include <httplib.h>
-
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "server/HttpServer.h"
 #include "server/RateLimiter.h"
 #include "server/Store.h"
 
@@ -20,17 +21,14 @@ namespace lollan::server {
 struct ServerConfig {
     std::string host = "127.0.0.1";
     int port = 8088;  // 0 picks a free one
-    int threads = 64;  // one per open connection; the game's clients hold theirs a while
+    int threads = 64;  // handler threads; a connection waiting on its client holds none
     double ratePerSecond = 20;  // per address; 0 = no limit
     double rateBurst = 100;
     std::size_t maxBodyBytes = 16 * 1024;  // only console forms have bodies
-};
-
-// cpp-httplib listens with a backlog of 5, too few for many clients connecting
-// at once; the socket is widened once bound.
-class HttpServer : public httplib::Server {
-public:
-    void widenBacklog(int backlog);
+    std::size_t maxConnections = 4096;
+    std::size_t connectionsPerAddress = 32;
+    std::vector<std::string> trustedProxies;  // their X-Forwarded-For names the client
+    std::chrono::milliseconds headTimeout{5000};  // a request's whole head, from its first byte
 };
 
 class GameServer {
@@ -44,16 +42,17 @@ public:
     GameServer& operator=(const GameServer&) = delete;
 
     // For the console to add its pages.
-    httplib::Server& http() { return http_; }
+    HttpServer& http() { return http_; }
     Store& store() { return store_; }
     const WallClock& clock() const { return clock_; }
 
-    // Binds and returns the port, or -1.
+    // Binds and returns the port, or -1 with the reason in bindError().
     int bind();
+    const std::string& bindError() const { return http_.bindError(); }
     // Serves until stop(); call after bind().
     void serve();
     void stop() { http_.stop(); }
-    bool running() const { return http_.is_running(); }
+    bool running() const { return http_.running(); }
 
     struct Counters {
         std::atomic<long> stored{0}, repeats{0}, refused{0}, limited{0}, failed{0};

@@ -98,8 +98,14 @@ bool digits(std::string_view s, std::size_t pos, std::size_t count, int low, int
 bool monthFirstDateTime(std::string_view s) {
     if (s.size() != 19 || s[2] != '/' || s[5] != '/' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
         return false;
-    return digits(s, 0, 2, 1, 12) && digits(s, 3, 2, 1, 31) && digits(s, 6, 4, 1, 9999) &&
-           digits(s, 11, 2, 0, 23) && digits(s, 14, 2, 0, 59) && digits(s, 17, 2, 0, 59);
+    if (!digits(s, 0, 2, 1, 12) || !digits(s, 6, 4, 1, 9999) || !digits(s, 11, 2, 0, 23) ||
+        !digits(s, 14, 2, 0, 59) || !digits(s, 17, 2, 0, 59))
+        return false;
+    const int month = (s[0] - '0') * 10 + (s[1] - '0');
+    const int year = (s[6] - '0') * 1000 + (s[7] - '0') * 100 + (s[8] - '0') * 10 + (s[9] - '0');
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return digits(s, 3, 2, 1, kDays[month - 1] + (month == 2 && leap ? 1 : 0));
 }
 
 template <class T, class Read>

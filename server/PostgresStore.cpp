@@ -173,8 +173,9 @@ UserRow readUser(const PgResult& r, int i) {
 
 }  // namespace
 
-PostgresStore::PostgresStore(const std::string& url, const StoreRules& rules, int connections)
-    : url_(url), rules_(rules), maxConnections_(connections) {
+PostgresStore::PostgresStore(const std::string& url, const StoreRules& rules, int connections,
+                             int connectTimeoutSeconds)
+    : url_(url), rules_(rules), maxConnections_(connections), connectTimeout_(std::to_string(connectTimeoutSeconds)) {
     PGconn* conn = acquire();
     try {
         PgSession db(conn);
@@ -203,7 +204,10 @@ PGconn* PostgresStore::acquire() {
     }
     ++open_;
     lock.unlock();
-    PGconn* c = PQconnectdb(url_.c_str());
+    // The timeout first: a connect_timeout in the address comes later and wins.
+    const char* const keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* const values[] = {connectTimeout_.c_str(), url_.c_str(), nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 1);
     if (PQstatus(c) != CONNECTION_OK) {
         const std::string why = PQerrorMessage(c);
         PQfinish(c);

@@ -20,7 +20,8 @@ class PgSession;
 
 class PostgresStore : public Store {
 public:
-    PostgresStore(const std::string& url, const StoreRules& rules, int connections = 16);
+    PostgresStore(const std::string& url, const StoreRules& rules, int connections = 16,
+                  int connectTimeoutSeconds = 5);
     ~PostgresStore() override;
 
     void syncUser(const UserSync& sync, Seconds now) override;
@@ -51,6 +52,7 @@ private:
     std::string url_;
     StoreRules rules_;
     int maxConnections_;
+    std::string connectTimeout_;
     std::mutex poolMutex_;
     std::condition_variable poolChanged_;
     std::vector<PGconn*> idle_;

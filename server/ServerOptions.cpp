@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "server/HttpMessage.h"
+
 namespace lollan::server {
 
 const char* const SERVER_USAGE =
@@ -10,10 +12,15 @@ const char* const SERVER_USAGE =
     "  --host H                 address to listen on (default 127.0.0.1)\n"
     "  --port P                 port (default 8088; 0 picks a free one)\n"
     "  --db FILE_OR_URL         SQLite file, or postgresql://... (default " "$XDG_DATA_HOME/lollan-words-server/server.db)\n"
+    "  --create                 make the SQLite file (and its folder) when missing or empty\n"
+    "  --connect-timeout S      seconds to wait for PostgreSQL to answer a connection (default 5)\n"
     "  --console-token-file F   operator token for /console/ (or LOLLAN_CONSOLE_TOKEN);\n"
     "                           without either the console stays off\n"
     "  --threads N              request threads (default 64)\n"
     "  --rate-limit N           requests per second per address, bursts of 5 N (default 20; 0 = none)\n"
+    "  --connections-per-address N  open connections one address may hold (default 32)\n"
+    "  --max-connections N      open connections in all; an idle one gives way to a new one (default 4096)\n"
+    "  --trusted-proxy A        a reverse proxy's address: its X-Forwarded-For names the client (repeatable)\n"
     "  --help                   this text\n";
 
 std::string defaultDatabasePath() {
@@ -55,6 +62,15 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
         else if (a == "--host") o.http.host = value();
         else if (a == "--port") o.http.port = number(a, value(), 0, 65535);
         else if (a == "--db") o.db = value();
+        else if (a == "--create") o.opening.create = true;
+        else if (a == "--connect-timeout") o.opening.connectTimeoutSeconds = number(a, value(), 1, 600);
+        else if (a == "--connections-per-address") o.http.connectionsPerAddress = number(a, value(), 1, 100000);
+        else if (a == "--max-connections") o.http.maxConnections = number(a, value(), 1, 1000000);
+        else if (a == "--trusted-proxy") {
+            const std::string proxy = canonicalIpAddress(value());
+            if (proxy.empty()) throw std::invalid_argument("--trusted-proxy needs an IP address");
+            o.http.trustedProxies.push_back(proxy);
+        }
         else if (a == "--console-token-file") o.consoleTokenFile = value();
         else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
         else if (a == "--rate-limit") {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "server/GameServer.h"
+#include "server/Store.h"
 
 namespace lollan::server {
 
 struct ServerOptions {
     ServerConfig http;
     std::string db;  // SQLite file or postgresql:// address
+    StoreOpening opening{.create = false};
     std::optional<std::string> consoleTokenFile;
     bool help = false;
 };

@@ -221,10 +221,43 @@ UserRow readUser(const SqliteStmt& q) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rules_(rules) {
+namespace {
+
+// The pages and indexes read through once, so a damaged file stops the server
+// at start instead of failing some writes later.
+void quickCheck(SqliteDb& db, const std::string& path) {
+    std::string problems;
+    try {
+        auto q = db.prepare("PRAGMA quick_check(5)");
+        while (q.step()) {
+            const std::string line = q.text(0);
+            if (line == "ok") continue;
+            if (!problems.empty()) problems += "; ";
+            problems += line;
+        }
+    } catch (const StoreError& e) {
+        problems = e.what();
+    }
+    if (!problems.empty())
+        throw StoreError(path + " is damaged (" + problems + "): restore it from a backup, or move it away");
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules, bool create) : rules_(rules) {
     const auto folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (create) {
+        if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        throw StoreError("no folder " + folder.string() + " for the database (--create makes it and a new database)");
+    } else if (!std::filesystem::exists(path, ec)) {
+        throw StoreError("no database at " + path + " (--create makes a new one)");
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        throw StoreError(path + " is not a file");
+    } else if (std::filesystem::file_size(path, ec) == 0) {
+        throw StoreError(path + " is empty, not a database (--create makes a new one in its place)");
+    }
     // SQLite's allocation statistics take a process-wide lock on every
     // allocation; nothing here reads them. Only possible before SQLite starts.
     static const char* const writerVfs = [] {
@@ -232,6 +265,7 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules) : rul
         return walBufferVfs();
     }();
     writer_ = std::make_unique<SqliteDb>(path, false, writerVfs);
+    quickCheck(*writer_, path);
     // A sync rewrites one small row, and every page it touches is copied into
     // the log: small pages keep that copy small. Only a new file takes it.
     writer_->exec("PRAGMA page_size=1024");

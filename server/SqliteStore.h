@@ -29,7 +29,8 @@ class SqliteDb;
 
 class SqliteStore : public Store {
 public:
-    SqliteStore(const std::string& path, const StoreRules& rules);
+    // Without `create`, a missing folder, a missing file or an empty one is refused.
+    SqliteStore(const std::string& path, const StoreRules& rules, bool create = true);
     ~SqliteStore() override;
 
     void syncUser(const UserSync& sync, Seconds now) override;

@@ -16,9 +16,10 @@ bool isPostgresAddress(const std::string& where) {
     return where.rfind("postgresql://", 0) == 0 || where.rfind("postgres://", 0) == 0;
 }
 
-std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules) {
-    if (isPostgresAddress(where)) return std::make_unique<PostgresStore>(where, rules);
-    return std::make_unique<SqliteStore>(where, rules);
+std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules, const StoreOpening& opening) {
+    if (isPostgresAddress(where))
+        return std::make_unique<PostgresStore>(where, rules, 16, opening.connectTimeoutSeconds);
+    return std::make_unique<SqliteStore>(where, rules, opening.create);
 }
 
 std::string utcDay(Seconds at) { return formatUtc(at, "%Y-%m-%d"); }

@@ -61,9 +61,20 @@ public:
     virtual std::vector<DayCounts> days(int limit) = 0;
 };
 
+// How a store is opened, as against what it keeps.
+struct StoreOpening {
+    // A missing or empty SQLite file, or a missing folder, is made only when
+    // asked: otherwise a mistyped path would start an empty server.
+    bool create = true;
+    // libpq's connect_timeout, unless the address sets its own.
+    int connectTimeoutSeconds = 5;
+};
+
 // A "postgresql://" or "postgres://" address opens PostgreSQL, anything else is
-// a SQLite file (made, with its folder, when missing). Creates or migrates the schema.
-std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules = {});
+// a SQLite file, checked (quick_check) before use. Creates or migrates the
+// schema. Throws StoreError saying what is wrong.
+std::unique_ptr<Store> openStore(const std::string& where, const StoreRules& rules = {},
+                                 const StoreOpening& opening = {});
 bool isPostgresAddress(const std::string& where);
 // postgresql://user@host/db?options -> the same address naming `database` instead.
 std::string postgresDatabaseAddress(const std::string& url, const std::string& database);

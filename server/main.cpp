@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Store> store;
     try {
-        store = openStore(options.db);
+        store = openStore(options.db, {}, options.opening);
     } catch (const std::exception& e) {
         std::cerr << "lollan-server: " << e.what() << std::endl;
         return 1;
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
 
     const int port = server.bind();
     if (port < 0) {
-        std::cerr << "lollan-server: cannot listen on " << options.http.host << ":" << options.http.port << std::endl;
+        std::cerr << "lollan-server: cannot listen on " << options.http.host << ":" << options.http.port << ": "
+                  << server.bindError() << std::endl;
         return 1;
     }
     std::cout << "lollan-server: storing in " << (isPostgresAddress(options.db) ? "PostgreSQL" : options.db)

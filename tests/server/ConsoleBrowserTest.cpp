@@ -154,7 +154,7 @@ TEST(ConsoleBrowserTest, OperatorFindsThePlayerApprovesTheCashOutAndSeesScriptsA
     lollan::testing::TempDir dir("console-browser");
     dir.write("token", kToken + "\n");
     const std::string dbPath = (dir / "server.db").string();
-    ServerProcess server({"--db", dbPath, "--console-token-file", (dir / "token").string(), "--rate-limit", "0"},
+    ServerProcess server({"--db", dbPath, "--create", "--console-token-file", (dir / "token").string(), "--rate-limit", "0"},
                          dir.path());
     ASSERT_TRUE(server.up()) << server.output();
 

@@ -163,7 +163,7 @@ TEST(ConsoleTokenTest, ComesFromTheFileOrTheEnvironmentAndMustBeLongEnough) {
                           dir.path());
     EXPECT_FALSE(refused.up());
     EXPECT_NE(refused.output().find("at least 16 characters"), std::string::npos) << refused.output();
-    ServerProcess fromEnv({"--db", (dir / "b.db").string()}, dir.path(), {"LOLLAN_CONSOLE_TOKEN=" + kToken});
+    ServerProcess fromEnv({"--db", (dir / "b.db").string(), "--create"}, dir.path(), {"LOLLAN_CONSOLE_TOKEN=" + kToken});
     ASSERT_TRUE(fromEnv.up()) << fromEnv.output();
     httplib::Client client("127.0.0.1", fromEnv.port());
     auto wrong = client.Post("/console/login", httplib::Params{{"who", "Eve"}, {"token", kToken + "!"}});

@@ -25,7 +25,7 @@ TEST_P(CrashTest, EveryAnsweredWriteSurvivesAKillMidBatch) {
     SKIP_WITHOUT_BACKEND(GetParam());
     FreshDatabase db(GetParam());
     if (db.address().empty()) return;
-    auto server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db.address(), "--rate-limit", "0"},
+    auto server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db.address(), "--create", "--rate-limit", "0"},
                                                   db.dir().path());
     ASSERT_TRUE(server->up()) << server->output();
 

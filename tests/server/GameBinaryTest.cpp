@@ -24,7 +24,7 @@ protected:
         GameFixture::SetUp();
         db = std::make_unique<FreshDatabase>(GetParam());
         if (db->address().empty()) GTEST_SKIP();
-        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address()}, db->dir().path());
+        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address(), "--create"}, db->dir().path());
         ASSERT_TRUE(server->up()) << server->output();
     }
 

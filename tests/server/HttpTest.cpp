@@ -90,6 +90,26 @@ TEST_F(HttpTest, ServesNoFilesAndNothingButTheEndpoints) {
     EXPECT_EQ(store->user("dev-1"), std::nullopt);
 }
 
+TEST_F(HttpTest, ACashOutSentAgainWithItsTradeIdIsAnsweredOkAndStoredOnce) {
+    start();
+    // What the game does when an answer does not come: the same request, the same trade id.
+    const std::string cashOut =
+        "/GameExchange/addUpdateExchange?cash=" +
+        lollan::percentEncode(
+            R"({"userId":"dev-1","state":0,"exchangeMoney":30,"payPalCount":"ann@example.org","tradeID":"T-77","dealDes":"d","operate":0})");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto res = client->Get(cashOut.c_str());
+        ASSERT_TRUE(res) << attempt;
+        EXPECT_EQ(res->status, 200) << attempt;
+        EXPECT_EQ(res->body, "ok") << attempt;
+    }
+    const auto rows = store->cashOuts(std::nullopt, "dev-1", 10);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].request.tradeID, "T-77");
+    EXPECT_EQ(server->server().counters().stored.load(), 1);
+    EXPECT_EQ(server->server().counters().repeats.load(), 2);
+}
+
 TEST_F(HttpTest, AnAddressPastItsRateIsToldToWait) {
     ServerConfig config;
     config.ratePerSecond = 1;
