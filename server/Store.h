@@ -38,7 +38,7 @@ public:
     // Writes. Each throws StoreError when the database fails; nothing is then stored.
     virtual void syncUser(const UserSync& sync, Seconds now) = 0;
     // Stored pending and never paid by the server; flagged when it asks for more
-    // than the user can have. A repeat (see the README) is stored once.
+    // than the user can have. A repeat (docs/server.md) is stored once.
     virtual Stored addCashOut(const CashOutRequest& request, Seconds now) = 0;
     virtual void addReport(const Report& report, Seconds now) = 0;
     virtual Stored addOrder(const Order& order, Seconds now) = 0;
