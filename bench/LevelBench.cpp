@@ -27,7 +27,7 @@
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "platform/services/video/NullVideoBackend.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "play/Ca_Gaming.h"
 #include "play/LevelEntry.h"
 #include "play/effects/Ca_GamingMovie.h"

@@ -10,7 +10,6 @@
 #include "modes/settings/Ca_PrivacyPolicy.h"
 #include "modes/settings/Ca_Setting.h"
 #include "modes/story/Ca_StoryPanel.h"
-#include "modes/story/StroyBinder.h"
 #include "modes/unlock/Ca_UnlockLandMovie.h"
 #include "platform/core/loader/ComponentRegistry.h"
 
@@ -18,7 +17,6 @@ namespace lollan {
 
 void registerModesComponents(ComponentRegistry& registry) {
     registry.add<Ca_StoryPanel>("Ca_StoryPanel");
-    registry.add<StroyBinder>("StroyBinder");
     registry.add<Ca_Free1Panel>("Ca_Free1Panel");
     registry.add<LvMsg>("LvMsg");
     registry.add<Ca_RecoverLife>("Ca_RecoverLife");

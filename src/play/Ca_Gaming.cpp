@@ -225,10 +225,6 @@ void Ca_Gaming::bindButtons() {
         Develop::AddEventTrigger(*numberPropBtn, Action([this] {
             playSound("addsign", true);
             Log::info("次数加成道具点击.....");
-            if (PublicLollan::isManyHoust) {
-                if (gameController) gameController->ShowHint();
-                return;
-            }
             signProp();
         }));
     }

@@ -1,7 +1,6 @@
 #include "puzzle/PuzzleComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "puzzle/board/ShrinkToFit.h"
 #include "puzzle/board/WordBoardCell.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
@@ -34,7 +33,6 @@ void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem
     registry.add<UIController>("UIController");
     registry.add<ScreenManager>("ScreenManager");
     registry.add<PuzzleButton>("PuzzleButton");
-    registry.add<ShrinkToFit>("ShrinkToFit");
 }
 
 }  // namespace lollan

@@ -8,8 +8,8 @@ class ComponentRegistry;
 
 // GameController, WordBoardGrid, WordBoardList, WordBoardCell, LetterWheel, LetterUI,
 // UILine, SelectedLetters, CoinController, ExtraWords, UIController, ScreenManager,
-// PuzzleButton, ShrinkToFit. The controller reads packs, levels and the word list
-// below `assetDir`.
+// PuzzleButton (the board adds its ShrinkToFit itself). The controller reads packs,
+// levels and the word list below `assetDir`.
 void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem::path& assetDir);
 
 }  // namespace lollan

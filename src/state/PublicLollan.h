@@ -117,7 +117,6 @@ public:
 
     static inline bool isShowAD = true;
     static inline bool isTestMode = false;  // the app sets it from the LOLLAN_TEST_MODE build option
-    static inline bool isManyHoust = false;
     static inline Color packInfoColor = Color::white();
     static inline bool isVIP = false;
 

@@ -14,8 +14,6 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Ca_Tips>("Ca_Tips");
     registry.add<xinMovie>("xinMovie");
     registry.add<tips>("tips");
-    registry.add<Common_LoadingUI>("Common_LoadingUI");
-    registry.add<Common_Tips>("Common_Tips");
     registry.add<Ca_StartMovie>("Ca_StartMovie");
     registry.add<Ca_Accept>("Ca_Accept");
     registry.add<Ca_SetName>("Ca_SetName");

@@ -5,7 +5,7 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// Ca_Tips, xinMovie, tips, Common_LoadingUI, Common_Tips, and the front door:
+// Ca_Tips, xinMovie, tips, and the front door:
 // Ca_StartMovie, Ca_Accept, Ca_SetName, Ca_CommonMenu, Ca_ModelMenu.
 void registerUiComponents(ComponentRegistry& registry);
 

@@ -16,7 +16,7 @@
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "platform/services/video/NullVideoBackend.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "play/Ca_GameController.h"
 #include "play/Ca_GameTheme.h"
 #include "puzzle/board/WordBoardGrid.h"

@@ -33,7 +33,7 @@
 #include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "state/StateFixture.h"
 #include "ui/SoundManager.h"
-#include "ui/StandInPanel.h"
+#include "support/StandInPanel.h"
 #include "ui/UiComponents.h"
 #include "ui/toast/Ca_Tips.h"
 

@@ -13,7 +13,7 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/Toggle.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "play/Ca_GameTheme.h"
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"

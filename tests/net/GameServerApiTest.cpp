@@ -15,7 +15,7 @@
 #include "net/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "state/PublicLollan.h"
 
 namespace lollan {

@@ -15,7 +15,7 @@
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "support/TempDir.h"
 
 namespace lollan {

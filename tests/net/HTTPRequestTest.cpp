@@ -10,7 +10,7 @@
 #include "net/NetworkManager.h"
 #include "net/NetTestSupport.h"
 #include "platform/core/Log.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 
 namespace lollan {
 namespace {

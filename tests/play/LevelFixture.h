@@ -30,7 +30,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "state/StateFixture.h"
 #include "ui/SoundManager.h"
-#include "ui/StandInPanel.h"
+#include "support/StandInPanel.h"
 #include "ui/UiComponents.h"
 #include "ui/toast/Ca_Tips.h"
 

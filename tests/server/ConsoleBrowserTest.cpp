@@ -10,7 +10,7 @@
 #include "net/GameServerApi.h"
 #include "app/GameProcess.h"
 #include "net/NetTestSupport.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "server/ServerTestSupport.h"
 #include "state/PublicLollan.h"
 

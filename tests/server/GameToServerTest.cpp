@@ -11,7 +11,7 @@
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "server/ServerTestSupport.h"
 #include "state/PublicLollan.h"
 

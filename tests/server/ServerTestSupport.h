@@ -63,7 +63,7 @@ inline bool postgresAdminRun(const std::string& sql, std::string* error = nullpt
 // why, when PostgreSQL is asked for and there is none.
 class FreshDatabase {
 public:
-    explicit FreshDatabase(Backend backend) : backend_(backend), dir_("server") {
+    explicit FreshDatabase(Backend backend) : dir_("server") {
         if (backend == Backend::Sqlite) {
             address_ = (dir_ / "server.db").string();
             return;
@@ -91,7 +91,6 @@ public:
     std::unique_ptr<Store> open(const StoreRules& rules = {}) const { return openStore(address_, rules); }
 
 private:
-    Backend backend_;
     lollan::testing::TempDir dir_;
     std::string address_;
     std::string name_;

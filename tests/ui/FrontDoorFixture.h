@@ -13,7 +13,7 @@
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
-#include "platform/services/video/NullVideoBackend.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "ui/IGameTimers.h"
 #include "ui/IRandomRewards.h"

@@ -7,7 +7,7 @@
 #include "net/GameServerApi.h"
 #include "net/NetTestSupport.h"
 #include "platform/core/Log.h"
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 #include "ui/ShellFixture.h"
 
 namespace lollan {

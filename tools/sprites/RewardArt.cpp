@@ -319,7 +319,7 @@ Canvas wheelFace() {
         while (ang < 0) ang += 360;
         return int(ang / 45.0f) % kSlices;
     };
-    c.fill([mid, rimInner](P p) { return sdCircle(p, mid, rimInner); }, [=](P p) {
+    c.fill([mid](P p) { return sdCircle(p, mid, rimInner); }, [=](P p) {
         const int i = sliceOf(p);
         const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
         // Lighter towards the rim, so each slice reads as a curved panel.
@@ -337,7 +337,7 @@ Canvas wheelFace() {
             c.fill([=](P p) { return sdCircle(p, bulb, 6.5f); }, k == 0 ? white() : hex("#ffe27a"));
         }
     }
-    c.fill([mid, rimInner](P p) { return std::abs(sdCircle(p, mid, rimInner)) - 2; }, white(0.7f));
+    c.fill([mid](P p) { return std::abs(sdCircle(p, mid, rimInner)) - 2; }, white(0.7f));
     return c;
 }
 

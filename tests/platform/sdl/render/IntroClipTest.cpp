@@ -13,7 +13,7 @@
 #include "platform/core/widgets/RuntimeTexture.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "platform/services/video/FfmpegVideoBackend.h"
+#include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 
 namespace lollan {

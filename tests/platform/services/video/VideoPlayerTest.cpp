@@ -10,7 +10,7 @@
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "platform/services/video/NullVideoBackend.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "support/TempDir.h"
 

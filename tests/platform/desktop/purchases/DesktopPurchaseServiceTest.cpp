@@ -12,7 +12,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
-#include "platform/services/purchases/DesktopPurchaseService.h"
+#include "platform/desktop/purchases/DesktopPurchaseService.h"
 #include "support/TempDir.h"
 
 namespace lollan {

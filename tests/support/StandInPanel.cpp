@@ -1,4 +1,4 @@
-#include "ui/StandInPanel.h"
+#include "support/StandInPanel.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"

@@ -1,5 +1,5 @@
 // The desktop's simulated ad service on game time, with its real overlay and banner scenes.
-#include "platform/services/ads/DesktopAdService.h"
+#include "platform/desktop/ads/DesktopAdService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 // The backend of tests and --headless runs: no pictures, only time. A clip "plays"
 // for its length on game time: set per clip, else read from the file's header,
-// else `defaultClipSeconds` when the header does not say. A clip that is missing
+// else `defaultClipSeconds` when the header does not say. FFmpeg reads that header,
+// which is why this backend lives with the desktop ones. A clip that is missing
 // or not a video fails as it would with real decoding.
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/sdl/audio/SdlAudioBackend.h"
+#include "platform/desktop/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "platform/services/ads/DesktopAdService.h"
+#include "platform/desktop/ads/DesktopAdService.h"
 
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"

@@ -1,6 +1,6 @@
-#include "platform/services/video/NullVideoBackend.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 
-#include "platform/services/video/FfmpegClip.h"
+#include "platform/desktop/video/FfmpegClip.h"
 
 namespace lollan {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/services/device/DesktopDevice.h"
+#include "platform/desktop/device/DesktopDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/video/FfmpegClip.h"
+#include "platform/desktop/video/FfmpegClip.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

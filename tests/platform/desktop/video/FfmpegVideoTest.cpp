@@ -8,8 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/RuntimeTexture.h"
-#include "platform/services/video/FfmpegClip.h"
-#include "platform/services/video/FfmpegVideoBackend.h"
+#include "platform/desktop/video/FfmpegClip.h"
+#include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "support/TempDir.h"
 

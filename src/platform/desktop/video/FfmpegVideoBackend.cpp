@@ -1,4 +1,4 @@
-#include "platform/services/video/FfmpegVideoBackend.h"
+#include "platform/desktop/video/FfmpegVideoBackend.h"
 
 #include <condition_variable>
 #include <deque>
@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/core/widgets/RuntimeTexture.h"
-#include "platform/services/video/FfmpegClip.h"
+#include "platform/desktop/video/FfmpegClip.h"
 
 namespace lollan {
 namespace {

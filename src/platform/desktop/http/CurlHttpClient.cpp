@@ -1,4 +1,4 @@
-#include "platform/services/http/CurlHttpClient.h"
+#include "platform/desktop/http/CurlHttpClient.h"
 
 #include <curl/curl.h>
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "platform/sdl/audio/SdlAudioBackend.h"
+#include "platform/desktop/audio/SdlAudioBackend.h"
 
 namespace lollan {
 namespace {

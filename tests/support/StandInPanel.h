@@ -1,12 +1,10 @@
 #pragma once
-// A stand-in for a panel whose real screen comes later: only the base's data hand-off,
-// registered under the real panel's class name so the shipped scene already has every
-// panel in place (hidden, with its theme art). The issue that builds the panel replaces
-// its registration with the real class.
+// A bare panel for tests that need one only to open it by name: the base's data hand-off,
+// registered under whatever class name the test's scene gives it.
 //
-// A stand-in the player can reach says so: its prefab may carry a notice card (the
-// scene settings "notice", a Text, and "noticeText") and a close button ("closeBtn")
-// that hides it, clears isPausing and, with "backToMenu", brings the main screen back.
+// Its prefab may carry a notice card (the scene settings "notice", a Text, and
+// "noticeText") and a close button ("closeBtn") that hides it, clears isPausing and, with
+// "backToMenu", brings the main screen back.
 #include <string>
 
 #include "platform/core/loader/ComponentRegistry.h"

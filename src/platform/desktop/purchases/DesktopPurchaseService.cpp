@@ -1,4 +1,4 @@
-#include "platform/services/purchases/DesktopPurchaseService.h"
+#include "platform/desktop/purchases/DesktopPurchaseService.h"
 
 #include <cmath>
 
