@@ -154,17 +154,18 @@ TEST(Checker, GridsMustFitTheBoardArea) {
 }
 
 TEST(Checker, DictionaryAcceptsEveryRealWordAWheelSpellsAndNoNeverWord) {
-    const std::set<std::string> dictionary = {"coat", "cat", "taco", "oat"};
+    const std::set<std::string> dictionary = {"coat", "cat", "taco", "oat", "cots", "japes", "jape"};
     const std::set<std::string> real = {"coat", "cat", "taco", "oat", "act", "cot", "toad", "tact"};
-    const std::set<std::string> never = {"cot", "oat"};
+    const std::set<std::string> never = {"cot", "oat", "jap"};  // "japes" is a form of "jape"
     const auto problems = checkDictionary({goodBoard()}, {"good.json"}, dictionary, never, &real);
     std::string text = describe(problems);
     EXPECT_NE(text.find("spells act, which is not accepted"), std::string::npos) << text;  // TOAC spells ACT
     EXPECT_EQ(text.find("toad"), std::string::npos) << "no D on the wheel";
     EXPECT_EQ(text.find("tact"), std::string::npos) << "one T on the wheel";
     EXPECT_EQ(text.find("spells cot"), std::string::npos) << "a never word need not be accepted";
-    EXPECT_NE(text.find("oat is on the never list"), std::string::npos) << text;
-    EXPECT_EQ(problems.size(), 2u) << text;
+    EXPECT_NE(text.find("oat is a never word"), std::string::npos) << text;
+    EXPECT_NE(text.find("cots is a never word or a form of one"), std::string::npos) << text;
+    EXPECT_EQ(problems.size(), 3u) << text;
 }
 
 TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {

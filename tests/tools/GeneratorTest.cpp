@@ -178,6 +178,15 @@ TEST(Generator, ShippedContentIsTheOutputOfTheRecordedSeed) {
     sources.lists = readScowl(scowl, sources.never);
     sources.frequency = readFrequencies(subtlex);
     sources.wordnet = &wordnet;
+    SecondSources second;
+    second.hunspell = readHunspell("/usr/share/hunspell");
+    second.frequency = &sources.frequency;
+    second.popularity = readPopularity(fs::path(LOLLAN_SOURCE_DIR) /
+                                       "tools/worddata/node_modules/popular-english-words/words.js");
+    if (second.hunspell.lower.empty() || second.popularity.empty()) {
+        GTEST_SKIP() << "content tools not installed (LOLLAN_CONTENT_TOOLS=1 scripts/setup)";
+    }
+    completeSources(sources, second, readBlocklist(assets / "words" / "everyday.txt"));
     TempDir out;
     const auto content = generate(sources, options);
     writeContent(content, out.path());

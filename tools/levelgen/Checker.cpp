@@ -1,5 +1,7 @@
 #include "Checker.h"
 
+#include "WordLists.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Curve.h"
+#include "WordLists.h"
 #include "puzzle/level/WordMeanings.h"
 
 namespace levelgen {
@@ -249,8 +252,12 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         if (w.word.size() == level.letters.size() && need == wheelCounts) fullWheelWord = true;
         const std::string lw = lower(w.word);
         if (options.dictionary && !options.dictionary->count(lw)) add("dictionary", w.word + " is not in the dictionary");
-        if (options.never && options.never->count(lw)) add("never", w.word + " is on the never list");
-        if (options.notOnBoard && options.notOnBoard->count(lw)) add("not-on-board", w.word + " is kept off boards");
+        static const std::set<std::string> kNoWords;
+        const auto& known = options.dictionary ? *options.dictionary : kNoWords;
+        if (options.never && formOf(lw, *options.never, known)) add("never", w.word + " is a never word or a form of one");
+        if (options.notOnBoard && formOf(lw, *options.notOnBoard, known)) {
+            add("not-on-board", w.word + " (or its base form) is kept off boards");
+        }
         if (options.meanings) {
             if (!options.meanings->contains(lw)) add("meaning", w.word + " has no meaning");
             // A form's base form is a real word: the wheel that spells it must accept it.
@@ -366,8 +373,8 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
                                      const std::set<std::string>& dictionary, const std::set<std::string>& never,
                                      const std::set<std::string>* realWords) {
     std::vector<Problem> out;
-    for (const auto& w : never) {
-        if (dictionary.count(w)) out.push_back({"dictionary.txt", "never", w + " is on the never list"});
+    for (const auto& w : dictionary) {
+        if (formOf(w, never, dictionary)) out.push_back({"dictionary.txt", "never", w + " is a never word or a form of one"});
     }
     if (!realWords) return out;
     std::map<size_t, std::vector<const std::string*>> byLength;

@@ -101,7 +101,7 @@ public:
     Builder(const Sources& sources, const GenOptions& options)
         : sources_(sources), options_(options), rng_(options.seed), orders_(indexOrders()) {
         for (const auto& [w, size] : sources.lists.shared) {
-            if (size > kMaxBoardSize || !hasVowel(w) || sources.notOnBoard.count(w)) continue;
+            if (size > kMaxBoardSize || !hasVowel(w) || formOf(w, sources.notOnBoard, sources.lists.accepted)) continue;
             if (!hasMeaning(w)) continue;
             Candidate c;
             c.word = w;
@@ -188,7 +188,8 @@ private:
         if (!sources_.wordnet) return true;
         if (sources_.ownMeanings.count(w)) return true;
         const auto forms = sources_.wordnet->baseForms(w);
-        return !forms.empty() && sources_.wordnet->gloss(forms[0].lemma, forms[0].pos).has_value();
+        if (forms.empty()) return false;
+        return sources_.ownMeanings.count(forms[0].lemma) || sources_.wordnet->gloss(forms[0].lemma, forms[0].pos).has_value();
     }
 
     // The word counts level n may have so that no step of any order into or out of it grows
@@ -464,6 +465,12 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
                 continue;
             }
             if (form.lemma.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+            if (auto own = sources.ownMeanings.find(form.lemma); own != sources.ownMeanings.end() && lines.count(w) == 0) {
+                // A form of a word whose meaning is written by hand ("cans" of "can").
+                lines[w].push_back(w + "\t=" + form.lemma + "\t" + own->second.pos);
+                addLine(form.lemma, form.lemma + "\t" + own->second.pos + "\t" + own->second.gloss);
+                break;
+            }
             if (lines.count(w) == 0 && defineBase(form.lemma, form.pos)) {
                 lines[w].insert(lines[w].begin(), w + "\t=" + form.lemma + "\t" + form.pos);
                 break;
@@ -528,6 +535,38 @@ std::set<std::string> dictionaryWords(const Sources& sources) {
         words.insert(bases.begin(), bases.end());
     }
     return words;
+}
+
+size_t completeSources(Sources& sources, const SecondSources& second, const std::set<std::string>& everydayList) {
+    if (sources.wordnet) {
+        for (const auto& [w, size] : sources.lists.accepted) {
+            if (sources.wordnet->onlyOffensive(w)) sources.never.insert(w);
+        }
+    }
+    std::set<std::string> candidates(second.hunspell.lower.begin(), second.hunspell.lower.end());
+    if (second.frequency) {
+        for (const auto& [w, count] : *second.frequency) {
+            if (plainLowerWord(w)) candidates.insert(w);
+        }
+    }
+    size_t added = 0;
+    auto accept = [&](const std::string& w) {
+        if (sources.wordnet && sources.wordnet->onlyOffensive(w)) {
+            sources.never.insert(w);
+            return;
+        }
+        if (plainLowerWord(w) && sources.lists.accepted.emplace(w, kSecondSourceSize).second) ++added;
+    };
+    for (const auto& w : candidates) {
+        if (!sources.lists.accepted.count(w) && everyday(w, second)) accept(w);
+    }
+    for (const auto& w : everydayList) accept(w);
+    for (auto* list : {&sources.lists.accepted, &sources.lists.shared}) {
+        for (auto it = list->begin(); it != list->end();) {
+            it = formOf(it->first, sources.never, sources.lists.accepted) ? list->erase(it) : std::next(it);
+        }
+    }
+    return added;
 }
 
 Content generate(const Sources& sources, const GenOptions& options) {

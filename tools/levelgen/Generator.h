@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Level.h"
+#include "SecondSource.h"
 #include "WordLists.h"
 #include "WordNet.h"
 
@@ -63,6 +64,11 @@ int wheelFor(int n);
 double wordsFor(int n);
 
 Content generate(const Sources& sources, const GenOptions& options);
+
+// Before generating: every form of a never word becomes never too, and so does a word WordNet
+// knows only as a slur; the everyday words two second sources agree on, and the hand-kept
+// `everydayList`, join the accepted words (never the board words). Returns how many joined.
+size_t completeSources(Sources& sources, const SecondSources& second, const std::set<std::string>& everydayList);
 
 // The dictionary: every accepted word and, with WordNet, the base forms of them.
 std::set<std::string> dictionaryWords(const Sources& sources);

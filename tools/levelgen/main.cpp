@@ -1,6 +1,6 @@
 // levelgen: writes, checks and describes the game's level content.
 //   levelgen --seed S --out DIR [--levels N] [--scowl DIR] [--words DIR] [--subtlex FILE]
-//            [--wordnet DIR] [--scene FILE]
+//            [--wordnet DIR] [--scene FILE] [--hunspell DIR] [--popular FILE]
 //   levelgen --check DIR [--dict FILE] [--never FILE] [--not-on-board FILE] [--meanings FILE]
 //            [--scene FILE] [--scowl DIR]
 //   levelgen --report [DIR]
@@ -18,6 +18,7 @@
 #include "Checker.h"
 #include "Curve.h"
 #include "Generator.h"
+#include "SecondSource.h"
 #include "WordLists.h"
 #include "WordNet.h"
 #include "puzzle/level/WordMeanings.h"
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 int usage() {
     std::cerr << "usage: levelgen --seed S --out DIR [--levels N] [--scowl DIR] [--words DIR] [--subtlex FILE]\n"
-                 "                [--wordnet DIR] [--scene FILE]\n"
+                 "                [--wordnet DIR] [--scene FILE] [--hunspell DIR] [--popular FILE]\n"
                  "       levelgen --check DIR [--dict FILE] [--never FILE] [--not-on-board FILE] [--meanings FILE]\n"
                  "                [--scene FILE] [--scowl DIR]\n"
                  "       levelgen --report [DIR]\n";
@@ -100,6 +101,24 @@ int generate(std::map<std::string, std::string>& args, const fs::path& sourceAss
         return 1;
     }
     sources.wordnet = &wordnet;
+    levelgen::SecondSources second;
+    const fs::path hunspell = args.count("hunspell") ? fs::path(args["hunspell"]) : "/usr/share/hunspell";
+    second.hunspell = levelgen::readHunspell(hunspell);
+    if (second.hunspell.lower.empty()) {
+        std::cerr << "levelgen: no Hunspell English dictionaries in " << hunspell << " or no unmunch" << kNeedTools << "\n";
+        return 1;
+    }
+    second.frequency = &sources.frequency;
+    const fs::path popular = args.count("popular") ? fs::path(args["popular"])
+                                                   : fs::path(LEVELGEN_SOURCE_TOOLS) / "worddata" / "node_modules" /
+                                                         "popular-english-words" / "words.js";
+    second.popularity = levelgen::readPopularity(popular);
+    if (second.popularity.empty()) {
+        std::cerr << "levelgen: no popularity list in " << popular << kNeedTools << "\n";
+        return 1;
+    }
+    const size_t added = levelgen::completeSources(sources, second, levelgen::readBlocklist(words / "everyday.txt"));
+    std::cout << "levelgen: " << added << " everyday words from the second sources\n";
 
     const auto content = levelgen::generate(sources, options);
     levelgen::writeContent(content, args["out"]);
@@ -183,7 +202,10 @@ int check(std::map<std::string, std::string>& args) {
         if (withScowl) {
             real = [&] {
                 std::set<std::string> out;
-                for (const auto& [w, size] : levelgen::readScowl(args["scowl"], never).accepted) out.insert(w);
+                const auto lists = levelgen::readScowl(args["scowl"], never);
+                for (const auto& [w, size] : lists.accepted) {
+                    if (!levelgen::formOf(w, never, lists.accepted)) out.insert(w);
+                }
                 return out;
             }();
             std::cout << "levelgen: every word of " << args["scowl"] << " a wheel spells must be accepted\n";
@@ -239,7 +261,7 @@ int main(int argc, char** argv) {
         static const std::set<std::string> known = {"--seed",  "--out",      "--scowl",        "--words",
                                                     "--levels", "--subtlex", "--wordnet",      "--scene",
                                                     "--check", "--dict",     "--never",        "--not-on-board",
-                                                    "--meanings"};
+                                                    "--meanings", "--hunspell", "--popular"};
         if (!known.count(a) || i + 1 >= argc) return usage();
         args[a.substr(2)] = argv[++i];
         if (a == "--check") mode = "check";
