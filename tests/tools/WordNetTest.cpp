@@ -78,10 +78,12 @@ TEST_F(WordNetFixture, TheEverydaySenseIsShown) {
     EXPECT_TRUE(wordnet.onlyProper("gates"));
 }
 
-TEST(WordNet, RepeatsTheWordAtAWordStart) {
+TEST(WordNet, RepeatsTheWordOrAFormOfIt) {
     EXPECT_TRUE(repeatsWord("the quantity contained in a keg", "keg"));
     EXPECT_TRUE(repeatsWord("Kegs of beer", "keg"));
+    EXPECT_TRUE(repeatsWord("preserve in a canned form", "can")) << "a doubled consonant and an ending";
     EXPECT_FALSE(repeatsWord("a pegged tent", "egg")) << "inside another word";
+    EXPECT_FALSE(repeatsWord("a public house", "pub")) << "a longer word it begins";
 }
 
 TEST(WordNet, AMissingDatabaseLoadsNothing) {

@@ -255,8 +255,11 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         static const std::set<std::string> kNoWords;
         const auto& known = options.dictionary ? *options.dictionary : kNoWords;
         if (options.never && formOf(lw, *options.never, known)) add("never", w.word + " is a never word or a form of one");
-        if (options.notOnBoard && formOf(lw, *options.notOnBoard, known)) {
-            add("not-on-board", w.word + " (or its base form) is kept off boards");
+        if (options.notOnBoard) {
+            const auto lemma = options.meanings ? options.meanings->linkedLemma(lw) : std::nullopt;
+            if (options.notOnBoard->count(lw) || (lemma && options.notOnBoard->count(*lemma))) {
+                add("not-on-board", w.word + " (or its base form) is kept off boards");
+            }
         }
         if (options.meanings) {
             if (!options.meanings->contains(lw)) add("meaning", w.word + " has no meaning");

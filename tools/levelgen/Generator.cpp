@@ -101,7 +101,7 @@ public:
     Builder(const Sources& sources, const GenOptions& options)
         : sources_(sources), options_(options), rng_(options.seed), orders_(indexOrders()) {
         for (const auto& [w, size] : sources.lists.shared) {
-            if (size > kMaxBoardSize || !hasVowel(w) || formOf(w, sources.notOnBoard, sources.lists.accepted)) continue;
+            if (size > kMaxBoardSize || !hasVowel(w) || keptOff(w)) continue;
             if (!hasMeaning(w)) continue;
             Candidate c;
             c.word = w;
@@ -184,12 +184,22 @@ public:
     }
 
 private:
+    // Off boards with its base form: "murders" as "murder", but "year" is no form of "yea".
+    bool keptOff(const std::string& w) const {
+        if (sources_.notOnBoard.count(w)) return true;
+        if (!sources_.wordnet) return false;
+        const auto forms = sources_.wordnet->baseForms(w);
+        return !forms.empty() && forms[0].lemma != w && sources_.notOnBoard.count(forms[0].lemma);
+    }
+
     bool hasMeaning(const std::string& w) const {
         if (!sources_.wordnet) return true;
         if (sources_.ownMeanings.count(w)) return true;
-        const auto forms = sources_.wordnet->baseForms(w);
-        if (forms.empty()) return false;
-        return sources_.ownMeanings.count(forms[0].lemma) || sources_.wordnet->gloss(forms[0].lemma, forms[0].pos).has_value();
+        // As the meanings file does: the first reading that has a meaning.
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.ownMeanings.count(form.lemma) || sources_.wordnet->gloss(form.lemma, form.pos)) return true;
+        }
+        return false;
     }
 
     // The word counts level n may have so that no step of any order into or out of it grows

@@ -378,7 +378,17 @@ size_t firstUse(const std::string& text, const std::string& word) {
     if (word.size() < 3) return std::string::npos;
     const std::string lower = lowerAscii(text);
     for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-        if (at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) return at;
+        if (at > 0 && std::isalpha(static_cast<unsigned char>(lower[at - 1]))) continue;
+        // The word or a form of it ("kegs", "canned"), not a longer word it begins ("public").
+        size_t end = at + word.size();
+        while (end < lower.size() && std::isalpha(static_cast<unsigned char>(lower[end]))) ++end;
+        const std::string rest = lower.substr(at + word.size(), end - at - word.size());
+        static const char* const kEndings[] = {"", "s", "es", "ed", "d", "ing", "er", "ers", "est", "ly"};
+        for (const char* e : kEndings) {
+            if (rest == e || (rest.size() == std::string(e).size() + 1 && rest[0] == word.back() && rest.substr(1) == e)) {
+                return at;
+            }
+        }
     }
     return std::string::npos;
 }

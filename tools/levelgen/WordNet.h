@@ -94,7 +94,8 @@ private:
 // maxLength; a single clause up to `longest` characters stays whole; nothing when neither fits.
 std::optional<std::string> shortenDefinition(const std::string& definition, size_t maxLength, size_t longest);
 
-// Whether the text uses the word or a form built on it ("keg" in "contained in a keg").
+// Whether the text uses the word or a form of it ("keg" in "contained in a keg"), not a longer
+// word it begins ("pub" in "public").
 bool repeatsWord(const std::string& text, const std::string& word);
 // Where it does first, or npos.
 size_t firstUse(const std::string& text, const std::string& word);
