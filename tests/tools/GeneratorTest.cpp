@@ -175,6 +175,7 @@ TEST(Generator, ShippedContentIsTheOutputOfTheRecordedSeed) {
     sources.never = readBlocklist(assets / "words" / "never.txt");
     sources.notOnBoard = readBlocklist(assets / "words" / "not-on-board.txt");
     sources.ownMeanings = readOwnMeanings(assets / "words" / "own-meanings.txt");
+    sources.odd = readBlocklist(assets / "words" / "odd-answers.txt");
     sources.lists = readScowl(scowl, sources.never);
     sources.frequency = readFrequencies(subtlex);
     sources.wordnet = &wordnet;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -340,17 +342,36 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         if (!five) out.push_back({"", "curve", "no five-letter wheel by level " + std::to_string(kFiveLettersBy)});
     }
 
+    // Familiarity: odd answers late, and the share of unfamiliar ones a smooth curve.
+    if (options.frequency && options.odd) {
+        for (const auto& order : playOrders()) {
+            const auto seq = sequence(order, count);
+            for (size_t q = 0; q < seq.size() && q < static_cast<size_t>(kPlainStart); ++q) {
+                for (const auto& w : levels[static_cast<size_t>(seq[q] - 1)].words) {
+                    if (options.odd->count(lower(w.word))) {
+                        out.push_back({files[static_cast<size_t>(seq[q] - 1)], "odd-early",
+                                       order.name + ": " + w.word + " is level " + std::to_string(q + 1) +
+                                           " of the order, before " + std::to_string(kPlainStart + 1)});
+                    }
+                }
+            }
+            const auto shares = unfamiliarShares(levels, seq, *options.frequency, *options.odd);
+            for (size_t k = 1; k < shares.size(); ++k) {
+                if (std::abs(shares[k] - shares[k - 1]) <= kMaxFamiliarityStep + 1e-9) continue;
+                const size_t first = k * static_cast<size_t>(kFamiliarityWindow);
+                char detail[200];
+                std::snprintf(detail, sizeof detail, "%s: unfamiliar answers go from %.1f%% to %.1f%% at its level %zu",
+                              order.name.c_str(), 100 * shares[k - 1], 100 * shares[k], first + 1);
+                out.push_back({files[static_cast<size_t>(seq[first] - 1)], "familiarity", detail});
+            }
+        }
+    }
+
     // Repetition: an answer shows on at most kMaxRepeats boards in any window of kRepeatWindow
     // levels of any order (a level met twice is one board).
     std::set<std::string> reported;
     for (const auto& order : playOrders()) {
-        std::vector<int> seq;
-        for (int p : order.puzzles) {
-            if (p <= count) seq.push_back(p);
-        }
-        if (order.name == "free") {
-            for (int p = kFreeLevels + 1; p <= count; ++p) seq.push_back(p);
-        }
+        const auto seq = sequence(order, count);
         for (size_t start = 0; start < seq.size(); ++start) {
             const size_t end = std::min(seq.size(), start + kRepeatWindow);
             std::map<std::string, std::set<int>> boards;
@@ -396,6 +417,24 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
         }
     }
     return out;
+}
+
+std::vector<double> unfamiliarShares(const std::vector<Level>& levels, const std::vector<int>& sequence,
+                                     const std::map<std::string, long>& frequency, const std::set<std::string>& odd) {
+    std::vector<double> shares;
+    for (size_t start = 0; start < sequence.size(); start += static_cast<size_t>(kFamiliarityWindow)) {
+        int answers = 0, unfamiliar = 0;
+        for (size_t q = start; q < std::min(sequence.size(), start + static_cast<size_t>(kFamiliarityWindow)); ++q) {
+            for (const auto& w : levels[static_cast<size_t>(sequence[q] - 1)].words) {
+                const std::string lw = lower(w.word);
+                const auto f = frequency.find(lw);
+                ++answers;
+                unfamiliar += odd.count(lw) || f == frequency.end() || f->second < kFamiliarCount ? 1 : 0;
+            }
+        }
+        shares.push_back(answers ? static_cast<double>(unfamiliar) / answers : 0.0);
+    }
+    return shares;
 }
 
 bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words) {

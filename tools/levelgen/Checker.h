@@ -1,6 +1,7 @@
 #pragma once
 // Validates level files by every rule the shipped content keeps.
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct CheckOptions {
     const std::set<std::string>* notOnBoard = nullptr;  // in no board
     // Every answer needs a meaning, and a form's base form the wheel spells must be accepted.
     const lollan::WordMeanings* meanings = nullptr;
+    // Spoken-frequency counts and the odd answers: the familiarity curve (none without them).
+    const std::map<std::string, long>* frequency = nullptr;
+    const std::set<std::string>* odd = nullptr;
     int maxRows = kMaxGridSide;  // the largest grid the board area shows
     int maxCols = kMaxGridSide;
     int minLevels = 0;  // levels the game's play orders ask for
@@ -61,6 +65,11 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
 std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std::vector<std::string>& files,
                                      const std::set<std::string>& dictionary, const std::set<std::string>& never,
                                      const std::set<std::string>* realWords = nullptr);
+
+// The share of unfamiliar answers in each window of kFamiliarityWindow levels of the order
+// (the last window may be shorter).
+std::vector<double> unfamiliarShares(const std::vector<Level>& levels, const std::vector<int>& sequence,
+                                     const std::map<std::string, long>& frequency, const std::set<std::string>& odd);
 
 // One word per line, lower-cased; nothing when the file cannot be read.
 bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words);

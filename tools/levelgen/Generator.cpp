@@ -28,6 +28,8 @@ struct Candidate {
     int size = 0;      // SCOWL size of the shared list
     double familiarity = 0;
     bool early = false;  // familiar enough for the first levels
+    bool unfamiliar = false;  // counts against the familiarity curve
+    bool odd = false;         // archaic, regional, name-like…: never in an order's first levels
     std::array<std::uint8_t, 26> counts{};
     std::uint32_t mask = 0;
 };
@@ -116,14 +118,25 @@ public:
                 c.familiarity = size <= 10 ? 3.0 : size <= 20 ? 2.0 : 1.0;
             }
             c.early = size <= kEarlyWords.maxSize && (sources.frequency.empty() || count >= kEarlyWords.minCount);
+            c.odd = sources.odd.count(w) > 0 || oddSense(w);
+            c.unfamiliar = c.odd || (!sources.frequency.empty() && count < kFamiliarCount);
             countLetters(w, c.counts, c.mask);
             board_.push_back(std::move(c));
         }
+        for (size_t i = 0; i < board_.size(); ++i) byWord_[board_[i].word] = i;
     }
 
     std::vector<Level> build() {
         std::vector<Level> levels;
         const int total = options_.levelCount;
+        // The levels some order plays among its first kPlainStart: no odd answer there.
+        plain_.assign(static_cast<size_t>(total) + 1, false);
+        for (const auto& order : playOrders()) {
+            const auto seq = sequence(order, total);
+            for (size_t q = 0; q < seq.size() && q < static_cast<size_t>(kPlainStart); ++q) {
+                plain_[static_cast<size_t>(seq[q])] = true;
+            }
+        }
         // One list level in each run of ten, never in the first ten.
         std::vector<int> listSlot(static_cast<size_t>(total / 10 + 1));
         for (auto& slot : listSlot) slot = static_cast<int>(rng_.below(10));
@@ -175,6 +188,11 @@ public:
                                          std::to_string(hi) + " words)");
             }
             spent_.insert(chosenKey);
+            int unfamiliar = 0;
+            for (const auto& w : chosen->words) unfamiliar += isUnfamiliar(lower(w.word)) ? 1 : 0;
+            // What one level could not take is made up soon, never piled up to burst out later.
+            if (!early) unfamiliarOwed_ = std::clamp(
+                unfamiliarOwed_ + unfamiliarShare(n) * static_cast<double>(chosen->words.size()) - unfamiliar, -1.5, 1.5);
             counts_[static_cast<size_t>(n)] = static_cast<int>(chosen->words.size());
             wheels_[static_cast<size_t>(n)] = wheel;
             for (const auto& w : chosen->words) uses_[lower(w.word)].push_back(n);
@@ -184,12 +202,30 @@ public:
     }
 
 private:
-    // Off boards with its base form: "murders" as "murder", but "year" is no form of "yea".
+    bool isUnfamiliar(const std::string& w) const {
+        auto it = byWord_.find(w);
+        return it != byWord_.end() && board_[it->second].unfamiliar;
+    }
+
+    // WordNet marks the sense a player would be shown as archaic or regional.
+    bool oddSense(const std::string& w) const {
+        if (!sources_.wordnet) return false;
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.ownMeanings.count(form.lemma)) return false;
+            if (auto marks = sources_.wordnet->marks(form.lemma, form.pos)) return marks->archaic || marks->regional;
+        }
+        return false;
+    }
+
+    // Off boards with its base forms: "murders" as "murder", but "year" is no form of "yea".
     bool keptOff(const std::string& w) const {
         if (sources_.notOnBoard.count(w)) return true;
         if (!sources_.wordnet) return false;
-        const auto forms = sources_.wordnet->baseForms(w);
-        return !forms.empty() && forms[0].lemma != w && sources_.notOnBoard.count(forms[0].lemma);
+        // Any reading: the meanings file may link the word to any of them.
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.notOnBoard.count(form.lemma)) return true;
+        }
+        return false;
     }
 
     bool hasMeaning(const std::string& w) const {
@@ -307,9 +343,11 @@ private:
         const int wheel = static_cast<int>(set.base->word.size());
         const WordRange range = wordRangeForWheel(wheel);
         if (windowUses(set.base->word, n) >= kMaxRepeats) return std::nullopt;
+        const bool plain = plain_[static_cast<size_t>(n)];
+        if (plain && set.base->odd) return std::nullopt;
         std::vector<std::pair<double, const Candidate*>> others;
         for (const auto& c : board_) {
-            if ((early && !c.early) || c.word == set.base->word || !fits(c, *set.base)) continue;
+            if ((early && !c.early) || (plain && c.odd) || c.word == set.base->word || !fits(c, *set.base)) continue;
             if (windowUses(c.word, n) >= kMaxRepeats) continue;
             const double shortOnBig = c.word.size() == 3 && wheel > 5 ? 0.6 : 0.0;
             const double key = c.familiarity + freshness(c.word, n) - shortOnBig + rng_.unit() * 0.8;
@@ -317,8 +355,26 @@ private:
         }
         if (static_cast<int>(others.size()) + 1 < range.min) return std::nullopt;
         std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The familiarity curve: as many unfamiliar answers as the curve owes, spread among the
+        // familiar ones; the rest are left out.
+        const double owed = unfamiliarShare(n) * wanted + unfamiliarOwed_;
+        // The first levels draw on the most familiar words alone, so they need no quota.
+        const int quota = std::max(0, static_cast<int>(std::lround(owed))) - (set.base->unfamiliar ? 1 : 0);
+        std::vector<const Candidate*> familiar, unfamiliar;
+        for (const auto& [key, c] : others) (c->unfamiliar ? unfamiliar : familiar).push_back(c);
         std::vector<std::string> candidates{upper(set.base->word)};
-        for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
+        const int slots = std::max(1, wanted - 1);
+        size_t f = 0, u = 0;
+        if (early) {
+            for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
+        }
+        for (int i = 0; !early && (f < familiar.size() || (u < unfamiliar.size() && static_cast<int>(u) < quota)); ++i) {
+            // Unfamiliar ones at even steps through the wanted words.
+            const bool takeUnfamiliar = u < unfamiliar.size() && static_cast<int>(u) < quota &&
+                                        (f >= familiar.size() || (i + 1) * quota >= (static_cast<int>(u) + 1) * slots);
+            candidates.push_back(upper(takeUnfamiliar ? unfamiliar[u++]->word : familiar[f++]->word));
+        }
+        if (static_cast<int>(candidates.size()) < range.min) return std::nullopt;
         const int target = std::min(wanted, static_cast<int>(candidates.size()));
 
         Level level;
@@ -382,6 +438,9 @@ private:
     Rng rng_;
     OrderIndex orders_;
     std::vector<Candidate> board_;
+    std::map<std::string, size_t> byWord_;
+    std::vector<bool> plain_;     // level n is among the first kPlainStart of some order
+    double unfamiliarOwed_ = 0;  // unfamiliar answers the curve asked for and did not get
     std::map<std::pair<int, bool>, std::vector<LetterSet>> sets_;
     std::map<std::pair<int, bool>, size_t> nextSet_;
     std::set<std::string> spent_;  // letter sets shipped or found unusable
@@ -497,6 +556,12 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
 }
 
 }  // namespace
+
+double unfamiliarShare(int n) {
+    if (n <= kEarlyLevels) return 0.0;  // the most familiar words alone, however many of them
+    return kFirstUnfamiliarShare +
+           (kLastUnfamiliarShare - kFirstUnfamiliarShare) * std::min(1.0, (n - kEarlyLevels - 1) / 939.0);
+}
 
 int wheelFor(int n) {
     if (n <= 3) return 3;
@@ -626,7 +691,8 @@ void writeContent(const Content& content, const std::filesystem::path& out) {
     writeFile(out / "words" / "meanings.txt", content.meaningsText);
 }
 
-std::string report(const std::vector<Level>& levels) {
+std::string report(const std::vector<Level>& levels, const std::map<std::string, long>* frequency,
+                   const std::set<std::string>* odd) {
     struct Stats {
         int levels = 0, lists = 0, words = 0, minWords = 1 << 30, maxWords = 0, coinLevels = 0, grids = 0;
         int first = 0, last = 0, maxRows = 0, maxCols = 0;
@@ -709,6 +775,21 @@ std::string report(const std::vector<Level>& levels) {
             << std::noshowpos;
     }
     out << "\n";
+    if (frequency && odd) {
+        out << "unfamiliar answers per " << kFamiliarityWindow << " levels (first, lowest, highest, last window; largest step, "
+            << 100 * kMaxFamiliarityStep << " points allowed):\n";
+        for (const auto& order : playOrders()) {
+            const auto shares = unfamiliarShares(levels, sequence(order, static_cast<int>(levels.size())), *frequency, *odd);
+            if (shares.empty()) continue;
+            double step = 0;
+            for (size_t k = 1; k < shares.size(); ++k) step = std::max(step, std::abs(shares[k] - shares[k - 1]));
+            char line[200];
+            std::snprintf(line, sizeof line, "  %-7s %5.1f%% %5.1f%% %5.1f%% %5.1f%%  step %.1f\n", order.name.c_str(),
+                          100 * shares.front(), 100 * *std::min_element(shares.begin(), shares.end()),
+                          100 * *std::max_element(shares.begin(), shares.end()), 100 * shares.back(), 100 * step);
+            out << line;
+        }
+    }
     return out.str();
 }
 
