@@ -1,6 +1,7 @@
 #include "Checker.h"
 
 #include "WordLists.h"
+#include "WordNet.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,14 @@ namespace {
 
 bool upperWord(const std::string& w) {
     return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The words of a gloss that give away a slur or an insult.
+const std::regex& offensiveGloss() {
+    static const std::regex kOffensive(
+        R"(\b(slur|offensive (term|name|word)|disparaging (term|name)|derogatory (term|name)|obscene|vulgar)\b)",
+        std::regex::icase);
+    return kOffensive;
 }
 
 std::string lower(std::string w) {
@@ -265,6 +274,17 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         }
         if (options.meanings) {
             if (!options.meanings->contains(lw)) add("meaning", w.word + " has no meaning");
+            if (const auto m = options.meanings->find(lw); m && !m->gloss.empty()) {
+                if (repeatsWord(m->gloss, lw) || repeatsWord(m->gloss, m->lemma)) {
+                    add("meaning-repeats", w.word + " is explained by itself: \"" + m->gloss + "\"");
+                }
+                if (m->gloss.find("\xE2\x80\xA6") != std::string::npos) {
+                    add("meaning-cut", w.word + "'s meaning stops mid-sentence: \"" + m->gloss + "\"");
+                }
+                if (std::regex_search(m->gloss, offensiveGloss())) {
+                    add("meaning-offensive", w.word + " is shown with an offensive sense: \"" + m->gloss + "\"");
+                }
+            }
             // A form's base form is a real word: the wheel that spells it must accept it.
             if (auto lemma = options.meanings->linkedLemma(lw); lemma && options.dictionary && lemma->size() >= 3 &&
                                                                  spells(level.letters, *lemma) &&
@@ -342,6 +362,24 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         if (!five) out.push_back({"", "curve", "no five-letter wheel by level " + std::to_string(kFiveLettersBy)});
     }
 
+    // Every flagged meaning of the first levels has been read and given a verdict.
+    if (options.meanings && options.review) {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < levels.size() && static_cast<int>(i) < kReviewedLevels; ++i) {
+            for (const auto& w : levels[i].words) {
+                const std::string lw = lower(w.word);
+                if (!seen.insert(lw).second || options.review->count(lw)) continue;
+                const auto m = options.meanings->find(lw);
+                if (!m) continue;
+                const auto flags = meaningFlags(lw, *m);
+                if (flags.empty()) continue;
+                std::string why;
+                for (const auto& f : flags) why += (why.empty() ? "" : ", ") + f;
+                out.push_back({files[i], "meaning-review", w.word + " (" + why + ") has no recorded verdict: \"" + m->gloss + "\""});
+            }
+        }
+    }
+
     // Familiarity: odd answers late, and the share of unfamiliar ones a smooth curve.
     if (options.frequency && options.odd) {
         for (const auto& order : playOrders()) {
@@ -415,6 +453,39 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
                 }
             }
         }
+    }
+    return out;
+}
+
+std::vector<std::string> meaningFlags(const std::string& word, const lollan::WordMeaning& meaning) {
+    std::vector<std::string> out;
+    static const std::regex kRegister(
+        R"(\b(informal|slang|colloquial|chiefly|british|archaic|obsolete|dialect|formerly|literary|poetic)\b)",
+        std::regex::icase);
+    static const std::regex kSexual(R"(\b(sex|sexual|sexually|intercourse|copulat\w*)\b)", std::regex::icase);
+    std::smatch match;
+    if (meaning.gloss.empty()) return {"no meaning of its own"};
+    if (std::regex_search(meaning.gloss, match, kRegister)) out.push_back("marked " + match[1].str());
+    if (std::regex_search(meaning.gloss, kSexual)) out.push_back("a sexual sense");
+    if (std::count(meaning.gloss.begin(), meaning.gloss.end(), ' ') < 2) out.push_back("a gloss of one or two words");
+    if (meaning.gloss.front() == '(') out.push_back("opens with a bracket");
+    // A form explained as an adjective or an adverb while it reads as a plural or a tense.
+    if (meaning.lemma != word && (meaning.partOfSpeech == "adj" || meaning.partOfSpeech == "adv")) {
+        out.push_back("a form shown as " + meaning.partOfSpeech + " of " + meaning.lemma);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> readReview(const std::filesystem::path& file) {
+    std::map<std::string, std::string> out;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 >= line.size()) continue;
+        out[lower(line.substr(0, tab))] = line.substr(tab + 1);
     }
     return out;
 }
