@@ -51,9 +51,9 @@ void unmunch(const std::filesystem::path& dic, const std::filesystem::path& aff,
 std::string foldLatin(const std::string& utf8) {
     // The two-byte UTF-8 forms of U+00C0..U+00FF, folded to a base letter ('\0': none).
     static const char kFold[] =
-        "aaaaaaaceeeeiiii"
+        "aaaaaa\0ceeeeiiii"
         "dnooooo\0ouuuuy\0s"
-        "aaaaaaaceeeeiiii"
+        "aaaaaa\0ceeeeiiii"
         "dnooooo\0ouuuuy\0y";
     std::string out;
     for (size_t i = 0; i < utf8.size(); ++i) {

@@ -237,6 +237,36 @@ int check(std::map<std::string, std::string>& args) {
                 return out;
             }();
             std::cout << "levelgen: every word of " << args["scowl"] << " a wheel spells must be accepted\n";
+            // And every everyday word two second sources agree on, with the hand-kept ones.
+            levelgen::SecondSources second;
+            second.hunspell = levelgen::readHunspell(args.count("hunspell") ? fs::path(args["hunspell"])
+                                                                             : fs::path("/usr/share/hunspell"));
+            second.popularity = levelgen::readPopularity(
+                args.count("popular") ? fs::path(args["popular"])
+                                      : fs::path(LEVELGEN_SOURCE_TOOLS) / "worddata" / "node_modules" /
+                                            "popular-english-words" / "words.js");
+            if (second.hunspell.lower.empty() || second.popularity.empty() || frequency.empty()) {
+                std::cerr << "levelgen: --scowl also needs Hunspell, the popularity list and the spoken frequencies"
+                          << kNeedTools << "\n";
+                return 1;
+            }
+            second.frequency = &frequency;
+            std::set<std::string> everyday = levelgen::readBlocklist(assets / "words" / "everyday.txt");
+            for (const auto& w : second.hunspell.lower) {
+                if (levelgen::everyday(w, second)) everyday.insert(w);
+            }
+            for (const auto& [w, count] : frequency) {
+                if (levelgen::plainLowerWord(w) && levelgen::everyday(w, second)) everyday.insert(w);
+            }
+            std::vector<std::string> refused;
+            for (const auto& w : everyday) {
+                if (levelgen::formOf(w, never, dictionary) || dictionary.count(w)) continue;
+                refused.push_back(w);
+                real.insert(w);
+            }
+            std::cout << "levelgen: every everyday word of the second sources a wheel spells must be accepted too; "
+                      << refused.size() << " refused common words\n";
+            for (const auto& w : refused) problems.push_back({"dictionary.txt", "everyday", w + " is an everyday word but refused"});
         }
         for (auto& p : levelgen::checkDictionary(levels, files, dictionary, never, withScowl ? &real : nullptr)) {
             problems.push_back(std::move(p));
