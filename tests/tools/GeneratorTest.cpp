@@ -11,6 +11,7 @@
 
 #include "BoardArea.h"
 #include "Checker.h"
+#include "LetterCounts.h"
 #include "WordNet.h"
 #include "support/TempDir.h"
 
@@ -105,6 +106,41 @@ TEST(WordLists, FormsOfAListedWordAreListed) {
         {"grapes", false, "the list word inside another word"},
     };
     for (const auto& c : cases) EXPECT_EQ(formOf(c.word, list, known), c.blocked) << c.word << ": " << c.why;
+}
+
+struct SpellCase {
+    const char* language;
+    const char* wheel;
+    const char* word;
+    bool spells;
+};
+
+// Wheels spell words by the letters of their language, not by bytes or by A to Z.
+TEST(LetterCounts, WheelsSpellByTheLanguagesLetters) {
+    const SpellCase cases[] = {
+        {"de", "FEL\u00C4P", "\u00C4PFEL", true},
+        {"de", "FELAP", "\u00C4PFEL", false},    // Ä is a letter of its own in German
+        {"de", "ESSARTS", "STRA\u00DFE", true},  // ß is ss
+        {"de", "STRASE", "STRA\u00DFE", false},
+        {"es", "OA\u00D1", "A\u00D1O", true},
+        {"es", "OAN", "A\u00D1O", false},        // and Ñ in Spanish
+        {"es", "NOICNAC", "CANCI\u00D3N", true}, // an accent folds
+        {"en", "OAN", "A\u00D1O", true},         // English folds the tilde too
+        {"en", "TACO", "coat", true},
+        {"en", "TACO", "COOT", false},
+    };
+    for (const auto& c : cases) {
+        Alphabet alphabet(lollan::lettersFor(c.language));
+        const auto wheel = LetterCounts::of(c.wheel, alphabet);
+        EXPECT_EQ(LetterCounts::of(c.word, alphabet).fitsIn(wheel), c.spells) << c.language << " " << c.word << " on " << c.wheel;
+    }
+    Alphabet alphabet;
+    EXPECT_EQ(LetterCounts::of("\u00C4pfel", alphabet).length, 5) << "letters, not bytes";
+    // Past 64 letters the alphabet is full, and a word with a letter it cannot place spells nothing.
+    for (char32_t c = 0x3B1; c < 0x3B1 + 64; ++c) alphabet.place(c);
+    const auto full = LetterCounts::of("\u0436", alphabet);
+    EXPECT_FALSE(full.valid);
+    EXPECT_FALSE(full.fitsIn(full));
 }
 
 TEST(SecondSource, LatinAccentsFoldAndOtherLettersAreRefused) {

@@ -17,6 +17,7 @@
 #include "Checker.h"
 #include "Curve.h"
 #include "GridLayout.h"
+#include "LetterCounts.h"
 #include "Rng.h"
 
 namespace levelgen {
@@ -30,31 +31,10 @@ struct Candidate {
     bool early = false;  // familiar enough for the first levels
     bool unfamiliar = false;  // counts against the familiarity curve
     bool odd = false;         // archaic, regional, name-like…: never in an order's first levels
-    std::array<std::uint8_t, 26> counts{};
-    std::uint32_t mask = 0;
+    LetterCounts letters;
 };
 
-void countLetters(const std::string& w, std::array<std::uint8_t, 26>& counts, std::uint32_t& mask) {
-    counts.fill(0);
-    mask = 0;
-    for (char ch : w) {
-        ++counts[static_cast<size_t>(ch - 'a')];
-        mask |= 1u << (ch - 'a');
-    }
-}
-
-bool fits(const std::array<std::uint8_t, 26>& partCounts, std::uint32_t partMask, size_t partSize,
-          const std::array<std::uint8_t, 26>& wholeCounts, std::uint32_t wholeMask, size_t wholeSize) {
-    if ((partMask & ~wholeMask) != 0 || partSize > wholeSize) return false;
-    for (size_t i = 0; i < 26; ++i) {
-        if (partCounts[i] > wholeCounts[i]) return false;
-    }
-    return true;
-}
-
-bool fits(const Candidate& part, const Candidate& whole) {
-    return fits(part.counts, part.mask, part.word.size(), whole.counts, whole.mask, whole.word.size());
-}
+bool fits(const Candidate& part, const Candidate& whole) { return part.letters.fitsIn(whole.letters); }
 
 bool hasVowel(const std::string& w) { return w.find_first_of("aeiouy") != std::string::npos; }
 
@@ -120,7 +100,7 @@ public:
             c.early = size <= kEarlyWords.maxSize && (sources.frequency.empty() || count >= kEarlyWords.minCount);
             c.odd = sources.odd.count(w) > 0 || oddSense(w);
             c.unfamiliar = c.odd || (!sources.frequency.empty() && count < kFamiliarCount);
-            countLetters(w, c.counts, c.mask);
+            c.letters = LetterCounts::of(w, alphabet_);
             board_.push_back(std::move(c));
         }
         for (size_t i = 0; i < board_.size(); ++i) byWord_[board_[i].word] = i;
@@ -437,6 +417,7 @@ private:
     GenOptions options_;
     Rng rng_;
     OrderIndex orders_;
+    Alphabet alphabet_;
     std::vector<Candidate> board_;
     std::map<std::string, size_t> byWord_;
     std::vector<bool> plain_;     // level n is among the first kPlainStart of some order
@@ -653,22 +634,14 @@ Content generate(const Sources& sources, const GenOptions& options) {
     for (const auto& w : dictionary) content.dictionaryText += w + "\n";
 
     std::set<std::string> spelled;
-    std::vector<std::pair<std::array<std::uint8_t, 26>, std::uint32_t>> letterCounts;
-    for (const auto& w : dictionary) {
-        std::array<std::uint8_t, 26> counts{};
-        std::uint32_t mask = 0;
-        countLetters(w, counts, mask);
-        letterCounts.emplace_back(counts, mask);
-    }
+    Alphabet alphabet;
+    std::vector<LetterCounts> letterCounts;
+    for (const auto& w : dictionary) letterCounts.push_back(LetterCounts::of(w, alphabet));
     for (const auto& level : content.levels) {
-        const std::string wheel = lower(level.letters);
-        std::array<std::uint8_t, 26> counts{};
-        std::uint32_t mask = 0;
-        countLetters(wheel, counts, mask);
+        const LetterCounts wheel = LetterCounts::of(level.letters, alphabet);
         size_t i = 0;
         for (const auto& w : dictionary) {
-            const auto& [c, m] = letterCounts[i++];
-            if (fits(c, m, w.size(), counts, mask, wheel.size())) spelled.insert(w);
+            if (letterCounts[i++].fitsIn(wheel)) spelled.insert(w);
         }
     }
     content.meaningsText = meaningsFor(spelled, sources);

@@ -112,6 +112,15 @@ std::string foldWord(std::string_view utf8, const LetterRule& rule) {
     return out;
 }
 
+std::u32string toCodePoints(std::string_view utf8) {
+    std::u32string out;
+    for (size_t at = 0; at < utf8.size();) {
+        const char32_t c = decode(utf8, at);
+        out += c == 0xFFFFFFFF ? char32_t{0xFFFD} : c;
+    }
+    return out;
+}
+
 std::string foldWord(std::string_view utf8) {
     static const LetterRule kEnglish = englishLetters();
     return foldWord(utf8, kEnglish);

@@ -26,4 +26,7 @@ std::string foldWord(std::string_view utf8, const LetterRule& rule);
 // With the English rule.
 std::string foldWord(std::string_view utf8);
 
+// The code points of a UTF-8 string; a malformed byte becomes U+FFFD.
+std::u32string toCodePoints(std::string_view utf8);
+
 }  // namespace lollan
