@@ -158,6 +158,7 @@ TEST(Checker, ShownMeaningsAreWholeOwnAndClean) {
         {"taco\tnoun\ta filling rolled in a tortilla; often eaten\xE2\x80\xA6", "meaning-cut"},
         {"taco\tnoun\t(ethnic slur) an offensive term for a person", "meaning-offensive"},
         {"taco\tnoun\ta disparaging term for a person", "meaning-offensive"},
+        {"taco\tnoun\tdisparaging terms for small people", "meaning-offensive"},
     };
     for (const auto& c : cases) {
         const lollan::WordMeanings meanings(std::string("coat\tnoun\tan outer garment with sleeves\n"

@@ -29,7 +29,7 @@ bool upperWord(const std::string& w) {
 // The words of a gloss that give away a slur or an insult.
 const std::regex& offensiveGloss() {
     static const std::regex kOffensive(
-        R"(\b(slur|offensive (term|name|word)|disparaging (term|name)|derogatory (term|name)|obscene|vulgar)\b)",
+        R"(\b(slur|offensive (term|name|word)s?|disparaging (term|name|word)s?|derogatory (term|name|word)s?|obscene|vulgar)\b)",
         std::regex::icase);
     return kOffensive;
 }

@@ -131,7 +131,7 @@ std::string lowerAscii(std::string s) {
 
 // Words that mark a definition as a slur or an insult even without a usage pointer.
 const std::regex kOffensiveText(
-    R"(\b(slur|offensive (term|name|word)|disparaging (term|name)|derogatory (term|name)|obscene (term|word)s?|vulgar (term|slang))\b)",
+    R"(\b(slur|offensive (term|name|word)s?|disparaging (term|name|word)s?|derogatory (term|name|word)s?|obscene (term|word)s?|vulgar (term|slang)s?)\b)",
     std::regex::icase);
 const std::regex kSlurText(R"(\b(ethnic slur|offensive (term|name|word))\b)", std::regex::icase);
 const std::regex kSexualText(
