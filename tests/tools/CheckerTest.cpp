@@ -145,6 +145,69 @@ TEST(Checker, WordListsAndMeaningsApplyToBoardWords) {
     EXPECT_TRUE(hasRule(problems, "base-form")) << describe(problems);
 }
 
+struct MeaningCase {
+    const char* line;  // the meanings file's line for TACO
+    const char* rule;  // the rule it breaks, or "" for none
+};
+
+// The meaning a player is shown passes the rules, whatever wrote it.
+TEST(Checker, ShownMeaningsAreWholeOwnAndClean) {
+    const MeaningCase cases[] = {
+        {"taco\tnoun\ta tortilla rolled around a filling", ""},
+        {"taco\tnoun\ta filling rolled inside a taco shell", "meaning-repeats"},
+        {"taco\tnoun\ta filling rolled in a tortilla; often eaten\xE2\x80\xA6", "meaning-cut"},
+        {"taco\tnoun\t(ethnic slur) an offensive term for a person", "meaning-offensive"},
+        {"taco\tnoun\ta disparaging term for a person", "meaning-offensive"},
+        {"taco\tnoun\tdisparaging terms for small people", "meaning-offensive"},
+    };
+    for (const auto& c : cases) {
+        const lollan::WordMeanings meanings(std::string("coat\tnoun\tan outer garment with sleeves\n"
+                                                        "cat\tnoun\ta small furry animal\n") + c.line + "\n");
+        CheckOptions options;
+        options.meanings = &meanings;
+        const auto problems = checkLevel(goodBoard(), options);
+        for (const char* rule : {"meaning-repeats", "meaning-cut", "meaning-offensive"}) {
+            EXPECT_EQ(hasRule(problems, rule), std::string(rule) == c.rule) << c.line << "\n" << describe(problems);
+        }
+    }
+}
+
+// What no rule can judge is flagged, and a flagged answer of the first levels needs a verdict.
+TEST(Checker, FlaggedMeaningsNeedARecordedVerdict) {
+    const lollan::WordMeanings meanings(std::string("coat\tnoun\tan outer garment with sleeves\n"
+                                                    "cat\tnoun\tan informal term for a youth or man\n"
+                                                    "taco\tnoun\ta tortilla rolled around a filling\n"));
+    ASSERT_TRUE(meanings.find("cat"));
+    EXPECT_FALSE(meaningFlags("cat", *meanings.find("cat")).empty());
+    EXPECT_TRUE(meaningFlags("taco", *meanings.find("taco")).empty());
+    const struct {
+        const char* gloss;
+        bool flagged;
+    } glosses[] = {{"be seated", true}, {"(baseball) base where the batter stands", true},
+                   {"a strong sexual desire", true}, {"chiefly British word for a lorry", true},
+                   {"a seat for one person, with a back", false}};
+    for (const auto& g : glosses) {
+        lollan::WordMeaning m{"sit", "sit", "verb", g.gloss};
+        EXPECT_EQ(!meaningFlags("sit", m).empty(), g.flagged) << g.gloss;
+    }
+    lollan::WordMeaning form{"bigger", "big", "adj", "above average in size"};
+    EXPECT_FALSE(meaningFlags("bigger", form).empty()) << "a form shown with its base's adjective";
+
+    std::vector<Level> levels{goodBoard()};
+    CheckOptions options;
+    options.meanings = &meanings;
+    std::map<std::string, std::string> review;
+    options.review = &review;
+    EXPECT_TRUE(hasRule(checkAcross(levels, {"good.json"}, options), "meaning-review"));
+    review["cat"] = "ok: the slang word, in its everyday sense";
+    EXPECT_FALSE(hasRule(checkAcross(levels, {"good.json"}, options), "meaning-review"));
+
+    const lollan::testing::TempDir dir{"levelgen-review"};
+    dir.write("review.txt", "# comment\nCat\tok: read\nbroken line\n");
+    const auto read = readReview(dir.path() / "review.txt");
+    EXPECT_EQ(read, (std::map<std::string, std::string>{{"cat", "ok: read"}}));
+}
+
 TEST(Checker, GridsMustFitTheBoardArea) {
     CheckOptions options;
     options.maxRows = 3;
@@ -154,17 +217,18 @@ TEST(Checker, GridsMustFitTheBoardArea) {
 }
 
 TEST(Checker, DictionaryAcceptsEveryRealWordAWheelSpellsAndNoNeverWord) {
-    const std::set<std::string> dictionary = {"coat", "cat", "taco", "oat"};
+    const std::set<std::string> dictionary = {"coat", "cat", "taco", "oat", "cots", "japes", "jape"};
     const std::set<std::string> real = {"coat", "cat", "taco", "oat", "act", "cot", "toad", "tact"};
-    const std::set<std::string> never = {"cot", "oat"};
+    const std::set<std::string> never = {"cot", "oat", "jap"};  // "japes" is a form of "jape"
     const auto problems = checkDictionary({goodBoard()}, {"good.json"}, dictionary, never, &real);
     std::string text = describe(problems);
     EXPECT_NE(text.find("spells act, which is not accepted"), std::string::npos) << text;  // TOAC spells ACT
     EXPECT_EQ(text.find("toad"), std::string::npos) << "no D on the wheel";
     EXPECT_EQ(text.find("tact"), std::string::npos) << "one T on the wheel";
     EXPECT_EQ(text.find("spells cot"), std::string::npos) << "a never word need not be accepted";
-    EXPECT_NE(text.find("oat is on the never list"), std::string::npos) << text;
-    EXPECT_EQ(problems.size(), 2u) << text;
+    EXPECT_NE(text.find("oat is a never word"), std::string::npos) << text;
+    EXPECT_NE(text.find("cots is a never word or a form of one"), std::string::npos) << text;
+    EXPECT_EQ(problems.size(), 3u) << text;
 }
 
 TEST(Checker, LevelsMayNotShareLetterSetsWordSetsOrIds) {

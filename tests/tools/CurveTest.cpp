@@ -1,5 +1,9 @@
 #include "Curve.h"
 
+#include <cctype>
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "BoardArea.h"
@@ -46,6 +50,11 @@ Level levelOf(const std::string& letters, std::vector<std::string> words) {
     return l;
 }
 
+std::string toLower(std::string w) {
+    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return w;
+}
+
 bool has(const std::vector<Problem>& problems, const std::string& rule, const std::string& text) {
     for (const auto& p : problems) {
         if (p.rule == rule && p.detail.find(text) != std::string::npos) return true;
@@ -90,6 +99,41 @@ TEST(CurveCheck, FindsSteepStepsInAnyOrderAndCrowdedAnswers) {
     levels[28].words[0].word = "TEAS";  // the third use now falls outside every window
     levels[30].words[0].word = "TEA";   // 10, 15 and 31 span 22 levels
     EXPECT_FALSE(has(checkAcross(levels, files), "repetition", "TEA"));
+}
+
+// Familiarity: odd answers stay out of every order's first levels, and the share of
+// unfamiliar answers moves by a bounded step between windows.
+TEST(CurveCheck, FamiliarityRisesSlowlyAndOddAnswersComeLate) {
+    auto levels = flatLevels(200, 5, 5);
+    std::vector<std::string> files;
+    for (const auto& l : levels) files.push_back(l.id + ".json");
+    std::map<std::string, long> frequency;
+    for (const auto& l : levels) {
+        for (const auto& w : l.words) frequency[toLower(w.word)] = 5000;
+    }
+    std::set<std::string> odd;
+    CheckOptions options;
+    options.frequency = &frequency;
+    options.odd = &odd;
+    EXPECT_FALSE(has(checkAcross(levels, files, options), "familiarity", "")) << "all familiar";
+
+    // One unfamiliar answer a level from 101 on: 20% at once, in free mode and land 4 alike.
+    for (int n = 101; n <= 200; ++n) frequency[toLower(levels[static_cast<size_t>(n - 1)].words[0].word)] = 10;
+    const auto jump = checkAcross(levels, files, options);
+    EXPECT_TRUE(has(jump, "familiarity", "free: unfamiliar answers go from 0.0% to 20.0% at its level 101"));
+    EXPECT_FALSE(has(jump, "odd-early", ""));
+
+    // Spread over the windows in small steps, it is a curve.
+    for (int n = 101; n <= 200; ++n) {
+        const bool unfamiliar = (n - 101) % 20 < (n - 81) / 20;  // 1, 2, 3, 4, 5 per window
+        frequency[toLower(levels[static_cast<size_t>(n - 1)].words[0].word)] = unfamiliar ? 10 : 5000;
+    }
+    EXPECT_FALSE(has(checkAcross(levels, files, options), "familiarity", ""));
+
+    odd.insert(toLower(levels[99].words[1].word));  // level 100: before 151 in free mode
+    EXPECT_TRUE(has(checkAcross(levels, files, options), "odd-early", "free: "));
+    odd = {toLower(levels[179].words[1].word)};  // level 180: late enough everywhere it is played
+    EXPECT_FALSE(has(checkAcross(levels, files, options), "odd-early", ""));
 }
 
 TEST(BoardArea, GridFitsAsManyReadableCellsAsTheBoardHolds) {

@@ -11,6 +11,7 @@
 
 #include "BoardArea.h"
 #include "Checker.h"
+#include "LetterCounts.h"
 #include "WordNet.h"
 #include "support/TempDir.h"
 
@@ -81,6 +82,129 @@ TEST(WordLists, FrequenciesAddUpAcrossLetterCase) {
     EXPECT_EQ(counts.at("cat"), 2);
     EXPECT_EQ(counts.size(), 2u);
     EXPECT_TRUE(readFrequencies(dir / "missing.json").empty());
+}
+
+struct FormCase {
+    const char* word;
+    bool blocked;
+    const char* why;
+};
+
+// Every form of a listed word is listed too, but a longer real stem decides first.
+TEST(WordLists, FormsOfAListedWordAreListed) {
+    const std::set<std::string> list = {"clit", "poon", "rape", "jap", "dago"};
+    const std::set<std::string> known = {"clits", "jape", "japes", "rap", "raps", "grape", "dagoes"};
+    const FormCase cases[] = {
+        {"clit", true, "the word itself"},
+        {"clits", true, "a plural, though a real word list has it"},
+        {"poons", true, ""},
+        {"rapes", true, "rape is the longer stem, before rap"},
+        {"raped", true, ""},
+        {"dagoes", true, "an -es plural"},
+        {"japes", false, "a form of jape, not of the slur"},
+        {"raps", false, "rap is no listed word"},
+        {"grapes", false, "the list word inside another word"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formOf(c.word, list, known), c.blocked) << c.word << ": " << c.why;
+}
+
+struct SpellCase {
+    const char* language;
+    const char* wheel;
+    const char* word;
+    bool spells;
+};
+
+// Wheels spell words by the letters of their language, not by bytes or by A to Z.
+TEST(LetterCounts, WheelsSpellByTheLanguagesLetters) {
+    const SpellCase cases[] = {
+        {"de", "FEL\u00C4P", "\u00C4PFEL", true},
+        {"de", "FELAP", "\u00C4PFEL", false},    // Ä is a letter of its own in German
+        {"de", "ESSARTS", "STRA\u00DFE", true},  // ß is ss
+        {"de", "STRASE", "STRA\u00DFE", false},
+        {"es", "OA\u00D1", "A\u00D1O", true},
+        {"es", "OAN", "A\u00D1O", false},        // and Ñ in Spanish
+        {"es", "NOICNAC", "CANCI\u00D3N", true}, // an accent folds
+        {"en", "OAN", "A\u00D1O", true},         // English folds the tilde too
+        {"en", "TACO", "coat", true},
+        {"en", "TACO", "COOT", false},
+    };
+    for (const auto& c : cases) {
+        Alphabet alphabet(lollan::lettersFor(c.language));
+        const auto wheel = LetterCounts::of(c.wheel, alphabet);
+        EXPECT_EQ(LetterCounts::of(c.word, alphabet).fitsIn(wheel), c.spells) << c.language << " " << c.word << " on " << c.wheel;
+    }
+    Alphabet alphabet;
+    EXPECT_EQ(LetterCounts::of("\u00C4pfel", alphabet).length, 5) << "letters, not bytes";
+    // Past 64 letters the alphabet is full, and a word with a letter it cannot place spells nothing.
+    for (char32_t c = 0x3B1; c < 0x3B1 + 64; ++c) alphabet.place(c);
+    const auto full = LetterCounts::of("\u0436", alphabet);
+    EXPECT_FALSE(full.valid);
+    EXPECT_FALSE(full.fitsIn(full));
+}
+
+TEST(SecondSource, LatinAccentsFoldAndOtherLettersAreRefused) {
+    EXPECT_EQ(foldLatin("caf\u00E9"), "cafe");
+    EXPECT_EQ(foldLatin("Na\u00EFve"), "naive");
+    EXPECT_EQ(foldLatin("\u00F1and\u00FA"), "nandu");
+    EXPECT_EQ(foldLatin("don't"), "");
+    EXPECT_EQ(foldLatin("\u00E6on"), "") << "a ligature is no accented letter";
+    EXPECT_EQ(foldLatin("\u0436"), "");
+}
+
+struct EverydayCase {
+    const char* word;
+    bool everyday;
+    const char* why;
+};
+
+// Two sources agree, or the word is refused as an extra word.
+TEST(SecondSource, EverydayWordsAreThoseTwoSourcesAgreeOn) {
+    const std::map<std::string, long> spoken = {{"cafe", 900}, {"donut", 70}, {"john", 9000}, {"zzz", 5},
+                                                {"albert", 300}};
+    SecondSources s;
+    s.frequency = &spoken;
+    s.hunspell.lower = {"cafe", "carb", "abac", "albert"};
+    s.hunspell.capitalised = {"john", "albert"};
+    s.popularity = {{"carb", 50000}, {"donut", 40000}, {"john", 100}, {"zzz", 10}, {"abac", 900000}};
+    const EverydayCase cases[] = {
+        {"cafe", true, "Hunspell and spoken"},
+        {"carb", true, "Hunspell and popular"},
+        {"donut", true, "spoken and popular, Hunspell lacks it"},
+        {"john", false, "Hunspell writes it as a name"},
+        {"albert", false, "a name too, unless both lists have it"},
+        {"abac", false, "Hunspell alone: too rare in both lists"},
+        {"zzz", false, "popular but hardly said"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(everyday(c.word, s), c.everyday) << c.word << ": " << c.why;
+
+    TempDir dir;
+    dir.write("words.js", "var words = ['the','caf\u00E9',\"of\",'don\\'t'];\nexport {words}\n");
+    const auto ranks = readPopularity(dir.path() / "words.js");
+    EXPECT_EQ(ranks.at("the"), 0);
+    EXPECT_EQ(ranks.at("cafe"), 1);
+    EXPECT_EQ(ranks.at("of"), 2);
+    EXPECT_TRUE(readPopularity(dir.path() / "missing.js").empty());
+}
+
+TEST(Generator, CompletingTheSourcesRefusesNeverFormsAndAddsEverydayWords) {
+    Sources sources;
+    sources.lists.accepted = {{"clit", 50}, {"clits", 50}, {"coat", 10}, {"coats", 10}};
+    sources.lists.shared = sources.lists.accepted;
+    sources.never = {"clit"};
+    const std::map<std::string, long> spoken = {{"maths", 50}, {"meds", 250}};
+    SecondSources second;
+    second.frequency = &spoken;
+    second.hunspell.lower = {"maths", "coat"};
+    const size_t added = completeSources(sources, second, {"vlog"});
+    EXPECT_EQ(added, 2u);
+    EXPECT_FALSE(sources.lists.accepted.count("clits"));
+    EXPECT_FALSE(sources.lists.shared.count("clits"));
+    EXPECT_TRUE(sources.lists.accepted.count("maths"));
+    EXPECT_FALSE(sources.lists.shared.count("maths")) << "a second-source word is never an answer";
+    EXPECT_TRUE(sources.lists.accepted.count("vlog"));
+    EXPECT_FALSE(sources.lists.accepted.count("meds")) << "one source alone";
+    EXPECT_TRUE(sources.lists.accepted.count("coats"));
 }
 
 TEST(Generator, SameSeedGivesIdenticalBytesAndTheOutputPassesTheChecker) {
@@ -175,9 +299,19 @@ TEST(Generator, ShippedContentIsTheOutputOfTheRecordedSeed) {
     sources.never = readBlocklist(assets / "words" / "never.txt");
     sources.notOnBoard = readBlocklist(assets / "words" / "not-on-board.txt");
     sources.ownMeanings = readOwnMeanings(assets / "words" / "own-meanings.txt");
+    sources.odd = readBlocklist(assets / "words" / "odd-answers.txt");
     sources.lists = readScowl(scowl, sources.never);
     sources.frequency = readFrequencies(subtlex);
     sources.wordnet = &wordnet;
+    SecondSources second;
+    second.hunspell = readHunspell("/usr/share/hunspell");
+    second.frequency = &sources.frequency;
+    second.popularity = readPopularity(fs::path(LOLLAN_SOURCE_DIR) /
+                                       "tools/worddata/node_modules/popular-english-words/words.js");
+    if (second.hunspell.lower.empty() || second.popularity.empty()) {
+        GTEST_SKIP() << "content tools not installed (LOLLAN_CONTENT_TOOLS=1 scripts/setup)";
+    }
+    completeSources(sources, second, readBlocklist(assets / "words" / "everyday.txt"));
     TempDir out;
     const auto content = generate(sources, options);
     writeContent(content, out.path());

@@ -1,7 +1,12 @@
 #include "Checker.h"
 
+#include "WordLists.h"
+#include "WordNet.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -10,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Curve.h"
+#include "WordLists.h"
 #include "puzzle/level/WordMeanings.h"
 
 namespace levelgen {
@@ -18,6 +24,14 @@ namespace {
 
 bool upperWord(const std::string& w) {
     return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The words of a gloss that give away a slur or an insult.
+const std::regex& offensiveGloss() {
+    static const std::regex kOffensive(
+        R"(\b(slur|offensive (term|name|word)s?|disparaging (term|name|word)s?|derogatory (term|name|word)s?|obscene|vulgar)\b)",
+        std::regex::icase);
+    return kOffensive;
 }
 
 std::string lower(std::string w) {
@@ -249,10 +263,28 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         if (w.word.size() == level.letters.size() && need == wheelCounts) fullWheelWord = true;
         const std::string lw = lower(w.word);
         if (options.dictionary && !options.dictionary->count(lw)) add("dictionary", w.word + " is not in the dictionary");
-        if (options.never && options.never->count(lw)) add("never", w.word + " is on the never list");
-        if (options.notOnBoard && options.notOnBoard->count(lw)) add("not-on-board", w.word + " is kept off boards");
+        static const std::set<std::string> kNoWords;
+        const auto& known = options.dictionary ? *options.dictionary : kNoWords;
+        if (options.never && formOf(lw, *options.never, known)) add("never", w.word + " is a never word or a form of one");
+        if (options.notOnBoard) {
+            const auto lemma = options.meanings ? options.meanings->linkedLemma(lw) : std::nullopt;
+            if (options.notOnBoard->count(lw) || (lemma && options.notOnBoard->count(*lemma))) {
+                add("not-on-board", w.word + " (or its base form) is kept off boards");
+            }
+        }
         if (options.meanings) {
             if (!options.meanings->contains(lw)) add("meaning", w.word + " has no meaning");
+            if (const auto m = options.meanings->find(lw); m && !m->gloss.empty()) {
+                if (repeatsWord(m->gloss, lw) || repeatsWord(m->gloss, m->lemma)) {
+                    add("meaning-repeats", w.word + " is explained by itself: \"" + m->gloss + "\"");
+                }
+                if (m->gloss.find("\xE2\x80\xA6") != std::string::npos) {
+                    add("meaning-cut", w.word + "'s meaning stops mid-sentence: \"" + m->gloss + "\"");
+                }
+                if (std::regex_search(m->gloss, offensiveGloss())) {
+                    add("meaning-offensive", w.word + " is shown with an offensive sense: \"" + m->gloss + "\"");
+                }
+            }
             // A form's base form is a real word: the wheel that spells it must accept it.
             if (auto lemma = options.meanings->linkedLemma(lw); lemma && options.dictionary && lemma->size() >= 3 &&
                                                                  spells(level.letters, *lemma) &&
@@ -330,17 +362,54 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         if (!five) out.push_back({"", "curve", "no five-letter wheel by level " + std::to_string(kFiveLettersBy)});
     }
 
+    // Every flagged meaning of the first levels has been read and given a verdict.
+    if (options.meanings && options.review) {
+        std::set<std::string> seen;
+        for (size_t i = 0; i < levels.size() && static_cast<int>(i) < kReviewedLevels; ++i) {
+            for (const auto& w : levels[i].words) {
+                const std::string lw = lower(w.word);
+                if (!seen.insert(lw).second || options.review->count(lw)) continue;
+                const auto m = options.meanings->find(lw);
+                if (!m) continue;
+                const auto flags = meaningFlags(lw, *m);
+                if (flags.empty()) continue;
+                std::string why;
+                for (const auto& f : flags) why += (why.empty() ? "" : ", ") + f;
+                out.push_back({files[i], "meaning-review", w.word + " (" + why + ") has no recorded verdict: \"" + m->gloss + "\""});
+            }
+        }
+    }
+
+    // Familiarity: odd answers late, and the share of unfamiliar ones a smooth curve.
+    if (options.frequency && options.odd) {
+        for (const auto& order : playOrders()) {
+            const auto seq = sequence(order, count);
+            for (size_t q = 0; q < seq.size() && q < static_cast<size_t>(kPlainStart); ++q) {
+                for (const auto& w : levels[static_cast<size_t>(seq[q] - 1)].words) {
+                    if (options.odd->count(lower(w.word))) {
+                        out.push_back({files[static_cast<size_t>(seq[q] - 1)], "odd-early",
+                                       order.name + ": " + w.word + " is level " + std::to_string(q + 1) +
+                                           " of the order, before " + std::to_string(kPlainStart + 1)});
+                    }
+                }
+            }
+            const auto shares = unfamiliarShares(levels, seq, *options.frequency, *options.odd);
+            for (size_t k = 1; k < shares.size(); ++k) {
+                if (std::abs(shares[k] - shares[k - 1]) <= kMaxFamiliarityStep + 1e-9) continue;
+                const size_t first = k * static_cast<size_t>(kFamiliarityWindow);
+                char detail[200];
+                std::snprintf(detail, sizeof detail, "%s: unfamiliar answers go from %.1f%% to %.1f%% at its level %zu",
+                              order.name.c_str(), 100 * shares[k - 1], 100 * shares[k], first + 1);
+                out.push_back({files[static_cast<size_t>(seq[first] - 1)], "familiarity", detail});
+            }
+        }
+    }
+
     // Repetition: an answer shows on at most kMaxRepeats boards in any window of kRepeatWindow
     // levels of any order (a level met twice is one board).
     std::set<std::string> reported;
     for (const auto& order : playOrders()) {
-        std::vector<int> seq;
-        for (int p : order.puzzles) {
-            if (p <= count) seq.push_back(p);
-        }
-        if (order.name == "free") {
-            for (int p = kFreeLevels + 1; p <= count; ++p) seq.push_back(p);
-        }
+        const auto seq = sequence(order, count);
         for (size_t start = 0; start < seq.size(); ++start) {
             const size_t end = std::min(seq.size(), start + kRepeatWindow);
             std::map<std::string, std::set<int>> boards;
@@ -366,8 +435,8 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
                                      const std::set<std::string>& dictionary, const std::set<std::string>& never,
                                      const std::set<std::string>* realWords) {
     std::vector<Problem> out;
-    for (const auto& w : never) {
-        if (dictionary.count(w)) out.push_back({"dictionary.txt", "never", w + " is on the never list"});
+    for (const auto& w : dictionary) {
+        if (formOf(w, never, dictionary)) out.push_back({"dictionary.txt", "never", w + " is a never word or a form of one"});
     }
     if (!realWords) return out;
     std::map<size_t, std::vector<const std::string*>> byLength;
@@ -386,6 +455,57 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
         }
     }
     return out;
+}
+
+std::vector<std::string> meaningFlags(const std::string& word, const lollan::WordMeaning& meaning) {
+    std::vector<std::string> out;
+    static const std::regex kRegister(
+        R"(\b(informal|slang|colloquial|chiefly|british|archaic|obsolete|dialect|formerly|literary|poetic)\b)",
+        std::regex::icase);
+    static const std::regex kSexual(R"(\b(sex|sexual|sexually|intercourse|copulat\w*)\b)", std::regex::icase);
+    std::smatch match;
+    if (meaning.gloss.empty()) return {"no meaning of its own"};
+    if (std::regex_search(meaning.gloss, match, kRegister)) out.push_back("marked " + match[1].str());
+    if (std::regex_search(meaning.gloss, kSexual)) out.push_back("a sexual sense");
+    if (std::count(meaning.gloss.begin(), meaning.gloss.end(), ' ') < 2) out.push_back("a gloss of one or two words");
+    if (meaning.gloss.front() == '(') out.push_back("opens with a bracket");
+    // A form explained as an adjective or an adverb while it reads as a plural or a tense.
+    if (meaning.lemma != word && (meaning.partOfSpeech == "adj" || meaning.partOfSpeech == "adv")) {
+        out.push_back("a form shown as " + meaning.partOfSpeech + " of " + meaning.lemma);
+    }
+    return out;
+}
+
+std::map<std::string, std::string> readReview(const std::filesystem::path& file) {
+    std::map<std::string, std::string> out;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos || tab == 0 || tab + 1 >= line.size()) continue;
+        out[lower(line.substr(0, tab))] = line.substr(tab + 1);
+    }
+    return out;
+}
+
+std::vector<double> unfamiliarShares(const std::vector<Level>& levels, const std::vector<int>& sequence,
+                                     const std::map<std::string, long>& frequency, const std::set<std::string>& odd) {
+    std::vector<double> shares;
+    for (size_t start = 0; start < sequence.size(); start += static_cast<size_t>(kFamiliarityWindow)) {
+        int answers = 0, unfamiliar = 0;
+        for (size_t q = start; q < std::min(sequence.size(), start + static_cast<size_t>(kFamiliarityWindow)); ++q) {
+            for (const auto& w : levels[static_cast<size_t>(sequence[q] - 1)].words) {
+                const std::string lw = lower(w.word);
+                const auto f = frequency.find(lw);
+                ++answers;
+                unfamiliar += odd.count(lw) || f == frequency.end() || f->second < kFamiliarCount ? 1 : 0;
+            }
+        }
+        shares.push_back(answers ? static_cast<double>(unfamiliar) / answers : 0.0);
+    }
+    return shares;
 }
 
 bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words) {

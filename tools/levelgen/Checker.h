@@ -1,21 +1,22 @@
 #pragma once
 // Validates level files by every rule the shipped content keeps.
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Level.h"
 
-namespace lollan {
-class WordMeanings;
-}
+#include "puzzle/level/WordMeanings.h"
 
 namespace levelgen {
 
 inline constexpr int kMaxGridSide = 10;
 inline constexpr double kMinFill = 0.35;
 inline constexpr int kMaxListWords = 15;  // three columns of five on the list board
+
+inline constexpr int kReviewedLevels = 600;
 
 struct Problem {
     std::string file;  // empty for a level checked in memory
@@ -37,6 +38,12 @@ struct CheckOptions {
     const std::set<std::string>* notOnBoard = nullptr;  // in no board
     // Every answer needs a meaning, and a form's base form the wheel spells must be accepted.
     const lollan::WordMeanings* meanings = nullptr;
+    // Spoken-frequency counts and the odd answers: the familiarity curve (none without them).
+    const std::map<std::string, long>* frequency = nullptr;
+    const std::set<std::string>* odd = nullptr;
+    // Answers of the first kReviewedLevels levels whose meaning a rule cannot judge must have a
+    // verdict here (word -> verdict); none: not checked.
+    const std::map<std::string, std::string>* review = nullptr;
     int maxRows = kMaxGridSide;  // the largest grid the board area shows
     int maxCols = kMaxGridSide;
     int minLevels = 0;  // levels the game's play orders ask for
@@ -61,6 +68,19 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
 std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std::vector<std::string>& files,
                                      const std::set<std::string>& dictionary, const std::set<std::string>& never,
                                      const std::set<std::string>* realWords = nullptr);
+
+// The share of unfamiliar answers in each window of kFamiliarityWindow levels of the order
+// (the last window may be shorter).
+std::vector<double> unfamiliarShares(const std::vector<Level>& levels, const std::vector<int>& sequence,
+                                     const std::map<std::string, long>& frequency, const std::set<std::string>& odd);
+
+// What a reader should look at in a meaning that passes every rule: the reasons, or none.
+// ("informal", "chiefly British", a one-word gloss, a form shown with its base's meaning in
+// another part of speech, …)
+std::vector<std::string> meaningFlags(const std::string& word, const lollan::WordMeaning& meaning);
+
+// "word<TAB>verdict" lines ('#' comments): the recorded review of flagged meanings.
+std::map<std::string, std::string> readReview(const std::filesystem::path& file);
 
 // One word per line, lower-cased; nothing when the file cannot be read.
 bool readWordFile(const std::filesystem::path& file, std::set<std::string>& words);

@@ -61,4 +61,15 @@ std::vector<Step> steps(const std::vector<Level>& levels) {
     return out;
 }
 
+std::vector<int> sequence(const PlayOrder& order, int count) {
+    std::vector<int> seq;
+    for (int p : order.puzzles) {
+        if (p <= count) seq.push_back(p);
+    }
+    if (order.name == "free") {
+        for (int p = kFreeLevels + 1; p <= count; ++p) seq.push_back(p);
+    }
+    return seq;
+}
+
 }  // namespace levelgen

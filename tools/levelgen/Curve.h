@@ -18,6 +18,16 @@ inline constexpr int kFiveLettersBy = 30;  // the first five-letter wheel comes 
 inline constexpr int kRepeatWindow = 20;
 inline constexpr int kMaxRepeats = 2;  // boards per answer within one window
 
+// Familiarity: an answer said fewer than kFamiliarCount times in the spoken-frequency list, or
+// on the hand-kept list of odd answers (archaic, poetic, regional, abbreviation- or name-like),
+// is unfamiliar. Odd answers stay out of the first kPlainStart levels of every order, and the
+// share of unfamiliar answers, taken over windows of kFamiliarityWindow levels of an order,
+// moves by at most kMaxFamiliarityStep from one window to the next.
+inline constexpr long kFamiliarCount = 200;
+inline constexpr int kPlainStart = 150;
+inline constexpr int kFamiliarityWindow = 20;
+inline constexpr double kMaxFamiliarityStep = 0.04;
+
 struct PlayOrder {
     std::string name;          // "free", "land 0" … "land 4"
     std::vector<int> puzzles;  // game-wide level numbers, in play order (a puzzle may come twice)
@@ -40,6 +50,10 @@ struct Step {
     int wheelGrowth = 0;
     int wordGrowth = 0;
 };
+
+// The puzzles of the order that exist among `count` levels, in play order; free mode runs on
+// past its end through every level.
+std::vector<int> sequence(const PlayOrder& order, int count);
 
 // Every consecutive pair of every order whose puzzles both exist in `levels` (level n at
 // index n-1).

@@ -17,6 +17,7 @@
 #include "Checker.h"
 #include "Curve.h"
 #include "GridLayout.h"
+#include "LetterCounts.h"
 #include "Rng.h"
 
 namespace levelgen {
@@ -28,31 +29,12 @@ struct Candidate {
     int size = 0;      // SCOWL size of the shared list
     double familiarity = 0;
     bool early = false;  // familiar enough for the first levels
-    std::array<std::uint8_t, 26> counts{};
-    std::uint32_t mask = 0;
+    bool unfamiliar = false;  // counts against the familiarity curve
+    bool odd = false;         // archaic, regional, name-like…: never in an order's first levels
+    LetterCounts letters;
 };
 
-void countLetters(const std::string& w, std::array<std::uint8_t, 26>& counts, std::uint32_t& mask) {
-    counts.fill(0);
-    mask = 0;
-    for (char ch : w) {
-        ++counts[static_cast<size_t>(ch - 'a')];
-        mask |= 1u << (ch - 'a');
-    }
-}
-
-bool fits(const std::array<std::uint8_t, 26>& partCounts, std::uint32_t partMask, size_t partSize,
-          const std::array<std::uint8_t, 26>& wholeCounts, std::uint32_t wholeMask, size_t wholeSize) {
-    if ((partMask & ~wholeMask) != 0 || partSize > wholeSize) return false;
-    for (size_t i = 0; i < 26; ++i) {
-        if (partCounts[i] > wholeCounts[i]) return false;
-    }
-    return true;
-}
-
-bool fits(const Candidate& part, const Candidate& whole) {
-    return fits(part.counts, part.mask, part.word.size(), whole.counts, whole.mask, whole.word.size());
-}
+bool fits(const Candidate& part, const Candidate& whole) { return part.letters.fitsIn(whole.letters); }
 
 bool hasVowel(const std::string& w) { return w.find_first_of("aeiouy") != std::string::npos; }
 
@@ -101,7 +83,7 @@ public:
     Builder(const Sources& sources, const GenOptions& options)
         : sources_(sources), options_(options), rng_(options.seed), orders_(indexOrders()) {
         for (const auto& [w, size] : sources.lists.shared) {
-            if (size > kMaxBoardSize || !hasVowel(w) || sources.notOnBoard.count(w)) continue;
+            if (size > kMaxBoardSize || !hasVowel(w) || keptOff(w)) continue;
             if (!hasMeaning(w)) continue;
             Candidate c;
             c.word = w;
@@ -116,14 +98,25 @@ public:
                 c.familiarity = size <= 10 ? 3.0 : size <= 20 ? 2.0 : 1.0;
             }
             c.early = size <= kEarlyWords.maxSize && (sources.frequency.empty() || count >= kEarlyWords.minCount);
-            countLetters(w, c.counts, c.mask);
+            c.odd = sources.odd.count(w) > 0 || oddSense(w);
+            c.unfamiliar = c.odd || (!sources.frequency.empty() && count < kFamiliarCount);
+            c.letters = LetterCounts::of(w, alphabet_);
             board_.push_back(std::move(c));
         }
+        for (size_t i = 0; i < board_.size(); ++i) byWord_[board_[i].word] = i;
     }
 
     std::vector<Level> build() {
         std::vector<Level> levels;
         const int total = options_.levelCount;
+        // The levels some order plays among its first kPlainStart: no odd answer there.
+        plain_.assign(static_cast<size_t>(total) + 1, false);
+        for (const auto& order : playOrders()) {
+            const auto seq = sequence(order, total);
+            for (size_t q = 0; q < seq.size() && q < static_cast<size_t>(kPlainStart); ++q) {
+                plain_[static_cast<size_t>(seq[q])] = true;
+            }
+        }
         // One list level in each run of ten, never in the first ten.
         std::vector<int> listSlot(static_cast<size_t>(total / 10 + 1));
         for (auto& slot : listSlot) slot = static_cast<int>(rng_.below(10));
@@ -175,6 +168,11 @@ public:
                                          std::to_string(hi) + " words)");
             }
             spent_.insert(chosenKey);
+            int unfamiliar = 0;
+            for (const auto& w : chosen->words) unfamiliar += isUnfamiliar(lower(w.word)) ? 1 : 0;
+            // What one level could not take is made up soon, never piled up to burst out later.
+            if (!early) unfamiliarOwed_ = std::clamp(
+                unfamiliarOwed_ + unfamiliarShare(n) * static_cast<double>(chosen->words.size()) - unfamiliar, -1.5, 1.5);
             counts_[static_cast<size_t>(n)] = static_cast<int>(chosen->words.size());
             wheels_[static_cast<size_t>(n)] = wheel;
             for (const auto& w : chosen->words) uses_[lower(w.word)].push_back(n);
@@ -184,11 +182,40 @@ public:
     }
 
 private:
+    bool isUnfamiliar(const std::string& w) const {
+        auto it = byWord_.find(w);
+        return it != byWord_.end() && board_[it->second].unfamiliar;
+    }
+
+    // WordNet marks the sense a player would be shown as archaic or regional.
+    bool oddSense(const std::string& w) const {
+        if (!sources_.wordnet) return false;
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.ownMeanings.count(form.lemma)) return false;
+            if (auto marks = sources_.wordnet->marks(form.lemma, form.pos)) return marks->archaic || marks->regional;
+        }
+        return false;
+    }
+
+    // Off boards with its base forms: "murders" as "murder", but "year" is no form of "yea".
+    bool keptOff(const std::string& w) const {
+        if (sources_.notOnBoard.count(w)) return true;
+        if (!sources_.wordnet) return false;
+        // Any reading: the meanings file may link the word to any of them.
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.notOnBoard.count(form.lemma)) return true;
+        }
+        return false;
+    }
+
     bool hasMeaning(const std::string& w) const {
         if (!sources_.wordnet) return true;
         if (sources_.ownMeanings.count(w)) return true;
-        const auto forms = sources_.wordnet->baseForms(w);
-        return !forms.empty() && sources_.wordnet->gloss(forms[0].lemma, forms[0].pos).has_value();
+        // As the meanings file does: the first reading that has a meaning.
+        for (const auto& form : sources_.wordnet->baseForms(w)) {
+            if (sources_.ownMeanings.count(form.lemma) || sources_.wordnet->gloss(form.lemma, form.pos)) return true;
+        }
+        return false;
     }
 
     // The word counts level n may have so that no step of any order into or out of it grows
@@ -296,9 +323,11 @@ private:
         const int wheel = static_cast<int>(set.base->word.size());
         const WordRange range = wordRangeForWheel(wheel);
         if (windowUses(set.base->word, n) >= kMaxRepeats) return std::nullopt;
+        const bool plain = plain_[static_cast<size_t>(n)];
+        if (plain && set.base->odd) return std::nullopt;
         std::vector<std::pair<double, const Candidate*>> others;
         for (const auto& c : board_) {
-            if ((early && !c.early) || c.word == set.base->word || !fits(c, *set.base)) continue;
+            if ((early && !c.early) || (plain && c.odd) || c.word == set.base->word || !fits(c, *set.base)) continue;
             if (windowUses(c.word, n) >= kMaxRepeats) continue;
             const double shortOnBig = c.word.size() == 3 && wheel > 5 ? 0.6 : 0.0;
             const double key = c.familiarity + freshness(c.word, n) - shortOnBig + rng_.unit() * 0.8;
@@ -306,8 +335,26 @@ private:
         }
         if (static_cast<int>(others.size()) + 1 < range.min) return std::nullopt;
         std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // The familiarity curve: as many unfamiliar answers as the curve owes, spread among the
+        // familiar ones; the rest are left out.
+        const double owed = unfamiliarShare(n) * wanted + unfamiliarOwed_;
+        // The first levels draw on the most familiar words alone, so they need no quota.
+        const int quota = std::max(0, static_cast<int>(std::lround(owed))) - (set.base->unfamiliar ? 1 : 0);
+        std::vector<const Candidate*> familiar, unfamiliar;
+        for (const auto& [key, c] : others) (c->unfamiliar ? unfamiliar : familiar).push_back(c);
         std::vector<std::string> candidates{upper(set.base->word)};
-        for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
+        const int slots = std::max(1, wanted - 1);
+        size_t f = 0, u = 0;
+        if (early) {
+            for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
+        }
+        for (int i = 0; !early && (f < familiar.size() || (u < unfamiliar.size() && static_cast<int>(u) < quota)); ++i) {
+            // Unfamiliar ones at even steps through the wanted words.
+            const bool takeUnfamiliar = u < unfamiliar.size() && static_cast<int>(u) < quota &&
+                                        (f >= familiar.size() || (i + 1) * quota >= (static_cast<int>(u) + 1) * slots);
+            candidates.push_back(upper(takeUnfamiliar ? unfamiliar[u++]->word : familiar[f++]->word));
+        }
+        if (static_cast<int>(candidates.size()) < range.min) return std::nullopt;
         const int target = std::min(wanted, static_cast<int>(candidates.size()));
 
         Level level;
@@ -370,7 +417,11 @@ private:
     GenOptions options_;
     Rng rng_;
     OrderIndex orders_;
+    Alphabet alphabet_;
     std::vector<Candidate> board_;
+    std::map<std::string, size_t> byWord_;
+    std::vector<bool> plain_;     // level n is among the first kPlainStart of some order
+    double unfamiliarOwed_ = 0;  // unfamiliar answers the curve asked for and did not get
     std::map<std::pair<int, bool>, std::vector<LetterSet>> sets_;
     std::map<std::pair<int, bool>, size_t> nextSet_;
     std::set<std::string> spent_;  // letter sets shipped or found unusable
@@ -464,6 +515,12 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
                 continue;
             }
             if (form.lemma.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
+            if (auto own = sources.ownMeanings.find(form.lemma); own != sources.ownMeanings.end() && lines.count(w) == 0) {
+                // A form of a word whose meaning is written by hand ("cans" of "can").
+                lines[w].push_back(w + "\t=" + form.lemma + "\t" + own->second.pos);
+                addLine(form.lemma, form.lemma + "\t" + own->second.pos + "\t" + own->second.gloss);
+                break;
+            }
             if (lines.count(w) == 0 && defineBase(form.lemma, form.pos)) {
                 lines[w].insert(lines[w].begin(), w + "\t=" + form.lemma + "\t" + form.pos);
                 break;
@@ -480,6 +537,12 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
 }
 
 }  // namespace
+
+double unfamiliarShare(int n) {
+    if (n <= kEarlyLevels) return 0.0;  // the most familiar words alone, however many of them
+    return kFirstUnfamiliarShare +
+           (kLastUnfamiliarShare - kFirstUnfamiliarShare) * std::min(1.0, (n - kEarlyLevels - 1) / 939.0);
+}
 
 int wheelFor(int n) {
     if (n <= 3) return 3;
@@ -530,6 +593,38 @@ std::set<std::string> dictionaryWords(const Sources& sources) {
     return words;
 }
 
+size_t completeSources(Sources& sources, const SecondSources& second, const std::set<std::string>& everydayList) {
+    if (sources.wordnet) {
+        for (const auto& [w, size] : sources.lists.accepted) {
+            if (sources.wordnet->onlyOffensive(w)) sources.never.insert(w);
+        }
+    }
+    std::set<std::string> candidates(second.hunspell.lower.begin(), second.hunspell.lower.end());
+    if (second.frequency) {
+        for (const auto& [w, count] : *second.frequency) {
+            if (plainLowerWord(w)) candidates.insert(w);
+        }
+    }
+    size_t added = 0;
+    auto accept = [&](const std::string& w) {
+        if (sources.wordnet && sources.wordnet->onlyOffensive(w)) {
+            sources.never.insert(w);
+            return;
+        }
+        if (plainLowerWord(w) && sources.lists.accepted.emplace(w, kSecondSourceSize).second) ++added;
+    };
+    for (const auto& w : candidates) {
+        if (!sources.lists.accepted.count(w) && everyday(w, second)) accept(w);
+    }
+    for (const auto& w : everydayList) accept(w);
+    for (auto* list : {&sources.lists.accepted, &sources.lists.shared}) {
+        for (auto it = list->begin(); it != list->end();) {
+            it = formOf(it->first, sources.never, sources.lists.accepted) ? list->erase(it) : std::next(it);
+        }
+    }
+    return added;
+}
+
 Content generate(const Sources& sources, const GenOptions& options) {
     Content content;
     Builder builder(sources, options);
@@ -539,22 +634,14 @@ Content generate(const Sources& sources, const GenOptions& options) {
     for (const auto& w : dictionary) content.dictionaryText += w + "\n";
 
     std::set<std::string> spelled;
-    std::vector<std::pair<std::array<std::uint8_t, 26>, std::uint32_t>> letterCounts;
-    for (const auto& w : dictionary) {
-        std::array<std::uint8_t, 26> counts{};
-        std::uint32_t mask = 0;
-        countLetters(w, counts, mask);
-        letterCounts.emplace_back(counts, mask);
-    }
+    Alphabet alphabet;
+    std::vector<LetterCounts> letterCounts;
+    for (const auto& w : dictionary) letterCounts.push_back(LetterCounts::of(w, alphabet));
     for (const auto& level : content.levels) {
-        const std::string wheel = lower(level.letters);
-        std::array<std::uint8_t, 26> counts{};
-        std::uint32_t mask = 0;
-        countLetters(wheel, counts, mask);
+        const LetterCounts wheel = LetterCounts::of(level.letters, alphabet);
         size_t i = 0;
         for (const auto& w : dictionary) {
-            const auto& [c, m] = letterCounts[i++];
-            if (fits(c, m, w.size(), counts, mask, wheel.size())) spelled.insert(w);
+            if (letterCounts[i++].fitsIn(wheel)) spelled.insert(w);
         }
     }
     content.meaningsText = meaningsFor(spelled, sources);
@@ -577,7 +664,8 @@ void writeContent(const Content& content, const std::filesystem::path& out) {
     writeFile(out / "words" / "meanings.txt", content.meaningsText);
 }
 
-std::string report(const std::vector<Level>& levels) {
+std::string report(const std::vector<Level>& levels, const std::map<std::string, long>* frequency,
+                   const std::set<std::string>* odd) {
     struct Stats {
         int levels = 0, lists = 0, words = 0, minWords = 1 << 30, maxWords = 0, coinLevels = 0, grids = 0;
         int first = 0, last = 0, maxRows = 0, maxCols = 0;
@@ -660,6 +748,21 @@ std::string report(const std::vector<Level>& levels) {
             << std::noshowpos;
     }
     out << "\n";
+    if (frequency && odd) {
+        out << "unfamiliar answers per " << kFamiliarityWindow << " levels (first, lowest, highest, last window; largest step, "
+            << 100 * kMaxFamiliarityStep << " points allowed):\n";
+        for (const auto& order : playOrders()) {
+            const auto shares = unfamiliarShares(levels, sequence(order, static_cast<int>(levels.size())), *frequency, *odd);
+            if (shares.empty()) continue;
+            double step = 0;
+            for (size_t k = 1; k < shares.size(); ++k) step = std::max(step, std::abs(shares[k] - shares[k - 1]));
+            char line[200];
+            std::snprintf(line, sizeof line, "  %-7s %5.1f%% %5.1f%% %5.1f%% %5.1f%%  step %.1f\n", order.name.c_str(),
+                          100 * shares.front(), 100 * *std::min_element(shares.begin(), shares.end()),
+                          100 * *std::max_element(shares.begin(), shares.end()), 100 * shares.back(), 100 * step);
+            out << line;
+        }
+    }
     return out.str();
 }
 

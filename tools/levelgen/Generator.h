@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Level.h"
+#include "SecondSource.h"
 #include "WordLists.h"
 #include "WordNet.h"
 
@@ -29,6 +30,7 @@ struct Sources {
     std::map<std::string, long> frequency;    // empty: familiarity from the SCOWL size alone
     const WordNet* wordnet = nullptr;         // null: no meanings, none required
     std::map<std::string, OwnMeaning> ownMeanings;
+    std::set<std::string> odd;                // answers never early, and unfamiliar wherever
 };
 
 struct GenOptions {
@@ -60,9 +62,19 @@ inline constexpr Familiarity kLaterWords{35, 20};
 
 // The wheel size and the wanted number of board words of level n (before the jitter).
 int wheelFor(int n);
+// The share of unfamiliar answers the generator aims at on level n: none in the first levels,
+// then a slow straight rise.
+inline constexpr double kFirstUnfamiliarShare = 0.01;
+inline constexpr double kLastUnfamiliarShare = 0.12;
+double unfamiliarShare(int n);
 double wordsFor(int n);
 
 Content generate(const Sources& sources, const GenOptions& options);
+
+// Before generating: every form of a never word becomes never too, and so does a word WordNet
+// knows only as a slur; the everyday words two second sources agree on, and the hand-kept
+// `everydayList`, join the accepted words (never the board words). Returns how many joined.
+size_t completeSources(Sources& sources, const SecondSources& second, const std::set<std::string>& everydayList);
 
 // The dictionary: every accepted word and, with WordNet, the base forms of them.
 std::set<std::string> dictionaryWords(const Sources& sources);
@@ -74,6 +86,8 @@ void writeContent(const Content& content, const std::filesystem::path& out);
 
 // Per-band statistics of a level set (wheel size is the band) and the worst steps of the
 // curve in every play order.
-std::string report(const std::vector<Level>& levels);
+// With spoken frequencies and the odd answers, the familiarity curve of every order too.
+std::string report(const std::vector<Level>& levels, const std::map<std::string, long>* frequency = nullptr,
+                   const std::set<std::string>* odd = nullptr);
 
 }  // namespace levelgen

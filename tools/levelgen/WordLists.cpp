@@ -1,5 +1,6 @@
 #include "WordLists.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,6 +26,52 @@ bool plainLowerWord(const std::string& w) {
         if (c < 'a' || c > 'z') return false;
     }
     return true;
+}
+
+namespace {
+
+// Stems of the word by every regular ending, longest first.
+std::vector<std::string> stems(const std::string& w) {
+    struct Ending {
+        const char* suffix;
+        const char* restore;
+    };
+    static const Ending kEndings[] = {{"s", ""},    {"es", ""},   {"ies", "y"}, {"ied", "y"},  {"d", ""},
+                                      {"ed", ""},   {"ing", ""},  {"ing", "e"}, {"er", ""},    {"r", ""},
+                                      {"ers", ""},  {"rs", ""},   {"est", ""},  {"st", ""}};
+    std::vector<std::string> out;
+    for (const Ending& e : kEndings) {
+        const std::string suffix = e.suffix;
+        if (w.size() <= suffix.size() + 1 || w.compare(w.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+        const std::string stem = w.substr(0, w.size() - suffix.size());
+        out.push_back(stem + e.restore);
+        // "clitted", "rapper": a doubled last consonant goes too.
+        if (e.restore[0] == '\0' && stem.size() >= 3 && stem.back() == stem[stem.size() - 2] && suffix != "s") {
+            out.push_back(stem.substr(0, stem.size() - 1));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return out;
+}
+
+template <typename Known>
+bool formOfImpl(const std::string& word, const std::set<std::string>& list, const Known& known) {
+    if (list.count(word)) return true;
+    for (const auto& stem : stems(word)) {
+        if (list.count(stem)) return true;
+        if (known.count(stem)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool formOf(const std::string& word, const std::set<std::string>& list, const std::set<std::string>& known) {
+    return formOfImpl(word, list, known);
+}
+
+bool formOf(const std::string& word, const std::set<std::string>& list, const std::map<std::string, int>& known) {
+    return formOfImpl(word, list, known);
 }
 
 WordLists readScowl(const std::filesystem::path& dir, const std::set<std::string>& never, int maxSize) {

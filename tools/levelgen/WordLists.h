@@ -13,6 +13,8 @@ namespace levelgen {
 inline constexpr int kScowlSizes[] = {10, 20, 35, 40, 50, 55, 60, 70};
 inline constexpr int kMaxBoardSize = 35;
 inline constexpr int kMaxExtraSize = 70;
+// The size given to words only the second sources list: accepted, never on a board.
+inline constexpr int kSecondSourceSize = 95;
 inline constexpr int kMinWordLength = 3;
 inline constexpr int kMaxWordLength = 7;  // the largest wheel
 
@@ -46,5 +48,12 @@ std::set<std::string> readBlocklist(const std::filesystem::path& file);
 std::map<std::string, long> readFrequencies(const std::filesystem::path& file);
 
 bool plainLowerWord(const std::string& w);
+
+// Whether the lower-case word is on the list or a regular form of a word on it ("clits" of
+// "clit"). Of the readings that undo an ending, the longest stem that is a word of `known` or
+// of the list decides, so "japes" is a form of "jape", not of a slur.
+bool formOf(const std::string& word, const std::set<std::string>& list, const std::set<std::string>& known);
+// The same, with the known words given as the keys of a word map.
+bool formOf(const std::string& word, const std::set<std::string>& list, const std::map<std::string, int>& known);
 
 }  // namespace levelgen

@@ -19,6 +19,7 @@
 #include "puzzle/controller/SaveDocReader.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LenientJson.h"
+#include "puzzle/level/LetterFold.h"
 #include "puzzle/level/LevelCatalog.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/level/LoadExtraWordsWorker.h"
@@ -267,7 +268,7 @@ void GameController::OnWordSelected(const std::string& word) {
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkSucess", false);
         return;
     }
-    if (allWords && allWords->count(asciiLower(word)) > 0) {
+    if (allWords && allWords->count(foldWord(word)) > 0) {
         if (AddCombo) AddCombo();
         FoundExtraWord(level, word);
         if (selectedLetters) selectedLetters->SetExtraWord(extraWords ? extraWords->node() : nullptr);

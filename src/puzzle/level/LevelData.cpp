@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "puzzle/level/LenientJson.h"
+#include "puzzle/level/LetterFold.h"
 
 namespace lollan {
 
@@ -108,9 +109,9 @@ int LevelData::BoardCols() const {
 }
 
 const WordData* LevelData::GetLevelWordData(const std::string& word) const {
-    const std::string wanted = asciiLower(word);
+    const std::string wanted = foldWord(word);
     for (const auto& w : Words()) {
-        if (asciiLower(w.Word) == wanted) return &w;
+        if (foldWord(w.Word) == wanted) return &w;
     }
     return nullptr;
 }

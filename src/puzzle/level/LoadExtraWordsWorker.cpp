@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "puzzle/level/LetterFold.h"
 
 namespace lollan {
 
@@ -35,11 +36,7 @@ void LoadExtraWordsWorker::DoWork() {
         size_t last = word.size();
         while (first < last && isSpace(word[first])) ++first;
         while (last > first && isSpace(word[last - 1])) --last;
-        std::string trimmed = word.substr(first, last - first);
-        for (char& c : trimmed) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        allWords.insert(std::move(trimmed));
+        allWords.insert(foldWord(std::string_view(word).substr(first, last - first)));
         start = end + 1;
     }
     if (!meaningsFile.empty()) {

@@ -1,16 +1,13 @@
 #include "puzzle/level/WordMeanings.h"
 
+#include "puzzle/level/LetterFold.h"
+
 namespace lollan {
 
 namespace {
 
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
+// The file writes its words folded, so a look-up folds the word it is given the same way.
+std::string lowerAscii(std::string_view s) { return foldWord(s); }
 
 }  // namespace
 
