@@ -29,7 +29,7 @@ void Ca_RandomRewards::configure(ComponentSettings& s) {
 bool Ca_RandomRewards::showRandomWardPanel() {
     if (!adHelp) return false;
     const bool comes = chance_.comes([this] {
-        const RandomItem* drawn = Util::RandomVal(random10);
+        const RandomItem* drawn = Util::RandomVal(random10, sessionOf(*this).random());
         return drawn && drawn->value == 1;
     });
     if (!comes) return false;
@@ -49,7 +49,7 @@ void Ca_RandomRewards::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fr
 void Ca_RandomRewards::onShow() {
     Ca_BaseUI::onShow();
     taken_ = false;
-    diamondNum = PublicLollan::random().uniformInt(kMinDiamonds, kMaxDiamonds);
+    diamondNum = sessionOf(*this).random().uniformInt(kMinDiamonds, kMaxDiamonds);
     if (giftNum) giftNum->setText("x" + std::to_string(diamondNum));
 }
 

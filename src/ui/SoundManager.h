@@ -1,7 +1,7 @@
 #pragma once
 // Every sound of the game by name: short effects and looping music, one audio
 // source per playing sound on a child node "sound_<id>", with separate music
-// and effect switches. One instance for the whole run, SoundManager::Instance().
+// and effect switches. The first one made is the run's, GameServices::sound.
 //
 // Wiring: the app makes it with the audio backend and the asset folder; its
 // soundInfos table comes from the scene settings (inline "soundInfos" list) or
@@ -19,12 +19,14 @@
 #include "platform/core/scene/NodeRef.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/services/audio/AudioSource.h"
+#include "state/GameServices.h"
 
 namespace lollan {
 
 class AudioBackend;
 class ComponentRegistry;
 class NullAudioBackend;
+class GameServices;
 
 class SoundManager : public ComponentBase<SoundManager>, public Saveable {
 public:
@@ -52,9 +54,6 @@ public:
     // Copies the configuration only: nothing playing, not registered.
     SoundManager(const SoundManager& other);
     ~SoundManager() override;
-
-    // The one manager of the run, or null before it exists.
-    static SoundManager* Instance();
 
     std::vector<SoundInfo> soundInfos;
     bool isRigisterMusic = true;
@@ -88,6 +87,8 @@ public:
 
 private:
     void firstMade();
+    // Becomes the sound of its scene's services unless another already is.
+    void enlist(bool warnIfSecond);
     void stopType(SoundType type);
     void stopEntry(PlayingSound& entry);
     bool switchOn(SoundType type) const;
@@ -99,6 +100,7 @@ private:
     bool infosConfigured_ = false;
     bool made_ = false;
     SaveFileManager* registeredWith_ = nullptr;
+    GameServices* enlistedIn_ = nullptr;
 };
 
 // Scene files name it "SoundManager", with the optional settings

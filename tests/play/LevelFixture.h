@@ -86,6 +86,7 @@ protected:
         s.saves = saves.get();
         s.loader = loader.get();
         engine.setServices(s);
+        wire(engine.scene());
 
         nlohmann::json children = nlohmann::json::array(
             {prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
@@ -121,7 +122,7 @@ protected:
         return *panelNode(name)->getComponent<T>();
     }
     Ca_Gaming& gaming() { return panel<Ca_Gaming>("Ca_Gaming"); }
-    GameController& gc() { return *GameController::Instance(); }
+    GameController& gc() { return *services.puzzle; }
     bool shown(const std::string& name) { return panelNode(name)->activeInHierarchy(); }
     std::string textAt(const std::string& path) { return find(path)->getComponent<Text>()->text(); }
 

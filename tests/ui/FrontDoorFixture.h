@@ -62,6 +62,7 @@ protected:
         s.random = &random;
         s.loader = loader.get();
         engine.setServices(s);
+        wire(engine.scene());
 
         auto manager = std::make_unique<SoundManager>(&audio, LOLLAN_ASSET_DIR);
         sound = static_cast<SoundManager*>(engine.scene().createRoot("SoundManager")->addComponent(std::move(manager)));
@@ -83,7 +84,7 @@ protected:
         canvas = engine.scene().findRoot("Canvas");
         timers = canvas->findChild("Ca_GameController")->getComponent<FakeTimers>();
         toast = canvas->findChild("Ca_Tips")->getComponent<Ca_Tips>();
-        PublicLollan::RigisterAllBaseUIList(engine.scene());
+        session.RigisterAllBaseUIList(engine.scene());
         step();
         soundsStarted();
     }

@@ -32,6 +32,7 @@ public:
 class ShellFixture : public StateFixture {
 protected:
     ShellFixture() {
+        wire(engine.scene());
         boot();
         auto manager = std::make_unique<SoundManager>(&audio);
         using T = SoundManager::SoundType;

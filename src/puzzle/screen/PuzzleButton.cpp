@@ -22,7 +22,7 @@ void PuzzleButton::start() {
 }
 
 void PuzzleButton::Run() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     switch (action) {
         case Action::Hint: gc->ShowHint(); break;
@@ -33,7 +33,7 @@ void PuzzleButton::Run() {
             if (gc->letterWheel) gc->letterWheel->Scramble();
             return;
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("btnClick", false);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", false);
 }
 
 }  // namespace lollan

@@ -1,21 +1,17 @@
-#include "state/PublicLollan.h"
+#include "state/Session.h"
+
+#include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/scene/Component.h"
+#include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 
 namespace lollan {
 
-namespace {
-
-const Clock* attachedClock = nullptr;
-Preferences* attachedPreferences = nullptr;
-Device* attachedDevice = nullptr;
-Random* attachedRandom = nullptr;
-
-}  // namespace
-
-StoryLvList* PublicLollan::storyLvList(int theme) {
+StoryLvList* Session::storyLvList(int theme) {
     switch (theme) {
         case 0: return &lvList.get();
         case 1: return &lvList1.get();
@@ -26,7 +22,7 @@ StoryLvList* PublicLollan::storyLvList(int theme) {
     }
 }
 
-bool PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
+bool Session::assignStoryLvList(int theme, const StoryLvList& value) {
     switch (theme) {
         case 0: return lvList.assign(value);
         case 1: return lvList1.assign(value);
@@ -37,7 +33,7 @@ bool PublicLollan::assignStoryLvList(int theme, const StoryLvList& value) {
     }
 }
 
-bool PublicLollan::saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free) {
+bool Session::saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free) {
     baseInfo.stage(record);
     if (story) {
         switch (theme) {
@@ -53,12 +49,8 @@ bool PublicLollan::saveTogether(const BaseInfo& record, int theme, const StoryLv
     return store().Save();
 }
 
-void PublicLollan::attach(Preferences& preferences, const Clock& clock) {
-    attachedPreferences = &preferences;
-    attachedClock = &clock;
-    auto& saveStore = store();
-    saveStore = SaveDataManager();
-    saveStore.attach(&preferences);
+void Session::attach(Preferences& preferences, const Clock& clock) {
+    services_->attach(preferences, clock);
     curPlayingLvInfo = nullptr;
     nextPlayingLvInfo = nullptr;
     baseInfo.reset();
@@ -70,33 +62,72 @@ void PublicLollan::attach(Preferences& preferences, const Clock& clock) {
     freeLvList.reset();
 }
 
-void PublicLollan::detach() {
-    attachedPreferences = nullptr;
-    attachedClock = nullptr;
-    attachedDevice = nullptr;
-    attachedRandom = nullptr;
-    store().attach(nullptr);
+template <>
+BaseInfo blankValue<BaseInfo>(const Session& session) {
+    return BaseInfo(session.clock().now());
 }
 
-const Clock& PublicLollan::clock() {
+Session& sessionOf(const Component& component) {
+    Session* session = component.context().session;
+    if (!session) throw std::logic_error("the scene of this component has no game session");
+    return *session;
+}
+
+Session* findSession(const Component& component) {
+    Scene* scene = component.scene();
+    return scene ? scene->context().session : nullptr;
+}
+
+GameServices& servicesOf(const Component& component) {
+    GameServices* services = component.context().services;
+    if (!services) throw std::logic_error("the scene of this component has no game services");
+    return *services;
+}
+
+GameServices* findServices(const Component& component) {
+    Scene* scene = component.scene();
+    return scene ? scene->context().services : nullptr;
+}
+
+SoundManager* soundOf(const Component& component) {
+    GameServices* services = findServices(component);
+    return services ? services->sound : nullptr;
+}
+
+NetworkManager* networkOf(const Component& component) {
+    GameServices* services = findServices(component);
+    return services ? services->network : nullptr;
+}
+
+GameController* puzzleOf(const Component& component) {
+    GameServices* services = findServices(component);
+    return services ? services->puzzle : nullptr;
+}
+
+const Clock& clockOf(const Component& component) {
     static const SystemClock systemClock;
-    return attachedClock ? *attachedClock : systemClock;
+    GameServices* services = findServices(component);
+    return services ? services->clock() : systemClock;
 }
 
-Preferences* PublicLollan::preferences() { return attachedPreferences; }
+void GameServices::attach(Preferences& preferences, const Clock& clock) {
+    prefs_ = &preferences;
+    clock_ = &clock;
+    saves_ = SaveDataManager();
+    saves_.attach(&preferences);
+}
 
-}  // namespace lollan
+void GameServices::detach() {
+    prefs_ = nullptr;
+    clock_ = nullptr;
+    device_ = nullptr;
+    random_ = nullptr;
+    saves_.attach(nullptr);
+}
 
-namespace lollan {
-
-void PublicLollan::attachDevice(Device* device) { attachedDevice = device; }
-void PublicLollan::attachRandom(Random* random) { attachedRandom = random; }
-Device* PublicLollan::device() { return attachedDevice; }
-
-Random& PublicLollan::random() {
-    if (attachedRandom) return *attachedRandom;
-    static Random fallback = Random::fromEntropy();
-    return fallback;
+const Clock& GameServices::clock() const {
+    static const SystemClock systemClock;
+    return clock_ ? *clock_ : systemClock;
 }
 
 }  // namespace lollan
