@@ -15,7 +15,7 @@ class Device;
 class GameController;
 class NetworkManager;
 class Preferences;
-class SoundManager;
+class SoundPlayer;
 
 class GameServices {
 public:
@@ -23,7 +23,8 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    SoundManager* sound = nullptr;
+    // The sound manager once its scene has made it (ui's soundOf gives it whole).
+    SoundPlayer* sound = nullptr;
     NetworkManager* network = nullptr;
     // The puzzle screen's controller, once its scene has started it.
     GameController* puzzle = nullptr;
@@ -57,7 +58,7 @@ private:
 // The services of the scene `component` is in, or null when it is in none or its
 // scene has no services; the three below are null then too.
 GameServices* findServices(const Component& component);
-SoundManager* soundOf(const Component& component);
+SoundPlayer* soundPlayerOf(const Component& component);
 NetworkManager* networkOf(const Component& component);
 GameController* puzzleOf(const Component& component);
 // The clock of those services, or the system clock when there are none.

@@ -89,7 +89,7 @@ GameServices* findServices(const Component& component) {
     return scene ? scene->context().services : nullptr;
 }
 
-SoundManager* soundOf(const Component& component) {
+SoundPlayer* soundPlayerOf(const Component& component) {
     GameServices* services = findServices(component);
     return services ? services->sound : nullptr;
 }

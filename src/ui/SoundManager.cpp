@@ -88,6 +88,10 @@ void SoundManager::configure(ComponentSettings& settings) {
     enlist(false);
 }
 
+SoundManager* soundOf(const Component& component) {
+    return dynamic_cast<SoundManager*>(soundPlayerOf(component));
+}
+
 void SoundManager::enlist(bool warnIfSecond) {
     GameServices* services = findServices(*this);
     if (!services) return;

@@ -20,6 +20,7 @@
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/services/audio/AudioSource.h"
 #include "state/GameServices.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -28,7 +29,7 @@ class ComponentRegistry;
 class NullAudioBackend;
 class GameServices;
 
-class SoundManager : public ComponentBase<SoundManager>, public Saveable {
+class SoundManager : public ComponentBase<SoundManager>, public Saveable, public SoundPlayer {
 public:
     enum class SoundType { SoundEffect = 0, Music = 1 };
 
@@ -64,7 +65,7 @@ public:
     std::string curPlayMusicID;
 
     void Play(const std::string& id, bool loop, float playDelay);
-    void PlaySound(const std::string& id, bool isStopOther);
+    void PlaySound(const std::string& id, bool isStopOther) override;
     void PlayMusic(const std::string& id);
     void RecoverPlayMusic();
     void SetSoundTypeOnOff(SoundType type, bool isOn);
@@ -108,5 +109,8 @@ private:
 // (path below the asset folder). Every manager made plays through `audio`,
 // which must outlive the scene.
 void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir);
+
+// The sound manager of the scene `component` is in, or null when it has none.
+SoundManager* soundOf(const Component& component);
 
 }  // namespace lollan

@@ -194,6 +194,7 @@ protected:
     std::string text(const std::string& path) { return node(path)->getComponent<Text>()->plainText(); }
 
     BaseInfo& player() { return session.baseInfo; }
+    SoundManager* soundManager() { return soundOf(*game->store); }
     nlohmann::json storedPlayer() { return storedSaveData()["BASEINFO"]; }
 
     // The payloads sent to one endpoint, decoded.

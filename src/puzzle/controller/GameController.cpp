@@ -28,7 +28,7 @@
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
 #include "state/Session.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 namespace {
@@ -263,7 +263,7 @@ void GameController::OnWordSelected(const std::string& word) {
         if (AddCombo) AddCombo();
         FoundWord(level, *levelWordData);
         if (selectedLetters) selectedLetters->SetCorrect();
-        if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkSucess", false);
+        if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("linkSucess", false);
         return;
     }
     if (allWords && allWords->count(asciiLower(word)) > 0) {

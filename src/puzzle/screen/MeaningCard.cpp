@@ -7,7 +7,7 @@
 #include "platform/core/widgets/Text.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/level/WordMeanings.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -23,7 +23,7 @@ std::string upper(std::string s) {
 }
 
 void playSound(const Component& from, const char* id) {
-    if (SoundManager* sound = soundOf(from)) sound->PlaySound(id, false);
+    if (SoundPlayer* sound = soundPlayerOf(from)) sound->PlaySound(id, false);
 }
 
 }  // namespace

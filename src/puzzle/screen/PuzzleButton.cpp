@@ -5,7 +5,7 @@
 #include "platform/core/widgets/Button.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/wheel/LetterWheel.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -33,7 +33,7 @@ void PuzzleButton::Run() {
             if (gc->letterWheel) gc->letterWheel->Scramble();
             return;
     }
-    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", false);
+    if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("btnClick", false);
 }
 
 }  // namespace lollan

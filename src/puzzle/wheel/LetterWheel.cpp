@@ -18,7 +18,7 @@
 #include "puzzle/wheel/UILine.h"
 #include "puzzle/wheel/WheelLayout.h"
 #include "state/Session.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -111,7 +111,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 }
 
 void LetterWheel::Scramble() {
-    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("changePos", true);
+    if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("changePos", true);
     Scramble(true);
 }
 
