@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "net/GameServerApi.h"
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 
 using namespace lollan;

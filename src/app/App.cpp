@@ -12,6 +12,7 @@
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
 #include "net/NetworkManager.h"
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -128,6 +129,7 @@ bool App::startUp() {
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
     m.session.attach(*m.prefs, m.clock);
+    syncUserOnSave(m.session);
     m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
     m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/GameServerApi.h"
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"

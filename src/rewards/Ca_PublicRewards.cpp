@@ -1,6 +1,6 @@
 #include "rewards/Ca_PublicRewards.h"
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"

@@ -34,6 +34,11 @@ bool Session::assignStoryLvList(int theme, const StoryLvList& value) {
 }
 
 bool Session::saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free) {
+    SaveChange change;
+    change.record = true;
+    if (story && isLand(theme)) change.storyLand = theme;
+    change.freeList = free != nullptr;
+    const std::string before = storedText(DATA_TYPE::BASEINFO);
     baseInfo.stage(record);
     if (story) {
         switch (theme) {
@@ -46,7 +51,48 @@ bool Session::saveTogether(const BaseInfo& record, int theme, const StoryLvList*
         }
     }
     if (free) freeLvList.stage(*free);
-    return store().Save();
+    change.written = store().Save();
+    change.recordFields = changedMembers(before, storedText(DATA_TYPE::BASEINFO));
+    publish(change);
+    return change.written;
+}
+
+bool Session::saveRecord(const BaseInfo& record) {
+    SaveChange change;
+    change.record = true;
+    const std::string before = storedText(DATA_TYPE::BASEINFO);
+    change.written = baseInfo.assign(record);
+    change.recordFields = changedMembers(before, storedText(DATA_TYPE::BASEINFO));
+    publish(change);
+    return change.written;
+}
+
+bool Session::saveStoryLvList(int theme, const StoryLvList& value) {
+    if (!isLand(theme)) return false;
+    SaveChange change;
+    change.storyLand = theme;
+    change.written = assignStoryLvList(theme, value);
+    publish(change);
+    return change.written;
+}
+
+bool Session::saveFreeLvList(const FreeLvList& value) {
+    SaveChange change;
+    change.freeList = true;
+    change.written = freeLvList.assign(value);
+    publish(change);
+    return change.written;
+}
+
+void Session::publish(const SaveChange& change) {
+    if (refreshPanels_) refreshPanels_(change);
+    saved.invoke(change);
+}
+
+std::string Session::storedText(DATA_TYPE key) const {
+    const auto& data = store().data();
+    const auto it = data.find(std::string(dataTypeName(key)));
+    return it == data.end() ? std::string() : it->second;
 }
 
 void Session::attach(Preferences& preferences, const Clock& clock) {

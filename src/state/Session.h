@@ -8,17 +8,20 @@
 //
 // The app owns one, built on its GameServices, and components reach it through
 // SceneContext::session (sessionOf below).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/scene/Color.h"
+#include "platform/core/scene/Signal.h"
 #include "state/BaseFreeMoudleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryMoudleInfo.h"
 #include "state/DATA_TYPE.h"
 #include "state/GameServices.h"
+#include "state/SaveChange.h"
 #include "state/SaveDataManager.h"
 
 namespace lollan {
@@ -179,6 +182,18 @@ public:
     // store could not be written (logged).
     bool saveTogether(const BaseInfo& record, int theme, const StoryLvList* story, const FreeLvList* free);
 
+    // The record, a land's chapter list (nothing for a theme outside 0..4), the free
+    // modules, each stored in one write of the store. False when it could not be
+    // written (logged).
+    bool saveRecord(const BaseInfo& record);
+    bool saveStoryLvList(int theme, const StoryLvList& value);
+    bool saveFreeLvList(const FreeLvList& value);
+
+    // After each of the four saves above, once the store is written (or failed to
+    // be): first the registered panels that show what changed refresh, in registry
+    // order, then these listeners run, in the order they were added.
+    Signal<const SaveChange&> saved;
+
     // Wires the preference storage and the clock for a fresh run: the save
     // store is emptied in memory and bound to `preferences`, the persistent
     // values go back to their placeholders, the level pointers are cleared.
@@ -197,11 +212,18 @@ public:
     Random& random() const { return services_->random(); }
     SaveDataManager& store() const { return services_->saves(); }
 
-    // While triggerAllUI runs, and whether a save during it asked for one more pass.
+    // While the panels refresh, and what a save during it asked the next pass for.
     bool refreshingPanels = false;
     bool panelsAskedAgain = false;
+    bool panelsAgainAll = false;
+    std::vector<SaveChange> panelsAgainFor;
 
 private:
+    void publish(const SaveChange& change);
+    std::string storedText(DATA_TYPE key) const;
+
+    // The registry's refresh for one save; set by RigisterAllBaseUIList.
+    std::function<void(const SaveChange&)> refreshPanels_;
     GameServices* services_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "net/GameServerApi.h"
-#include "net/NetworkManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/scene/Node.h"
@@ -29,12 +27,13 @@ void Ca_BaseUI::updateUIInfo() {
     initEnterData(info, game.storyLvList(info.theme), game.freeLvList);
 }
 
+bool Ca_BaseUI::showsChange(const SaveChange& change) const { return change.record; }
+
 void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
-    if (!session().baseInfo.assign(baseInfo)) {
+    if (!session().saveRecord(baseInfo)) {
         Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "
                    "it stays in memory and goes out with the next save");
     }
-    refreshAndSync();
 }
 
 void Ca_BaseUI::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
@@ -42,23 +41,6 @@ void Ca_BaseUI::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, cons
         Log::error("saveTogether: the player record and its level lists could not be written to the device (see the "
                    "line above); they stay in memory and go out with the next save");
     }
-    refreshAndSync();
-}
-
-void Ca_BaseUI::refreshAndSync() {
-    Session& game = session();
-    game.triggerAllUI();
-    if (game.dataURL.empty()) return;
-    NetworkManager* network = networkOf(*this);
-    if (!network) {
-        Log::warning("saveBaseInfo: no network service; the user sync is not sent");
-        return;
-    }
-    GameServerApi(*network, game).sendUserSync(game.baseInfo);
-}
-
-std::string Ca_BaseUI::getPostParam(const BaseInfo& baseInfo) const {
-    return userSyncParam(baseInfo, session().clock().now());
 }
 
 void Ca_BaseUI::saveStoryLvList(const StoryLvList& list) {
@@ -67,10 +49,10 @@ void Ca_BaseUI::saveStoryLvList(const StoryLvList& list) {
         Log::error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
         return;
     }
-    session().assignStoryLvList(theme, list);
+    session().saveStoryLvList(theme, list);
 }
 
-void Ca_BaseUI::saveFreeLvList(const FreeLvList& list) { session().freeLvList = list; }
+void Ca_BaseUI::saveFreeLvList(const FreeLvList& list) { session().saveFreeLvList(list); }
 
 Session& Ca_BaseUI::session() const { return sessionOf(*this); }
 

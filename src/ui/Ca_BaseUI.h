@@ -81,13 +81,14 @@ public:
     // initEnterData with the current data, exactly like the show step.
     void updateUIInfo();
 
-    // Stores the record as the session's baseInfo, refreshes every visible panel
-    // (triggerAllUI), then sends the user sync to the game server (nothing when
-    // dataURL is empty; the answer is only logged). A failed store write is logged;
-    // the panels are refreshed all the same.
+    // Whether a save changed what this panel shows, so it refreshes after it (when
+    // registered and shown). The base shows the player record.
+    virtual bool showsChange(const SaveChange& change) const;
+
+    // Stores the record as the session's baseInfo; the session then refreshes the
+    // panels that show it and tells its listeners (the app's user sync to the game
+    // server). A failed store write is logged; the panels are refreshed all the same.
     void saveBaseInfo(BaseInfo& baseInfo);
-    // The user sync request's JSON text.
-    std::string getPostParam(const BaseInfo& baseInfo) const;
     // The list becomes the chapter list of the current land (one store write); a
     // theme outside 0..4 stores nothing.
     void saveStoryLvList(const StoryLvList& list);
@@ -95,7 +96,7 @@ public:
     // A change of the record and of level lists together (a grant and the flag that
     // marks it given): the record, the current land's chapter list and the free
     // modules given (null: not changed) in one store write, then the refresh and the
-    // user sync of saveBaseInfo.
+    // listeners of saveBaseInfo.
     void saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList);
 
     // --- navigation among the children of this panel's parent ("Canvas") ---
@@ -117,9 +118,6 @@ private:
     friend class Session;
     // The session whose registry holds this panel, if one does.
     Session* registeredIn_ = nullptr;
-
-    // What follows every save of the record: the refresh of the visible panels and the sync.
-    void refreshAndSync();
 };
 
 }  // namespace lollan

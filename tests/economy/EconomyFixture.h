@@ -21,6 +21,7 @@
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "net/UrlText.h"
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -106,6 +107,7 @@ protected:
         http = std::make_shared<ScriptedHttp>();
         network = std::make_unique<NetworkManager>(http);
         services.network = network.get();
+        syncUserOnSave(session);
         startGame();
     }
     ~EconomyFixture() override {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "net/NetTestSupport.h"
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/services/http/CurlHttpClient.h"

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/Log.h"
@@ -62,6 +63,7 @@ protected:
     static constexpr double kFrame = Engine::kFixedStep;
 
     LevelFixture() {
+        syncUserOnSave(session);
         boot();
         writeLevelAssets(assets);
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/UserSync.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
@@ -44,7 +45,10 @@ protected:
                 "Ca_Story1Panel", "Ca_Free1Panel", "Ca_Setting"};
     }
 
-    FrontDoorFixture() { boot(); }
+    FrontDoorFixture() {
+        syncUserOnSave(session);
+        boot();
+    }
 
     // Builds the scene: `prefabs` (below assets/scenes/panels) under Canvas in that order,
     // with the noting panels, the fake timers and the toast.

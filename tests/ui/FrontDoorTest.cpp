@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/core/Log.h"
+#include "net/GameServerApi.h"
 #include "platform/core/widgets/InputField.h"
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"
@@ -240,7 +241,7 @@ TEST_F(Naming, NaughtyStringsNeitherCrashNorSpoilTheRecordOrTheUserSync) {
         EXPECT_LE(utf8Length(name), std::size_t(kMaxNameLength)) << s;
         const auto stored = storedSaveData()["BASEINFO"];
         EXPECT_EQ(stored["userName"], name) << s;
-        const auto sync = nlohmann::json::parse(setName->getPostParam(session.baseInfo));
+        const auto sync = nlohmann::json::parse(userSyncParam(session.baseInfo, clock.now()));
         std::string withoutBackslashes = name;
         std::erase(withoutBackslashes, '\\');
         EXPECT_EQ(sync["userName"], withoutBackslashes) << s;

@@ -1,6 +1,6 @@
 #include "ui/menu/Ca_CommonMenu.h"
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/CloneMap.h"
