@@ -113,7 +113,6 @@ protected:
     ~EconomyFixture() override {
         game.reset();
         services.network = nullptr;
-        session.dataURL.clear();
     }
 
     // A new run of the game on the same data folder, store and network.

@@ -54,7 +54,6 @@ protected:
         toast->node()->setAsLastSibling();
         step();
     }
-    ~RewardsFixture() override { session.isShowAD = true; }
 
     Node* load(const std::string& panel) {
         auto tree = loader.loadNode(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/panels" / (panel + ".json"),

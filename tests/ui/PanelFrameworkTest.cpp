@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "net/GameServerApi.h"
 #include "net/NetTestSupport.h"
@@ -15,9 +18,7 @@ namespace {
 
 using testing::NotingPanel;
 
-struct Panels : testing::ShellFixture {
-    ~Panels() override { session.dataURL.clear(); }
-};
+struct Panels : testing::ShellFixture {};
 
 TEST_F(Panels, ShowingHandsOverTheSharedRecordAndTheCurrentLandsList) {
     session.baseInfo->theme = 2;
@@ -73,6 +74,45 @@ TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
     store->node()->setActive(true);
     EXPECT_EQ(store->handOffs, 1);
     EXPECT_EQ(store->info->diamond, 1234);
+}
+
+// A panel that shows the free modules only, noting each refresh in a shared log.
+class FreeModulesPanel : public ComponentBase<FreeModulesPanel, NotingPanel> {
+public:
+    std::vector<std::string>* order = nullptr;
+    bool showsChange(const SaveChange& change) const override { return change.freeList; }
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) override {
+        NotingPanel::initEnterData(baseInfo, list, freeLvList);
+        if (order) order->push_back("free panel");
+    }
+};
+
+TEST_F(Panels, APanelRefreshesOnlyForTheSavesThatChangeWhatItShowsAndBeforeTheListeners) {
+    auto* menu = panel("Ca_CommonMenu");
+    auto* free = panel<FreeModulesPanel>("Ca_Free1Panel");
+    session.RigisterAllBaseUIList(engine.scene());
+    std::vector<std::string> order;
+    free->order = &order;
+    menu->duringHandOff = [&] { order.push_back("menu"); };
+    session.saved.addListener([&](const SaveChange&) { order.push_back("listener"); });
+
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"record", [&] { menu->saveBaseInfo(session.baseInfo); }, {"menu", "listener"}},
+        {"chapter list", [&] { menu->saveStoryLvList(session.lvList4); }, {"listener"}},
+        {"free modules", [&] { menu->saveFreeLvList(session.freeLvList); }, {"free panel", "listener"}},
+        {"record and free modules", [&] { menu->saveTogether(session.baseInfo, nullptr, &session.freeLvList.get()); },
+         {"menu", "free panel", "listener"}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        c.save();
+        EXPECT_EQ(order, c.order) << c.name;
+    }
 }
 
 TEST_F(Panels, ARefreshThatSavesDoesNotNestButIsFollowedByOneMorePass) {
