@@ -19,7 +19,7 @@
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
 #include "state/InitGame.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace fs = std::filesystem;
 using namespace lollan;
@@ -37,6 +37,8 @@ struct Env {
     FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
     FakeDevice device;
     Random random{1};
+    GameServices services;
+    Session session{services};
 };
 
 Env& env() {
@@ -45,9 +47,9 @@ Env& env() {
 }
 
 void attach(Preferences& prefs) {
-    PublicLollan::attach(prefs, env().clock);
-    PublicLollan::attachDevice(&env().device);
-    PublicLollan::attachRandom(&env().random);
+    env().session.attach(prefs, env().clock);
+    env().session.attachDevice(&env().device);
+    env().session.attachRandom(&env().random);
 }
 
 // The plain way: temp file, write, fsync, close, rename; with `syncFolder`
@@ -80,19 +82,19 @@ const std::vector<std::string>& firstStartTexts() {
         fs::path dir = makeTempDir();
         Preferences prefs(dir, env().clock);
         attach(prefs);
-        InitGame init;
+        InitGame init(&env().session);
         std::vector<std::string> out;
         auto capture = [&] { out.push_back(*AtomicFile::read(prefs.filePath())); };
-        PublicLollan::store().Load();
-        PublicLollan::baseInfo = init.getDefaultInfo();
+        env().session.store().Load();
+        env().session.baseInfo = init.getDefaultInfo();
         capture();
         for (int theme = 0; theme < 5; ++theme) {
-            PublicLollan::assignStoryLvList(theme, init.getDefaultStoryLvList());
+            env().session.assignStoryLvList(theme, init.getDefaultStoryLvList());
             capture();
         }
-        PublicLollan::freeLvList = init.getDefaultFreeMoudleInfo();
+        env().session.freeLvList = init.getDefaultFreeMoudleInfo();
         capture();
-        PublicLollan::detach();
+        env().session.detach();
         fs::remove_all(dir);
         return out;
     }();
@@ -110,10 +112,10 @@ void BM_FirstStartBoot(benchmark::State& state) {
             Preferences prefs(dir, env().clock);
             attach(prefs);
             state.ResumeTiming();
-            InitGame init;
+            InitGame init(&env().session);
             init.boot();
             state.PauseTiming();
-            PublicLollan::detach();
+            env().session.detach();
         }
         fs::remove_all(dir);
         state.ResumeTiming();
@@ -146,11 +148,11 @@ struct Booted {
     Preferences prefs{dir, env().clock};
     Booted() {
         attach(prefs);
-        InitGame init;
+        InitGame init(&env().session);
         init.boot();
     }
     ~Booted() {
-        PublicLollan::detach();
+        env().session.detach();
         fs::remove_all(dir);
     }
 };
@@ -159,8 +161,8 @@ void BM_BaseInfoAssignment(benchmark::State& state) {
     Log::setMinLevel(LogLevel::Error);
     Booted booted;
     for (auto _ : state) {
-        PublicLollan::baseInfo->diamond += 1;  // a real change, so the file is rewritten
-        PublicLollan::baseInfo = PublicLollan::baseInfo;
+        env().session.baseInfo->diamond += 1;  // a real change, so the file is rewritten
+        env().session.baseInfo = env().session.baseInfo;
     }
     state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(booted.prefs.filePath())) *
                             state.iterations());

@@ -36,7 +36,7 @@
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "state/InitGame.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 #include "ui/Ca_BaseUI.h"
 
 #include "BenchSupport.h"
@@ -53,6 +53,8 @@ struct LevelBench {
     Random random{1};
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<SaveFileManager> saves;
+    GameServices services;
+    Session session{services};
     NullAudioBackend audio{1.0};
     NullVideoBackend video{kAssets};
     ScriptedAdService ads;
@@ -73,9 +75,9 @@ struct LevelBench {
         std::filesystem::create_directories(data);
         prefs = std::make_unique<Preferences>(data, clock);
         saves = std::make_unique<SaveFileManager>(data, clock);
-        PublicLollan::attach(*prefs, clock);
-        PublicLollan::attachRandom(&random);
-        InitGame().boot();
+        session.attach(*prefs, clock);
+        session.attachRandom(&random);
+        InitGame(&session).boot();
         registerGameComponents(registry, audio, video, ads, desk, kAssets);
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
@@ -87,6 +89,8 @@ struct LevelBench {
         s.textMeasurer = screen.renderer.get();
         s.sprites = &sprites;
         engine->setServices(s);
+        engine->scene().context().session = &session;
+        engine->scene().context().services = &services;
         loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
         run(10);
 
@@ -101,7 +105,7 @@ struct LevelBench {
         // The puzzle comes up the way a level brings it; then the same level as the
         // puzzle benchmark plays, the first grid of 7 letters and 12 words.
         game->getComponent<UIController>()->playLevel(1);
-        gc = GameController::Instance();
+        gc = services.puzzle;
         gc->waitForDictionary(5000);
         level = bench::firstGridLevel(gc->PackInfos(), 7, 12);
         if (withLevelScreen) {
@@ -117,7 +121,7 @@ struct LevelBench {
     }
     ~LevelBench() {
         engine.reset();
-        PublicLollan::detach();
+        session.detach();
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 using namespace lollan;
 

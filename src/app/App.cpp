@@ -12,6 +12,7 @@
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
 #include "net/NetworkManager.h"
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,7 +36,7 @@
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -48,6 +49,9 @@ struct App::Impl {
     int stderrSink = -1;
 
     AppClock clock;
+    // The run's game services and game state: made before the scene, gone after it.
+    GameServices services;
+    Session session{services};
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<Preferences> prefs;
     std::unique_ptr<SaveFileManager> saves;
@@ -76,7 +80,7 @@ struct App::Impl {
     ~Impl() {
         // The network first, so no answer thread posts into a scene that is going; then
         // the scene: its components hold the audio backend, the ads and the save manager.
-        NetworkManager::attach(nullptr);
+        services.network = nullptr;
         network.reset();
         engine.reset();
         if (stderrSink >= 0) Log::removeSink(stderrSink);
@@ -110,8 +114,8 @@ bool App::startUp() {
     }
 
     m.settings = Settings::load(m.assetDir, options_);
-    m.settings.publish();
-    PublicLollan::isTestMode = LOLLAN_TEST_MODE;
+    m.settings.publish(m.session);
+    m.session.isTestMode = LOLLAN_TEST_MODE;
 
     m.data = std::make_unique<DataFolder>(m.settings.dataDir.empty() ? std::nullopt
                                                                      : std::optional<std::filesystem::path>(m.settings.dataDir));
@@ -124,19 +128,20 @@ bool App::startUp() {
     Log::info("data folder: " + m.data->path().string());
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
-    PublicLollan::attach(*m.prefs, m.clock);
+    m.session.attach(*m.prefs, m.clock);
+    syncUserOnSave(m.session);
     m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
-    PublicLollan::attachDevice(m.device.get());
+    m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
     const std::uint64_t seed =
         options_.seed ? *options_.seed
                       : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     m.random = Random(seed);
     Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
-    PublicLollan::attachRandom(&m.random);
+    m.session.attachRandom(&m.random);
     m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
-    NetworkManager::attach(m.network.get());
+    m.services.network = m.network.get();
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
 
     bool headless = options_.headless;
@@ -183,7 +188,7 @@ bool App::startUp() {
             Impl& mm = *impl_;
             mm.preparation = std::make_shared<MainScenePreparation>(
                 *mm.engine, *mm.loader, mm.assetDir / "scenes" / (sceneName + ".json"), [this] {
-                    InitGame boot;
+                    InitGame boot(&impl_->session);
                     boot.boot();
                     impl_->booted = true;
                 });
@@ -200,6 +205,8 @@ bool App::startUp() {
     services.textMeasurer = m.video ? &m.video->renderer() : nullptr;
     services.sprites = m.sprites.get();
     m.engine->setServices(services);
+    m.engine->scene().context().session = &m.session;
+    m.engine->scene().context().services = &m.services;
     m.engine->addFrameListener([this](double dt) {
         impl_->clock.advance(dt);
         impl_->network->update();
@@ -341,7 +348,7 @@ nlohmann::ordered_json App::dump(const AutomationRegistry& registry) {
     for (DATA_TYPE key : {DATA_TYPE::BASEINFO, DATA_TYPE::LVLIST, DATA_TYPE::LVLIST1, DATA_TYPE::LVLIST2,
                           DATA_TYPE::LVLIST3, DATA_TYPE::LVLIST4, DATA_TYPE::FREELVLIST}) {
         const std::string name(dataTypeName(key));
-        const auto& data = PublicLollan::store().data();
+        const auto& data = m.session.store().data();
         auto it = data.find(name);
         if (it == data.end()) {
             stored[name] = nullptr;

@@ -53,7 +53,7 @@ public:
     virtual void setClock(const LocalDateTime& at) = 0;
     virtual void setBackground(bool background) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;
-    // The dump document: the seven stored values of PublicLollan, visible panels under
+    // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.
     virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;
     // Log lines since the script began (for expect_log).

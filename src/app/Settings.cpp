@@ -6,7 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/storage/JsonDepth.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -97,13 +97,13 @@ void Settings::applyCommandLine(const CommandLine& cl) {
     if (cl.scale) scale = *cl.scale;
 }
 
-void Settings::publish() const {
-    PublicLollan::dataURL = dataURL;
-    PublicLollan::ApplovinSdkKey = ApplovinSdkKey;
-    PublicLollan::ApplovinUserId = ApplovinUserId;
-    PublicLollan::ApplovinRewardUnitId = ApplovinRewardUnitId;
-    PublicLollan::ApplovinBannerUnitId = ApplovinBannerUnitId;
-    PublicLollan::isShowAD = isShowAD;
+void Settings::publish(Session& session) const {
+    session.dataURL = dataURL;
+    session.ApplovinSdkKey = ApplovinSdkKey;
+    session.ApplovinUserId = ApplovinUserId;
+    session.ApplovinRewardUnitId = ApplovinRewardUnitId;
+    session.ApplovinBannerUnitId = ApplovinBannerUnitId;
+    session.isShowAD = isShowAD;
 }
 
 std::optional<std::filesystem::path> Settings::userFile() {

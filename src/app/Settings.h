@@ -1,7 +1,7 @@
 #pragma once
 // The game's settings, in layers: the shipped assets/config/settings.json, then the
 // player's $XDG_CONFIG_HOME/lollan-words/settings.json (else ~/.config/...), then the
-// command line. They fill PublicLollan's configuration rows. Nothing secret lives in
+// command line. They fill the session's configuration rows. Nothing secret lives in
 // code: the ad keys are empty unless a settings file gives them, and with an empty
 // dataURL (the default) the game sends nothing anywhere.
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include "app/CommandLine.h"
 
 namespace lollan {
+
+class Session;
 
 struct Settings {
     std::string dataURL;
@@ -44,8 +46,8 @@ struct Settings {
     // Reads and merges a file if it exists; a file that does not parse is logged and skipped.
     bool mergeFile(const std::filesystem::path& file);
     void applyCommandLine(const CommandLine& cl);
-    // Fills PublicLollan's configuration rows.
-    void publish() const;
+    // Fills the session's configuration rows.
+    void publish(Session& session) const;
 
     // The player's settings file from the environment, nullopt without HOME or XDG_CONFIG_HOME.
     static std::optional<std::filesystem::path> userFile();

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "net/GameServerApi.h"
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
@@ -31,9 +31,9 @@ std::string trimmed(const std::string& text) {
 
 const char* const kGivenBack = "Cash-out failed, your cash is back. Please try again later!";
 
-std::string newTradeId() {
-    if (Device* device = PublicLollan::device()) return device->newGuid();
-    return PublicLollan::random().guid();
+std::string newTradeId(Session& session) {
+    if (Device* device = session.device()) return device->newGuid();
+    return session.random().guid();
 }
 
 }  // namespace
@@ -111,10 +111,10 @@ void Ca_Cash::start() {
 }
 
 void Ca_Cash::confirmCashOut() {
-    BaseInfo& info = PublicLollan::baseInfo;
+    BaseInfo& info = sessionOf(*this).baseInfo;
     const std::string account = paypalCount ? trimmed(paypalCount->text()) : std::string();
     const int money = cashOutAmount(info.coin);
-    if (PublicLollan::dataURL.empty()) {
+    if (sessionOf(*this).dataURL.empty()) {
         Log::warning("Ca_Cash: no game server is set up; the cash-out is refused");
         if (tips) tips->showTips("Cash-out needs the game server, which is not set up!", false);
         playClick();
@@ -130,7 +130,7 @@ void Ca_Cash::confirmCashOut() {
         playClick();
         return;
     }
-    const CashOut request{newTradeId(), money, account};
+    const CashOut request{newTradeId(sessionOf(*this)), money, account};
     auto pending = pendingCashOuts();
     pending.push_back(request);
     keepPending(pending);
@@ -138,7 +138,7 @@ void Ca_Cash::confirmCashOut() {
     // One write holds both the deduction and the request it pays for; unless it is on
     // disk, nothing goes out.
     saveBaseInfo(info);
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = sessionOf(*this).preferences();
     if (!prefs || prefs->isDirty()) {
         Log::error("Ca_Cash: the cash-out could not be saved; it is not sent and the cash stays");
         pending.pop_back();
@@ -156,14 +156,14 @@ void Ca_Cash::confirmCashOut() {
 }
 
 void Ca_Cash::sendCashRequest(const CashOut& request) {
-    NetworkManager* network = NetworkManager::Instance();
-    if (!network || PublicLollan::dataURL.empty()) {
+    NetworkManager* network = networkOf(*this);
+    if (!network || sessionOf(*this).dataURL.empty()) {
         Log::warning("Ca_Cash: the cash-out " + request.tradeID + " cannot be sent now; it is sent at a later start");
         return;
     }
     MainThreadDispatcher* dispatcher = dispatcher_ ? dispatcher_ : context().dispatcher;
     auto onMain = life_.guard([this, id = request.tradeID](bool delivered) { answered(id, delivered); });
-    GameServerApi(*network).sendCashOut(request.money, request.account, request.tradeID, PublicLollan::baseInfo,
+    GameServerApi(*network, sessionOf(*this)).sendCashOut(request.money, request.account, request.tradeID, sessionOf(*this).baseInfo,
                                         [dispatcher, onMain](const std::optional<std::string>& text) mutable {
                                             const bool delivered = text.has_value();
                                             dispatcher->post([onMain, delivered]() mutable { onMain(delivered); });
@@ -177,10 +177,10 @@ void Ca_Cash::answered(const std::string& tradeID, bool delivered) {
     const CashOut request = *it;
     pending.erase(it);
     keepPending(pending);
-    BaseInfo& info = PublicLollan::baseInfo;
+    BaseInfo& info = sessionOf(*this).baseInfo;
     if (delivered) {
         Log::info("Ca_Cash: the cash-out " + tradeID + " of " + std::to_string(request.money) + " reached the server");
-        if (Preferences* prefs = PublicLollan::preferences()) prefs->flush();
+        if (Preferences* prefs = sessionOf(*this).preferences()) prefs->flush();
         if (tips) tips->showTips("Staff is processing please wait!", false);
         return;
     }
@@ -199,7 +199,7 @@ void Ca_Cash::resumePendingCashOuts() {
 }
 
 std::vector<Ca_Cash::CashOut> Ca_Cash::pendingCashOuts() const {
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = sessionOf(*this).preferences();
     const auto text = prefs ? prefs->find(kPendingKey) : std::nullopt;
     if (!text) return {};
     PendingCashOuts stored = readPendingCashOuts(*text);
@@ -216,7 +216,7 @@ std::vector<Ca_Cash::CashOut> Ca_Cash::pendingCashOuts() const {
 }
 
 void Ca_Cash::keepPending(const std::vector<CashOut>& list) const {
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = sessionOf(*this).preferences();
     if (!prefs) return;
     if (list.empty()) {
         prefs->deleteKey(kPendingKey);

@@ -19,8 +19,8 @@
 namespace lollan {
 namespace {
 
-void playPurchased() {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("souyin", false);
+void playPurchased(const Component& from) {
+    if (SoundManager* s = soundOf(from)) s->PlaySound("souyin", false);
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ void Ca_Store::showAmounts() {
 void Ca_Store::onShow() {
     Ca_BaseUI::onShow();
     const int theme = curBaseInfo->theme;
-    if (PublicLollan::isLand(theme) && curBaseInfo->themeLogined[std::size_t(theme)] && adHelp) adHelp->ShowBannerAd(false);
-    if (SoundManager* s = SoundManager::Instance()) {
+    if (Session::isLand(theme) && curBaseInfo->themeLogined[std::size_t(theme)] && adHelp) adHelp->ShowBannerAd(false);
+    if (SoundManager* s = soundOf(*this)) {
         if (s->curPlayMusicID != "shop") musicBefore_ = s->curPlayMusicID;
         s->PlayMusic("shop");
     }
@@ -91,7 +91,7 @@ void Ca_Store::onShow() {
 void Ca_Store::onHide() {
     if (adHelp) adHelp->HideBannerAd();
     // Leaving the store leaves its music behind.
-    SoundManager* s = SoundManager::Instance();
+    SoundManager* s = soundOf(*this);
     if (s && s->curPlayMusicID == "shop" && !musicBefore_.empty()) s->PlayMusic(musicBefore_);
 }
 
@@ -107,7 +107,7 @@ void Ca_Store::start() {
         Develop::AddEventTrigger(*backBtn, [this] {
             Log::info("storyBtn点击事件");
             hideSelf();
-            PublicLollan::baseInfo->isPausing = false;
+            sessionOf(*this).baseInfo->isPausing = false;
             playBack();
         });
     }
@@ -155,11 +155,11 @@ void Ca_Store::buyItem(int type) {
         const bool taken = adHelp->OnAdClick(life_.guard([this, type] { grantOffer(type); }), nullptr);
         if (!taken && tips) tips->showTips("No ad is ready yet, please try again soon!", false);
     }
-    saveBaseInfo(PublicLollan::baseInfo);
+    saveBaseInfo(sessionOf(*this).baseInfo);
 }
 
 void Ca_Store::grantOffer(int type) {
-    BaseInfo& info = PublicLollan::baseInfo;
+    BaseInfo& info = sessionOf(*this).baseInfo;
     const rules::AdOffer& offer = rules::adOffer(type);
     rules::applyGrant(info, rules::adOfferGrant(offer));
     if (offer.kind == rules::AdOfferKind::WheelSpin) {
@@ -167,7 +167,7 @@ void Ca_Store::grantOffer(int type) {
         info.wheelLeftTime = 0;
         info.wheelNums = rules::addCapped(info.wheelNums, 1, std::numeric_limits<int>::max());
     }
-    playPurchased();
+    playPurchased(*this);
     if (tips) tips->showTips(offer.toast, true);
     saveBaseInfo(info);
 }
@@ -179,10 +179,10 @@ void Ca_Store::buy10000() { grantPack(2); }
 void Ca_Store::grantPack(int pack) {
     const ShopPack* p = findShopPack(ShopPackKind::Diamonds, pack);
     ErrorType = pack;
-    BaseInfo& info = PublicLollan::baseInfo;
+    BaseInfo& info = sessionOf(*this).baseInfo;
     rules::applyGrant(info, rules::packGrant(*p));
     saveBaseInfo(info);
-    playPurchased();
+    playPurchased(*this);
     if (tips) tips->showTips("Purchase sucess", true);
     sendOrderRequest(p->diamonds, p->price, "", 1);
 }
@@ -214,9 +214,9 @@ void Ca_Store::sendOrderRequest(int num, double money, const std::string& payId,
 }
 
 void Ca_Store::registerAutomation(AutomationRegistry& registry) {
-    registry.addDumpSection("orders", [] {
-        return nlohmann::ordered_json{{"orders", sentRequests(ORDER_PATH, "order")},
-                                      {"cashOuts", sentRequests(CASH_OUT_PATH, "cash")}};
+    registry.addDumpSection("orders", [this] {
+        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, "order")},
+                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, "cash")}};
     });
     registry.addDumpSection("purchases", [this] { return desk_ ? desk_->dump() : nlohmann::ordered_json(); });
 }

@@ -99,7 +99,7 @@ void Ca_VIP::buyPack(int n) {
     playClick();
     const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
     if (pack) sendOrderRequest(n, pack->price, "vip" + std::to_string(n), 0);
-    saveBaseInfo(PublicLollan::baseInfo);
+    saveBaseInfo(sessionOf(*this).baseInfo);
     if (pack && desk_) desk_->buy(pack->name);
 }
 
@@ -110,12 +110,13 @@ void Ca_VIP::buy4() { grant(4); }
 
 void Ca_VIP::grant(int n) {
     const ShopPack* pack = findShopPack(ShopPackKind::Vip, n);
-    BaseInfo& info = PublicLollan::baseInfo;
-    addVipDays(info, rules::vipDaysToAdd(info.vipLeftTime, pack->vipDays), PublicLollan::clock().now());
+    BaseInfo& info = sessionOf(*this).baseInfo;
+    addVipDays(info, rules::vipDaysToAdd(info.vipLeftTime, pack->vipDays), sessionOf(*this).clock().now());
+    sessionOf(*this).isVIP = info.vipLeftTime > 0;
     rules::applyGrant(info, rules::packGrant(*pack));
     saveBaseInfo(info);
     if (tips) tips->showTips("Purchase sucess", true);
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("souyin", false);
+    if (SoundManager* s = soundOf(*this)) s->PlaySound("souyin", false);
     sendOrderRequest(n, pack->price, "vip" + std::to_string(n), 1);
 }
 
@@ -128,16 +129,18 @@ void Ca_VIP::sendOrderRequest(int num, double money, const std::string& payId, i
 }
 
 void Ca_VIP::startDayWatch() {
-    watchedDay_ = PublicLollan::clock().now();
+    watchedDay_ = sessionOf(*this).clock().now();
     context().timers->start(kDayWatchTimer, 1.0, life_.guard([this] { dayWatch(); }));
 }
 
 void Ca_VIP::dayWatch() {
-    const LocalDateTime now = PublicLollan::clock().now();
+    const LocalDateTime now = sessionOf(*this).clock().now();
     if (now.sameDate(watchedDay_)) return;
     watchedDay_ = now;
-    BaseInfo& info = PublicLollan::baseInfo;
-    if (refreshVipLeftTime(info, now)) saveBaseInfo(info);
+    BaseInfo& info = sessionOf(*this).baseInfo;
+    const bool changed = refreshVipLeftTime(info, now);
+    sessionOf(*this).isVIP = info.vipLeftTime > 0;
+    if (changed) saveBaseInfo(info);
 }
 
 }  // namespace lollan

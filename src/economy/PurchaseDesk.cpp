@@ -9,7 +9,7 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
 #include "ui/toast/Ca_Tips.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -35,6 +35,13 @@ PurchaseDesk::~PurchaseDesk() {
 }
 
 void PurchaseDesk::attach(Scene* scene) { scene_ = scene; }
+
+Session* PurchaseDesk::session() const { return scene_ ? scene_->context().session : nullptr; }
+
+Preferences* PurchaseDesk::preferences() const {
+    Session* game = session();
+    return game ? game->preferences() : nullptr;
+}
 
 std::string PurchaseDesk::productId(const ShopPack& pack) const {
     auto it = productIds_.find(pack.name);
@@ -63,13 +70,14 @@ bool PurchaseDesk::buy(const std::string& packName) {
 }
 
 void PurchaseDesk::sendOrder(const std::string& item, double money, const std::string& payId, int state) {
-    if (PublicLollan::dataURL.empty()) return;
-    NetworkManager* network = NetworkManager::Instance();
+    Session* game = session();
+    if (!game || game->dataURL.empty()) return;
+    NetworkManager* network = game->services().network;
     if (!network) {
         Log::warning("purchases: no network service; the order is not sent");
         return;
     }
-    GameServerApi(*network).sendOrder(PublicLollan::baseInfo, item, money, payId, payway(), state);
+    GameServerApi(*network, *game).sendOrder(game->baseInfo, item, money, payId, payway(), state);
 }
 
 void PurchaseDesk::deliverPending() {
@@ -98,7 +106,7 @@ Ca_VIP* PurchaseDesk::vip() const {
 }
 
 void PurchaseDesk::loadIds(const std::string& arriving) {
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = preferences();
     if (prefs == loadedFrom_) return;
     loadedFrom_ = prefs;
     granted_.clear();
@@ -152,7 +160,7 @@ bool PurchaseDesk::held(const std::string& transactionId) {
 }
 
 void PurchaseDesk::keepGranted() {
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = preferences();
     if (!prefs) return;
     prefs->set(kGrantedKey, grantedIdsText(grantedOrder_));
 }
@@ -161,7 +169,7 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
     loadIds(record.transactionId);
     if (granted_.count(record.transactionId)) {
         // Its grant may still wait for the disk (a write that failed): acknowledged once it is there.
-        Preferences* prefs = PublicLollan::preferences();
+        Preferences* prefs = preferences();
         if (prefs && prefs->flush()) {
             Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
             service_.acknowledge(record.transactionId);
@@ -204,7 +212,7 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
         }
     }
     ++answered_;
-    Preferences* prefs = PublicLollan::preferences();
+    Preferences* prefs = preferences();
     if (prefs && prefs->flush()) {
         service_.acknowledge(record.transactionId);
     } else {

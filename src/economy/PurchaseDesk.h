@@ -31,6 +31,9 @@
 
 namespace lollan {
 
+class Preferences;
+class Session;
+
 class Ca_Store;
 class Ca_Tips;
 class Ca_VIP;
@@ -91,6 +94,10 @@ private:
 
     PurchaseService& service_;
     std::map<std::string, std::string> productIds_;
+    // The game state and the preferences of the attached scene; null without one.
+    Session* session() const;
+    Preferences* preferences() const;
+
     Scene* scene_ = nullptr;
     const void* loadedFrom_ = nullptr;  // the preferences the granted ids were read from
     std::set<std::string> granted_;

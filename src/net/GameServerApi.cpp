@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 namespace {
@@ -63,10 +63,6 @@ std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     textMember(out, "moveAd", "");
     out += '}';
     return out;
-}
-
-std::string userSyncParam(const BaseInfo& info) {
-    return userSyncParam(info, PublicLollan::clock().now());
 }
 
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info) {
@@ -154,9 +150,9 @@ bool GameServerApi::send(std::string address, TextCallback callback) {
 }
 
 bool GameServerApi::sendUserSync(const BaseInfo& info) {
-    const std::string& base = PublicLollan::dataURL;
+    const std::string& base = session_.dataURL;
     if (base.empty()) return false;
-    const std::string json = userSyncParam(info);
+    const std::string json = userSyncParam(info, session_.clock().now());
     // Two syncs of a player in flight together may arrive in either order, and
     // the server keeps the last to arrive; so they go in turn.
     network_.HTTPRequestInTurn("user sync " + info.userID, userSyncAddress(base, json), "GET",
@@ -168,7 +164,7 @@ bool GameServerApi::sendUserSync(const BaseInfo& info) {
 
 bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID,
                                 const BaseInfo& info, TextCallback callback) {
-    const std::string& base = PublicLollan::dataURL;
+    const std::string& base = session_.dataURL;
     if (base.empty()) return false;
     return send(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
                 std::move(callback));
@@ -182,7 +178,7 @@ bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const B
 bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,
                                std::string_view report, const BaseInfo& info,
                                TextCallback callback) {
-    const std::string& base = PublicLollan::dataURL;
+    const std::string& base = session_.dataURL;
     if (base.empty()) return false;
     return send(gameServerAddress(base, REPORT_PATH, reportParam(title, contactInfo, report, info)),
                 std::move(callback));
@@ -191,7 +187,7 @@ bool GameServerApi::sendReport(std::string_view title, std::string_view contactI
 bool GameServerApi::sendOrder(const BaseInfo& info, std::string_view item, double money,
                               std::string_view payID, std::string_view payway, int state,
                               TextCallback callback) {
-    const std::string& base = PublicLollan::dataURL;
+    const std::string& base = session_.dataURL;
     if (base.empty()) return false;
     return send(gameServerAddress(base, ORDER_PATH,
                                   orderParam(info, item, money, payID, payway, state)),

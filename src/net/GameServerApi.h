@@ -1,7 +1,7 @@
 #pragma once
 // The game server's four endpoints. Each exchange is one GET whose single query
 // value carries a JSON object; the answer is never parsed. With an empty
-// PublicLollan::dataURL nothing is sent and no callback runs.
+// dataURL in the session nothing is sent and no callback runs.
 //
 // The payload builders write the exact wire form: members in fixed order, no
 // spaces, text values with every backslash removed and then JSON-escaped,
@@ -15,6 +15,8 @@
 
 namespace lollan {
 
+class Session;
+
 inline constexpr std::string_view USER_SYNC_PATH = "/GameUser/addUpdateUser?basedata=";
 inline constexpr std::string_view CASH_OUT_PATH = "/GameExchange/addUpdateExchange?cash=";
 inline constexpr std::string_view REPORT_PATH = "/GameReport/addUpdateReport?report=";
@@ -27,8 +29,6 @@ std::string jsonTextValue(std::string_view text);
 //  "timeNum":..,"vip":..,"moveAd":""}; "vip" is the day VIP ends (vipEndDate), or
 //  now + vipLeftTime days for a record that has no end date yet, or empty.
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now);
-// As above at the game clock's now (PublicLollan::clock()).
-std::string userSyncParam(const BaseInfo& info);
 // `money` is the whole amount cashed out; `payPalCount` the account as typed;
 // `tradeID` names this one request, so the server keeps a repeat of it once.
 std::string cashParam(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info);
@@ -55,7 +55,8 @@ class GameServerApi {
 public:
     using TextCallback = NetworkManager::TextCallback;
 
-    explicit GameServerApi(NetworkManager& network) : network_(network) {}
+    // Sends to the session's dataURL, syncs dated at its clock.
+    GameServerApi(NetworkManager& network, const Session& session) : network_(network), session_(session) {}
 
     // Each returns false, sending nothing, when dataURL is empty. Callbacks run
     // on a network thread, once, whatever the outcome (none = no answer text):
@@ -80,6 +81,7 @@ private:
     bool send(std::string address, TextCallback callback);
 
     NetworkManager& network_;
+    const Session& session_;
 };
 
 }  // namespace lollan

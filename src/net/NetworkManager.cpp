@@ -5,18 +5,9 @@
 
 namespace lollan {
 
-namespace {
-std::atomic<NetworkManager*> attached{nullptr};
-}  // namespace
-
-NetworkManager* NetworkManager::Instance() { return attached.load(); }
-void NetworkManager::attach(NetworkManager* manager) { attached.store(manager); }
-
 NetworkManager::NetworkManager(std::shared_ptr<HttpClient> client) : client_(std::move(client)) {}
 
 NetworkManager::~NetworkManager() {
-    NetworkManager* self = this;
-    attached.compare_exchange_strong(self, nullptr);
     if (download_) download_->Close();
     downFileEvent = nullptr;
     releaser_.release(std::move(download_));

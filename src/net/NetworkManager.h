@@ -26,11 +26,6 @@ public:
     using TextCallback = std::function<void(const std::optional<std::string>& text)>;
     using DownloadCallback = std::function<void(int status, float progress, const std::string& error)>;
 
-    // The run's one manager, reached from anywhere once the app attaches it; null
-    // before (and in tests that send nothing). It must stay alive while attached.
-    static NetworkManager* Instance();
-    static void attach(NetworkManager* manager);
-
     explicit NetworkManager(std::shared_ptr<HttpClient> client);
 
     // The largest file DownLoadFile takes (the settings' maxDownloadBytes).

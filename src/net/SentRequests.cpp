@@ -7,9 +7,8 @@
 
 namespace lollan {
 
-nlohmann::ordered_json sentRequests(std::string_view path, const char* member) {
+nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_view path, const char* member) {
     nlohmann::ordered_json requests = nlohmann::ordered_json::array();
-    NetworkManager* network = NetworkManager::Instance();
     if (!network) return requests;
     for (const auto& address : network->sentAddresses()) {
         const auto at = address.find(path);

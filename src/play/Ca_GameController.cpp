@@ -40,7 +40,7 @@ void Ca_GameController::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, F
 void Ca_GameController::start() {
     initMaxApplovin();
     startHpCover(_baseInfo->lifeLeftTime);
-    PublicLollan::RigisterAllBaseUIList(*scene());
+    sessionOf(*this).RigisterAllBaseUIList(*scene());
     if (themeController) themeController->updateTheme();
 }
 
@@ -56,7 +56,7 @@ void Ca_GameController::startHpCover(int leftTime) {
 }
 
 void Ca_GameController::startWheel(int leftTime) {
-    if (!_baseInfo) _baseInfo = &PublicLollan::baseInfo.get();
+    if (!_baseInfo) _baseInfo = &sessionOf(*this).baseInfo.get();
     _baseInfo->wheelLeftTime = leftTime > 0 ? leftTime : kWheelCooldown;
     startRepeating(kWheelTimer, &Ca_GameController::Time_count);
 }
@@ -133,8 +133,8 @@ void Ca_GameController::initMaxApplovin() {
         if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
     }));
     unsubscribeSdk_ = [service, id] { service->onSdkInitialized.removeListener(id); };
-    service->setSdkKey(PublicLollan::ApplovinSdkKey);
-    service->setUserId(PublicLollan::ApplovinUserId);
+    service->setSdkKey(sessionOf(*this).ApplovinSdkKey);
+    service->setUserId(sessionOf(*this).ApplovinUserId);
     service->initializeSdk();
 }
 
@@ -146,7 +146,7 @@ void Ca_GameController::registerAutomation(AutomationRegistry& registry) {
                 running.push_back({{"name", t.name}, {"interval", t.interval}, {"nextIn", t.nextIn}, {"repeat", t.repeat}});
             }
         }
-        const BaseInfo& info = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+        const BaseInfo& info = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
         return nlohmann::ordered_json{{"running", running},
                                       {"lifeLeftTime", info.lifeLeftTime},
                                       {"lifeTxt", lifeTxt ? lifeTxt->plainText() : ""},
@@ -154,8 +154,8 @@ void Ca_GameController::registerAutomation(AutomationRegistry& registry) {
                                       {"wheelTxt", wheelTxt ? wheelTxt->plainText() : ""},
                                       {"AD_COUNTDOWN", AD_COUNTDOWN}};
     });
-    registry.addDumpSection("sync", [] {
-        const auto requests = sentRequests(USER_SYNC_PATH, "basedata");
+    registry.addDumpSection("sync", [this] {
+        const auto requests = sentRequests(networkOf(*this), USER_SYNC_PATH, "basedata");
         return nlohmann::ordered_json{{"count", requests.size()}, {"requests", requests}};
     });
 }

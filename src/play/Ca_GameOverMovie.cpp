@@ -28,7 +28,7 @@ void Ca_GameOverMovie::remapReferences(const CloneMap& map) {
 void Ca_GameOverMovie::onShow() {
     Ca_BaseUI::onShow();
     replayArmed_ = true;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("failed");
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("failed");
 }
 
 void Ca_GameOverMovie::start() {
@@ -46,7 +46,7 @@ void Ca_GameOverMovie::back() {
 
 void Ca_GameOverMovie::replay() {
     Log::info("重玩当前关卡,需要看广告后");
-    if (PublicLollan::baseInfo->hp <= 0) {
+    if (sessionOf(*this).baseInfo->hp <= 0) {
         // The map refuses a level at no lives; that needs no ad first.
         replayStep();
     } else if (adHelp) {
@@ -63,8 +63,8 @@ void Ca_GameOverMovie::replayStep() {
     replayArmed_ = false;
     hidePanel("Ca_Gaming");
     hideSelf();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
-    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("Gaming");
+    BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (!level) return;
     ILevelMap* map = level->mode == 1 ? ca_Free1Panel : level->mode == 0 ? ca_StoryPanel : nullptr;
     if (!map) return;

@@ -22,7 +22,7 @@ void Ca_GameStartMovie::remapReferences(const CloneMap& map) {
 void Ca_GameStartMovie::setLandName() {
     if (!landName || !_baseInfo) return;
     const int theme = _baseInfo->theme;
-    landName->setText(PublicLollan::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
+    landName->setText(Session::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
 }
 
 void Ca_GameStartMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
@@ -37,12 +37,12 @@ void Ca_GameStartMovie::onShow() {
 }
 
 void Ca_GameStartMovie::startMovie() {
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (lvText) lvText->setText("WORD " + (level ? level->LvName : std::string()));
 }
 
 void Ca_GameStartMovie::playReadyGo() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("readygo", true);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("readygo", true);
 }
 
 void Ca_GameStartMovie::gameStartMovieEnd() {

@@ -119,9 +119,9 @@ void Ca_GameTheme::assign(Image* image, const std::string& sprite) const {
 }
 
 void Ca_GameTheme::updateTheme() {
-    if (!_baseInfo) _baseInfo = &PublicLollan::baseInfo.get();
+    if (!_baseInfo) _baseInfo = &sessionOf(*this).baseInfo.get();
     const int t = _baseInfo->theme;
-    if (!PublicLollan::isLand(t)) {
+    if (!Session::isLand(t)) {
         Log::error("theme: " + std::to_string(t) + " is no land (0 to 4); the screens keep their look");
         return;
     }
@@ -157,7 +157,7 @@ void Ca_GameTheme::updateTheme() {
     if (Ca_GamingSlider) {
         if (auto c = Color::parseHtml(colorsSlider[std::size_t(t)])) Ca_GamingSlider->setColor(*c);
     }
-    if (auto c = Color::parseHtml(colors[std::size_t(t)])) PublicLollan::packInfoColor = *c;
+    if (auto c = Color::parseHtml(colors[std::size_t(t)])) sessionOf(*this).packInfoColor = *c;
 
     if (wordBoardGrid) {
         installBoardHook();
@@ -168,8 +168,8 @@ void Ca_GameTheme::updateTheme() {
 }
 
 void Ca_GameTheme::changeWordBoardCell(Node& obj) {
-    const int t = _baseInfo ? _baseInfo->theme : PublicLollan::baseInfo->theme;
-    if (!PublicLollan::isLand(t)) return;
+    const int t = _baseInfo ? _baseInfo->theme : sessionOf(*this).baseInfo->theme;
+    if (!Session::isLand(t)) return;
     const std::string n = std::to_string(t + 1);
     if (auto* image = obj.getComponent<Image>()) image->sprite = spriteOrNone("block/" + n);
     if (Node* letter = obj.findChild("LetterBackground")) {

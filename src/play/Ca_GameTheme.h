@@ -7,7 +7,7 @@
 // updateTheme() applies the land of the kept record (N = land + 1): the small, big,
 // top, common and input backgrounds, the four menu cards and the store picture of land
 // N (sprites "smallBg/N", "menuItems/N_1", ...; a sprite that does not exist clears the
-// image), the countdown bar colour, PublicLollan::packInfoColor, and the board cells:
+// image), the countdown bar colour, the session's packInfoColor, and the board cells:
 // the cell prototype and every cell made so far get "block/N", their "LetterBackground"
 // child "block/N_1" (so cells made after a land change are of the new land too). A
 // theme outside 0..4 changes nothing and is logged.

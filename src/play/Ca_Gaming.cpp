@@ -30,8 +30,8 @@
 namespace lollan {
 namespace {
 
-void playSound(const char* id, bool isStopOther) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, isStopOther);
+void playSound(const Component& from, const char* id, bool isStopOther) {
+    if (SoundManager* sound = soundOf(from)) sound->PlaySound(id, isStopOther);
 }
 
 void setText(Text* text, int value) {
@@ -96,11 +96,11 @@ void Ca_Gaming::remapReferences(const CloneMap& map) {
 
 // ---------------------------------------------------------------- the hand-off and the HUD
 
-BaseInfo& Ca_Gaming::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_Gaming::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 std::string Ca_Gaming::titleText(int theme, const std::string& lvName) {
     std::string out;
-    if (PublicLollan::isLand(theme)) {
+    if (Session::isLand(theme)) {
         const auto t = std::size_t(theme);
         out = std::string("<color=") + Ca_GameTheme::titleColors[t] + ">" + Ca_GameTheme::landName[t] + "</color>";
     }
@@ -108,7 +108,7 @@ std::string Ca_Gaming::titleText(int theme, const std::string& lvName) {
 }
 
 void Ca_Gaming::setTitle() {
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (title) title->setText(titleText(record().theme, level ? level->LvName : std::string()));
 }
 
@@ -147,7 +147,7 @@ void Ca_Gaming::onShow() {
         puzzleScreen->setSiblingIndex(node()->siblingIndex());
     }
     setTitle();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("Gaming");
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("Gaming");
     for (Node* n : hideWhilePlaying) {
         if (n && n->activeSelf()) {
             n->setActive(false);
@@ -217,13 +217,13 @@ void Ca_Gaming::bindButtons() {
     if (timePropBtn) {
         Develop::AddEventTrigger(*timePropBtn, Action([this] {
             Log::info("时间道具点击.....");
-            playSound("addtime", true);
+            playSound(*this, "addtime", true);
             timeProp();
         }));
     }
     if (numberPropBtn) {
         Develop::AddEventTrigger(*numberPropBtn, Action([this] {
-            playSound("addsign", true);
+            playSound(*this, "addsign", true);
             Log::info("次数加成道具点击.....");
             signProp();
         }));
@@ -236,7 +236,7 @@ void Ca_Gaming::backToMap() {
     hideSelf();
     // The start overlay belongs to the level: leaving in its first seconds takes it along.
     hidePanel("Ca_GameStartMovie");
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const int mode = level ? level->mode : -1;
     if (mode == 0) showPanel("Ca_Story1Panel");
     else if (mode == 1) showPanel("Ca_Free1Panel");
@@ -305,7 +305,7 @@ void Ca_Gaming::Time_count() {
     if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
         --curGameTime;
         showCountdown();
-        if (curGameTime >= 1 && curGameTime <= 10) playSound("leftTime", false);
+        if (curGameTime >= 1 && curGameTime <= 10) playSound(*this, "leftTime", false);
     }
     if (curGameTime > 0) return;
     Log::info("<------游戏结束");
@@ -317,7 +317,7 @@ void Ca_Gaming::Time_count() {
 
 void Ca_Gaming::reduceTime() {
     if (!running()) return;
-    playSound("linkFail", true);
+    playSound(*this, "linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
     curGameTime = rules::afterWrongWord(curGameTime);
@@ -380,7 +380,7 @@ void Ca_Gaming::gameCompleteHandle(const void* /*obj*/) {
     context().timers->cancel(kCountdownTimer);
     dropSwipe();
     const int stars = getCompletStars();
-    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (level) {
         storeResult(stars);
         level->lvStar = stars;
@@ -397,7 +397,7 @@ void Ca_Gaming::gameCompleteHandle(const void* /*obj*/) {
 }
 
 void Ca_Gaming::storeResult(int stars) {
-    const BaseLvInfo& level = *PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo& level = *sessionOf(*this).curPlayingLvInfo;
     const std::string& name = level.LvName;
     if (name == "STORY1" || name == "STORY2" || name == "BOSS" || level.mode == 0) {
         storeStoryResult(name, stars);
@@ -424,7 +424,7 @@ void Ca_Gaming::storeStoryResult(const std::string& name, int stars) {
         }
         here->lvStar = stars;
         if (sp.next >= 0) {
-            if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next))) PublicLollan::nextPlayingLvInfo = next;
+            if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next))) sessionOf(*this).nextPlayingLvInfo = next;
             else Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) + " to go on to");
         }
         saveStoryLvList(*list);
@@ -477,10 +477,10 @@ void Ca_Gaming::storeFreeResult(const BaseLvInfo& level, int stars) {
     if (BaseLvInfo* next = levelIn(nextGroup, index)) {
         nextGroup->isLock = false;
         next->isLock = false;
-        PublicLollan::nextPlayingLvInfo = next;
+        sessionOf(*this).nextPlayingLvInfo = next;
     } else {
         Log::info("free level " + level.LvName + " is the last one; nothing more is unlocked");
-        PublicLollan::nextPlayingLvInfo = nullptr;
+        sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
     saveFreeLvList(*list);
 }
@@ -533,7 +533,7 @@ const char* Ca_Gaming::stateName(LevelState state) {
 void Ca_Gaming::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("level", [this] {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
-        const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+        const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
         out["LvName"] = level ? nlohmann::ordered_json(level->LvName) : nlohmann::ordered_json();
         out["mode"] = level ? nlohmann::ordered_json(level->mode) : nlohmann::ordered_json();
         out["lvStar"] = level ? nlohmann::ordered_json(level->lvStar) : nlohmann::ordered_json();

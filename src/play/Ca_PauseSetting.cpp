@@ -21,7 +21,7 @@ void Ca_PauseSetting::start() {
 
 void Ca_PauseSetting::close() {
     hideSelf();
-    (_baseInfo ? *_baseInfo : PublicLollan::baseInfo.get()).isPausing = false;
+    (_baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get()).isPausing = false;
     playBack();
 }
 

@@ -19,7 +19,7 @@ UIController* findUIController(const Ca_BaseUI& map) {
 }  // namespace
 
 bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
-    PublicLollan::curPlayingLvInfo = &level;
+    sessionOf(map).curPlayingLvInfo = &level;
     map.hideSelf();
     map.showPanel("Ca_Gaming");
     map.showPanel("Ca_GameStartMovie");
@@ -29,10 +29,10 @@ bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
         return false;
     }
     // Each start of a puzzle makes a new progress record: a new one is how a start shows.
-    GameController* before = GameController::Instance();
+    GameController* before = puzzleOf(map);
     const auto previous = before && before->CurrentActiveLevel ? before->CurrentActiveLevel->levelSaveData : nullptr;
     ui->playLevel(puzzleNumber);
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(map);
     const bool started = gc && gc->CurrentActiveLevel && gc->CurrentActiveLevel->levelSaveData != previous &&
                          gc->CurrentActiveLevel->levelData->GameLevelNumber == puzzleNumber;
     if (!started) {

@@ -6,7 +6,7 @@ class Ca_BaseUI;
 struct BaseLvInfo;
 
 // From the map panel `map` into `level`, played as puzzle `puzzleNumber`: the level
-// becomes PublicLollan::curPlayingLvInfo, the map hides, "Ca_Gaming" and
+// becomes the session's curPlayingLvInfo, the map hides, "Ca_Gaming" and
 // "Ca_GameStartMovie" open, the puzzle screen plays the puzzle and Ca_Gaming starts the
 // level (one life, the countdown). A puzzle the game does not have starts nothing and
 // costs nothing: the level screens close again and the map comes back (logged).

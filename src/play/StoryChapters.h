@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan::story {
 

@@ -139,7 +139,7 @@ void Ca_Daily::moveRoleTo(int day) {
 }
 
 bool Ca_Daily::showDiarly() {
-    const auto day = pendingDay(*curBaseInfo, PublicLollan::clock().now());
+    const auto day = pendingDay(*curBaseInfo, sessionOf(*this).clock().now());
     if (!day) {
         refuse();
         return false;
@@ -163,7 +163,7 @@ void Ca_Daily::showGift(const std::string& type, int num) {
 }
 
 bool Ca_Daily::updateDaily(int num) {
-    const LocalDateTime now = PublicLollan::clock().now();
+    const LocalDateTime now = sessionOf(*this).clock().now();
     const auto day = pendingDay(*curBaseInfo, now);
     if (!day) {
         refuse();

@@ -1,6 +1,6 @@
 #include "rewards/Ca_PublicRewards.h"
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
@@ -96,7 +96,7 @@ void Ca_PublicRewards::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo
     display(*g);
     if (node()) node()->setActive(true);
     // Over a running level the popup is an overlay like any other: the clock waits for it.
-    BaseInfo& record = PublicLollan::baseInfo;
+    BaseInfo& record = sessionOf(*this).baseInfo;
     Node* level = node() && node()->parent() ? node()->parent()->findChild("Ca_Gaming") : nullptr;
     if (level && level->activeInHierarchy() && !record.isPausing) {
         record.isPausing = true;
@@ -143,7 +143,7 @@ void Ca_PublicRewards::noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInf
 void Ca_PublicRewards::confirm() {
     if (holdsLevel_) {
         holdsLevel_ = false;
-        PublicLollan::baseInfo->isPausing = false;
+        sessionOf(*this).baseInfo->isPausing = false;
     }
     hideSelf();
     playBack();
@@ -166,8 +166,8 @@ void Ca_PublicRewards::registerAutomation(AutomationRegistry& registry) {
                     {"amounts", {g.amounts[0], g.amounts[1], g.amounts[2]}},
                     {"doubled", lastGrant_->doubled}};
         }
-        const BaseInfo& info = PublicLollan::baseInfo.get();
-        const LocalDateTime now = PublicLollan::clock().now();
+        const BaseInfo& info = sessionOf(*this).baseInfo.get();
+        const LocalDateTime now = sessionOf(*this).clock().now();
         nlohmann::ordered_json out{{"lastGrant", last}, {"daily", Ca_Daily::dumpState(info, now)}};
         const Ca_SpinWheel* wheel = scene() ? scene()->findComponent<Ca_SpinWheel>() : nullptr;
         out["wheel"] = Ca_SpinWheel::dumpState(wheel, info, now);

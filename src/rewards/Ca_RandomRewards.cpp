@@ -32,7 +32,7 @@ void Ca_RandomRewards::configure(ComponentSettings& s) {
 bool Ca_RandomRewards::showRandomWardPanel() {
     if (!adHelp) return false;
     const bool comes = chance_.comes([this] {
-        const RandomItem* drawn = Util::RandomVal(random10);
+        const RandomItem* drawn = Util::RandomVal(random10, sessionOf(*this).random());
         return drawn && drawn->value == 1;
     });
     if (!comes) return false;
@@ -52,7 +52,7 @@ void Ca_RandomRewards::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fr
 void Ca_RandomRewards::onShow() {
     Ca_BaseUI::onShow();
     taken_ = false;
-    diamondNum = rules::drawBonusDiamonds(PublicLollan::random());
+    diamondNum = rules::drawBonusDiamonds(sessionOf(*this).random());
     if (giftNum) giftNum->setText(rules::amountLabel(diamondNum));
     setLabelAt(movieBtn, "Label", rules::amountLabel(rules::kBonusAdTimes));
 }

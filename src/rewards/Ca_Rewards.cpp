@@ -100,7 +100,7 @@ void Ca_Rewards::remapReferences(const CloneMap& map) {
     map.remap(claimedNote2);
 }
 
-BaseInfo& Ca_Rewards::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_Rewards::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 // ---------------------------------------------------------------- showing
 
@@ -118,10 +118,10 @@ void Ca_Rewards::onShow() {
     resetResult();
     initWord();
     const bool wantAd = openingAd_.comes([this] {
-        const RandomItem* drawn = Util::RandomVal(random25);
+        const RandomItem* drawn = Util::RandomVal(random25, sessionOf(*this).random());
         return drawn && drawn->value == 1;
     });
-    if (wantAd && !PublicLollan::isTestMode && adHelp) {
+    if (wantAd && !sessionOf(*this).isTestMode && adHelp) {
         // Watched, closed early or failed to show: the result comes all the same, once.
         auto setUp = life_.guard([this] { setUpOnce(); });
         if (adHelp->OnAdClick(setUp, setUp)) {
@@ -176,14 +176,14 @@ void Ca_Rewards::setUpOnce() {
 }
 
 void Ca_Rewards::initWord() {
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const std::string word = "WORD " + (level ? level->LvName : std::string());
     setText(rewards0Txt1, "COMPLETED");
     setText(rewards1Txt1, "COMPLETED");
     setText(rewards0Txt2, word);
     setText(rewards1Txt2, word);
     const int theme = record().theme;
-    setText(rewards2Txt1, PublicLollan::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
+    setText(rewards2Txt1, Session::isLand(theme) ? Ca_GameTheme::landName[std::size_t(theme)] : "");
     setText(rewards2Txt2, "COMPLETED");
 }
 
@@ -192,7 +192,7 @@ void Ca_Rewards::initRewardsPanel() {
     baseDiamond = record().diamond;
     initPanel(false);
     refreshButtons();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("Sucessed", true);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("Sucessed", true);
 }
 
 void Ca_Rewards::showPanel(int pName) {
@@ -217,7 +217,7 @@ Ca_Rewards::Special Ca_Rewards::specialOf(const std::string& name) {
 }
 
 void Ca_Rewards::initPanel(bool isMovieUnLockLv) {
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (!level) {
         Log::error("Ca_Rewards: no level was played; the result shows nothing");
         return;
@@ -235,7 +235,7 @@ void Ca_Rewards::initPanel(bool isMovieUnLockLv) {
         Log::error("Ca_Rewards: level " + level->LvName + " is of no map (mode " + std::to_string(level->mode) +
                    "); nothing is granted and the menus follow");
         canNotEnterNextLv = true;
-        PublicLollan::nextPlayingLvInfo = nullptr;
+        sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
 }
 
@@ -259,8 +259,8 @@ void Ca_Rewards::completeSpecial(Special which, int stars, bool isMovieUnLockLv)
     if (!isMovieUnLockLv) showPanel(r.layout);
 
     // The level after it: what the level rules chose; the boss leads to the land unlock.
-    PublicLollan::nextPlayingLvInfo = r.unlocks >= 0 ? story::firstLevelOf(_lvList, std::size_t(r.unlocks)) : nullptr;
-    canNotEnterNextLv = !boss && !PublicLollan::nextPlayingLvInfo;
+    sessionOf(*this).nextPlayingLvInfo = r.unlocks >= 0 ? story::firstLevelOf(_lvList, std::size_t(r.unlocks)) : nullptr;
+    canNotEnterNextLv = !boss && !sessionOf(*this).nextPlayingLvInfo;
 
     if (!_lvList || r.entry >= _lvList->size()) {
         Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.entry) +
@@ -294,7 +294,7 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
     if (!named || !_lvList || std::size_t(chapter - 1) >= std::min(_lvList->size(), story::kStory1Entry)) {
         Log::error("story level \"" + lv + "\" is no chapter level of this land; nothing is granted and the menus follow");
         canNotEnterNextLv = true;
-        PublicLollan::nextPlayingLvInfo = nullptr;
+        sessionOf(*this).nextPlayingLvInfo = nullptr;
         setProgress(0);
         if (!isMovieUnLockLv) {
             showPanel(0);
@@ -317,7 +317,7 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
                        " to open; nothing is granted and the menus follow");
             showGiftItems(false, false, 0);
             canNotEnterNextLv = true;
-            PublicLollan::nextPlayingLvInfo = nullptr;
+            sessionOf(*this).nextPlayingLvInfo = nullptr;
             if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
             return;
         }
@@ -333,18 +333,18 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
             list[flagEntry].isGetRewards = true;
         }
         saveTogether(record(), _lvList, nullptr);
-        PublicLollan::nextPlayingLvInfo = story::firstLevelOf(_lvList, t);
-        canNotEnterNextLv = !PublicLollan::nextPlayingLvInfo;
+        sessionOf(*this).nextPlayingLvInfo = story::firstLevelOf(_lvList, t);
+        canNotEnterNextLv = !sessionOf(*this).nextPlayingLvInfo;
         return;
     }
 
     const auto& levels = list[std::size_t(curBigLv)].Group;
     if (index >= 1 && index < story::kLevelsPerChapter && std::size_t(index) < levels.size()) {
-        PublicLollan::nextPlayingLvInfo = &list[std::size_t(curBigLv)].Group[std::size_t(index)];
+        sessionOf(*this).nextPlayingLvInfo = &list[std::size_t(curBigLv)].Group[std::size_t(index)];
     } else {
         // The chapter's last level short of stars, or a level past the chapter's end.
         canNotEnterNextLv = true;
-        PublicLollan::nextPlayingLvInfo = nullptr;
+        sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
     if (!isMovieUnLockLv) {
         showPanel(0);
@@ -355,7 +355,7 @@ void Ca_Rewards::completeStoryMode(const std::string& lv, int curStar, bool isMo
 void Ca_Rewards::getRewards() {
     BaseInfo& info = record();
     const rules::ChapterBox box =
-        rules::openChapterBox(ItemRandoms, rules::drawPerMille(PublicLollan::random()), info.isFirstOpenBox, info.diamond);
+        rules::openChapterBox(ItemRandoms, rules::drawPerMille(sessionOf(*this).random()), info.isFirstOpenBox, info.diamond);
     // Only a table that sums to nothing draws nothing; the smallest prize then.
     if (box.drewNothing) Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
     if (box.firstBox) info.isFirstOpenBox = false;
@@ -364,11 +364,11 @@ void Ca_Rewards::getRewards() {
 }
 
 void Ca_Rewards::completeFreeMode(int curStar, bool isMovieUnLockLv) {
-    BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     // The level rules chose what follows; a result without one leads to the menus.
-    BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    BaseLvInfo* next = sessionOf(*this).nextPlayingLvInfo;
     if (next && (next == level || next->mode != 1)) next = nullptr;
-    PublicLollan::nextPlayingLvInfo = next;
+    sessionOf(*this).nextPlayingLvInfo = next;
     canNotEnterNextLv = !next;
     if (!isMovieUnLockLv) showPanel(1);
     if (level->isGetRewards) {
@@ -435,11 +435,11 @@ void Ca_Rewards::setClaimed(Node* note, bool claimed) { setShown(note, claimed);
 
 void Ca_Rewards::refreshButtons() {
     const bool granted = grantedDiamonds_ > 0 || grantedCoin_ > 0;
-    const BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    const BaseLvInfo* next = sessionOf(*this).nextPlayingLvInfo;
     setShown(filmBtn0, layout_ == 0 && skipArmed_ && !canNotEnterNextLv && next && next->mode == 0);
     setShown(filmBtn1, layout_ == 1 && granted && !doubled_);
     setShown(filmBtn2, layout_ == 2 && granted && !doubled_);
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const bool goesOn = record().hp > 0 && !canNotEnterNextLv && next && !(level && level->LvName == "BOSS");
     for (Node* b : backBtn) {
         Node* label = b ? b->findChild("Label") : nullptr;
@@ -498,12 +498,12 @@ void Ca_Rewards::skipLevel() {
     if (movedOn_) return;
     hideSelf();
     Log::info("广告播放完成,解锁两个关卡!");
-    BaseLvInfo* skipped = PublicLollan::nextPlayingLvInfo;
+    BaseLvInfo* skipped = sessionOf(*this).nextPlayingLvInfo;
     if (!skipped) {
         backBtnHandle();
         return;
     }
-    PublicLollan::curPlayingLvInfo = skipped;
+    sessionOf(*this).curPlayingLvInfo = skipped;
     skipped->lvStar = rules::skippedLevelStars(skipped->lvStar);
     const BaseInfo before = Util::DeepCopy(record());
     initPanel(true);
@@ -525,7 +525,7 @@ void Ca_Rewards::backBtnHandle() {
     hideSelf();
     Ca_BaseUI::hidePanel("Ca_Gaming");
     BaseInfo& info = record();
-    const BaseLvInfo* level = PublicLollan::curPlayingLvInfo;
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const bool boss = level && level->LvName == "BOSS";
     if (boss) {
         // The land stays unlocked even when the player must wait for lives first.
@@ -549,7 +549,7 @@ void Ca_Rewards::backBtnHandle() {
         return;
     }
     saveTogether(info, _lvList, _freeLvList);
-    BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    BaseLvInfo* next = sessionOf(*this).nextPlayingLvInfo;
     ILevelMap* map = !next ? nullptr : next->mode == 1 ? ca_Free1Panel : next->mode == 0 ? ca_StoryPanel : nullptr;
     if (!canNotEnterNextLv && map) {
         map->gotoLevel(next);
@@ -562,7 +562,7 @@ void Ca_Rewards::backBtnHandle() {
 
 nlohmann::ordered_json Ca_Rewards::dumpState(const Ca_Rewards* panel) {
     if (!panel) return nullptr;
-    const BaseLvInfo* next = PublicLollan::nextPlayingLvInfo;
+    const BaseLvInfo* next = sessionOf(*panel).nextPlayingLvInfo;
     return {{"setUp", panel->setUp_},
             {"layout", panel->layout_},
             {"canNotEnterNextLv", panel->canNotEnterNextLv},

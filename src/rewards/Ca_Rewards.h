@@ -131,7 +131,7 @@ public:
     double grantedCoin() const { return grantedCoin_; }
     // The layout shown (-1 before the result is set up) and the level the back buttons start.
     int layout() const { return layout_; }
-    BaseLvInfo* nextLevel() const { return PublicLollan::nextPlayingLvInfo; }
+    BaseLvInfo* nextLevel() const { return sessionOf(*this).nextPlayingLvInfo; }
     bool isSetUp() const { return setUp_; }
     static nlohmann::ordered_json dumpState(const Ca_Rewards* panel);
 

@@ -69,7 +69,7 @@ void Ca_SpinWheel::onShow() {
     if (rewards) rewards->setActive(false);
     showGift("", 0);
     if (spinWheelManager) spinWheelManager->reset();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("WheelDialy");
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("WheelDialy");
 }
 
 void Ca_SpinWheel::start() {

@@ -14,7 +14,7 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/ParticleEffect.h"
 #include "platform/core/widgets/Text.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
 
@@ -181,7 +181,7 @@ bool SpinWheelManager::Spin() {
     mSpinCount = 0;
     rotationSpin = 0;
     finished_ = false;
-    selectedItem = prizeForDraw(PublicLollan::random().uniformInt(0, 999));
+    selectedItem = prizeForDraw(sessionOf(*this).random().uniformInt(0, 999));
     finalRotation = -itemDegree / 2 - itemDegree * float(selectedItem);
     tickSFXPlayed = false;
     isSpinning = true;
@@ -282,7 +282,7 @@ void SpinWheelManager::OnFinishedSpin() {
 
 void SpinWheelManager::playSound(const std::string& id) const {
     if (id.empty()) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, false);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound(id, false);
 }
 
 void SpinWheelManager::AutoGenerateSpin() {
@@ -308,7 +308,7 @@ void SpinWheelManager::AutoGenerateSpin() {
     while (autoGenerateParent->childCount() > 0) autoGenerateParent->child(0)->destroy();
     const std::size_t n = items.size();
     itemDegree = 360.0f / float(n);
-    Random& random = PublicLollan::random();
+    Random& random = sessionOf(*this).random();
 
     Node* slices = autoGenerateParent->createChild("slices");
     for (std::size_t i = 0; i < n; ++i) {

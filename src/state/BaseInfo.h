@@ -9,7 +9,8 @@
 namespace lollan {
 
 struct BaseInfo {
-    // Dates start at the game's clock (PublicLollan::clock()).
+    // Dates start at LocalDateTime{}: for records whose dates nobody reads (a new
+    // player's record starts at the session's clock, Session's blankValue).
     BaseInfo();
     // Dates start at `now`.
     explicit BaseInfo(const LocalDateTime& now);

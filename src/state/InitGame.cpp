@@ -18,9 +18,10 @@ struct StoredValue {
 };
 
 template <class T>
-StoredValue<T> readStored(SaveDataManager& store, DATA_TYPE key, std::vector<std::string>& unreadable) {
+StoredValue<T> readStored(const Session& session, DATA_TYPE key, std::vector<std::string>& unreadable) {
+    SaveDataManager& store = session.store();
     StoredValue<T> out;
-    T value;
+    T value = blankValue<T>(session);
     const std::string name(dataTypeName(key));
     switch (store.TryGet(name, value)) {
         case SaveDataManager::ReadResult::Read: out.value = std::move(value); break;
@@ -54,33 +55,34 @@ const std::vector<std::string>& InitGame::freeModuleNames() {
 }
 
 void InitGame::boot() {
-    if (Device* device = PublicLollan::device()) {
+    Session& game = session();
+    if (Device* device = game.device()) {
         device->keepScreenOn(true);
     } else {
         Log::warning("InitGame: no device attached; the screen may dim");
     }
-    openAllLvs = PublicLollan::isTestMode;
-    PublicLollan::packInfoColor = Color::parseHtml("#4f20aa").value_or(Color::white());
+    openAllLvs = game.isTestMode;
+    game.packInfoColor = Color::parseHtml("#4f20aa").value_or(Color::white());
 
-    SaveDataManager& store = PublicLollan::store();
+    SaveDataManager& store = game.store();
     store.Load();
     if (openAllLvs) store.Clear();
 
     std::vector<std::string> unreadable;
-    auto info = readStored<BaseInfo>(store, DATA_TYPE::BASEINFO, unreadable);
-    auto list0 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST, unreadable);
-    auto list1 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST1, unreadable);
-    auto list2 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST2, unreadable);
-    auto list3 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST3, unreadable);
-    auto list4 = readStored<StoryLvList>(store, DATA_TYPE::LVLIST4, unreadable);
-    auto free = readStored<FreeLvList>(store, DATA_TYPE::FREELVLIST, unreadable);
+    auto info = readStored<BaseInfo>(game, DATA_TYPE::BASEINFO, unreadable);
+    auto list0 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST, unreadable);
+    auto list1 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST1, unreadable);
+    auto list2 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST2, unreadable);
+    auto list3 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST3, unreadable);
+    auto list4 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST4, unreadable);
+    auto free = readStored<FreeLvList>(game, DATA_TYPE::FREELVLIST, unreadable);
 
     keptAside_.reset();
     if (!openAllLvs && (store.loadedTextHadUnreadableParts() || !unreadable.empty())) {
         keepUnreadableSaveDataAside(unreadable);
     }
 
-    if (info.value && !PublicLollan::isLand(info.value->theme)) {
+    if (info.value && !Session::isLand(info.value->theme)) {
         // A land that does not exist would select no chapter list and no land art.
         const int land = BaseInfo().theme;
         Log::warning("InitGame: the stored theme " + std::to_string(info.value->theme) +
@@ -89,18 +91,19 @@ void InitGame::boot() {
     }
     BaseInfo player = info.value ? std::move(*info.value) : getDefaultInfo();
     // VIP days run out while the game is closed too.
-    refreshVipLeftTime(player, PublicLollan::clock().now());
-    PublicLollan::baseInfo = std::move(player);
-    PublicLollan::lvList = list0.value ? std::move(*list0.value) : getDefaultStoryLvList();
-    PublicLollan::lvList1 = list1.value ? std::move(*list1.value) : getDefaultStoryLvList();
-    PublicLollan::lvList2 = list2.value ? std::move(*list2.value) : getDefaultStoryLvList();
-    PublicLollan::lvList3 = list3.value ? std::move(*list3.value) : getDefaultStoryLvList();
-    PublicLollan::lvList4 = list4.value ? std::move(*list4.value) : getDefaultStoryLvList();
-    PublicLollan::freeLvList = free.value ? std::move(*free.value) : getDefaultFreeMoudleInfo();
+    refreshVipLeftTime(player, game.clock().now());
+    game.isVIP = player.vipLeftTime > 0;
+    game.baseInfo = std::move(player);
+    game.lvList = list0.value ? std::move(*list0.value) : getDefaultStoryLvList();
+    game.lvList1 = list1.value ? std::move(*list1.value) : getDefaultStoryLvList();
+    game.lvList2 = list2.value ? std::move(*list2.value) : getDefaultStoryLvList();
+    game.lvList3 = list3.value ? std::move(*list3.value) : getDefaultStoryLvList();
+    game.lvList4 = list4.value ? std::move(*list4.value) : getDefaultStoryLvList();
+    game.freeLvList = free.value ? std::move(*free.value) : getDefaultFreeMoudleInfo();
 }
 
 void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unreadableKeys) {
-    SaveDataManager& store = PublicLollan::store();
+    SaveDataManager& store = session().store();
     Preferences* prefs = store.preferences();
     std::string what = unreadableKeys.empty() ? std::string("the entry itself") : std::string();
     for (const auto& key : unreadableKeys) what += (what.empty() ? "" : ", ") + key;
@@ -110,7 +113,7 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
         return;
     }
     auto target = AtomicFile::asideName(prefs->folder(), "SaveData",
-                                        PublicLollan::clock().now().fileStamp(), ".json");
+                                        session().clock().now().fileStamp(), ".json");
     if (!AtomicFile::write(target, store.loadedText())) {
         Log::error("InitGame: SaveData has unreadable parts (" + what +
                    ") and could not be kept aside; defaults replace them");
@@ -122,7 +125,7 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
 }
 
 BaseInfo InitGame::getDefaultInfo() {
-    BaseInfo info;
+    BaseInfo info(session().clock().now());
     info.hp = 15;
     info.diamond = 360;
     info.coin = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Boot: runs once at game start, before any panel of the main screen reads the
-// global state. Keeps the screen awake, loads the save store and assigns the
+// session. Keeps the screen awake, loads the save store and assigns the
 // seven persistent values from it, building the default content for whatever
 // the store lacks. Every assignment writes the store, so a first start leaves
 // all seven keys behind. The player's VIP days are recounted for today first
@@ -15,12 +15,15 @@
 #include <vector>
 
 #include "platform/core/scene/Component.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
 class InitGame : public ComponentBase<InitGame> {
 public:
+    // Boots `session` when given, else the session of the scene it is in.
+    explicit InitGame(Session* session = nullptr) : session_(session) {}
+
     bool openAllLvs = false;
 
     // The boot component runs boot() as its one-time start step.
@@ -44,6 +47,9 @@ public:
 private:
     void keepUnreadableSaveDataAside(const std::vector<std::string>& unreadableKeys);
 
+    Session& session() const { return session_ ? *session_ : sessionOf(*this); }
+
+    Session* session_ = nullptr;
     std::optional<std::string> keptAside_;
 };
 

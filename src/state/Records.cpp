@@ -12,7 +12,7 @@
 #include "state/BaseFreeMoudleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryMoudleInfo.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 #include "state/RandomItem.h"
 #include "state/RecordFields.h"
 
@@ -190,7 +190,7 @@ void readDate(const Json& j, LocalDateTime& v) {
 
 }  // namespace
 
-BaseInfo::BaseInfo() : BaseInfo(PublicLollan::clock().now()) {}
+BaseInfo::BaseInfo() : BaseInfo(LocalDateTime{}) {}
 
 BaseInfo::BaseInfo(const LocalDateTime& now)
     : lastDiarlyDay(now), lastWheelDay(now), lastRandomReward(now) {}

@@ -5,13 +5,9 @@
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
-
-const RandomItem* Util::RandomVal(const std::vector<RandomItem>& items) {
-    return RandomVal(items, PublicLollan::random());
-}
 
 const RandomItem* Util::RandomVal(const std::vector<RandomItem>& items, Random& random) {
     return PickForDraw(items, random.uniformInt(0, 999));
@@ -52,8 +48,7 @@ std::string Util::GetTime(int seconds) {
     return twoDigits(m) + ":" + twoDigits(s);
 }
 
-std::string Util::GetDeviceID() {
-    Device* device = PublicLollan::device();
+std::string Util::GetDeviceID(Device* device) {
     if (!device) {
         Log::warning("Util: no device attached; the device identifier is empty");
         return std::string();

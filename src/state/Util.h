@@ -24,8 +24,7 @@ public:
     // Weighted pick on a scale of 1000: the entry whose slice holds a draw of
     // 0..999, slices laid out in list order with single-precision running sums.
     // nullptr for an empty list, a total weight of 0 or less, or a draw that
-    // falls past the last slice by rounding. Uses PublicLollan::random().
-    static const RandomItem* RandomVal(const std::vector<RandomItem>& items);
+    // falls past the last slice by rounding.
     static const RandomItem* RandomVal(const std::vector<RandomItem>& items, Random& random);
     // The pick for a given draw; what RandomVal does after drawing.
     static const RandomItem* PickForDraw(const std::vector<RandomItem>& items, int draw);
@@ -33,9 +32,9 @@ public:
     // "mm:ss", each part at least two digits: 65 -> "01:05", 6000 -> "100:00".
     static std::string GetTime(int seconds);
 
-    // The device identifier from PublicLollan::device() (or `device`); asks once
-    // more when asking fails, and gives "" when that fails too.
-    static std::string GetDeviceID();
+    // The device identifier; asks once more when asking fails, and gives "" when
+    // that fails too or there is no device (logged).
+    static std::string GetDeviceID(Device* device);
     static std::string GetDeviceID(Device& device);
 
     static std::string EnumConvertToString(DATA_TYPE type) { return std::string(dataTypeName(type)); }

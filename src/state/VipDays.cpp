@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 namespace {
@@ -21,7 +21,6 @@ bool refreshVipLeftTime(BaseInfo& info, const LocalDateTime& now) {
     const BaseInfo before = info;
     if (!info.vipEndDate && info.vipLeftTime > 0) info.vipEndDate = midnightOf(now).addDays(info.vipLeftTime);
     info.vipLeftTime = info.vipEndDate ? daysLeft(*info.vipEndDate, now) : 0;
-    PublicLollan::isVIP = info.vipLeftTime > 0;
     return !(info == before);
 }
 

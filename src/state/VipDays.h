@@ -3,7 +3,8 @@
 // vipLeftTime, the whole days from today to that day, which everything else reads
 // (lives cap, sign-in bonus, the server's "vip" date). Days run out at midnight:
 // 7 days bought today read 7 today, 6 tomorrow, and 0 on the seventh day after.
-// PublicLollan::isVIP follows it, so a VIP player watches no ads.
+// The session's isVIP follows it (its owners set it after each recount), so a VIP
+// player watches no ads.
 #include "state/BaseInfo.h"
 
 namespace lollan {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "net/GameServerApi.h"
-#include "net/NetworkManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/time/Clock.h"
 #include "platform/core/scene/Node.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
 
 Ca_BaseUI::~Ca_BaseUI() {
-    auto& list = PublicLollan::list;
+    if (!registeredIn_) return;
+    auto& list = registeredIn_->list;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
@@ -22,49 +22,39 @@ void Ca_BaseUI::initEnterData(BaseInfo& /*baseInfo*/, StoryLvList* /*lvList*/, F
 void Ca_BaseUI::onShow() { updateUIInfo(); }
 
 void Ca_BaseUI::updateUIInfo() {
-    BaseInfo& info = PublicLollan::baseInfo;
-    initEnterData(info, PublicLollan::storyLvList(info.theme), PublicLollan::freeLvList);
+    Session& game = session();
+    BaseInfo& info = game.baseInfo;
+    initEnterData(info, game.storyLvList(info.theme), game.freeLvList);
 }
 
+bool Ca_BaseUI::showsChange(const SaveChange& change) const { return change.record; }
+
 void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
-    if (!PublicLollan::baseInfo.assign(baseInfo)) {
+    if (!session().saveRecord(baseInfo)) {
         Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "
                    "it stays in memory and goes out with the next save");
     }
-    refreshAndSync();
 }
 
 void Ca_BaseUI::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
-    if (!PublicLollan::saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
+    if (!session().saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
         Log::error("saveTogether: the player record and its level lists could not be written to the device (see the "
                    "line above); they stay in memory and go out with the next save");
     }
-    refreshAndSync();
 }
-
-void Ca_BaseUI::refreshAndSync() {
-    PublicLollan::triggerAllUI();
-    if (PublicLollan::dataURL.empty()) return;
-    NetworkManager* network = NetworkManager::Instance();
-    if (!network) {
-        Log::warning("saveBaseInfo: no network service; the user sync is not sent");
-        return;
-    }
-    GameServerApi(*network).sendUserSync(PublicLollan::baseInfo);
-}
-
-std::string Ca_BaseUI::getPostParam(const BaseInfo& baseInfo) const { return userSyncParam(baseInfo); }
 
 void Ca_BaseUI::saveStoryLvList(const StoryLvList& list) {
-    const int theme = PublicLollan::baseInfo->theme;
-    if (!PublicLollan::isLand(theme)) {
+    const int theme = session().baseInfo->theme;
+    if (!Session::isLand(theme)) {
         Log::error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
         return;
     }
-    PublicLollan::assignStoryLvList(theme, list);
+    session().saveStoryLvList(theme, list);
 }
 
-void Ca_BaseUI::saveFreeLvList(const FreeLvList& list) { PublicLollan::freeLvList = list; }
+void Ca_BaseUI::saveFreeLvList(const FreeLvList& list) { session().saveFreeLvList(list); }
+
+Session& Ca_BaseUI::session() const { return sessionOf(*this); }
 
 Node* Ca_BaseUI::siblingPanel(std::string_view name) const {
     Node* parent = node() ? node()->parent() : nullptr;
@@ -95,11 +85,11 @@ void Ca_BaseUI::showMainMenu() {
 }
 
 void Ca_BaseUI::playClick() {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("btnClick", true);
+    if (SoundManager* s = soundOf(*this)) s->PlaySound("btnClick", true);
 }
 
 void Ca_BaseUI::playBack() {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("back", true);
+    if (SoundManager* s = soundOf(*this)) s->PlaySound("back", true);
 }
 
 }  // namespace lollan

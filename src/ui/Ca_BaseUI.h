@@ -6,7 +6,7 @@
 // hands it the current player record and lists (initEnterData); the first time, its
 // one-time start step (start) follows at once. Hiding the node runs onHide. Panels
 // keep no state they cannot rebuild from initEnterData: they hold references to the
-// shared record and lists (PublicLollan), never copies.
+// shared record and lists (the Session), never copies.
 //
 // Writing a panel
 // ---------------
@@ -51,15 +51,15 @@
 // - Time: never the wall clock, never sleeps. Named repeating and one-shot timers
 //   (context().timers->start("name", 1.0, fn)), timed sequences (context().sequences),
 //   value animations (context().tweens) and NodeAnimation components in the scene file
-//   all run on game time. Dates come from PublicLollan::clock() (LocalDateTime:
-//   sameDate / datesSince for "a new day"); random draws from PublicLollan::random().
+//   all run on game time. Dates come from the session's clock() (LocalDateTime:
+//   sameDate / datesSince for "a new day"); random draws from its random().
 // - Automation: implement IAutomationProvider (platform/core/Automation.h) to add script
 //   commands and dump sections; they live as long as the component.
 #include <string>
 #include <string_view>
 
 #include "platform/core/scene/Component.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -81,13 +81,14 @@ public:
     // initEnterData with the current data, exactly like the show step.
     void updateUIInfo();
 
-    // Stores the record as PublicLollan::baseInfo, refreshes every visible panel
-    // (triggerAllUI), then sends the user sync to the game server (nothing when
-    // dataURL is empty; the answer is only logged). A failed store write is logged;
-    // the panels are refreshed all the same.
+    // Whether a save changed what this panel shows, so it refreshes after it (when
+    // registered and shown). The base shows the player record.
+    virtual bool showsChange(const SaveChange& change) const;
+
+    // Stores the record as the session's baseInfo; the session then refreshes the
+    // panels that show it and tells its listeners (the app's user sync to the game
+    // server). A failed store write is logged; the panels are refreshed all the same.
     void saveBaseInfo(BaseInfo& baseInfo);
-    // The user sync request's JSON text.
-    std::string getPostParam(const BaseInfo& baseInfo) const;
     // The list becomes the chapter list of the current land (one store write); a
     // theme outside 0..4 stores nothing.
     void saveStoryLvList(const StoryLvList& list);
@@ -95,7 +96,7 @@ public:
     // A change of the record and of level lists together (a grant and the flag that
     // marks it given): the record, the current land's chapter list and the free
     // modules given (null: not changed) in one store write, then the refresh and the
-    // user sync of saveBaseInfo.
+    // listeners of saveBaseInfo.
     void saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList);
 
     // --- navigation among the children of this panel's parent ("Canvas") ---
@@ -107,12 +108,16 @@ public:
     void showMainMenu();
 
     // The two button sounds, each stopping other effects.
-    static void playClick();
-    static void playBack();
+    void playClick();
+    void playBack();
+
+    // The game state of this panel's scene.
+    Session& session() const;
 
 private:
-    // What follows every save of the record: the refresh of the visible panels and the sync.
-    void refreshAndSync();
+    friend class Session;
+    // The session whose registry holds this panel, if one does.
+    Session* registeredIn_ = nullptr;
 };
 
 }  // namespace lollan

@@ -11,16 +11,10 @@
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 #include "ui/sound/SoundInfoJson.h"
 
 namespace lollan {
-
-namespace {
-SoundManager* g_instance = nullptr;
-}
-
-SoundManager* SoundManager::Instance() { return g_instance; }
 
 SoundManager::SoundManager(AudioBackend* audio, std::filesystem::path assetDir)
     : audio_(audio), assetDir_(std::move(assetDir)) {
@@ -57,7 +51,7 @@ SoundManager::~SoundManager() {
             }
         }
     }
-    if (g_instance == this) g_instance = nullptr;
+    if (enlistedIn_ && enlistedIn_->sound == this) enlistedIn_->sound = nullptr;
 }
 
 bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
@@ -91,13 +85,27 @@ void SoundManager::configure(ComponentSettings& settings) {
     }
     settings.read("soundInfosFile", soundInfosFile_);
     // Reachable from here on, so components shown before this node can play.
-    if (!g_instance) g_instance = this;
+    enlist(false);
+}
+
+SoundManager* soundOf(const Component& component) {
+    return dynamic_cast<SoundManager*>(soundPlayerOf(component));
+}
+
+void SoundManager::enlist(bool warnIfSecond) {
+    GameServices* services = findServices(*this);
+    if (!services) return;
+    if (!services->sound) {
+        services->sound = this;
+        enlistedIn_ = services;
+    } else if (services->sound != this && warnIfSecond) {
+        Log::warning("[SoundManager] a second sound manager; the first one stays the instance");
+    }
 }
 
 void SoundManager::firstMade() {
     made_ = true;
-    if (!g_instance) g_instance = this;
-    else if (g_instance != this) Log::warning("[SoundManager] a second sound manager; the first one stays the instance");
+    enlist(true);
     if (!infosConfigured_ && soundInfos.empty() && !assetDir_.empty()) {
         loadSoundInfos(assetDir_ / soundInfosFile_);
     }
@@ -119,8 +127,10 @@ void SoundManager::onShow() {
 void SoundManager::start() {
     // The player's own switches, as boot read them from the record: music switched off
     // stays silent after a restart. Set directly, so nothing plays or stops twice.
-    IsMusicOn = PublicLollan::baseInfo->MusicOpen;
-    IsSoundEffectsOn = PublicLollan::baseInfo->SoundOpen;
+    if (Session* session = findSession(*this)) {
+        IsMusicOn = session->baseInfo->MusicOpen;
+        IsSoundEffectsOn = session->baseInfo->SoundOpen;
+    }
     for (const SoundInfo& info : soundInfos) {
         if (info.type == SoundType::SoundEffect) audio_->preload(info.audioClip);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Every sound of the game by name: short effects and looping music, one audio
 // source per playing sound on a child node "sound_<id>", with separate music
-// and effect switches. One instance for the whole run, SoundManager::Instance().
+// and effect switches. The first one made is the run's, GameServices::sound.
 //
 // Wiring: the app makes it with the audio backend and the asset folder; its
 // soundInfos table comes from the scene settings (inline "soundInfos" list) or
@@ -19,14 +19,17 @@
 #include "platform/core/scene/NodeRef.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/services/audio/AudioSource.h"
+#include "state/GameServices.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
 class AudioBackend;
 class ComponentRegistry;
 class NullAudioBackend;
+class GameServices;
 
-class SoundManager : public ComponentBase<SoundManager>, public Saveable {
+class SoundManager : public ComponentBase<SoundManager>, public Saveable, public SoundPlayer {
 public:
     enum class SoundType { SoundEffect = 0, Music = 1 };
 
@@ -53,9 +56,6 @@ public:
     SoundManager(const SoundManager& other);
     ~SoundManager() override;
 
-    // The one manager of the run, or null before it exists.
-    static SoundManager* Instance();
-
     std::vector<SoundInfo> soundInfos;
     bool isRigisterMusic = true;
     std::vector<PlayingSound> playingAudioSources;  // non-looping
@@ -65,7 +65,7 @@ public:
     std::string curPlayMusicID;
 
     void Play(const std::string& id, bool loop, float playDelay);
-    void PlaySound(const std::string& id, bool isStopOther);
+    void PlaySound(const std::string& id, bool isStopOther) override;
     void PlayMusic(const std::string& id);
     void RecoverPlayMusic();
     void SetSoundTypeOnOff(SoundType type, bool isOn);
@@ -88,6 +88,8 @@ public:
 
 private:
     void firstMade();
+    // Becomes the sound of its scene's services unless another already is.
+    void enlist(bool warnIfSecond);
     void stopType(SoundType type);
     void stopEntry(PlayingSound& entry);
     bool switchOn(SoundType type) const;
@@ -99,6 +101,7 @@ private:
     bool infosConfigured_ = false;
     bool made_ = false;
     SaveFileManager* registeredWith_ = nullptr;
+    GameServices* enlistedIn_ = nullptr;
 };
 
 // Scene files name it "SoundManager", with the optional settings
@@ -106,5 +109,8 @@ private:
 // (path below the asset folder). Every manager made plays through `audio`,
 // which must outlive the scene.
 void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir);
+
+// The sound manager of the scene `component` is in, or null when it has none.
+SoundManager* soundOf(const Component& component);
 
 }  // namespace lollan

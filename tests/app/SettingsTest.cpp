@@ -5,7 +5,7 @@
 #include "GameProcess.h"
 #include "support/TempDir.h"
 #include "platform/core/Log.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 namespace {
@@ -36,11 +36,12 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
     EXPECT_TRUE(log.containsSubstring("unknown setting \"mystery\""));
     EXPECT_TRUE(log.containsSubstring("\"isShowAD\" must be true or false"));
 
-    s.publish();
-    EXPECT_EQ(PublicLollan::ApplovinUserId, "player");
-    EXPECT_EQ(PublicLollan::dataURL, "http://127.0.0.1:9");
-    EXPECT_FALSE(PublicLollan::isShowAD);
-    Settings{}.publish();
+    GameServices services;
+    Session session{services};
+    s.publish(session);
+    EXPECT_EQ(session.ApplovinUserId, "player");
+    EXPECT_EQ(session.dataURL, "http://127.0.0.1:9");
+    EXPECT_FALSE(session.isShowAD);
 }
 
 TEST(Settings, UnreadableFilesKeepTheDefaults) {

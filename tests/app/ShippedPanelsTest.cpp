@@ -57,10 +57,11 @@ struct ShippedScene : testing::StateFixture {
     ShippedScene() {
         boot();
         registerGameComponents(registry, audio, clips, ads, desk, kAssets);
-        Engine::Services services;
-        services.sprites = &sprites;
-        services.clock = &clock;
-        engine.setServices(services);
+        Engine::Services engineServices;
+        engineServices.sprites = &sprites;
+        engineServices.clock = &clock;
+        engine.setServices(engineServices);
+        wire(engine.scene());
         SceneLoader loader(registry);
         loader.loadInto(engine.scene(), kAssets / "scenes" / "Main_Grid.json");
         canvas = engine.scene().findRoot("Canvas");
@@ -169,14 +170,14 @@ TEST_F(ShippedScene, EverySpriteTheScenesNameExists) {
 
 TEST_F(ShippedScene, EveryRegisteredPanelOpensAndClosesCleanly) {
     std::set<std::string> registered;
-    for (Ca_BaseUI* panel : PublicLollan::list) registered.insert(panel->node()->name());
+    for (Ca_BaseUI* panel : session.list) registered.insert(panel->node()->name());
     std::set<std::string> expected(kNavigationPanels.begin(), kNavigationPanels.end());
     expected.insert(kReferencedPanels.begin(), kReferencedPanels.end());
     expected.insert({"Ca_GameTheme", "Ca_GameController"});
     EXPECT_EQ(registered, expected);
 
     LogCapture log;
-    for (Ca_BaseUI* panel : std::vector<Ca_BaseUI*>(PublicLollan::list)) {
+    for (Ca_BaseUI* panel : std::vector<Ca_BaseUI*>(session.list)) {
         Node* n = panel->node();
         const bool wasShown = n->activeSelf();
         n->setActive(false);

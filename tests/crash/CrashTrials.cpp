@@ -47,7 +47,7 @@
 #include "platform/core/time/Clock.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/level/LevelCatalog.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@ using Answer = ScriptedHttp::Answer;
 class Cash : public EconomyFixture {
 protected:
     Cash() {
-        PublicLollan::dataURL = "http://game.test";
+        session.dataURL = "http://game.test";
         http->scripted = std::string(CASH_OUT_PATH);
     }
 
@@ -98,7 +98,7 @@ TEST_F(Cash, RefusedWithoutAServerOrAnAccountAndNothingChanges) {
                  {"http://game.test", "   ", "Please enter your payment account!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toast);
-        PublicLollan::dataURL = c.server;
+        session.dataURL = c.server;
         openWith(37.5, c.account);
         confirm();
         step();

@@ -21,6 +21,7 @@
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "net/UrlText.h"
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -105,13 +106,13 @@ protected:
     EconomyFixture() {
         http = std::make_shared<ScriptedHttp>();
         network = std::make_unique<NetworkManager>(http);
-        NetworkManager::attach(network.get());
+        services.network = network.get();
+        syncUserOnSave(session);
         startGame();
     }
     ~EconomyFixture() override {
         game.reset();
-        NetworkManager::attach(nullptr);
-        PublicLollan::dataURL.clear();
+        services.network = nullptr;
     }
 
     // A new run of the game on the same data folder, store and network.
@@ -125,11 +126,12 @@ protected:
         boot();
         game = std::make_unique<Game>();
         Game& g = *game;
-        Engine::Services services;
-        services.clock = &clock;
-        services.random = &random;
-        services.prefs = prefs.get();
-        g.engine.setServices(services);
+        Engine::Services engineServices;
+        engineServices.clock = &clock;
+        engineServices.random = &random;
+        engineServices.prefs = prefs.get();
+        g.engine.setServices(engineServices);
+        wire(g.engine.scene());
         auto manager = std::make_unique<SoundManager>(&audio);
         using T = SoundManager::SoundType;
         for (const char* id : {"linkFail", "btnClick", "back", "souyin"}) {
@@ -157,7 +159,7 @@ protected:
         g.vip = canvas->findChild("Ca_VIP")->getComponent<Ca_VIP>();
         g.cash = canvas->findChild("Ca_Cash")->getComponent<Ca_Cash>();
         g.tips = canvas->findChild("Ca_Tips")->getComponent<Ca_Tips>();
-        PublicLollan::RigisterAllBaseUIList(g.engine.scene());
+        session.RigisterAllBaseUIList(g.engine.scene());
         step();
         startEconomy(g.engine.scene(), *g.desk);
         step();
@@ -192,7 +194,8 @@ protected:
     }
     std::string text(const std::string& path) { return node(path)->getComponent<Text>()->plainText(); }
 
-    BaseInfo& player() { return PublicLollan::baseInfo; }
+    BaseInfo& player() { return session.baseInfo; }
+    SoundManager* soundManager() { return soundOf(*game->store); }
     nlohmann::json storedPlayer() { return storedSaveData()["BASEINFO"]; }
 
     // The payloads sent to one endpoint, decoded.

@@ -16,7 +16,7 @@ using Outcome = ScriptedPurchaseService::Outcome;
 
 class ShownPrices : public EconomyFixture {
 protected:
-    ShownPrices() { PublicLollan::dataURL = "http://game.test"; }
+    ShownPrices() { session.dataURL = "http://game.test"; }
     // Writes over a label so that only the panel can put the right text back.
     void stale(const std::string& path) { node(path)->getComponent<Text>()->setText("stale"); }
 };

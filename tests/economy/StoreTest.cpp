@@ -11,7 +11,7 @@ using Outcome = ScriptedPurchaseService::Outcome;
 
 class Store : public EconomyFixture {
 protected:
-    Store() { PublicLollan::dataURL = "http://game.test"; }
+    Store() { session.dataURL = "http://game.test"; }
 };
 
 TEST_F(Store, EachPackGrantsExactlyItsDiamondsSavesAndReportsItsOrder) {
@@ -278,16 +278,16 @@ TEST_F(Store, ADotShowsItsPictureAndMarksItself) {
 
 TEST_F(Store, WhileOpenItShowsTheBannerAndPlaysItsMusicAndClosingGivesBothBack) {
     player().themeLogined[std::size_t(player().theme)] = true;
-    SoundManager::Instance()->PlayMusic("theme5");
+    soundManager()->PlayMusic("theme5");
     player().isPausing = true;  // opened over a level
     ads.bannerCalls.clear();
     show("Ca_Store");
-    EXPECT_EQ(SoundManager::Instance()->curPlayMusicID, "shop");
+    EXPECT_EQ(soundManager()->curPlayMusicID, "shop");
     tap("Canvas/Ca_Store/TopBar/backBtn");
     EXPECT_FALSE(node("Canvas/Ca_Store")->activeSelf());
     EXPECT_FALSE(player().isPausing);
     EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"show", "hide"}));
-    EXPECT_EQ(SoundManager::Instance()->curPlayMusicID, "theme5");
+    EXPECT_EQ(soundManager()->curPlayMusicID, "theme5");
 
     // Before the land's opening dialogue has been seen, no banner.
     player().themeLogined[std::size_t(player().theme)] = false;

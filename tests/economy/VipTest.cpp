@@ -9,7 +9,7 @@ using Outcome = ScriptedPurchaseService::Outcome;
 
 class Vip : public EconomyFixture {
 protected:
-    Vip() { PublicLollan::dataURL = "http://game.test"; }
+    Vip() { session.dataURL = "http://game.test"; }
 };
 
 TEST_F(Vip, EachPackGivesItsDaysDiamondsAndPropsAndReportsOpenedThenGranted) {
@@ -57,7 +57,7 @@ TEST_F(Vip, PackOneTwiceGivesFourteenDaysAndTwiceTheBundle) {
     EXPECT_EQ(player().addTime_Prop, before.addTime_Prop + 4);
     EXPECT_EQ(player().sign_Prop, before.sign_Prop + 4);
     EXPECT_EQ(text("Canvas/Ca_VIP/Panel/daysTxt"), "VIP: 14 days left");
-    EXPECT_TRUE(PublicLollan::isVIP);
+    EXPECT_TRUE(session.isVIP);
 }
 
 TEST_F(Vip, ACancelledPurchaseLeavesOnlyTheOpenedOrderAndGrantsNothing) {
@@ -94,7 +94,7 @@ TEST_F(Vip, DaysRunOutAtMidnightWhileTheGameRunsAndTheSyncSendsTheEndDate) {
     clock.set(LocalDateTime{2027, 1, 6, 0, 0, 1});
     seconds(1.5);
     EXPECT_EQ(player().vipLeftTime, 0);
-    EXPECT_FALSE(PublicLollan::isVIP);
+    EXPECT_FALSE(session.isVIP);
     EXPECT_EQ(sent(USER_SYNC_PATH).back()["vip"], "");
     // A quiet day changes nothing and saves nothing.
     const auto count = http->urls.size();

@@ -19,7 +19,7 @@ struct LandUnlock : testing::FrontDoorFixture {
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json", "Ca_UnlockLandMovie.json"});
         unlock = component<Ca_UnlockLandMovie>("Canvas/Ca_UnlockLandMovie");
     }
-    BaseInfo& info() { return PublicLollan::baseInfo.get(); }
+    BaseInfo& info() { return session.baseInfo.get(); }
     void show() {
         unlock->node()->setActive(true);
         step();

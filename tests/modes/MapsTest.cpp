@@ -26,9 +26,9 @@ protected:
                   registerStandInPanel(r, "Ca_Store");
               });
     }
-    BaseInfo& info() { return PublicLollan::baseInfo.get(); }
-    StoryLvList& story() { return PublicLollan::lvList4.get(); }
-    FreeLvList& freeList() { return PublicLollan::freeLvList.get(); }
+    BaseInfo& info() { return session.baseInfo.get(); }
+    StoryLvList& story() { return session.lvList4.get(); }
+    FreeLvList& freeList() { return session.freeLvList.get(); }
     void open(const std::string& name) {
         panelNode(name)->setActive(true);
         step();
@@ -103,7 +103,7 @@ TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) 
 
     open("Ca_Story1Panel");
     tap(chapter("1"));
-    EXPECT_EQ(PublicLollan::curPlayingLvInfo, &story()[0].Group[0]);
+    EXPECT_EQ(session.curPlayingLvInfo, &story()[0].Group[0]);
     EXPECT_TRUE(shown("Ca_Gaming"));
     EXPECT_TRUE(shown("Ca_GameStartMovie"));
     EXPECT_FALSE(shown("Ca_Story1Panel"));
@@ -199,7 +199,7 @@ TEST_F(Maps, FreeModuleBadgesTellAllThreeStarsFromAllPlayed) {
 TEST_F(Maps, AFreeLevelStartsFromItsButtonAndAtNoLivesOnlyATellsSo) {
     open("Ca_Free1Panel");
     tap(item(1) + "/Container/ib1");
-    EXPECT_EQ(PublicLollan::curPlayingLvInfo, &freeList()[0].Group[0].levelList[0]);
+    EXPECT_EQ(session.curPlayingLvInfo, &freeList()[0].Group[0].levelList[0]);
     EXPECT_TRUE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 14);
     tap("Canvas/Ca_Gaming/backBtn");
@@ -215,7 +215,7 @@ TEST_F(Maps, AFreeLevelStartsFromItsButtonAndAtNoLivesOnlyATellsSo) {
 }
 
 TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
-    PublicLollan::isVIP = true;  // the ad "plays" at once
+    session.isVIP = true;  // the ad "plays" at once
     struct Case {
         const char* what;
         int hp, diamond, vipDays;
@@ -254,7 +254,7 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
             EXPECT_EQ(all.back(), std::string(c.toast) + " (bad)");
         }
     }
-    PublicLollan::isVIP = false;
+    session.isVIP = false;
     panel<Ca_RecoverLife>("Ca_RecoverLife").updateUIInfo();
     EXPECT_EQ(textAt("Canvas/Ca_RecoverLife/Box/Heart/hpText"), "10");
 

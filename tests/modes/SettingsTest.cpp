@@ -24,8 +24,8 @@ namespace {
 struct Settings : testing::FrontDoorFixture {
     Ca_Setting* settings = nullptr;
     ~Settings() override {
-        NetworkManager::attach(nullptr);
-        PublicLollan::dataURL.clear();
+        services.network = nullptr;
+        session.dataURL.clear();
     }
     void open() {
         registerModesComponents(registry);
@@ -59,30 +59,30 @@ TEST_F(Settings, ANewPlayerInLandFourMayChooseLandZeroAndComeBack) {
 
     LogCapture log;
     tap("Canvas/Ca_Setting//Evil");
-    EXPECT_EQ(PublicLollan::baseInfo->theme, 4) << "a locked land changes nothing";
+    EXPECT_EQ(session.baseInfo->theme, 4) << "a locked land changes nothing";
     EXPECT_EQ(soundsStarted(), std::vector<std::string>{"btnClick"});
     EXPECT_TRUE(log.contains("Evil点击事件"));
 
     // The first visit of land 4 showed its dialogue before the player got here.
-    PublicLollan::baseInfo->themeLogined[4] = true;
+    session.baseInfo->themeLogined[4] = true;
     tap("Canvas/Ca_Setting//Dark");
     EXPECT_EQ(storedSaveData()["BASEINFO"]["theme"], 0);
-    EXPECT_EQ(PublicLollan::packInfoColor, Color::parseHtml("#4f20aa").value());
+    EXPECT_EQ(session.packInfoColor, Color::parseHtml("#4f20aa").value());
     EXPECT_FALSE(locked("Unkonow")) << "a land already visited stays open";
     tap("Canvas/Ca_Setting//Unkonow");
-    EXPECT_EQ(PublicLollan::baseInfo->theme, 4);
+    EXPECT_EQ(session.baseInfo->theme, 4);
 }
 
 TEST_F(Settings, WithEveryLandUnlockedChoosingMagmaTakesItsChapters) {
-    PublicLollan::baseInfo->themeUnlock = 4;
+    session.baseInfo->themeUnlock = 4;
     open();
     for (const char* b : {"Dark", "Evil", "Revive", "Lollan", "Unkonow"}) EXPECT_FALSE(locked(b)) << b;
     auto* map = canvas->findChild("Ca_Story1Panel")->getComponent<testing::NotingPanel>();
     map->node()->setActive(true);
     tap("Canvas/Ca_Setting//Revive");
-    EXPECT_EQ(PublicLollan::baseInfo->theme, 2);
-    EXPECT_EQ(map->lvList, &PublicLollan::lvList2.get()) << "a visible map takes the new land's chapters at once";
-    EXPECT_EQ(PublicLollan::packInfoColor, Color::parseHtml("#ff3b57").value());
+    EXPECT_EQ(session.baseInfo->theme, 2);
+    EXPECT_EQ(map->lvList, &session.lvList2.get()) << "a visible map takes the new land's chapters at once";
+    EXPECT_EQ(session.packInfoColor, Color::parseHtml("#ff3b57").value());
     EXPECT_TRUE(visible("Canvas/Ca_Setting//Revive/Current"));
     EXPECT_FALSE(visible("Canvas/Ca_Setting//Unkonow/Current"));
 }
@@ -169,7 +169,7 @@ TEST_F(Settings, RenamingCostsOneHundredDiamondsForTheSameNameTwice) {
     };
     open();
     for (const auto& c : cases) {
-        auto& info = PublicLollan::baseInfo.get();
+        auto& info = session.baseInfo.get();
         info.userName = "Ann";
         info.userID = "id-1";
         info.diamond = c.diamonds;
@@ -208,8 +208,8 @@ struct Feedback : Settings {
             res.set_content("ok", "text/plain");
         });
         server.start();
-        PublicLollan::dataURL = server.base();
-        NetworkManager::attach(&network);
+        session.dataURL = server.base();
+        services.network = &network;
         open();
         openPage("Repost");
         soundsStarted();
@@ -234,7 +234,7 @@ struct Feedback : Settings {
 TEST_F(Feedback, AnAnswerOf200IsASuccessAndClosesThePageAndTheSettings) {
     gate.open();
     serve();
-    PublicLollan::baseInfo->userID = "id-1";
+    session.baseInfo->userID = "id-1";
     fill("Hi", "ann@example.org", "Love it & \"more\"");
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     awaitAnswer();
@@ -262,7 +262,7 @@ TEST_F(Feedback, AnyOtherOutcomeSaysTheMessageWasNotSentAndKeepsItAll) {
     EXPECT_EQ(component<InputField>("Canvas/Ca_Setting//title")->text(), "Hi");
 
     // Nobody listening at all.
-    PublicLollan::dataURL = "http://127.0.0.1:" + std::to_string(test::unusedPort());
+    session.dataURL = "http://127.0.0.1:" + std::to_string(test::unusedPort());
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     awaitAnswer();
     EXPECT_EQ(toasts().back(), Ca_ConnectUs::kNotSent);
@@ -289,7 +289,7 @@ TEST_F(Feedback, AnEmptyFieldOrNoServerSendsNothingAndSaysWhy) {
     fill("Hi", "", "Bug");
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     step();
-    PublicLollan::dataURL.clear();
+    session.dataURL.clear();
     fill("Hi", "me", "Bug");
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     step();
@@ -301,10 +301,10 @@ TEST_F(Feedback, AnEmptyFieldOrNoServerSendsNothingAndSaysWhy) {
 TEST_F(Feedback, NaughtyStringsGoOutAsValidJsonWithTheirTextIntact) {
     gate.open();
     serve();
-    PublicLollan::baseInfo->userID = "id-1";
+    session.baseInfo->userID = "id-1";
     // Every string in the report's JSON; a few of them through the server as well.
     for (const auto& s : testing::naughtyStrings()) {
-        const auto json = nlohmann::json::parse(page()->getParam(s, s, s, PublicLollan::baseInfo));
+        const auto json = nlohmann::json::parse(page()->getParam(s, s, s, session.baseInfo));
         std::string expected = s;
         std::erase(expected, '\\');
         EXPECT_EQ(json["title"], expected) << s;

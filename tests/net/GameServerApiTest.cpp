@@ -12,11 +12,11 @@
 #include <string>
 
 #include "net/NetTestSupport.h"
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/http/CurlHttpClient.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 namespace {
@@ -146,9 +146,8 @@ protected:
             });
         }
         server.start();
-        PublicLollan::dataURL = server.base();
+        session.dataURL = server.base();
     }
-    void TearDown() override { PublicLollan::dataURL.clear(); }
 
     // The one query value of the n-th request the server saw, decoded.
     std::string received(std::size_t n, const std::string& param) {
@@ -163,9 +162,11 @@ protected:
     }
 
     LoopbackServer server;
+    GameServices services;
+    Session session{services};
     std::shared_ptr<HttpClient> client = std::make_shared<CurlHttpClient>();
     NetworkManager network{client};
-    GameServerApi api{network};
+    GameServerApi api{network, session};
 };
 
 TEST_F(GameServerApiTest, UserSyncArrivesAndItsAnswerIsLogged) {
@@ -231,14 +232,14 @@ TEST_F(GameServerApiTest, CashOutAndOrderReachTheirEndpoints) {
 TEST_F(GameServerApiTest, EmptyServerAddressSendsNothing) {
     std::atomic<int> calls{0};
     auto count = [&](const Text&) { ++calls; };
-    PublicLollan::dataURL.clear();
+    session.dataURL.clear();
     EXPECT_FALSE(api.sendUserSync(ann()));
     EXPECT_FALSE(api.sendCashOut(30, "acct", ann(), count));
     EXPECT_FALSE(api.sendReport("t", "c", "r", ann(), count));
     EXPECT_FALSE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0, count));
 
     // A request sent afterwards is the first and only one the server sees.
-    PublicLollan::dataURL = server.base();
+    session.dataURL = server.base();
     Collector<Text> answer;
     ASSERT_TRUE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0,
                               [&](const Text& t) { answer.push(t); }));
@@ -269,10 +270,12 @@ public:
 };
 
 TEST(UserSyncTurnTest, OneSyncAtATimeAndOnlyTheNewestWaitingOneGoesNext) {
-    PublicLollan::dataURL = "http://game.test";
+    GameServices services;
+    Session session{services};
+    session.dataURL = "http://game.test";
     auto client = std::make_shared<HeldClient>();
     NetworkManager network{client};
-    GameServerApi api{network};
+    GameServerApi api{network, session};
     auto sync = [&](int hp) {
         BaseInfo info = ann();
         info.hp = hp;
@@ -315,7 +318,6 @@ TEST(UserSyncTurnTest, OneSyncAtATimeAndOnlyTheNewestWaitingOneGoesNext) {
     EXPECT_TRUE(client->held.empty());
     EXPECT_EQ(network.unansweredCount(), 0u);
     EXPECT_EQ(network.sentCount(), 6u);
-    PublicLollan::dataURL.clear();
 }
 
 TEST(GameServerAddressTest, UserSyncDropsBackslashesOfTheWholeAddressOnly) {

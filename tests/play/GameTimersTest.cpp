@@ -20,14 +20,14 @@ struct Timers : testing::ShellFixture {
     Text* wheelTxt = nullptr;
 
     ~Timers() override {
-        PublicLollan::isVIP = false;
+        session.isVIP = false;
         // The panels go before the ad service they are subscribed to, as in the app.
         canvas->destroy();
         engine.scene().flush();
     }
 
     void make(int lifeLeftTime, bool withLifeTxt = true) {
-        PublicLollan::baseInfo->lifeLeftTime = lifeLeftTime;
+        session.baseInfo->lifeLeftTime = lifeLeftTime;
         adHelp = canvas->createChild("Ca_AdsHelp")->addComponent<Ca_AdsHelp>(&ads);
         Node* n = canvas->createChild("Ca_GameController");
         n->setActive(false);
@@ -37,7 +37,7 @@ struct Timers : testing::ShellFixture {
         gc->wheelTxt = wheelTxt = canvas->createChild("wheelTxt")->addComponent<Text>();
         n->setActive(true);
     }
-    int hp() { return PublicLollan::baseInfo->hp; }
+    int hp() { return session.baseInfo->hp; }
     // A touch anywhere, and the frame that sees it.
     void tap() {
         engine.input().tap({10, 10});
@@ -81,13 +81,13 @@ TEST_F(Timers, TheLivesPanelsHandlerTakesOverTheGrant) {
     seconds(2);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(hp(), start) << "the handler decides what a life is";
-    EXPECT_EQ(PublicLollan::baseInfo->lifeLeftTime, 600);
+    EXPECT_EQ(session.baseInfo->lifeLeftTime, 600);
 }
 
 TEST_F(Timers, WithoutItsLabelTheLifeCountdownDoesNotAdvance) {
     make(37, false);
     seconds(100);
-    EXPECT_EQ(PublicLollan::baseInfo->lifeLeftTime, 37);
+    EXPECT_EQ(session.baseInfo->lifeLeftTime, 37);
 }
 
 TEST_F(Timers, TheWheelCountsDownOneASecondAlsoAfterSeveralStarts) {
@@ -108,9 +108,9 @@ TEST_F(Timers, TheWheelCountsDownOneASecondAlsoAfterSeveralStarts) {
     EXPECT_EQ(wheelTxt->text(), "00:00");
     EXPECT_TRUE(log.contains("转盘倒计时完成!"));
     seconds(5);
-    EXPECT_EQ(PublicLollan::baseInfo->wheelLeftTime, 0) << "it waits for the next start";
+    EXPECT_EQ(session.baseInfo->wheelLeftTime, 0) << "it waits for the next start";
     gc->startWheel(-4);
-    EXPECT_EQ(PublicLollan::baseInfo->wheelLeftTime, 600);
+    EXPECT_EQ(session.baseInfo->wheelLeftTime, 600);
 }
 
 TEST_F(Timers, TheIdleAdComesAfter180SecondsWithoutAPressAndNeverWhileThePlayerTouches) {
@@ -150,7 +150,7 @@ TEST_F(Timers, WithNoAdReadyOrForAVipTheIdleCountdownStartsOverAtOnce) {
     seconds(180);
     EXPECT_EQ(adHelp->requests(), 2);
 
-    PublicLollan::isVIP = true;
+    session.isVIP = true;
     ads.ready = true;
     seconds(180);
     EXPECT_EQ(adHelp->requests(), 3);
@@ -161,14 +161,14 @@ TEST_F(Timers, WithNoAdReadyOrForAVipTheIdleCountdownStartsOverAtOnce) {
 }
 
 TEST_F(Timers, ComingBackFromTheBackgroundAsksForOneAdAndTheSdkStartAnother) {
-    PublicLollan::ApplovinSdkKey = "key";
-    PublicLollan::ApplovinUserId = "user-7";
+    session.ApplovinSdkKey = "key";
+    session.ApplovinUserId = "user-7";
     make(0);
     EXPECT_EQ(ads.sdkInitializations, 1);
     EXPECT_EQ(ads.sdkKey, "key");
     EXPECT_EQ(ads.userId, "user-7");
-    PublicLollan::ApplovinSdkKey.clear();
-    PublicLollan::ApplovinUserId.clear();
+    session.ApplovinSdkKey.clear();
+    session.ApplovinUserId.clear();
 
     LogCapture log;
     engine.setBackground(true);
@@ -188,7 +188,7 @@ TEST_F(Timers, ComingBackFromTheBackgroundAsksForOneAdAndTheSdkStartAnother) {
 TEST_F(Timers, TheFirstShowBuildsTheRegistryOfTheCanvasPanels) {
     auto* menu = panel("Ca_CommonMenu", false);
     make(0);
-    EXPECT_EQ(PublicLollan::list, (std::vector<Ca_BaseUI*>{menu, gc}));
+    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{menu, gc}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/Log.h"
@@ -62,6 +63,7 @@ protected:
     static constexpr double kFrame = Engine::kFixedStep;
 
     LevelFixture() {
+        syncUserOnSave(session);
         boot();
         writeLevelAssets(assets);
     }
@@ -86,6 +88,7 @@ protected:
         s.saves = saves.get();
         s.loader = loader.get();
         engine.setServices(s);
+        wire(engine.scene());
 
         nlohmann::json children = nlohmann::json::array(
             {prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
@@ -121,7 +124,7 @@ protected:
         return *panelNode(name)->getComponent<T>();
     }
     Ca_Gaming& gaming() { return panel<Ca_Gaming>("Ca_Gaming"); }
-    GameController& gc() { return *GameController::Instance(); }
+    GameController& gc() { return *services.puzzle; }
     bool shown(const std::string& name) { return panelNode(name)->activeInHierarchy(); }
     std::string textAt(const std::string& path) { return find(path)->getComponent<Text>()->text(); }
 

@@ -164,12 +164,12 @@ TEST_F(Level, TheSpecialLevelsStoreTheirStarsAndNameTheLevelThatFollows) {
     BaseLvInfo sentinel;
     for (const Case& c : {Case{11, 3}, Case{12, 9}, Case{13, -1}}) {
         BaseLvInfo& level = story()[c.entry].Group[0];
-        PublicLollan::nextPlayingLvInfo = &sentinel;
+        session.nextPlayingLvInfo = &sentinel;
         enter(level, 1);
         win();
         SCOPED_TRACE(level.LvName);
         EXPECT_EQ(stored("LVLIST4")[c.entry]["Group"][0]["lvStar"], 3);
-        EXPECT_EQ(PublicLollan::nextPlayingLvInfo, c.next < 0 ? &sentinel : &story()[std::size_t(c.next)].Group[0]);
+        EXPECT_EQ(session.nextPlayingLvInfo, c.next < 0 ? &sentinel : &story()[std::size_t(c.next)].Group[0]);
         EXPECT_TRUE(shown("Ca_Rewards"));
         panelNode("Ca_Rewards")->setActive(false);
     }
@@ -189,12 +189,12 @@ TEST_F(Level, AWonFreeLevelUnlocksTheNextLevelGroupOrModuleAndTheLastOneUnlocksN
         const auto list = stored("FREELVLIST");
         EXPECT_EQ(list[c.module - 1]["Group"][c.group - 1]["levelList"][c.index]["lvStar"], 3);
         if (c.nextModule < 0) {
-            EXPECT_EQ(PublicLollan::nextPlayingLvInfo, nullptr);
+            EXPECT_EQ(session.nextPlayingLvInfo, nullptr);
         } else {
             const auto& group = list[c.nextModule]["Group"][c.nextGroup];
             EXPECT_EQ(group["isLock"], false);
             EXPECT_EQ(group["levelList"][c.nextIndex]["isLock"], false);
-            EXPECT_EQ(PublicLollan::nextPlayingLvInfo,
+            EXPECT_EQ(session.nextPlayingLvInfo,
                       &freeList()[std::size_t(c.nextModule)].Group[std::size_t(c.nextGroup)].levelList[std::size_t(c.nextIndex)]);
         }
         panelNode("Ca_Rewards")->setActive(false);
@@ -359,9 +359,9 @@ TEST_F(Level, TimeOutOffersTheMenusOrOneReplayAfterAnAd) {
 
     // A VIP replays at once; with no lives left, no ad is shown for a start the map refuses.
     panelNode("Ca_GameOverMovie")->setActive(true);
-    PublicLollan::isVIP = true;
+    session.isVIP = true;
     tap("Canvas/Ca_GameOverMovie/Box/replayBtn");
-    PublicLollan::isVIP = false;
+    session.isVIP = false;
     EXPECT_EQ(storyMap().asked.size(), 2u);
     EXPECT_EQ(ads.shows, 1);
     panelNode("Ca_GameOverMovie")->setActive(true);

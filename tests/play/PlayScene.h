@@ -43,9 +43,9 @@ protected:
               });
     }
 
-    BaseInfo& info() { return PublicLollan::baseInfo.get(); }
-    StoryLvList& story() { return PublicLollan::lvList4.get(); }  // land 4, the first start's
-    FreeLvList& freeList() { return PublicLollan::freeLvList.get(); }
+    BaseInfo& info() { return session.baseInfo.get(); }
+    StoryLvList& story() { return session.lvList4.get(); }  // land 4, the first start's
+    FreeLvList& freeList() { return session.freeLvList.get(); }
     FakeMap& storyMap() { return panel<FakeMap>("Ca_Story1Panel"); }
 
     // Enters `level` from its map, playing `puzzle`, past the start overlay.

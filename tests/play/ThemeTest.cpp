@@ -53,7 +53,7 @@ struct Themes : testing::ShellFixture {
         grid->Initialize();
     }
     void land(int t) {
-        PublicLollan::baseInfo->theme = t;
+        session.baseInfo->theme = t;
         theme->updateTheme();
     }
     static std::string cellSprite(Node* cell) { return cell->getComponent<Image>()->sprite; }
@@ -73,15 +73,15 @@ TEST_F(Themes, LandTwoPutsItsPicturesAndColoursOnEveryTable) {
     EXPECT_EQ(theme->Ca_storeBg->sprite, "store/3");
     for (Image* item : theme->Ca_storeItems) EXPECT_EQ(item->sprite, "store/3");
     EXPECT_EQ(theme->Ca_GamingSlider->color(), *Color::parseHtml("#a8312a"));
-    EXPECT_EQ(PublicLollan::packInfoColor, *Color::parseHtml("#ff3b57"));
+    EXPECT_EQ(session.packInfoColor, *Color::parseHtml("#ff3b57"));
     EXPECT_EQ(theme->Ca_GameStartMovieWord->sprite, "word") << "the start overlay's word keeps its picture";
     EXPECT_STREQ(Ca_GameTheme::landName[2], "MAGMA LAND");
     EXPECT_STREQ(Ca_GameTheme::titleColors[2], "#a04124");
     // Lands 0 and 1 share the accent colour.
     land(0);
-    const Color first = PublicLollan::packInfoColor;
+    const Color first = session.packInfoColor;
     land(1);
-    EXPECT_EQ(PublicLollan::packInfoColor, first);
+    EXPECT_EQ(session.packInfoColor, first);
     EXPECT_EQ(first, *Color::parseHtml("#4f20aa"));
 }
 
@@ -113,10 +113,10 @@ TEST_F(Themes, AMissingSpriteClearsItsImagesAndABadThemeChangesNothing) {
     EXPECT_EQ(theme->Ca_CashBg->sprite, "commonBg/2");
     EXPECT_TRUE(log.containsSubstring("no sprite \"store/2\""));
 
-    const Color accent = PublicLollan::packInfoColor;
+    const Color accent = session.packInfoColor;
     land(7);
     EXPECT_EQ(theme->Ca_CashBg->sprite, "commonBg/2");
-    EXPECT_EQ(PublicLollan::packInfoColor, accent);
+    EXPECT_EQ(session.packInfoColor, accent);
     EXPECT_TRUE(log.containsSubstring("theme: 7 is no land"));
 }
 

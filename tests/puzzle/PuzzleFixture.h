@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "state/Session.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -57,6 +58,8 @@ struct PuzzleScreen {
     std::unique_ptr<SaveFileManager> saves;
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
+    GameServices services;
+    Session session{services};
     Engine engine;
     Node* game = nullptr;
     std::filesystem::path assetDir_;
@@ -91,6 +94,8 @@ struct PuzzleScreen {
         s.saves = saves.get();
         s.loader = loader.get();
         engine.setServices(s);
+        engine.scene().context().session = &session;
+        engine.scene().context().services = &services;
         auto roots = loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json");
         game = roots.at(0);
         // The screen comes up as the home screen's play button brings it: the controller

@@ -43,11 +43,11 @@ struct LevelResult : testing::RewardsFixture {
         step();
     }
 
-    StoryLvList& land() { return *PublicLollan::storyLvList(info().theme); }
+    StoryLvList& land() { return *session.storyLvList(info().theme); }
     BaseLvInfo& level(int chapter, int index) { return land()[std::size_t(chapter - 1)].Group[std::size_t(index - 1)]; }
     BaseLvInfo& special(std::size_t entry) { return land()[entry].Group.front(); }
     BaseLvInfo& freeLevel(int module, int group, int index) {
-        return PublicLollan::freeLvList.get()[std::size_t(module - 1)].Group[std::size_t(group - 1)].levelList[std::size_t(index)];
+        return session.freeLvList.get()[std::size_t(module - 1)].Group[std::size_t(group - 1)].levelList[std::size_t(index)];
     }
 
     // Stars over the chapter levels so that the land holds `total`, `won` keeping its own.
@@ -66,8 +66,8 @@ struct LevelResult : testing::RewardsFixture {
     // The level rules' part: the stars stored, the level in play, then the panel opens.
     void win(BaseLvInfo& lv, int stars, BaseLvInfo* next = nullptr) {
         lv.lvStar = stars;
-        PublicLollan::curPlayingLvInfo = &lv;
-        if (next) PublicLollan::nextPlayingLvInfo = next;
+        session.curPlayingLvInfo = &lv;
+        if (next) session.nextPlayingLvInfo = next;
         rewards->node()->setActive(true);
         step();
     }
@@ -320,7 +320,7 @@ TEST_F(LevelResult, TheSkipRunsOnceStartsOneLevelAndKeepsABetterResult) {
         EXPECT_EQ(storyMap->asked, std::vector<std::string>{"1-4"}) << "one level started, one life";
         EXPECT_EQ(level(1, 3).lvStar, after);
         EXPECT_EQ(storedLand()[0]["Group"][2]["lvStar"], after);
-        EXPECT_EQ(PublicLollan::curPlayingLvInfo, &level(1, 3));
+        EXPECT_EQ(session.curPlayingLvInfo, &level(1, 3));
         EXPECT_EQ(info().diamond, diamonds) << "a regular level grants nothing to double";
         storyMap->asked.clear();
         closeResult();
@@ -374,7 +374,7 @@ TEST_F(LevelResult, TheOpeningAdSetsTheResultUpOnceHoweverItEnds) {
         closeResult();
     }
     // In test mode no ad comes at all.
-    PublicLollan::isTestMode = true;
+    session.isTestMode = true;
     land()[11].isGetRewards = false;
     const int shows = ads.shows;
     win(special(11), 2);
@@ -409,7 +409,7 @@ TEST_F(LevelResult, AFreeLevelPaysOnceAndGoesOnToTheLevelTheRulesOpened) {
     closeResult();
 
     // The very last free level opens nothing more: the menus follow.
-    PublicLollan::nextPlayingLvInfo = nullptr;
+    session.nextPlayingLvInfo = nullptr;
     win(freeLevel(50, 3, 3), 3);
     EXPECT_EQ(backLabel(), "CONTINUE");
     rewards->backBtnHandle();

@@ -38,7 +38,7 @@ TEST_F(Bonus, APressIsTakenOnlyWhenTheBonusCanReallyComeUp) {
     EXPECT_FALSE(bonus->node()->activeSelf());
 
     // Ads off for this player: no ad, the panel at once.
-    PublicLollan::isShowAD = false;
+    session.isShowAD = false;
     EXPECT_TRUE(bonus->showRandomWardPanel());
     EXPECT_TRUE(bonus->node()->activeSelf());
 }

@@ -54,7 +54,6 @@ protected:
         toast->node()->setAsLastSibling();
         step();
     }
-    ~RewardsFixture() override { PublicLollan::isShowAD = true; }
 
     Node* load(const std::string& panel) {
         auto tree = loader.loadNode(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/panels" / (panel + ".json"),
@@ -62,7 +61,7 @@ protected:
         return canvas->addChild(std::move(tree));
     }
 
-    BaseInfo& info() { return PublicLollan::baseInfo.get(); }
+    BaseInfo& info() { return session.baseInfo.get(); }
     nlohmann::json stored() { return storedSaveData()["BASEINFO"]; }
 
     // A tap on a button as the panels wire them (their one click handler).

@@ -12,7 +12,7 @@
 #include "net/NetTestSupport.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "server/ServerTestSupport.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan::server {
 namespace {
@@ -160,10 +160,12 @@ TEST(ConsoleBrowserTest, OperatorFindsThePlayerApprovesTheCashOutAndSeesScriptsA
 
     // The game's own request code makes the players.
     {
-        PublicLollan::dataURL = server.base();
+        GameServices services;
+        Session session{services};
+        session.dataURL = server.base();
         auto client = std::make_shared<CurlHttpClient>();
         NetworkManager network(client);
-        GameServerApi api(network);
+        GameServerApi api(network, session);
         lollan::test::Collector<std::optional<std::string>> answers;
         auto collect = [&](const std::optional<std::string>& t) { answers.push(t); };
         const struct {
@@ -192,7 +194,6 @@ TEST(ConsoleBrowserTest, OperatorFindsThePlayerApprovesTheCashOutAndSeesScriptsA
         ASSERT_TRUE(api.sendCashOut(30, "ann.pays@example.org", ann, collect));
         ASSERT_TRUE(api.sendOrder(ann, vipOrderItem(2), 9.9, "vip2", "", 1, collect));
         ASSERT_TRUE(answers.waitFor(std::size(players) + 2));
-        PublicLollan::dataURL.clear();
     }
 
     Browser browser(dir.path());

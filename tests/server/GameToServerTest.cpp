@@ -13,7 +13,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "server/ServerTestSupport.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan::server {
 namespace {
@@ -48,9 +48,8 @@ protected:
         server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address(), "--create", "--rate-limit", "0"},
                                                  db->dir().path());
         ASSERT_TRUE(server->up()) << server->output();
-        PublicLollan::dataURL = server->base();
+        session.dataURL = server->base();
     }
-    void TearDown() override { PublicLollan::dataURL.clear(); }
 
     BaseInfo player(const std::string& id, const std::string& name) {
         BaseInfo info(kNow);
@@ -67,9 +66,11 @@ protected:
 
     std::unique_ptr<FreshDatabase> db;
     std::unique_ptr<ServerProcess> server;
+    GameServices services;
+    Session session{services};
     std::shared_ptr<HttpClient> client = std::make_shared<CurlHttpClient>();
     NetworkManager network{client};
-    GameServerApi api{network};
+    GameServerApi api{network, session};
 };
 
 TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
@@ -81,7 +82,7 @@ TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
     auto collect = [&](const Text& t) { answers.push(t); };
 
     // The game dates VIP from its own clock at the moment of sending.
-    const std::string vipBefore = PublicLollan::clock().now().addDays(7).format();
+    const std::string vipBefore = session.clock().now().addDays(7).format();
     std::size_t n = 0;
     for (const auto& t : kTexts) {
         const BaseInfo info = player("dev-" + std::to_string(n++), t.typed);
@@ -95,7 +96,7 @@ TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
     ASSERT_TRUE(api.sendOrder(buyer, diamondOrderItem(3600), 24.9, "", "", 1, collect));
     ASSERT_TRUE(answers.waitFor(2 * std::size(kTexts) + 2));
     Log::removeSink(sink);
-    const std::string vipAfter = PublicLollan::clock().now().addDays(7).format();
+    const std::string vipAfter = session.clock().now().addDays(7).format();
     for (const auto& a : answers.values()) EXPECT_EQ(a, Text("ok"));
     for (const auto& a : syncAnswers.values()) EXPECT_EQ(a, "网络请求返回数据:ok");
 

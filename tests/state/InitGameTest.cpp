@@ -32,8 +32,8 @@ struct InitGameTest : StateFixture {};
 TEST_F(InitGameTest, FirstStartBuildsTheDefaultPlayerAndStoresExactlySevenKeys) {
     boot();
     EXPECT_TRUE(device.screenKeptOn);
-    EXPECT_EQ(PublicLollan::packInfoColor, *Color::parseHtml("#4f20aa"));
-    const BaseInfo& info = PublicLollan::baseInfo;
+    EXPECT_EQ(session.packInfoColor, *Color::parseHtml("#4f20aa"));
+    const BaseInfo& info = session.baseInfo;
     EXPECT_EQ(info.hp, 15);
     EXPECT_EQ(info.diamond, 360);
     EXPECT_EQ(info.coin, 0.0);
@@ -70,7 +70,7 @@ TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
         {"STORY2", 55, 1, 55, 110, true}, {"BOSS", 61, 1, 61, 122, true},
     };
     for (int theme = 0; theme < 5; ++theme) {
-        const StoryLvList& list = *PublicLollan::storyLvList(theme);
+        const StoryLvList& list = *session.storyLvList(theme);
         ASSERT_EQ(list.size(), 14u);
         for (std::size_t c = 0; c < list.size(); ++c) {
             const auto& chapter = list[c];
@@ -93,13 +93,13 @@ TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
         }
     }
     // Five separate lists, not one shared.
-    PublicLollan::lvList->at(0).isLock = true;
-    EXPECT_FALSE(PublicLollan::lvList1->at(0).isLock);
+    session.lvList->at(0).isLock = true;
+    EXPECT_FALSE(session.lvList1->at(0).isLock);
 }
 
 TEST_F(InitGameTest, DefaultFreeListHasFiftyModulesWithOnlyLevelOneOpen) {
     boot();
-    const FreeLvList& free = PublicLollan::freeLvList;
+    const FreeLvList& free = session.freeLvList;
     ASSERT_EQ(free.size(), 50u);
     struct Module {
         std::size_t index;
@@ -143,41 +143,41 @@ TEST_F(InitGameTest, DefaultFreeListHasFiftyModulesWithOnlyLevelOneOpen) {
 
 TEST_F(InitGameTest, SecondStartUsesTheStoredValuesAndRewritesNothing) {
     boot();
-    PublicLollan::baseInfo->diamond = 999;
-    PublicLollan::baseInfo->userName = "Ann";
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
-    PublicLollan::lvList2->at(3).isLock = false;
-    PublicLollan::lvList2 = PublicLollan::lvList2;
+    session.baseInfo->diamond = 999;
+    session.baseInfo->userName = "Ann";
+    session.baseInfo = session.baseInfo;
+    session.lvList2->at(3).isLock = false;
+    session.lvList2 = session.lvList2;
     const std::string before = dir.read("prefs.json");
     const auto stamp = std::filesystem::last_write_time(dir / "prefs.json") - std::chrono::hours(1);
     std::filesystem::last_write_time(dir / "prefs.json", stamp);
 
     clock.advance(86400 * 3);  // defaults would carry a new date
     boot();
-    EXPECT_EQ(PublicLollan::baseInfo->diamond, 999);
-    EXPECT_EQ(PublicLollan::baseInfo->userName, "Ann");
-    EXPECT_EQ(PublicLollan::baseInfo->lastDiarlyDay, (LocalDateTime{2026, 12, 23, 10, 30, 0}));
-    EXPECT_FALSE(PublicLollan::lvList2->at(3).isLock);
-    EXPECT_TRUE(PublicLollan::lvList1->at(3).isLock);
+    EXPECT_EQ(session.baseInfo->diamond, 999);
+    EXPECT_EQ(session.baseInfo->userName, "Ann");
+    EXPECT_EQ(session.baseInfo->lastDiarlyDay, (LocalDateTime{2026, 12, 23, 10, 30, 0}));
+    EXPECT_FALSE(session.lvList2->at(3).isLock);
+    EXPECT_TRUE(session.lvList1->at(3).isLock);
     EXPECT_TRUE(dir.read("prefs.json") == before);
     EXPECT_EQ(std::filesystem::last_write_time(dir / "prefs.json"), stamp);
 }
 
 TEST_F(InitGameTest, OnlyTheMissingKeyGetsAFreshDefault) {
     boot();
-    PublicLollan::baseInfo->diamond = 5;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    session.baseInfo->diamond = 5;
+    session.baseInfo = session.baseInfo;
     for (int theme = 0; theme < 5; ++theme) {
-        (*PublicLollan::storyLvList(theme))[1].isLock = false;
-        PublicLollan::assignStoryLvList(theme, *PublicLollan::storyLvList(theme));
+        (*session.storyLvList(theme))[1].isLock = false;
+        session.assignStoryLvList(theme, *session.storyLvList(theme));
     }
-    PublicLollan::store().Delete("LVLIST3");
-    PublicLollan::store().Save();
+    session.store().Delete("LVLIST3");
+    session.store().Save();
 
     boot();
-    EXPECT_EQ(PublicLollan::baseInfo->diamond, 5);
+    EXPECT_EQ(session.baseInfo->diamond, 5);
     for (int theme = 0; theme < 5; ++theme) {
-        EXPECT_EQ((*PublicLollan::storyLvList(theme))[1].isLock, theme == 3) << theme;
+        EXPECT_EQ((*session.storyLvList(theme))[1].isLock, theme == 3) << theme;
     }
     EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
 }
@@ -185,43 +185,45 @@ TEST_F(InitGameTest, OnlyTheMissingKeyGetsAFreshDefault) {
 TEST_F(InitGameTest, AStoredThemeOutsideTheLandsStartsInTheDefaultLand) {
     for (int bad : {7, -1}) {
         boot();
-        PublicLollan::baseInfo->theme = bad;
-        PublicLollan::baseInfo->diamond = 77;
-        PublicLollan::baseInfo = PublicLollan::baseInfo;
+        session.baseInfo->theme = bad;
+        session.baseInfo->diamond = 77;
+        session.baseInfo = session.baseInfo;
         const auto lvListBefore = storedSaveData()["LVLIST"];
 
         LogCapture log;
         boot();
-        EXPECT_EQ(PublicLollan::baseInfo->theme, 4) << bad;
-        EXPECT_EQ(PublicLollan::baseInfo->diamond, 77) << "the rest of the record is kept";
+        EXPECT_EQ(session.baseInfo->theme, 4) << bad;
+        EXPECT_EQ(session.baseInfo->diamond, 77) << "the rest of the record is kept";
         EXPECT_EQ(storedSaveData()["BASEINFO"]["theme"], 4);
         EXPECT_TRUE(log.containsSubstring("stored theme " + std::to_string(bad))) << bad;
         EXPECT_EQ(storedSaveData()["LVLIST"], lvListBefore);
     }
 }
 
-TEST(PublicLollanLands, ABadThemeSelectsAndStoresNoChapterList) {
-    EXPECT_EQ(PublicLollan::storyLvList(7), nullptr);
-    EXPECT_EQ(PublicLollan::storyLvList(-1), nullptr);
-    EXPECT_EQ(PublicLollan::storyLvList(0), &PublicLollan::lvList.get());
-    EXPECT_EQ(PublicLollan::storyLvList(4), &PublicLollan::lvList4.get());
-    EXPECT_FALSE(PublicLollan::assignStoryLvList(5, StoryLvList{}));
+TEST(SessionLands, ABadThemeSelectsAndStoresNoChapterList) {
+    GameServices services;
+    Session session{services};
+    EXPECT_EQ(session.storyLvList(7), nullptr);
+    EXPECT_EQ(session.storyLvList(-1), nullptr);
+    EXPECT_EQ(session.storyLvList(0), &session.lvList.get());
+    EXPECT_EQ(session.storyLvList(4), &session.lvList4.get());
+    EXPECT_FALSE(session.assignStoryLvList(5, StoryLvList{}));
 }
 
 TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
     boot();
-    PublicLollan::baseInfo->diamond = 5;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    session.baseInfo->diamond = 5;
+    session.baseInfo = session.baseInfo;
     prefs->set("other_part", "x");
     prefs->flush();
 
-    PublicLollan::isTestMode = true;
+    session.isTestMode = true;
     boot();
     EXPECT_TRUE(lastBoot->openAllLvs);
-    EXPECT_EQ(PublicLollan::baseInfo->diamond, 360);
+    EXPECT_EQ(session.baseInfo->diamond, 360);
     EXPECT_FALSE(prefs->has("other_part"));
     for (int theme = 0; theme < 5; ++theme) {
-        for (const auto& chapter : *PublicLollan::storyLvList(theme)) {
+        for (const auto& chapter : *session.storyLvList(theme)) {
             EXPECT_FALSE(chapter.isLock);
             const bool special = chapter.Group.size() == 1;
             if (!special) {
@@ -232,12 +234,12 @@ TEST_F(InitGameTest, TestModeWipesThePreferencesAndOpensEverything) {
                 EXPECT_EQ(lv.lvStar, 3);
             }
         }
-        const auto& list = *PublicLollan::storyLvList(theme);
+        const auto& list = *session.storyLvList(theme);
         EXPECT_EQ(list[11].needStars, 38);
         EXPECT_EQ(list[12].needStars, 110);
         EXPECT_EQ(list[13].needStars, 122);
     }
-    for (const auto& module : PublicLollan::freeLvList.get()) {
+    for (const auto& module : session.freeLvList.get()) {
         for (const auto& group : module.Group) {
             EXPECT_FALSE(group.isLock);
             for (const auto& lv : group.levelList) EXPECT_FALSE(lv.isLock);
@@ -258,16 +260,16 @@ TEST_F(InitGameTest, AnUnreadableSaveDataIsKeptAsideWholeBeforeDefaultsAreWritte
     EXPECT_EQ(std::filesystem::path(*lastBoot->keptAside()).filename(), aside);
     EXPECT_EQ(dir.read(aside), broken);
     EXPECT_TRUE(log.containsSubstring(aside));
-    EXPECT_EQ(PublicLollan::baseInfo->hp, 15);  // nothing readable: defaults
+    EXPECT_EQ(session.baseInfo->hp, 15);  // nothing readable: defaults
     EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
 }
 
 TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
     boot();
-    PublicLollan::baseInfo->hp = 42;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
-    PublicLollan::lvList1->at(5).isLock = false;
-    PublicLollan::lvList1 = PublicLollan::lvList1;
+    session.baseInfo->hp = 42;
+    session.baseInfo = session.baseInfo;
+    session.lvList1->at(5).isLock = false;
+    session.lvList1 = session.lvList1;
 
     struct Case {
         const char* what;
@@ -297,19 +299,19 @@ TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
         ASSERT_TRUE(lastBoot->keptAside());
         EXPECT_EQ(dir.read(std::filesystem::path(*lastBoot->keptAside()).filename().string()), spoiled);
         EXPECT_TRUE(log.containsSubstring("SaveData.unreadable-20261223-103000.json"));
-        EXPECT_EQ(PublicLollan::baseInfo->hp, 42);
-        EXPECT_FALSE(PublicLollan::lvList1->at(5).isLock);
-        EXPECT_EQ(PublicLollan::freeLvList->size(), 50u);
-        EXPECT_EQ(PublicLollan::lvList2->size(), 14u);
+        EXPECT_EQ(session.baseInfo->hp, 42);
+        EXPECT_FALSE(session.lvList1->at(5).isLock);
+        EXPECT_EQ(session.freeLvList->size(), 50u);
+        EXPECT_EQ(session.lvList2->size(), 14u);
         EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
     }
 }
 
 TEST_F(InitGameTest, AFieldThatDoesNotParseCostsOnlyThatField) {
     boot();
-    PublicLollan::baseInfo->diamond = 999;
-    PublicLollan::baseInfo->hp = 42;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    session.baseInfo->diamond = 999;
+    session.baseInfo->hp = 42;
+    session.baseInfo = session.baseInfo;
     auto saveData = nlohmann::json::parse(nlohmann::json::parse(dir.read("prefs.json"))["SaveData"].get<std::string>());
     auto info = nlohmann::json::parse(saveData["BASEINFO"].get<std::string>());
     info["hp"] = "lots";
@@ -320,9 +322,9 @@ TEST_F(InitGameTest, AFieldThatDoesNotParseCostsOnlyThatField) {
 
     LogCapture log;
     boot();
-    EXPECT_EQ(PublicLollan::baseInfo->diamond, 999);
-    EXPECT_EQ(PublicLollan::baseInfo->hp, 0);
-    EXPECT_EQ(PublicLollan::baseInfo->sign_Prop, std::numeric_limits<int>::max());
+    EXPECT_EQ(session.baseInfo->diamond, 999);
+    EXPECT_EQ(session.baseInfo->hp, 0);
+    EXPECT_EQ(session.baseInfo->sign_Prop, std::numeric_limits<int>::max());
     EXPECT_TRUE(log.containsSubstring("BASEINFO.hp \"lots\""));
     EXPECT_TRUE(log.containsSubstring("BASEINFO.sign_Prop 4294967656"));
     ASSERT_TRUE(lastBoot->keptAside());
@@ -347,7 +349,7 @@ TEST_F(InitGameTest, AnUnreadablePrefsFileIsRenamedAndBootStartsEmpty) {
     boot();
     EXPECT_EQ(dir.read("prefs.unreadable-20261223-103000.json"), "{\"SaveData\": \"{\\\"BASEINFO");
     EXPECT_TRUE(log.containsSubstring("prefs.unreadable-20261223-103000.json"));
-    EXPECT_EQ(PublicLollan::baseInfo->diamond, 360);
+    EXPECT_EQ(session.baseInfo->diamond, 360);
     EXPECT_EQ(keysOf(storedSaveData()), sorted(kSevenKeys));
 }
 

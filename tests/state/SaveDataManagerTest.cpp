@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "StateFixture.h"
-#include "state/Singleton.h"
 
 namespace lollan {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 using testing::StateFixture;
 
 struct SaveDataManagerTest : StateFixture {
-    SaveDataManager& store = PublicLollan::store();
+    SaveDataManager& store = session.store();
 };
 
 TEST_F(SaveDataManagerTest, StoredFormIsOneObjectOfJsonStrings) {
@@ -33,40 +32,40 @@ TEST_F(SaveDataManagerTest, StoredFormIsOneObjectOfJsonStrings) {
     EXPECT_FALSE(store.IsDirty());
 
     restart();
-    PublicLollan::store().Load();
-    EXPECT_EQ(PublicLollan::store().Get("BASEINFO", BaseInfo(clock.now())).diamond, 360);
+    session.store().Load();
+    EXPECT_EQ(session.store().Get("BASEINFO", BaseInfo(clock.now())).diamond, 360);
 }
 
 TEST_F(SaveDataManagerTest, AStoreWriteThatFailsIsTriedAgainAtTheNextSave) {
     boot();
     prefs->injectWriteFault(WriteFault{WriteFailure::Step::Write, ENOSPC});
-    PublicLollan::baseInfo->diamond = 500;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;  // the game carries on
+    session.baseInfo->diamond = 500;
+    session.baseInfo = session.baseInfo;  // the game carries on
     EXPECT_TRUE(store.IsDirty());
     EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 360);
     prefs->injectWriteFault(std::nullopt);
-    PublicLollan::lvList->at(1).isLock = false;
-    PublicLollan::lvList = PublicLollan::lvList;
+    session.lvList->at(1).isLock = false;
+    session.lvList = session.lvList;
     EXPECT_FALSE(store.IsDirty());
     EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 500);
     EXPECT_EQ(storedSaveData()["LVLIST"][1]["isLock"], false);
 }
 
 TEST_F(SaveDataManagerTest, SnapshotRuleOnlyAssignmentReachesTheStore) {
-    PublicLollan::baseInfo = BaseInfo(clock.now());
-    PublicLollan::baseInfo->diamond = 100;
-    PublicLollan::baseInfo = PublicLollan::baseInfo;  // saved with 100
-    PublicLollan::baseInfo->diamond = 250;            // in place only
-    PublicLollan::lvList = StoryLvList{};
+    session.baseInfo = BaseInfo(clock.now());
+    session.baseInfo->diamond = 100;
+    session.baseInfo = session.baseInfo;  // saved with 100
+    session.baseInfo->diamond = 250;            // in place only
+    session.lvList = StoryLvList{};
     EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 100);
-    PublicLollan::baseInfo = PublicLollan::baseInfo;
+    session.baseInfo = session.baseInfo;
     EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 250);
     // A reference held by a panel is the same object that is saved.
-    BaseInfo& held = PublicLollan::baseInfo;
+    BaseInfo& held = session.baseInfo;
     held.hp = 7;
-    PublicLollan::baseInfo = held;
+    session.baseInfo = held;
     EXPECT_EQ(storedSaveData()["BASEINFO"]["hp"], 7);
-    EXPECT_EQ(&held, &PublicLollan::baseInfo.get());
+    EXPECT_EQ(&held, &session.baseInfo.get());
 }
 
 TEST_F(SaveDataManagerTest, DirtyFlagAndDeleteOfAnAbsentKey) {
@@ -116,22 +115,6 @@ TEST_F(SaveDataManagerTest, ClearDeletesEveryPreferenceEntry) {
     EXPECT_EQ(dir.read("prefs.json"), "{}");
     EXPECT_TRUE(store.data().empty());
     EXPECT_FALSE(store.IsDirty());
-}
-
-std::atomic<int> countedMade{0};
-struct Counted {
-    Counted() { ++countedMade; }
-};
-
-TEST(Singleton, FirstCreationFromManyThreadsMakesOneInstance) {
-    std::vector<std::thread> threads;
-    std::vector<Counted*> seen(8, nullptr);
-    for (int i = 0; i < 8; ++i) {
-        threads.emplace_back([&, i] { seen[static_cast<std::size_t>(i)] = &Singleton<Counted>::Instance(); });
-    }
-    for (auto& t : threads) t.join();
-    EXPECT_EQ(countedMade.load(), 1);
-    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
 }
 
 }  // namespace

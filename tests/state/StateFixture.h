@@ -13,32 +13,35 @@
 #include "platform/core/storage/Preferences.h"
 #include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
+#include "platform/core/scene/Scene.h"
 #include "state/InitGame.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan::testing {
 
 class StateFixture : public ::testing::Test {
 protected:
     StateFixture() { restart(); }
-    ~StateFixture() override {
-        PublicLollan::detach();
-        PublicLollan::isTestMode = false;
-        PublicLollan::isVIP = false;  // a booted VIP record sets it
-    }
+    ~StateFixture() override { session.detach(); }
 
     void restart() {
         prefs = std::make_unique<Preferences>(dir.path(), clock);
-        PublicLollan::attach(*prefs, clock);
-        PublicLollan::attachDevice(&device);
-        PublicLollan::attachRandom(&random);
+        session.attach(*prefs, clock);
+        session.attachDevice(&device);
+        session.attachRandom(&random);
     }
 
     // Boots a fresh run on the same data folder.
     void boot() {
         restart();
-        lastBoot = std::make_unique<InitGame>();
+        lastBoot = std::make_unique<InitGame>(&session);
         lastBoot->boot();
+    }
+
+    // Gives `scene` this run's session and services.
+    void wire(Scene& scene) {
+        scene.context().session = &session;
+        scene.context().services = &services;
     }
 
     // The "SaveData" entry as written to prefs.json: key -> parsed member JSON.
@@ -73,6 +76,8 @@ protected:
     }
 
     TempDir dir;
+    GameServices services;
+    Session session{services};
     FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
     FakeDevice device{std::string("device-1")};
     Random random{1234};

@@ -33,7 +33,6 @@ TEST_F(VipDays, DaysRunOutAtMidnightAcrossMonthAndYearEnds) {
         for (const auto& [when, left] : c.later) {
             refreshVipLeftTime(info, when);
             EXPECT_EQ(info.vipLeftTime, left) << when.format();
-            EXPECT_EQ(PublicLollan::isVIP, left > 0);
         }
     }
 }
@@ -55,15 +54,15 @@ TEST_F(VipDays, AnOldRecordStartsCountingItsDaysAtTheFirstStartAndTheyRunOutAfte
     // A record saved before the end date existed: 5 days and no "vipEndDate".
     writeSaveData(nlohmann::json{{"BASEINFO", R"({"hp":15,"vipLeftTime":5})"}}.dump());
     boot();
-    EXPECT_EQ(PublicLollan::baseInfo->vipLeftTime, 5);
+    EXPECT_EQ(session.baseInfo->vipLeftTime, 5);
     EXPECT_EQ(storedSaveData()["BASEINFO"]["vipEndDate"], "12/28/2026 00:00:00");
-    EXPECT_TRUE(PublicLollan::isVIP);
+    EXPECT_TRUE(session.isVIP);
 
     clock.set(LocalDateTime{2027, 1, 2, 9, 0, 0});
     boot();
-    EXPECT_EQ(PublicLollan::baseInfo->vipLeftTime, 0);
+    EXPECT_EQ(session.baseInfo->vipLeftTime, 0);
     EXPECT_EQ(storedSaveData()["BASEINFO"]["vipLeftTime"], 0);
-    EXPECT_FALSE(PublicLollan::isVIP);
+    EXPECT_FALSE(session.isVIP);
 }
 
 }  // namespace

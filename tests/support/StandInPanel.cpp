@@ -32,7 +32,7 @@ void StandInPanel::start() {
 }
 
 void StandInPanel::close() {
-    PublicLollan::baseInfo->isPausing = false;
+    sessionOf(*this).baseInfo->isPausing = false;
     hideSelf();
     if (backToMenu) showMainMenu();
     playBack();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/UserSync.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
@@ -44,7 +45,10 @@ protected:
                 "Ca_Story1Panel", "Ca_Free1Panel", "Ca_Setting"};
     }
 
-    FrontDoorFixture() { boot(); }
+    FrontDoorFixture() {
+        syncUserOnSave(session);
+        boot();
+    }
 
     // Builds the scene: `prefabs` (below assets/scenes/panels) under Canvas in that order,
     // with the noting panels, the fake timers and the toast.
@@ -62,6 +66,7 @@ protected:
         s.random = &random;
         s.loader = loader.get();
         engine.setServices(s);
+        wire(engine.scene());
 
         auto manager = std::make_unique<SoundManager>(&audio, LOLLAN_ASSET_DIR);
         sound = static_cast<SoundManager*>(engine.scene().createRoot("SoundManager")->addComponent(std::move(manager)));
@@ -83,7 +88,7 @@ protected:
         canvas = engine.scene().findRoot("Canvas");
         timers = canvas->findChild("Ca_GameController")->getComponent<FakeTimers>();
         toast = canvas->findChild("Ca_Tips")->getComponent<Ca_Tips>();
-        PublicLollan::RigisterAllBaseUIList(engine.scene());
+        session.RigisterAllBaseUIList(engine.scene());
         step();
         soundsStarted();
     }

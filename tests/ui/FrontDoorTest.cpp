@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/core/Log.h"
+#include "net/GameServerApi.h"
 #include "platform/core/widgets/InputField.h"
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"
@@ -64,8 +65,8 @@ TEST_F(Intro, PlaysTheClipWithTheIntroMusic) {
 }
 
 TEST_F(Intro, SkippingStopsTheClipAndItsEndNeverFollows) {
-    PublicLollan::baseInfo->diarlyDays = 2;
-    PublicLollan::baseInfo->lastDiarlyDay = clock.now();
+    session.baseInfo->diarlyDays = 2;
+    session.baseInfo->lastDiarlyDay = clock.now();
     LogCapture log;
     open();
     seconds(1);
@@ -86,16 +87,16 @@ TEST_F(Intro, SkippingStopsTheClipAndItsEndNeverFollows) {
 }
 
 TEST_F(Intro, SkippingOnANewDayOpensTheDailyPanel) {
-    PublicLollan::baseInfo->diarlyDays = 2;
-    PublicLollan::baseInfo->lastDiarlyDay = clock.now().addDays(-1);
+    session.baseInfo->diarlyDays = 2;
+    session.baseInfo->lastDiarlyDay = clock.now().addDays(-1);
     open();
     tap("Canvas/Ca_StartMovie/skipBtn");
     EXPECT_TRUE(visible("Canvas/Ca_Daily"));
 }
 
 TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndAlwaysOpensTheDaily) {
-    PublicLollan::baseInfo->diarlyDays = 2;
-    PublicLollan::baseInfo->lastDiarlyDay = clock.now();
+    session.baseInfo->diarlyDays = 2;
+    session.baseInfo->lastDiarlyDay = clock.now();
     LogCapture log;
     open();
     seconds(5.5);
@@ -111,7 +112,7 @@ TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndAlwaysOpensTheDaily) {
 TEST_F(Intro, AReturningPlayerHearsTheIntroThenTheLandsMusicAgain) {
     // As in the shipped scene: the name panel of a returning player opens the menus (and
     // their land's music) under the intro before the intro starts its own.
-    PublicLollan::baseInfo->userName = "Ann";
+    session.baseInfo->userName = "Ann";
     load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json", "Ca_SetName.json", "Ca_Accept.json", "Ca_StartMovie.json"});
     EXPECT_TRUE(visible("Canvas/Ca_Mode1Menu"));
     EXPECT_EQ(sound->curPlayMusicID, "theme1");
@@ -158,7 +159,7 @@ TEST_F(Naming, AFirstRunSeesTheConsentThenNamesThemselvesAndGetsTheDeviceId) {
         type(typed);
         tap("Canvas/Ca_SetName/btnStart");
         EXPECT_TRUE(visible("Canvas/Ca_SetName")) << '"' << typed << '"';
-        EXPECT_EQ(PublicLollan::baseInfo->userName, "");
+        EXPECT_EQ(session.baseInfo->userName, "");
     }
     EXPECT_EQ(toasts(), std::vector<std::string>(3, "Please enter a name!"));
     EXPECT_TRUE(log.contains("未填入名字!"));
@@ -180,20 +181,20 @@ TEST_F(Naming, ADeviceWithoutAnIdGetsARandom32DigitHexIdAndIsTold) {
     type("Ann");
     tap("Canvas/Ca_SetName/btnStart");
     step();
-    const std::string id = PublicLollan::baseInfo->userID;
+    const std::string id = session.baseInfo->userID;
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(toasts(), std::vector<std::string>{"Divice id not found!"});
     EXPECT_EQ(storedSaveData()["BASEINFO"]["userID"], id);
 }
 
 TEST_F(Naming, AReturningPlayerMovesOnAtOnceAndKeepsTheirId) {
-    PublicLollan::baseInfo->userName = "Ann";
-    PublicLollan::baseInfo->userID = "kept";
+    session.baseInfo->userName = "Ann";
+    session.baseInfo->userID = "kept";
     open();
     EXPECT_FALSE(visible("Canvas/Ca_SetName"));
     EXPECT_FALSE(visible("Canvas/Ca_Accept"));
     EXPECT_TRUE(visible("Canvas/Ca_CommonMenu"));
-    EXPECT_EQ(PublicLollan::baseInfo->userID, "kept");
+    EXPECT_EQ(session.baseInfo->userID, "kept");
     EXPECT_EQ(device.identifierRequests, 0);
 }
 
@@ -226,11 +227,11 @@ TEST_F(Naming, NaughtyStringsNeitherCrashNorSpoilTheRecordOrTheUserSync) {
     int named = 0;
     for (const auto& s : strings) {
         // Back to a first run each time, so every string goes through the confirm.
-        PublicLollan::baseInfo->userName.clear();
+        session.baseInfo->userName.clear();
         setName->node()->setActive(true);
         type(s);
         setName->confirm();
-        const std::string& name = PublicLollan::baseInfo->userName;
+        const std::string& name = session.baseInfo->userName;
         if (isBlankName(input->text())) {
             EXPECT_EQ(name, "") << s;
             continue;
@@ -240,7 +241,7 @@ TEST_F(Naming, NaughtyStringsNeitherCrashNorSpoilTheRecordOrTheUserSync) {
         EXPECT_LE(utf8Length(name), std::size_t(kMaxNameLength)) << s;
         const auto stored = storedSaveData()["BASEINFO"];
         EXPECT_EQ(stored["userName"], name) << s;
-        const auto sync = nlohmann::json::parse(setName->getPostParam(PublicLollan::baseInfo));
+        const auto sync = nlohmann::json::parse(userSyncParam(session.baseInfo, clock.now()));
         std::string withoutBackslashes = name;
         std::erase(withoutBackslashes, '\\');
         EXPECT_EQ(sync["userName"], withoutBackslashes) << s;

@@ -57,7 +57,7 @@ struct Menus : FrontDoorFixture {
     Ca_ModelMenu* modes = nullptr;
     // A player who has seen land `seen`'s dialogue, or none.
     void open(int seenLand = -1) {
-        if (seenLand >= 0) PublicLollan::baseInfo->themeLogined[std::size_t(seenLand)] = true;
+        if (seenLand >= 0) session.baseInfo->themeLogined[std::size_t(seenLand)] = true;
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json"});
         menu = component<Ca_CommonMenu>("Canvas/Ca_CommonMenu");
         modes = component<Ca_ModelMenu>("Canvas/Ca_Mode1Menu");
@@ -120,10 +120,10 @@ TEST_F(Menus, AFirstTimePlayerTapsThroughLandFoursSevenLinesAndTheLandIsMarkedSe
 }
 
 TEST_F(Menus, LandTwoEndsAfterFiveLinesThoughItNamesSixPortraits) {
-    PublicLollan::baseInfo->theme = 2;
+    session.baseInfo->theme = 2;
     open();
     EXPECT_EQ(tapThrough().size(), 5u);
-    EXPECT_TRUE(PublicLollan::baseInfo->themeLogined[2]);
+    EXPECT_TRUE(session.baseInfo->themeLogined[2]);
 }
 
 TEST_F(Menus, ASecondLandsDialogueStartsAtItsFirstLineAndCanBeTappedThrough) {
@@ -131,18 +131,18 @@ TEST_F(Menus, ASecondLandsDialogueStartsAtItsFirstLineAndCanBeTappedThrough) {
     tap("Canvas/Ca_CommonMenu/Dialog");
     tap("Canvas/Ca_CommonMenu/Dialog");  // land 4 left at its third line
     // The land changes elsewhere (the settings save the record).
-    PublicLollan::baseInfo->theme = 0;
-    menu->saveBaseInfo(PublicLollan::baseInfo);
+    session.baseInfo->theme = 0;
+    menu->saveBaseInfo(session.baseInfo);
     EXPECT_TRUE(menu->dialogRunning());
     const auto seen = tapThrough();
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen.front().first, kLines[0][0]);
-    EXPECT_TRUE(PublicLollan::baseInfo->themeLogined[0]);
+    EXPECT_TRUE(session.baseInfo->themeLogined[0]);
     EXPECT_FALSE(catchesTaps());
 }
 
 TEST_F(Menus, TheCountersShowTheRecord) {
-    auto& info = PublicLollan::baseInfo.get();
+    auto& info = session.baseInfo.get();
     info.coin = 0.1 + 0.2;
     info.diarlyDays = 3;
     info.vipLeftTime = 7;
@@ -177,10 +177,10 @@ TEST_F(Menus, EachShortcutOpensItsPanelWithTheClick) {
     };
     open(4);
     for (const auto& c : cases) {
-        PublicLollan::baseInfo->isPausing = false;
+        session.baseInfo->isPausing = false;
         tap(c.button);
         EXPECT_TRUE(visible(std::string("Canvas/") + c.panel)) << c.button;
-        EXPECT_EQ(PublicLollan::baseInfo->isPausing, c.pauses) << c.button;
+        EXPECT_EQ(session.baseInfo->isPausing, c.pauses) << c.button;
         EXPECT_EQ(soundsStarted(), std::vector<std::string>{"btnClick"}) << c.button;
         canvas->findChild(c.panel)->setActive(false);
     }
@@ -214,21 +214,21 @@ TEST_F(Menus, ARandomRewardThatTakesThePressLeavesTheButtonSilent) {
     EXPECT_EQ(reward.offers, 3);
     EXPECT_FALSE(visible("Canvas/Ca_Daily"));
     EXPECT_FALSE(visible("Canvas/Ca_Setting"));
-    EXPECT_EQ(PublicLollan::baseInfo->wheelNums, 3);
+    EXPECT_EQ(session.baseInfo->wheelNums, 3);
     EXPECT_TRUE(soundsStarted().empty());
 }
 
 TEST_F(Menus, TheModeMenuPlaysTheLandsMusic) {
-    PublicLollan::baseInfo->theme = 1;
+    session.baseInfo->theme = 1;
     open(1);
     EXPECT_EQ(sound->curPlayMusicID, "theme2");
 }
 
 TEST_F(Menus, ThreeSpinsADayTenMinutesApartAcrossTheTurnOfTheYear) {
     clock.set({2026, 12, 31, 10, 0, 0});
-    PublicLollan::baseInfo->lastWheelDay = clock.now();
+    session.baseInfo->lastWheelDay = clock.now();
     open(4);
-    auto& info = PublicLollan::baseInfo.get();
+    auto& info = session.baseInfo.get();
     Node* wheel = canvas->findChild("Ca_SpinWheel");
     auto spin = [&] {
         wheel->setActive(false);
@@ -268,7 +268,7 @@ TEST_F(Menus, ThreeSpinsADayTenMinutesApartAcrossTheTurnOfTheYear) {
 }
 
 TEST_F(Menus, AStoredNegativeCooldownDoesNotBlockTheWheel) {
-    PublicLollan::baseInfo->wheelLeftTime = -40;
+    session.baseInfo->wheelLeftTime = -40;
     open(4);
     tap("Canvas/Ca_CommonMenu/wheelSpan");
     EXPECT_TRUE(visible("Canvas/Ca_SpinWheel"));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "net/GameServerApi.h"
 #include "net/NetTestSupport.h"
@@ -15,20 +18,18 @@ namespace {
 
 using testing::NotingPanel;
 
-struct Panels : testing::ShellFixture {
-    ~Panels() override { PublicLollan::dataURL.clear(); }
-};
+struct Panels : testing::ShellFixture {};
 
 TEST_F(Panels, ShowingHandsOverTheSharedRecordAndTheCurrentLandsList) {
-    PublicLollan::baseInfo->theme = 2;
+    session.baseInfo->theme = 2;
     auto* p = panel("Ca_Store", false);
     EXPECT_EQ(p->handOffs, 0);
     p->node()->setActive(true);
     EXPECT_EQ(p->handOffs, 1);
-    EXPECT_EQ(p->info, &PublicLollan::baseInfo.get()) << "the shared record, not a copy";
-    EXPECT_EQ(p->lvList, &PublicLollan::lvList2.get());
+    EXPECT_EQ(p->info, &session.baseInfo.get()) << "the shared record, not a copy";
+    EXPECT_EQ(p->lvList, &session.lvList2.get());
     // A land that does not exist hands over no list, never another land's.
-    PublicLollan::baseInfo->theme = 7;
+    session.baseInfo->theme = 7;
     p->updateUIInfo();
     EXPECT_EQ(p->lvList, nullptr);
 }
@@ -42,15 +43,15 @@ TEST_F(Panels, TheRegistryTakesTheFirstPanelOfEachCanvasChildInOrder) {
     canvas->createChild("Plain");
     engine.scene().createRoot("Other")->addComponent<NotingPanel>();
 
-    PublicLollan::RigisterAllBaseUIList(engine.scene());
-    EXPECT_EQ(PublicLollan::list, (std::vector<Ca_BaseUI*>{a, b}));
+    session.RigisterAllBaseUIList(engine.scene());
+    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{a, b}));
     (void)twice;
 
     // A panel that is gone leaves the registry with it.
     b->node()->destroy();
     step();
-    EXPECT_EQ(PublicLollan::list, (std::vector<Ca_BaseUI*>{a}));
-    PublicLollan::triggerAllUI();  // nothing dangling to call
+    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{a}));
+    session.triggerAllUI();  // nothing dangling to call
 }
 
 TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
@@ -59,11 +60,11 @@ TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
     auto* store = panel("Ca_Store", false);
     auto* off = panel("Off");
     off->setEnabled(false);
-    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    session.RigisterAllBaseUIList(engine.scene());
     const int menuBefore = menu->handOffs, levelBefore = level->handOffs, offBefore = off->handOffs;
 
-    PublicLollan::baseInfo->diamond = 1234;
-    menu->saveBaseInfo(PublicLollan::baseInfo);
+    session.baseInfo->diamond = 1234;
+    menu->saveBaseInfo(session.baseInfo);
     EXPECT_EQ(menu->handOffs, menuBefore + 1);
     EXPECT_EQ(level->handOffs, levelBefore + 1);
     EXPECT_EQ(store->handOffs, 0);
@@ -75,20 +76,59 @@ TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
     EXPECT_EQ(store->info->diamond, 1234);
 }
 
+// A panel that shows the free modules only, noting each refresh in a shared log.
+class FreeModulesPanel : public ComponentBase<FreeModulesPanel, NotingPanel> {
+public:
+    std::vector<std::string>* order = nullptr;
+    bool showsChange(const SaveChange& change) const override { return change.freeList; }
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) override {
+        NotingPanel::initEnterData(baseInfo, list, freeLvList);
+        if (order) order->push_back("free panel");
+    }
+};
+
+TEST_F(Panels, APanelRefreshesOnlyForTheSavesThatChangeWhatItShowsAndBeforeTheListeners) {
+    auto* menu = panel("Ca_CommonMenu");
+    auto* free = panel<FreeModulesPanel>("Ca_Free1Panel");
+    session.RigisterAllBaseUIList(engine.scene());
+    std::vector<std::string> order;
+    free->order = &order;
+    menu->duringHandOff = [&] { order.push_back("menu"); };
+    session.saved.addListener([&](const SaveChange&) { order.push_back("listener"); });
+
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"record", [&] { menu->saveBaseInfo(session.baseInfo); }, {"menu", "listener"}},
+        {"chapter list", [&] { menu->saveStoryLvList(session.lvList4); }, {"listener"}},
+        {"free modules", [&] { menu->saveFreeLvList(session.freeLvList); }, {"free panel", "listener"}},
+        {"record and free modules", [&] { menu->saveTogether(session.baseInfo, nullptr, &session.freeLvList.get()); },
+         {"menu", "free panel", "listener"}},
+    };
+    for (const auto& c : cases) {
+        order.clear();
+        c.save();
+        EXPECT_EQ(order, c.order) << c.name;
+    }
+}
+
 TEST_F(Panels, ARefreshThatSavesDoesNotNestButIsFollowedByOneMorePass) {
     auto* first = panel("First");
     auto* toggle = panel("Toggle");
     auto* last = panel("Last");
-    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    session.RigisterAllBaseUIList(engine.scene());
     int saves = 0;
     // Like a toggle whose handler saves when the refresh sets it.
     toggle->duringHandOff = [&] {
         ++saves;
-        toggle->saveBaseInfo(PublicLollan::baseInfo);
+        toggle->saveBaseInfo(session.baseInfo);
     };
     const int f = first->handOffs, t = toggle->handOffs, l = last->handOffs;
     saves = 0;
-    PublicLollan::triggerAllUI();
+    session.triggerAllUI();
     EXPECT_EQ(first->handOffs, f + 2);
     EXPECT_EQ(toggle->handOffs, t + 2);
     EXPECT_EQ(last->handOffs, l + 2);
@@ -98,10 +138,10 @@ TEST_F(Panels, ARefreshThatSavesDoesNotNestButIsFollowedByOneMorePass) {
 TEST_F(Panels, TheChapterListIsStoredForTheCurrentLandOnly) {
     auto* p = panel("Ca_Story1Panel");
     const auto before = storedSaveData();
-    StoryLvList changed = PublicLollan::lvList2;
+    StoryLvList changed = session.lvList2;
     changed[1].isLock = false;
 
-    PublicLollan::baseInfo->theme = 2;
+    session.baseInfo->theme = 2;
     p->saveStoryLvList(changed);
     auto after = storedSaveData();
     EXPECT_FALSE(after["LVLIST2"][1]["isLock"]);
@@ -109,14 +149,14 @@ TEST_F(Panels, TheChapterListIsStoredForTheCurrentLandOnly) {
 
     // Theme 7 is no land: nothing is stored, "LVLIST" least of all.
     LogCapture log;
-    PublicLollan::baseInfo->theme = 7;
+    session.baseInfo->theme = 7;
     StoryLvList wiped;
     p->saveStoryLvList(wiped);
     EXPECT_EQ(storedSaveData()["LVLIST"], before["LVLIST"]);
     EXPECT_EQ(storedSaveData()["LVLIST2"], after["LVLIST2"]);
     EXPECT_TRUE(log.containsSubstring("theme 7 is no land"));
 
-    FreeLvList modules = PublicLollan::freeLvList;
+    FreeLvList modules = session.freeLvList;
     modules[0].moduleName = "DAWN";
     p->saveFreeLvList(modules);
     EXPECT_EQ(storedSaveData()["FREELVLIST"][0]["moduleName"], "DAWN");
@@ -142,14 +182,14 @@ TEST_F(Panels, NavigationFindsSiblingsByNameAndAMissingOneIsLoggedNotFatal) {
 
 TEST_F(Panels, AFailedStoreWriteIsLoggedAndThePanelsStillRefresh) {
     auto* p = panel("Ca_CommonMenu");
-    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    session.RigisterAllBaseUIList(engine.scene());
     const int before = p->handOffs;
     // The data folder turns into a file: no write can succeed.
     std::filesystem::remove_all(dir.path());
     std::ofstream(dir.path()) << "not a folder";
     LogCapture log;
-    PublicLollan::baseInfo->hp = 3;
-    p->saveBaseInfo(PublicLollan::baseInfo);
+    session.baseInfo->hp = 3;
+    p->saveBaseInfo(session.baseInfo);
     EXPECT_EQ(p->handOffs, before + 1);
     EXPECT_EQ(p->info->hp, 3);
     EXPECT_TRUE(log.containsSubstring("saveBaseInfo: the player record could not be written"));
@@ -162,21 +202,21 @@ struct UserSync : Panels {
         server.http().Get("/GameUser/addUpdateUser",
                           [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         server.start();
-        NetworkManager::attach(&network);
+        services.network = &network;
     }
-    void TearDown() override { NetworkManager::attach(nullptr); }
+    void TearDown() override { services.network = nullptr; }
 
     test::LoopbackServer server;
     NetworkManager network{std::make_shared<CurlHttpClient>()};
 };
 
 TEST_F(UserSync, EachSaveSendsTheRecordAndANameWithBackslashAndQuoteArrivesAsValidJson) {
-    PublicLollan::dataURL = server.base();
+    session.dataURL = server.base();
     auto* p = panel("Ca_SetName");
-    PublicLollan::baseInfo->userName = R"(A\nn "the" B\\est)";
-    PublicLollan::baseInfo->diamond = 42;
-    p->saveBaseInfo(PublicLollan::baseInfo);
-    p->saveBaseInfo(PublicLollan::baseInfo);
+    session.baseInfo->userName = R"(A\nn "the" B\\est)";
+    session.baseInfo->diamond = 42;
+    p->saveBaseInfo(session.baseInfo);
+    p->saveBaseInfo(session.baseInfo);
     // The second sync waits for the first one's answer, then goes on a frame's update.
     ASSERT_TRUE(server.requests().waitStepping(2, [&] { network.update(); }));
     const auto seen = server.requests().values();
@@ -190,12 +230,12 @@ TEST_F(UserSync, EachSaveSendsTheRecordAndANameWithBackslashAndQuoteArrivesAsVal
 }
 
 TEST_F(UserSync, AnEmptyServerAddressSendsNothingButStillSavesAndRefreshes) {
-    PublicLollan::dataURL.clear();
+    session.dataURL.clear();
     auto* p = panel("Ca_CommonMenu");
-    PublicLollan::RigisterAllBaseUIList(engine.scene());
+    session.RigisterAllBaseUIList(engine.scene());
     const int before = p->handOffs;
-    PublicLollan::baseInfo->hp = 9;
-    p->saveBaseInfo(PublicLollan::baseInfo);
+    session.baseInfo->hp = 9;
+    p->saveBaseInfo(session.baseInfo);
     EXPECT_EQ(p->handOffs, before + 1);
     EXPECT_EQ(storedSaveData()["BASEINFO"]["hp"], 9);
     EXPECT_EQ(network.sentCount(), 0u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "state/StateFixture.h"
@@ -32,6 +33,8 @@ public:
 class ShellFixture : public StateFixture {
 protected:
     ShellFixture() {
+        wire(engine.scene());
+        syncUserOnSave(session);
         boot();
         auto manager = std::make_unique<SoundManager>(&audio);
         using T = SoundManager::SoundType;

@@ -45,8 +45,11 @@ protected:
     lollan::testing::TempDir saveDir{"sound"};
     FakeClock saveClock;
     SaveFileManager saves{saveDir.path(), saveClock};
+    GameServices services;
     Scene scene;
     SoundManager* sound = nullptr;
+
+    SoundManagerTest() { scene.context().services = &services; }
 
     void make(std::vector<SoundManager::SoundInfo> table = fixtureTable(), SaveFileManager* saves = nullptr,
               bool registerMusic = true) {
@@ -347,16 +350,16 @@ TEST_F(SoundManagerTest, HidingTheManagerSilencesItsSources) {
 
 TEST_F(SoundManagerTest, TheFirstManagerIsTheInstanceUntilItIsDestroyed) {
     make();
-    EXPECT_EQ(SoundManager::Instance(), sound);
+    EXPECT_EQ(services.sound, sound);
     Node* other = scene.createRoot("Other");
     LogCapture log;
     auto* second = other->addComponent<SoundManager>(&audio);
-    EXPECT_EQ(SoundManager::Instance(), sound);
+    EXPECT_EQ(services.sound, sound);
     EXPECT_TRUE(log.containsSubstring("a second sound manager"));
     (void)second;
     sound->node()->destroy();
     scene.flush();
-    EXPECT_EQ(SoundManager::Instance(), nullptr);
+    EXPECT_EQ(services.sound, nullptr);
 }
 
 // --- save-file registration ---
@@ -519,15 +522,17 @@ TEST(SoundManagerScene, SettingsComeFromTheSceneAndTheTableFromItsAsset) {
         TempDir dir{"sound"};
         FakeClock clock;
         SaveFileManager saves(dir.path(), clock);
+        GameServices services;
         Scene scene;
         scene.context().saves = &saves;
+        scene.context().services = &services;
         SceneLoader loader(registry);
         nlohmann::json doc = {{"name", "SoundManager"}, {"components", {c.component}}};
         auto roots = loader.loadInto(scene, doc, dir.path());
         ASSERT_EQ(roots.size(), 1u) << c.name;
         auto* manager = roots[0]->getComponent<SoundManager>();
         ASSERT_NE(manager, nullptr) << c.name;
-        EXPECT_EQ(SoundManager::Instance(), manager) << c.name;
+        EXPECT_EQ(services.sound, manager) << c.name;
         EXPECT_EQ(manager->soundInfos.size(), c.infos) << c.name;
         EXPECT_EQ(saves.isRegistered("sound_manager"), c.registered) << c.name;
         EXPECT_EQ(&manager->audio(), &audio) << c.name;

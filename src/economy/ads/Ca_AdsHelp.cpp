@@ -7,7 +7,7 @@
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/TimerService.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
@@ -30,10 +30,7 @@ void runOnce(Ca_AdsHelp::Action& action) {
 
 }  // namespace
 
-Ca_AdsHelp::Ca_AdsHelp(AdService* service)
-    : adUnitId(PublicLollan::ApplovinRewardUnitId),
-      bannerAdUnitId(PublicLollan::ApplovinBannerUnitId),
-      service_(service) {}
+Ca_AdsHelp::Ca_AdsHelp(AdService* service) : service_(service) {}
 
 Ca_AdsHelp::Ca_AdsHelp(const Ca_AdsHelp& o)
     : ComponentBase<Ca_AdsHelp>(o), IAutomationProvider(o), adUnitId(o.adUnitId), bannerAdUnitId(o.bannerAdUnitId),
@@ -47,6 +44,10 @@ void Ca_AdsHelp::unsubscribe() {
 }
 
 void Ca_AdsHelp::initApplovin() {
+    if (Session* session = findSession(*this)) {
+        adUnitId = session->ApplovinRewardUnitId;
+        bannerAdUnitId = session->ApplovinBannerUnitId;
+    }
     if (!service_) {
         Log::error("Ca_AdsHelp: no ad service; rewarded ads are never ready");
         return;
@@ -121,7 +122,7 @@ void Ca_AdsHelp::InitializeBannerAds() {
 
 bool Ca_AdsHelp::OnAdClick(Action finishBack, Action _closeBack) {
     ++requests_;
-    if (PublicLollan::isVIP || PublicLollan::isTestMode || !PublicLollan::isShowAD) {
+    if (sessionOf(*this).isVIP || sessionOf(*this).isTestMode || !sessionOf(*this).isShowAD) {
         if (finishBack) finishBack();
         return true;
     }
@@ -131,7 +132,7 @@ bool Ca_AdsHelp::OnAdClick(Action finishBack, Action _closeBack) {
     if (!service_ || !service_->isRewardedAdReady(adUnitId)) return false;
     exitBack = std::move(finishBack);
     closeBack = std::move(_closeBack);
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = soundOf(*this);
     musicWasOn_ = sound ? sound->IsMusicOn : true;
     if (sound) sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, false);
     showing_ = true;
@@ -141,7 +142,7 @@ bool Ca_AdsHelp::OnAdClick(Action finishBack, Action _closeBack) {
 }
 
 void Ca_AdsHelp::restoreMusic() {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = soundOf(*this);
     if (sound && musicWasOn_ && !sound->IsMusicOn) sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, true);
 }
 
@@ -151,11 +152,11 @@ void Ca_AdsHelp::adOver() {
 }
 
 void Ca_AdsHelp::ShowBannerAd(bool /*isNextAd*/) {
-    if (PublicLollan::isShowAD && service_) service_->showBanner(bannerAdUnitId);
+    if (sessionOf(*this).isShowAD && service_) service_->showBanner(bannerAdUnitId);
 }
 
 void Ca_AdsHelp::HideBannerAd() {
-    if (PublicLollan::isShowAD && service_) service_->hideBanner(bannerAdUnitId);
+    if (sessionOf(*this).isShowAD && service_) service_->hideBanner(bannerAdUnitId);
 }
 
 void Ca_AdsHelp::registerAutomation(AutomationRegistry& registry) {

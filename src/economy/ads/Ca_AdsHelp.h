@@ -41,13 +41,13 @@ public:
     std::string bannerAdUnitId;
     int retryAttempt = 0;
 
-    // Takes the ad unit ids from PublicLollan now, as they are read once.
     explicit Ca_AdsHelp(AdService* service = nullptr);
     // A copy is configuration only: not subscribed, nothing showing.
     Ca_AdsHelp(const Ca_AdsHelp& other);
     ~Ca_AdsHelp() override;
 
     bool OnAdClick(Action finishBack, Action _closeBack);
+    // Takes the ad unit ids from the session (read once, here) and starts the ads.
     void initApplovin();
     void LoadRewardedAd();
     void InitializeBannerAds();

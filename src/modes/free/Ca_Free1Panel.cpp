@@ -67,7 +67,7 @@ void Ca_Free1Panel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeL
 
 void Ca_Free1Panel::onShow() {
     Ca_BaseUI::onShow();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("wordMap");
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("wordMap");
 }
 
 void Ca_Free1Panel::start() {
@@ -82,7 +82,7 @@ void Ca_Free1Panel::start() {
     auto overlay = [this](Node* button, const char* panel) {
         if (!button) return;
         Develop::AddEventTrigger(*button, [this, panel] {
-            (_baseInfo ? *_baseInfo : PublicLollan::baseInfo.get()).isPausing = true;
+            (_baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
             showPanel(panel);
             playClick();
         });
@@ -209,7 +209,7 @@ void Ca_Free1Panel::gotoLevel(BaseLvInfo* info) {
         Log::info("free mode: there is no level to go on to");
         return;
     }
-    BaseInfo& record = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+    BaseInfo& record = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
     if (record.hp <= 0) {
         if (tips) tips->showTips("Not Enough Blood!", false);
         return;

@@ -35,7 +35,7 @@ void Ca_RecoverLife::remapReferences(const CloneMap& map) {
     map.remap(hpText);
 }
 
-BaseInfo& Ca_RecoverLife::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_RecoverLife::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);

@@ -37,7 +37,7 @@ void Ca_ChangeName::start() {
 }
 
 void Ca_ChangeName::pay() {
-    BaseInfo& info = curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get();
+    BaseInfo& info = curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get();
     const std::string first = nameTxt ? nameTxt->text() : std::string();
     const std::string second = nameTxt2 ? nameTxt2->text() : std::string();
     if (first != second || isBlankName(first)) {

@@ -45,7 +45,7 @@ void Ca_ConnectUs::remapReferences(const CloneMap& map) {
     map.remap(tips);
 }
 
-BaseInfo& Ca_ConnectUs::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_ConnectUs::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_ConnectUs::start() {
     SettingsPage::start();
@@ -70,7 +70,7 @@ void Ca_ConnectUs::send() {
         Log::info("feedback: the last message is still on its way; nothing more is sent");
     } else if (t.empty() || c.empty() || r.empty()) {
         if (tips) tips->showTips(kEmpty, false);
-    } else if (PublicLollan::dataURL.empty()) {
+    } else if (sessionOf(*this).dataURL.empty()) {
         if (tips) tips->showTips(kNoServer, false);
     } else if (!sendCashRequest(t, c, r)) {
         if (tips) tips->showTips(kNotSent, false);
@@ -85,14 +85,14 @@ std::string Ca_ConnectUs::getParam(std::string_view titlex, std::string_view con
 
 bool Ca_ConnectUs::sendCashRequest(const std::string& titlex, const std::string& contactWay,
                                    const std::string& content) {
-    NetworkManager* network = NetworkManager::Instance();
-    if (PublicLollan::dataURL.empty() || !network || !dispatcher_) return false;
+    NetworkManager* network = networkOf(*this);
+    if (sessionOf(*this).dataURL.empty() || !network || !dispatcher_) return false;
     MainThreadDispatcher* dispatcher = dispatcher_;
     auto onAnswer = [dispatcher, back = life_.guard([this](const std::optional<std::string>& text) { answered(text); })](
                         const std::optional<std::string>& text) mutable {
         dispatcher->post([back, text]() mutable { back(text); });
     };
-    sending_ = GameServerApi(*network).sendReport(titlex, contactWay, content, record(), std::move(onAnswer));
+    sending_ = GameServerApi(*network, sessionOf(*this)).sendReport(titlex, contactWay, content, record(), std::move(onAnswer));
     return sending_;
 }
 

@@ -32,7 +32,7 @@ void Ca_Music::remapReferences(const CloneMap& map) {
     map.remap(Sound);
 }
 
-BaseInfo& Ca_Music::record() { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_Music::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_Music::initMusic() {
     if (Music) {
@@ -60,7 +60,7 @@ void Ca_Music::OnMusicToggleClick(Toggle& toggle, bool value) {
     Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
     showSwitchOff(toggle, !value);
     record().MusicOpen = value;
-    if (SoundManager* s = SoundManager::Instance()) s->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
+    if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
     saveBaseInfo(record());
     playClick();
 }
@@ -69,7 +69,7 @@ void Ca_Music::OnSoundToggleClick(Toggle& toggle, bool value) {
     Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
     showSwitchOff(toggle, !value);
     record().SoundOpen = value;
-    if (SoundManager* s = SoundManager::Instance()) s->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
+    if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
     saveBaseInfo(record());
     playClick();
 }

@@ -49,10 +49,10 @@ void Ca_Setting::remapReferences(const CloneMap& map) {
     map.remap(themeManager);
 }
 
-BaseInfo& Ca_Setting::record() const { return _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_Setting::record() const { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 bool Ca_Setting::canChoose(int theme) const {
-    if (!PublicLollan::isLand(theme)) return false;
+    if (!Session::isLand(theme)) return false;
     const BaseInfo& info = record();
     return theme <= info.themeUnlock || theme == info.theme || info.themeLogined[std::size_t(theme)];
 }

@@ -49,7 +49,7 @@ void Ca_StoryPanel::onShow() {
     Ca_BaseUI::onShow();
     initStoryPanel();
     scrollToOpenNode();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic("wordMap");
+    if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("wordMap");
 }
 
 void Ca_StoryPanel::start() {
@@ -96,7 +96,7 @@ void Ca_StoryPanel::gotoLevel(BaseLvInfo* info) {
         Log::info("story map: there is no level to go on to");
         return;
     }
-    BaseInfo& record = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
+    BaseInfo& record = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
     if (record.hp <= 0) {
         if (ctips) ctips->showTips("Not Enough Blood!", false);
         record.isPausing = true;

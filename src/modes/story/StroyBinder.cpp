@@ -48,7 +48,7 @@ void StroyBinder::initStart() {
     }
     if (info->isLock) {
         Develop::AddEventTrigger(*node(), [this] {
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkFail", true);
+            if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
             if (failGotoLevel) failGotoLevel(info);
         });
         return;
@@ -58,7 +58,7 @@ void StroyBinder::initStart() {
     if (Node* open = part("unlock")) open->setActive(true);
     if (Node* lock = part("lock")) lock->setActive(false);
     Develop::AddEventTrigger(*node(), [this] {
-        Ca_BaseUI::playClick();
+        if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
         if (gotoLevel && curLvInfo) gotoLevel(curLvInfo);
     });
     const bool arrows = info->Group.size() > 1;
@@ -69,14 +69,14 @@ void StroyBinder::initStart() {
     }
     if (left) {
         Develop::AddEventTrigger(*left, [this] {
-            Ca_BaseUI::playClick();
+            if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
             Log::info("左箭头点击......");
             step(-1);
         });
     }
     if (right) {
         Develop::AddEventTrigger(*right, [this] {
-            Ca_BaseUI::playClick();
+            if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
             Log::info("右箭头点击......");
             step(+1);
         });

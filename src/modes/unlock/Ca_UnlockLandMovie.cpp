@@ -29,7 +29,7 @@ void Ca_UnlockLandMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, 
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     _baseInfo = &baseInfo;
     const int theme = baseInfo.theme;
-    if (!PublicLollan::isLand(theme)) return;
+    if (!Session::isLand(theme)) return;
     const std::string n = std::to_string(theme + 1);
     if (emblem) emblem->sprite = "unlock/land" + n;
     if (rays) rays->sprite = "unlock/rays" + n;
@@ -38,8 +38,8 @@ void Ca_UnlockLandMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, 
 }
 
 void Ca_UnlockLandMovie::start() {
-    const BaseInfo& info = _baseInfo ? *_baseInfo : PublicLollan::baseInfo.get();
-    if (PublicLollan::isLand(info.theme) && info.themeLogined[std::size_t(info.theme)]) endUnlockMovie();
+    const BaseInfo& info = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
+    if (Session::isLand(info.theme) && info.themeLogined[std::size_t(info.theme)]) endUnlockMovie();
 }
 
 void Ca_UnlockLandMovie::onAnimationEvent(const std::string& name) {

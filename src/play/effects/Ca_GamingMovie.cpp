@@ -42,7 +42,7 @@ void Ca_GamingMovie::addCombo() {
         {good, "good"}, {great, "great"}, {Perfect, "perfect"}, {Unbelievable, "unbelievable"}, {inconceivable, "inconceivable"}};
     const Step& step = steps[comboNum - 1];
     if (step.label) step.label->setActive(true);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(step.sound, false);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound(step.sound, false);
 }
 
 }  // namespace lollan

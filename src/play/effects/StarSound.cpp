@@ -5,15 +5,15 @@
 namespace lollan {
 namespace {
 
-void play(const char* id) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, false);
+void play(const Component& from, const char* id) {
+    if (SoundManager* sound = soundOf(from)) sound->PlaySound(id, false);
 }
 
 }  // namespace
 
-void StarSound::playStar1Sound() { play("star1"); }
-void StarSound::playStar2Sound() { play("star2"); }
-void StarSound::playStar3Sound() { play("star3"); }
+void StarSound::playStar1Sound() { play(*this, "star1"); }
+void StarSound::playStar2Sound() { play(*this, "star2"); }
+void StarSound::playStar3Sound() { play(*this, "star3"); }
 
 void StarSound::onAnimationEvent(const std::string& name) {
     if (name == "playStar1Sound") playStar1Sound();

@@ -88,7 +88,7 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
     const auto cells = GetWordGridCells(word);
     if (index < 0 || index >= int(cells.size()) || !cells[index]) return;
     WordBoardCell& cell = *cells[index];
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (awardCoins && cell.HasCoin && cell.CurrentState == WordBoardCell::State::Blank && gc && gc->coinController &&
         cell.coinObject) {
         AwardCoins({cell.coinObject});
@@ -97,7 +97,7 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
 }
 
 void WordBoard::AwardCoins(const std::vector<Node*>& coinsToAward) {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     const int from = gc->Coins();
     gc->GiveCoins(static_cast<int>(coinsToAward.size()), true);

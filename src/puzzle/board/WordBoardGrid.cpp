@@ -80,7 +80,7 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
             cellPlacements[r][c] = p;
         }
     }
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     const bool completed = gc && gc->IsLevelCompleted(data);
     for (const WordData& w : data.Words()) {
         const std::u16string letters = toUtf16(w.Word);

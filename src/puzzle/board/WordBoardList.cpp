@@ -10,7 +10,7 @@
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
-#include "state/PublicLollan.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -113,7 +113,7 @@ WordBoardCell* WordBoardList::CreateCell(Node& row, const std::string& letter, c
     n->setScale(1.0f);
     holder->setSize(n->size());
     if (cell->letterText) cell->letterText->setText(letter);
-    if (cell->letterBackground) cell->letterBackground->setColor(PublicLollan::packInfoColor);
+    if (cell->letterBackground) cell->letterBackground->setColor(sessionOf(*this).packInfoColor);
     cell->SetState(WordBoardCell::State::Blank);
     cell->HasCoin = word.AwardCoins;
     cell->ShowCoinMarker(cell->HasCoin);

@@ -28,13 +28,11 @@
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
-#include "state/PublicLollan.h"
-#include "ui/SoundManager.h"
+#include "state/Session.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 namespace {
-GameController* gInstance = nullptr;
-
 std::pair<int, int> cellOf(const WordData& w, int i) {
     return w.IsVerticalOnBoard ? std::pair{w.BoardRowStartIndex + i, w.BoardColStartIndex}
                                : std::pair{w.BoardRowStartIndex, w.BoardColStartIndex + i};
@@ -61,10 +59,8 @@ GameController::GameController(const GameController& o)
 
 GameController::~GameController() {
     if (registeredWith_) registeredWith_->unregisterSaveable(*this);
-    if (gInstance == this) gInstance = nullptr;
+    if (enlistedIn_ && enlistedIn_->puzzle == this) enlistedIn_->puzzle = nullptr;
 }
-
-GameController* GameController::Instance() { return gInstance; }
 
 void GameController::configure(ComponentSettings& s) {
     s.readComponent("wordBoardGrid", wordBoardGrid);
@@ -92,7 +88,10 @@ void GameController::configure(ComponentSettings& s) {
 // ---------------------------------------------------------------- start
 
 void GameController::start() {
-    gInstance = this;
+    if (GameServices* services = findServices(*this)) {
+        services->puzzle = this;
+        enlistedIn_ = services;
+    }
     if (SaveFileManager* saves = context().saves) {
         saves->registerSaveable(*this);
         registeredWith_ = saves;
@@ -245,7 +244,7 @@ std::vector<std::string> GameController::FoundExtraWords() const {
 }
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
-    if (selectedLetters) selectedLetters->SetSelectedLetters(letters, PublicLollan::packInfoColor);
+    if (selectedLetters) selectedLetters->SetSelectedLetters(letters, sessionOf(*this).packInfoColor);
 }
 
 void GameController::OnWordSelected(const std::string& word) {
@@ -265,7 +264,7 @@ void GameController::OnWordSelected(const std::string& word) {
         if (AddCombo) AddCombo();
         FoundWord(level, *levelWordData);
         if (selectedLetters) selectedLetters->SetCorrect();
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkSucess", false);
+        if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("linkSucess", false);
         return;
     }
     if (allWords && allWords->count(foldWord(word)) > 0) {
@@ -612,7 +611,7 @@ bool GameController::LoadSave() {
             in.close();
             if (logSaveRepairs()) {
                 // What had to be repaired stays readable as it was.
-                if (auto aside = AtomicFile::moveAside(older, PublicLollan::clock().now().fileStamp())) {
+                if (auto aside = AtomicFile::moveAside(older, clockOf(*this).now().fileStamp())) {
                     Log::error("GameController: the older save file is kept as " + aside->string());
                 }
             } else if (!std::filesystem::remove(older, ec)) {

@@ -20,6 +20,7 @@
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/PackInfo.h"
 #include "puzzle/level/WordMeanings.h"
+#include "state/GameServices.h"
 
 namespace lollan {
 
@@ -34,6 +35,7 @@ class UIController;
 class LevelSaveData;
 class LoadExtraWordsWorker;
 class WordData;
+class GameServices;
 
 class GameController : public ComponentBase<GameController>, public Saveable, public IAutomationProvider {
 public:
@@ -72,9 +74,6 @@ public:
     explicit GameController(std::filesystem::path assetDir = {});
     GameController(const GameController& o);
     ~GameController() override;
-
-    // The controller of the running game, or null.
-    static GameController* Instance();
 
     // --- level control ---
     void StartLevel(int gameLevelNumber);
@@ -188,6 +187,7 @@ private:
     int levelSerial_ = 0;
     int completedSerial_ = -1;
     SaveFileManager* registeredWith_ = nullptr;
+    GameServices* enlistedIn_ = nullptr;
     std::vector<std::string> saveRepairs_;
 };
 

@@ -7,7 +7,7 @@
 #include "platform/core/widgets/Text.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/level/WordMeanings.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -22,8 +22,8 @@ std::string upper(std::string s) {
     return s;
 }
 
-void playSound(const char* id) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(id, false);
+void playSound(const Component& from, const char* id) {
+    if (SoundPlayer* sound = soundPlayerOf(from)) sound->PlaySound(id, false);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ std::string MeaningCard::describe(const WordMeaning& meaning) {
 }
 
 void MeaningCard::ShowLastFoundWord() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     const std::string word = gc ? gc->LastFoundWord() : std::string();
     if (word.empty()) {
         show("MEANINGS", "Find a word, then tap it here to see what it means.");
@@ -52,7 +52,7 @@ void MeaningCard::ShowLastFoundWord() {
 }
 
 void MeaningCard::ShowExtraWords() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     const auto words = gc ? gc->FoundExtraWords() : std::vector<std::string>();
     if (words.empty()) {
         show("EXTRA WORDS", "None yet. A real word that is not on the board counts here.");
@@ -79,19 +79,19 @@ void MeaningCard::ShowExtraWords() {
 
 namespace {
 
-const void* runningLevel() {
-    GameController* gc = GameController::Instance();
+const void* runningLevel(const Component& from) {
+    GameController* gc = puzzleOf(from);
     return gc && gc->CurrentActiveLevel ? gc->CurrentActiveLevel->levelSaveData.get() : nullptr;
 }
 
 }  // namespace
 
 void MeaningCard::update(float) {
-    if (IsShown() && runningLevel() != shownFor_) card->setActive(false);
+    if (IsShown() && runningLevel(*this) != shownFor_) card->setActive(false);
 }
 
 void MeaningCard::show(const std::string& title, const std::string& body) {
-    shownFor_ = runningLevel();
+    shownFor_ = runningLevel(*this);
     if (titleText) titleText->setText(title);
     if (bodyText) bodyText->setText(body);
     if (card) {
@@ -99,13 +99,13 @@ void MeaningCard::show(const std::string& title, const std::string& body) {
         card->setActive(false);
         card->setActive(true);
     }
-    playSound("btnClick");
+    playSound(*this, "btnClick");
 }
 
 void MeaningCard::Hide() {
     if (!card || !card->activeSelf()) return;
     card->setActive(false);
-    playSound("back");
+    playSound(*this, "back");
 }
 
 bool MeaningCard::IsShown() const { return card && card->activeSelf(); }

@@ -5,7 +5,7 @@
 #include "platform/core/widgets/Button.h"
 #include "puzzle/controller/GameController.h"
 #include "puzzle/wheel/LetterWheel.h"
-#include "ui/SoundManager.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -22,7 +22,7 @@ void PuzzleButton::start() {
 }
 
 void PuzzleButton::Run() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     switch (action) {
         case Action::Hint: gc->ShowHint(); break;
@@ -33,7 +33,7 @@ void PuzzleButton::Run() {
             if (gc->letterWheel) gc->letterWheel->Scramble();
             return;
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("btnClick", false);
+    if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("btnClick", false);
 }
 
 }  // namespace lollan

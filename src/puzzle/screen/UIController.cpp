@@ -31,7 +31,7 @@ void UIController::configure(ComponentSettings& s) {
 }
 
 void UIController::start() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     if (gamePointsText) gamePointsText->setText(std::to_string(gc->GamePoints()));
     if (coinsPerHintText) coinsPerHintText->setText(std::to_string(gc->CoinCostPerHint()));
@@ -44,13 +44,13 @@ void UIController::start() {
 
 void UIController::playLevel(int lv) {
     Log::info("<--------进入关卡:" + std::to_string(lv));
-    if (!GameController::Instance() && !node()->activeInHierarchy()) {
+    if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
         // The controller starts with the screen; bring it up without continuing a level.
         openingForLevel_ = true;
         node()->setActive(true);
         openingForLevel_ = false;
     }
-    if (GameController* gc = GameController::Instance()) gc->StartLevel(lv);
+    if (GameController* gc = puzzleOf(*this)) gc->StartLevel(lv);
     if (screenManager) screenManager->Show("game");
 }
 
@@ -59,14 +59,14 @@ void UIController::onShow() {
 }
 
 void UIController::ContinueAfterComplete() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     const int next = gc->LastCompletedLevelNumber() + 1;
     if (next <= totalLevelCount(gc->PackInfos())) playLevel(next);
 }
 
 void UIController::ContinueGame() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc || gc->CurrentActiveLevel) return;
     auto& packs = gc->PackInfos();
     const int total = totalLevelCount(packs);
@@ -83,7 +83,7 @@ void UIController::ContinueGame() {
 }
 
 void UIController::OnNewLevelStarted() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc || !gc->CurrentActiveLevel) return;
     selectedPackInfo = gc->CurrentActiveLevel->packInfo;
     selectedCategoryInfo = gc->CurrentActiveLevel->categoryInfo;
@@ -92,7 +92,7 @@ void UIController::OnNewLevelStarted() {
 }
 
 void UIController::UpdateUI() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     if (!gc) return;
     if (!gc->IsLastLevelInGameCompleted() && playButtonText) {
         playButtonText->setText("PLAY LEVEL " + std::to_string(gc->LastCompletedLevelNumber() + 1));
@@ -100,7 +100,7 @@ void UIController::UpdateUI() {
 }
 
 void UIController::UpdatePlayerSelectingHint() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = puzzleOf(*this);
     const bool on = gc && gc->PlayerSelectingHint();
     if (hintSelectIcon) hintSelectIcon->setColor(on ? hintSelectIconActiveColor : hintSelectIconNormalColor);
     if (hintSelectOverlay) hintSelectOverlay->setActive(on);

@@ -17,8 +17,8 @@
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/UILine.h"
 #include "puzzle/wheel/WheelLayout.h"
-#include "state/PublicLollan.h"
-#include "ui/SoundManager.h"
+#include "state/Session.h"
+#include "state/SoundPlayer.h"
 
 namespace lollan {
 
@@ -74,7 +74,7 @@ Vec2 LetterWheel::localToScreen(Vec2 local) const { return node()->localToScreen
 void LetterWheel::Setup(const ActiveLevel& level) {
     Initialize();
     const std::u16string letters = toUtf16(level.levelData->Letters());
-    const Color colour = PublicLollan::packInfoColor;
+    const Color colour = sessionOf(*this).packInfoColor;
     if (letterUIPool.initialised()) letterUIPool.returnAllObjects();
     letterUIs.clear();
     selectedLetterUIs.clear();
@@ -111,7 +111,7 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 }
 
 void LetterWheel::Scramble() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("changePos", true);
+    if (SoundPlayer* sound = soundPlayerOf(*this)) sound->PlaySound("changePos", true);
     Scramble(true);
 }
 

@@ -34,7 +34,7 @@ void Ca_SetName::remapReferences(const CloneMap& map) {
     map.remap(accept);
 }
 
-BaseInfo& Ca_SetName::record() { return curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_SetName::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_SetName::start() {
     btnStart = node()->find("btnStart");
@@ -68,7 +68,7 @@ void Ca_SetName::confirm() {
     BaseInfo& info = record();
     info.userName = cleanPlayerName(typed);
     if (info.userID.empty()) {
-        info.userID = Util::GetDeviceID();
+        info.userID = Util::GetDeviceID(sessionOf(*this).device());
         if (info.userID.empty()) {
             if (tips) tips->showTips("Divice id not found!", false);
             info.userID = randomUserID();
@@ -80,12 +80,12 @@ void Ca_SetName::confirm() {
 
 void Ca_SetName::nextStep() {
     hideSelf();
-    enterMainScreen(*this, dailyDue(record(), PublicLollan::clock().now()));
+    enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
 }
 
-std::string Ca_SetName::randomUserID() {
-    Device* device = PublicLollan::device();
-    const std::string guid = device ? device->newGuid() : PublicLollan::random().guid();
+std::string Ca_SetName::randomUserID() const {
+    Device* device = sessionOf(*this).device();
+    const std::string guid = device ? device->newGuid() : sessionOf(*this).random().guid();
     std::string id;
     for (char c : guid) {
         if (std::isxdigit(static_cast<unsigned char>(c))) id.push_back(char(std::tolower(static_cast<unsigned char>(c))));

@@ -38,7 +38,7 @@ public:
     void nextStep();
 
     // A fresh random identifier: 32 lower-case hexadecimal digits, no separators.
-    static std::string randomUserID();
+    std::string randomUserID() const;
 
 private:
     BaseInfo& record();

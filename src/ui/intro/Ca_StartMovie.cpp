@@ -33,11 +33,11 @@ void Ca_StartMovie::remapReferences(const CloneMap& map) {
     map.remap(rawImage);
 }
 
-BaseInfo& Ca_StartMovie::record() { return curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_StartMovie::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_StartMovie::start() {
     if (skipBtn) Develop::AddEventTrigger(*skipBtn, [this] { skip(); });
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = soundOf(*this);
     if (videoPlayer) {
         videoPlayer->clipEnded.addListener(life_.guard([this](VideoPlayer&) { clipEndedStep(); }));
         // The clip's own sound track is an effect: it keeps quiet when effects are off.
@@ -70,7 +70,7 @@ void Ca_StartMovie::endStep() {
     if (videoPlayer) videoPlayer->Stop();
     Log::info("开始动画播放结束!");
     hideSelf();
-    enterMainScreen(*this, dailyDue(record(), PublicLollan::clock().now()));
+    enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     giveMusicBack();
 }
 
@@ -86,7 +86,7 @@ void Ca_StartMovie::clipEndedStep() {
 }
 
 void Ca_StartMovie::giveMusicBack() {
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = soundOf(*this);
     if (!sound || musicBefore_.empty() || musicBefore_ == kIntroMusic) return;
     // Menus shown now start their own music; only menus that were already up leave "theme1" on.
     if (sound->curPlayMusicID == kIntroMusic) sound->PlayMusic(musicBefore_);

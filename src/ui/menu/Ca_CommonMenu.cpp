@@ -1,6 +1,6 @@
 #include "ui/menu/Ca_CommonMenu.h"
 
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/CloneMap.h"
@@ -72,7 +72,7 @@ void Ca_CommonMenu::remapReferences(const CloneMap& map) {
     map.remap(tips);
 }
 
-BaseInfo& Ca_CommonMenu::record() { return curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get(); }
+BaseInfo& Ca_CommonMenu::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_CommonMenu::bindShortcut(Node* button, std::function<void()> action) {
     if (!button) return;
@@ -115,7 +115,7 @@ void Ca_CommonMenu::start() {
 
 void Ca_CommonMenu::wheelSpanClick() {
     BaseInfo& info = record();
-    const LocalDateTime now = PublicLollan::clock().now();
+    const LocalDateTime now = sessionOf(*this).clock().now();
     if (now.datesSince(info.lastWheelDay) > 0) {
         info.wheelNums = kWheelSpinsPerDay;
         info.lastWheelDay = now;
@@ -149,7 +149,7 @@ void Ca_CommonMenu::hideDialog() {
 void Ca_CommonMenu::updateDialog() {
     BaseInfo& info = record();
     const int t = info.theme;
-    if (!PublicLollan::isLand(t) || info.themeLogined[std::size_t(t)]) {
+    if (!Session::isLand(t) || info.themeLogined[std::size_t(t)]) {
         hideDialog();
         return;
     }
@@ -184,7 +184,7 @@ void Ca_CommonMenu::updateDialog() {
 
 void Ca_CommonMenu::nextDialog() {
     if (!dialogRunning()) return;
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySound("dialog", true);
+    if (SoundManager* s = soundOf(*this)) s->PlaySound("dialog", true);
     ++curDialogIndex;
     updateDialog();
 }

@@ -16,9 +16,9 @@ void Ca_ModelMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLv
 
 void Ca_ModelMenu::onShow() {
     Ca_BaseUI::onShow();
-    const int theme = curBaseInfo ? curBaseInfo->theme : PublicLollan::baseInfo->theme;
-    if (PublicLollan::isLand(theme)) {
-        if (SoundManager* s = SoundManager::Instance()) s->PlayMusic("theme" + std::to_string(theme + 1));
+    const int theme = curBaseInfo ? curBaseInfo->theme : sessionOf(*this).baseInfo->theme;
+    if (Session::isLand(theme)) {
+        if (SoundManager* s = soundOf(*this)) s->PlayMusic("theme" + std::to_string(theme + 1));
     }
 }
 
@@ -55,7 +55,7 @@ void Ca_ModelMenu::start() {
     });
     bind(shopBtn, [this] {
         Log::info("shopBtn点击事件");
-        (curBaseInfo ? *curBaseInfo : PublicLollan::baseInfo.get()).isPausing = true;
+        (curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
         showPanel("Ca_Store");
     });
     bind(setBtn, [this] {

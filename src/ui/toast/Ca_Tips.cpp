@@ -58,7 +58,7 @@ void Ca_Tips::display(const std::string& str, bool isSucess, std::function<void(
     if (tipsTxt) tipsTxt->setText(str);
     if (fail) fail->setActive(!isSucess);
     if (sucess) sucess->setActive(isSucess);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound("linkFail", true);
+    if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
     shown_.push_back({str, isSucess});
     if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
     Log::info("toast: " + str);

@@ -22,9 +22,9 @@ struct Ads : testing::ShellFixture {
         help = canvas->createChild("Ca_AdsHelp")->addComponent<Ca_AdsHelp>(&ads);
     }
     ~Ads() override {
-        PublicLollan::isShowAD = true;
-        PublicLollan::isVIP = false;
-        PublicLollan::isTestMode = false;
+        session.isShowAD = true;
+        session.isVIP = false;
+        session.isTestMode = false;
         canvas->destroy();
         engine.scene().flush();
     }
@@ -71,7 +71,7 @@ TEST_F(Ads, WithNoAdReadyNothingHappensAndNothingIsKept) {
 }
 
 TEST_F(Ads, VipTestModeOrAdsOffGrantAtOnceWithoutAnAdOrABanner) {
-    bool* switches[] = {&PublicLollan::isVIP, &PublicLollan::isTestMode};
+    bool* switches[] = {&session.isVIP, &session.isTestMode};
     for (bool* on : switches) {
         *on = true;
         ran.clear();
@@ -79,7 +79,7 @@ TEST_F(Ads, VipTestModeOrAdsOffGrantAtOnceWithoutAnAdOrABanner) {
         EXPECT_EQ(ran, std::vector<std::string>{"free reward"}) << "no close action without an ad";
         *on = false;
     }
-    PublicLollan::isShowAD = false;
+    session.isShowAD = false;
     ran.clear();
     EXPECT_TRUE(ask("off"));
     EXPECT_EQ(ran, std::vector<std::string>{"off reward"});
@@ -89,7 +89,7 @@ TEST_F(Ads, VipTestModeOrAdsOffGrantAtOnceWithoutAnAdOrABanner) {
     EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"create", "color"}));
     EXPECT_EQ(ads.bannerColor, Color::clear());
 
-    PublicLollan::isShowAD = true;
+    session.isShowAD = true;
     help->ShowBannerAd(false);
     help->HideBannerAd();
     EXPECT_EQ(ads.bannerCalls, (std::vector<std::string>{"create", "color", "show", "hide"}));

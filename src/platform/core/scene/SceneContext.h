@@ -15,6 +15,9 @@ class InputRouter;
 class SceneLoader;
 class TextMeasurer;
 class SpriteLookup;
+// The game's own, opaque here: the engine only carries them to the components.
+class Session;
+class GameServices;
 
 struct SceneContext {
     TimerService* timers = nullptr;
@@ -31,6 +34,9 @@ struct SceneContext {
     const TextMeasurer* textMeasurer = nullptr;
     // Which sprites exist; null means every one asked for does.
     const SpriteLookup* sprites = nullptr;
+    // The game state and game services of the run.
+    Session* session = nullptr;
+    GameServices* services = nullptr;
 };
 
 }  // namespace lollan

@@ -8,7 +8,7 @@
 //     // start(): skipping stops the clip first, so clipEnded cannot follow it
 //     Develop::AddEventTrigger(*skipBtn->node(), [this] { videoPlayer->Stop(); endStep(); });
 //     videoPlayer->clipEnded.addListener([this](VideoPlayer&) { clipEndedStep(); });
-//     videoPlayer->muted = !SoundManager::Instance()->IsSoundEffectsOn;  // before the first frame
+//     videoPlayer->muted = !sound->IsSoundEffectsOn;  // before the first frame
 //     // update(): once the player has a picture, show it
 //     if (videoPlayer->hasPicture() && rawImage->runtimeTexture != videoPlayer->texture()) {
 //         rawImage->runtimeTexture = videoPlayer->texture();

@@ -1,4 +1,4 @@
-#include "net/NumberFormat.h"
+#include "state/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>
