@@ -75,11 +75,17 @@ private:
     bool removed_ = false;
 };
 
+// Whether T's configure() walks T's own list: it is ComponentBase<T, ...>.
+template <class T>
+concept WalksOwnFields = std::same_as<typename T::FieldOwner, T>;
+
 // Supplies clone() by copy construction, and configure() and remapReferences() from
-// Derived::fields() after those of Base.
+// Derived::fields() after those of Base. A Base that is no ComponentBase (an abstract
+// widget or page) may list fields too; they are walked here, before Derived's.
 template <class Derived, class Base = Component>
 class ComponentBase : public Base {
 public:
+    using FieldOwner = Derived;
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         static_assert(std::is_copy_constructible_v<Derived>, "components are cloned by copy");
@@ -87,10 +93,12 @@ public:
     }
     void configure(ComponentSettings& s) override {
         Base::configure(s);
+        if constexpr (HasOwnFields<Base> && !WalksOwnFields<Base>) Base::fields().read(s, *this);
         if constexpr (HasOwnFields<Derived>) Derived::fields().read(s, static_cast<Derived&>(*this));
     }
     void remapReferences(const CloneMap& map) override {
         Base::remapReferences(map);
+        if constexpr (HasOwnFields<Base> && !WalksOwnFields<Base>) Base::fields().remap(map, *this);
         if constexpr (HasOwnFields<Derived>) Derived::fields().remap(map, static_cast<Derived&>(*this));
     }
 };

@@ -3,10 +3,14 @@
 // ComponentBase reads the settings, and redirects references after a clone, by walking
 // it, so a field added to the list is read and remapped with no other line to write.
 // The key is the scene's name and stays as the scene spells it, whatever the member is
-// called. Build a list with the makers of platform/core/loader/Field.h.
+// called. A list is built once, by a function that adds each field through the
+// FieldList of platform/core/loader/Field.h:
+//   static const ComponentFields<Panel> list([](auto& f) {
+//       f.node("backBtn", &Panel::backBtn);
+//       f.component("tips", &Panel::tips);
+//   });
 #include <concepts>
 #include <functional>
-#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -28,9 +32,16 @@ struct ComponentField {
 };
 
 template <class Owner>
+class FieldList;
+
+template <class Owner>
 class ComponentFields {
 public:
-    ComponentFields(std::initializer_list<ComponentField<Owner>> fields) : fields_(fields) {}
+    template <class Build>
+    explicit ComponentFields(Build build) {
+        FieldList<Owner> list(fields_);
+        build(list);
+    }
 
     void read(ComponentSettings& s, Owner& owner) const {
         for (const auto& f : fields_) f.read(s, owner);

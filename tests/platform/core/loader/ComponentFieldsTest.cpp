@@ -21,7 +21,7 @@ public:
     std::string label;
     std::string greeting() const override { return "hi from " + label; }
     static const ComponentFields<Target>& fields() {
-        static const ComponentFields<Target> list{field::value("label", &Target::label)};
+        static const ComponentFields<Target> list([](auto& f) { f.value("label", &Target::label); });
         return list;
     }
 };
@@ -43,20 +43,20 @@ public:
     Pace pace = Pace::Slow;
 
     static const ComponentFields<Listed>& fields() {
-        static const ComponentFields<Listed> list{
-            field::node("marker", &Listed::marker),
-            field::node("spots", &Listed::spots),
-            field::component("target", &Listed::target),
-            field::component("targets", &Listed::targets),
-            field::component("greeter", &Listed::greeter),
-            field::value("count", &Listed::count),
-            field::value("speed", &Listed::speed),
+        static const ComponentFields<Listed> list([](auto& f) {
+            f.node("marker", &Listed::marker);
+            f.node("spots", &Listed::spots);
+            f.component("target", &Listed::target);
+            f.component("targets", &Listed::targets);
+            f.component("greeter", &Listed::greeter);
+            f.value("count", &Listed::count);
+            f.value("speed", &Listed::speed);
             // The scene's key need not be the member's name.
-            field::value("caption", &Listed::title),
-            field::value("loud", &Listed::loud),
-            field::value("offset", &Listed::offset),
-            field::choice("pace", &Listed::pace, {{"Slow", Pace::Slow}, {"Fast", Pace::Fast}}),
-        };
+            f.value("caption", &Listed::title);
+            f.value("loud", &Listed::loud);
+            f.value("offset", &Listed::offset);
+            f.choice("pace", &Listed::pace, {{"Slow", Pace::Slow}, {"Fast", Pace::Fast}});
+        });
         return list;
     }
 };
@@ -68,7 +68,7 @@ public:
     int half = 0;
 
     static const ComponentFields<Checked>& fields() {
-        static const ComponentFields<Checked> list{field::value("limit", &Checked::limit)};
+        static const ComponentFields<Checked> list([](auto& f) { f.value("limit", &Checked::limit); });
         return list;
     }
     void configure(ComponentSettings& s) override {
