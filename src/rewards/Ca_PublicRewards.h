@@ -82,7 +82,7 @@ public:
     void noteGrant(const Gift& gift, bool doubled) { lastGrant_ = Grant{gift, doubled}; }
     const std::optional<Grant>& lastGrant() const { return lastGrant_; }
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_PublicRewards>& fields();
     void start() override;
     void registerAutomation(AutomationRegistry& registry) override;
 

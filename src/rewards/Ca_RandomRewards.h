@@ -53,7 +53,7 @@ public:
     bool showRandomWardPanel() override;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_RandomRewards>& fields();
     void onShow() override;
     void start() override;
     void registerAutomation(AutomationRegistry& registry) override;

@@ -134,8 +134,7 @@ public:
     bool isSetUp() const { return setUp_; }
     static nlohmann::ordered_json dumpState(const Ca_Rewards* panel);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Rewards>& fields();
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:

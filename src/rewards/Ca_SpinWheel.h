@@ -64,7 +64,7 @@ public:
     // Adds the prize `num` times and saves; nothing without a prize.
     void addGift(int num);
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_SpinWheel>& fields();
     void onShow() override;
     void start() override;
 
