@@ -58,8 +58,8 @@ public:
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
     void start() override;
+    static const ComponentFields<Ca_Cash>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
     void registerAutomation(AutomationRegistry& registry) override;
 
     void updateCoinShow();

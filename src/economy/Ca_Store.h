@@ -53,8 +53,7 @@ public:
     void onShow() override;
     void onHide() override;
     void start() override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Store>& fields();
     void registerAutomation(AutomationRegistry& registry) override;
 
     void initItems();

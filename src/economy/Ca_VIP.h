@@ -36,8 +36,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void start() override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_VIP>& fields();
 
     // The pack button of pack n.
     void buyPack(int n);
