@@ -72,7 +72,7 @@ class Ca_BaseUI : public Component {
 public:
     Ca_BaseUI() = default;
     // A copy is configuration only: it is not in the registry.
-    Ca_BaseUI(const Ca_BaseUI& other) : Component(other) {}
+    Ca_BaseUI(const Ca_BaseUI& other) = default;
     // Leaves the registry, so it never holds a panel that is gone.
     ~Ca_BaseUI() override;
 
