@@ -15,10 +15,6 @@
 
 namespace lollan {
 
-Ca_ConnectUs::Ca_ConnectUs(const Ca_ConnectUs& o)
-    : ComponentBase<Ca_ConnectUs, SettingsPage>(o), sendBtn(o.sendBtn), comment(o.comment), title(o.title),
-      contactInfo(o.contactInfo), reportTxt(o.reportTxt), tips(o.tips), dispatcher_(o.dispatcher_) {}
-
 void Ca_ConnectUs::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     _baseInfo = &baseInfo;

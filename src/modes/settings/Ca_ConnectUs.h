@@ -39,7 +39,6 @@ public:
 
     Ca_ConnectUs() = default;
     // A copy is configuration only: nothing on its way.
-    Ca_ConnectUs(const Ca_ConnectUs& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     static const ComponentFields<Ca_ConnectUs>& fields();
