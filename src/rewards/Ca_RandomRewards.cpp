@@ -13,11 +13,6 @@
 
 namespace lollan {
 
-Ca_RandomRewards::Ca_RandomRewards(const Ca_RandomRewards& o)
-    : ComponentBase<Ca_RandomRewards, Ca_BaseUI>(o), IRandomRewards(o), IAutomationProvider(o), closeBtn(o.closeBtn),
-      confirmBtn(o.confirmBtn), movieBtn(o.movieBtn), giftNum(o.giftNum), adHelp(o.adHelp),
-      publicRewards(o.publicRewards), random10(o.random10) {}
-
 const ComponentFields<Ca_RandomRewards>& Ca_RandomRewards::fields() {
     static const ComponentFields<Ca_RandomRewards> list([](auto& f) {
         f.node("closeBtn", &Ca_RandomRewards::closeBtn);

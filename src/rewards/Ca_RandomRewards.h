@@ -48,7 +48,6 @@ public:
     std::vector<RandomItem> random10{{10, 1}, {90, 0}};
 
     Ca_RandomRewards() = default;
-    Ca_RandomRewards(const Ca_RandomRewards& other);
 
     bool showRandomWardPanel() override;
 

@@ -49,15 +49,6 @@ std::size_t unlockedBy(int chapter) {
 
 }  // namespace
 
-Ca_Rewards::Ca_Rewards(const Ca_Rewards& o)
-    : ComponentBase<Ca_Rewards, Ca_BaseUI>(o), IAutomationProvider(o), ca_StoryPanel(o.ca_StoryPanel),
-      ca_Free1Panel(o.ca_Free1Panel), backBtn(o.backBtn), filmBtn0(o.filmBtn0), filmBtn1(o.filmBtn1),
-      filmBtn2(o.filmBtn2), adHelp(o.adHelp), reward(o.reward), progress(o.progress), progressTxt(o.progressTxt),
-      themeController(o.themeController), publicRewards(o.publicRewards), rewards0Txt1(o.rewards0Txt1),
-      rewards0Txt2(o.rewards0Txt2), rewards1Txt1(o.rewards1Txt1), rewards1Txt2(o.rewards1Txt2),
-      rewards2Txt1(o.rewards2Txt1), rewards2Txt2(o.rewards2Txt2), ItemRandoms(o.ItemRandoms), random25(o.random25),
-      claimedNote1(o.claimedNote1), claimedNote2(o.claimedNote2) {}
-
 const ComponentFields<Ca_Rewards>& Ca_Rewards::fields() {
     static const ComponentFields<Ca_Rewards> list([](auto& f) {
         f.component("ca_StoryPanel", &Ca_Rewards::ca_StoryPanel);

@@ -99,7 +99,6 @@ public:
 
     Ca_Rewards() = default;
     // A copy is configuration only: no result set up.
-    Ca_Rewards(const Ca_Rewards& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;

@@ -30,11 +30,6 @@ const std::array<Ca_SpinWheel::Prize, Ca_SpinWheel::kPrizeCount>& Ca_SpinWheel::
     return table;
 }
 
-Ca_SpinWheel::Ca_SpinWheel(const Ca_SpinWheel& o)
-    : ComponentBase<Ca_SpinWheel, Ca_BaseUI>(o), closeBtn(o.closeBtn), filmBtn(o.filmBtn), adHelp(o.adHelp),
-      rewards(o.rewards), spinWheelManager(o.spinWheelManager), sureBtn(o.sureBtn), gift(o.gift), numtxt(o.numtxt),
-      publicRewards(o.publicRewards) {}
-
 const ComponentFields<Ca_SpinWheel>& Ca_SpinWheel::fields() {
     static const ComponentFields<Ca_SpinWheel> list([](auto& f) {
         f.node("closeBtn", &Ca_SpinWheel::closeBtn);

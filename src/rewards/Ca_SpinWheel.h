@@ -52,7 +52,6 @@ public:
     int curSelectedItem = kNoPrize;
 
     Ca_SpinWheel() = default;
-    Ca_SpinWheel(const Ca_SpinWheel& other);
 
     // The script dump's "wheel": spinsLeft (today's, a new date counting 3), cooldown,
     // lastPrize (of the last spin that stopped, null before any), finalRotation.
