@@ -38,12 +38,6 @@ std::string newTradeId() {
 
 }  // namespace
 
-Ca_Cash::Ca_Cash(const Ca_Cash& o)
-    : ComponentBase<Ca_Cash, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), closeBtn(o.closeBtn),
-      sureBtn1(o.sureBtn1), closeBtn1(o.closeBtn1), paypalCount(o.paypalCount), countMoneyTxt(o.countMoneyTxt),
-      container0(o.container0), container1(o.container1), tips(o.tips), balanceTxt(o.balanceTxt),
-      dispatcher_(o.dispatcher_) {}
-
 const ComponentFields<Ca_Cash>& Ca_Cash::fields() {
     static const ComponentFields<Ca_Cash> list([](auto& f) {
         f.node("sureBtn", &Ca_Cash::sureBtn);

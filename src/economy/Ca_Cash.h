@@ -53,7 +53,6 @@ public:
     Text* balanceTxt = nullptr;  // the not-enough view's line: what the player has
 
     Ca_Cash() = default;
-    Ca_Cash(const Ca_Cash& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;

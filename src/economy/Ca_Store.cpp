@@ -22,11 +22,6 @@ void playPurchased() {
 
 }  // namespace
 
-Ca_Store::Ca_Store(const Ca_Store& o)
-    : ComponentBase<Ca_Store, Ca_BaseUI>(o), IAutomationProvider(o), backBtn(o.backBtn), HP(o.HP),
-      HPCover(o.HPCover), Diamond(o.Diamond), HP_txt(o.HP_txt), Diamond_txt(o.Diamond_txt), points(o.points),
-      imgs(o.imgs), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips), adHelp(o.adHelp), desk_(o.desk_) {}
-
 const ComponentFields<Ca_Store>& Ca_Store::fields() {
     static const ComponentFields<Ca_Store> list([](auto& f) {
         f.node("backBtn", &Ca_Store::backBtn);

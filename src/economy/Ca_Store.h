@@ -47,7 +47,6 @@ public:
     int ErrorType = 0;
 
     explicit Ca_Store(PurchaseDesk* desk = nullptr) : desk_(desk) {}
-    Ca_Store(const Ca_Store& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;

@@ -17,10 +17,6 @@
 
 namespace lollan {
 
-Ca_VIP::Ca_VIP(const Ca_VIP& o)
-    : ComponentBase<Ca_VIP, Ca_BaseUI>(o), back(o.back), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips),
-      daysTxt(o.daysTxt), desk_(o.desk_) {}
-
 const ComponentFields<Ca_VIP>& Ca_VIP::fields() {
     static const ComponentFields<Ca_VIP> list([](auto& f) {
         f.node("back", &Ca_VIP::back);

@@ -32,7 +32,6 @@ public:
     Text* daysTxt = nullptr;   // what VIP the player has now
 
     explicit Ca_VIP(PurchaseDesk* desk = nullptr) : desk_(desk) {}
-    Ca_VIP(const Ca_VIP& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void start() override;
