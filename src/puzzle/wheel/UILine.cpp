@@ -29,7 +29,6 @@ const ComponentFields<UILine>& UILine::fields() {
 
 void UILine::configure(ComponentSettings& s) {
     ComponentBase::configure(s);
-    configureGraphic(s);
     if (lineRoundness < 1) s.fail("lineRoundness", "must be at least 1");
 }
 

@@ -6,13 +6,11 @@
 namespace lollan {
 
 const ComponentFields<Graphic>& Graphic::fields() {
-    static const ComponentFields<Graphic> list([](auto& f) { f.value("raycastTarget", &Graphic::raycastTarget); });
+    static const ComponentFields<Graphic> list([](auto& f) {
+        f.setter("color", &Graphic::setColor);
+        f.value("raycastTarget", &Graphic::raycastTarget);
+    });
     return list;
-}
-
-void Graphic::configureGraphic(ComponentSettings& s) {
-    Color c = color_;
-    if (s.read("color", c)) setColor(c);
 }
 
 }  // namespace lollan

@@ -18,8 +18,6 @@ public:
 protected:
     // Reads "color" and "raycastTarget".
     static const ComponentFields<Graphic>& fields();
-    // The colour goes through setColor; derived widgets call this from configure().
-    void configureGraphic(ComponentSettings& s);
     Color color_ = Color::white();
 };
 

@@ -30,7 +30,6 @@ const ComponentFields<Image>& Image::fields() {
 
 void Image::configure(ComponentSettings& s) {
     ComponentBase::configure(s);
-    configureGraphic(s);
     if (fillOrigin < 0 || fillOrigin > 3) {
         s.fail("fillOrigin", "must be 0 to 3");
     }
@@ -49,7 +48,6 @@ const ComponentFields<RawImage>& RawImage::fields() {
 
 void RawImage::configure(ComponentSettings& s) {
     ComponentBase::configure(s);
-    configureGraphic(s);
     Vec2 v;
     if (s.read("uvOffset", v)) {
         uvRect.x = v.x;

@@ -136,6 +136,7 @@ const ComponentFields<InputField>& InputField::fields() {
                   {"Alphanumeric", ContentType::Alphanumeric},
                   {"Password", ContentType::Password}});
         f.value("characterLimit", &InputField::characterLimit);
+        f.setter("text", &InputField::setTextWithoutNotify);
     });
     return list;
 }
@@ -143,8 +144,6 @@ const ComponentFields<InputField>& InputField::fields() {
 void InputField::configure(ComponentSettings& s) {
     ComponentBase::configure(s);
     if (characterLimit < 0) s.fail("characterLimit", "must not be negative");
-    std::string t;
-    if (s.read("text", t)) setTextWithoutNotify(t);
 }
 
 }  // namespace lollan

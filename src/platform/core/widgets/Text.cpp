@@ -117,7 +117,6 @@ const ComponentFields<Text>& Text::fields() {
 }
 
 void Text::configure(ComponentSettings& s) {
-    configureGraphic(s);
     ComponentBase::configure(s);
     int size = fontSize_;
     if (s.read("fontSize", size)) {
