@@ -1,6 +1,6 @@
 #pragma once
 // Ca_PublicRewards: the reward popup every granting panel shares ("/Canvas/Ca_PublicRewards",
-// held as a scene reference: s.readComponent("publicRewards", publicRewards)).
+// held as a scene reference: f.component("publicRewards", &Panel::publicRewards)).
 //
 // A grant with the popup, from any panel:
 //     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
