@@ -11,8 +11,8 @@
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/loader/LoadContext.h"
-#include "platform/core/scene/CloneMap.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/widgets/InputField.h"
@@ -38,33 +38,26 @@ std::string newTradeId(Session& session) {
 
 }  // namespace
 
-Ca_Cash::Ca_Cash(const Ca_Cash& o)
-    : ComponentBase<Ca_Cash, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), closeBtn(o.closeBtn),
-      sureBtn1(o.sureBtn1), closeBtn1(o.closeBtn1), paypalCount(o.paypalCount), countMoneyTxt(o.countMoneyTxt),
-      container0(o.container0), container1(o.container1), tips(o.tips), balanceTxt(o.balanceTxt),
-      dispatcher_(o.dispatcher_) {}
-
-void Ca_Cash::configure(ComponentSettings& s) {
-    s.readNode("sureBtn", sureBtn);
-    s.readNode("closeBtn", closeBtn);
-    s.readNode("sureBtn1", sureBtn1);
-    s.readNode("closeBtn1", closeBtn1);
-    s.readComponent("paypalCount", paypalCount);
-    s.readComponent("countMoneyTxt", countMoneyTxt);
-    s.readNode("container0", container0);
-    s.readNode("container1", container1);
-    s.readComponent("tips", tips);
-    s.readComponent("balanceTxt", balanceTxt);
-    // Answers come on network threads; the dispatcher is fixed for the scene's life.
-    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
+const ComponentFields<Ca_Cash>& Ca_Cash::fields() {
+    static const ComponentFields<Ca_Cash> list([](auto& f) {
+        f.node("sureBtn", &Ca_Cash::sureBtn);
+        f.node("closeBtn", &Ca_Cash::closeBtn);
+        f.node("sureBtn1", &Ca_Cash::sureBtn1);
+        f.node("closeBtn1", &Ca_Cash::closeBtn1);
+        f.component("paypalCount", &Ca_Cash::paypalCount);
+        f.component("countMoneyTxt", &Ca_Cash::countMoneyTxt);
+        f.node("container0", &Ca_Cash::container0);
+        f.node("container1", &Ca_Cash::container1);
+        f.component("tips", &Ca_Cash::tips);
+        f.component("balanceTxt", &Ca_Cash::balanceTxt);
+    });
+    return list;
 }
 
-void Ca_Cash::remapReferences(const CloneMap& map) {
-    for (Node** n : {&sureBtn, &closeBtn, &sureBtn1, &closeBtn1, &container0, &container1}) map.remap(*n);
-    map.remap(paypalCount);
-    map.remap(countMoneyTxt);
-    map.remap(tips);
-    map.remap(balanceTxt);
+void Ca_Cash::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
+    // Answers come on network threads; the dispatcher is fixed for the scene's life.
+    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
 }
 
 void Ca_Cash::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

@@ -53,13 +53,12 @@ public:
     Text* balanceTxt = nullptr;  // the not-enough view's line: what the player has
 
     Ca_Cash() = default;
-    Ca_Cash(const Ca_Cash& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
     void start() override;
+    static const ComponentFields<Ca_Cash>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
     void registerAutomation(AutomationRegistry& registry) override;
 
     void updateCoinShow();

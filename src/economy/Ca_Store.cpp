@@ -9,7 +9,7 @@
 #include "net/SentRequests.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/LabelText.h"
@@ -25,37 +25,28 @@ void playPurchased(const Component& from) {
 
 }  // namespace
 
-Ca_Store::Ca_Store(const Ca_Store& o)
-    : ComponentBase<Ca_Store, Ca_BaseUI>(o), IAutomationProvider(o), backBtn(o.backBtn), HP(o.HP),
-      HPCover(o.HPCover), Diamond(o.Diamond), HP_txt(o.HP_txt), Diamond_txt(o.Diamond_txt), points(o.points),
-      imgs(o.imgs), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips), adHelp(o.adHelp), desk_(o.desk_) {}
-
-void Ca_Store::configure(ComponentSettings& s) {
-    s.readNode("backBtn", backBtn);
-    s.readNode("HP", HP);
-    s.readNode("HPCover", HPCover);
-    s.readNode("Diamond", Diamond);
-    s.readComponent("HP_txt", HP_txt);
-    s.readComponent("Diamond_txt", Diamond_txt);
-    for (std::size_t i = 0; i < 4; ++i) {
-        s.readNode("point" + std::to_string(i + 1), points[i]);
-        s.readNode("img" + std::to_string(i + 1), imgs[i]);
-    }
-    s.readNode("restoreBtn", restoreBtn);
-    s.readNodeList("items", items);
-    s.readComponent("tips", tips);
-    s.readComponent("adHelp", adHelp);
-}
-
-void Ca_Store::remapReferences(const CloneMap& map) {
-    for (Node** n : {&backBtn, &HP, &HPCover, &Diamond, &restoreBtn}) map.remap(*n);
-    for (auto& n : points) map.remap(n);
-    for (auto& n : imgs) map.remap(n);
-    for (auto& n : items) map.remap(n);
-    map.remap(HP_txt);
-    map.remap(Diamond_txt);
-    map.remap(tips);
-    map.remap(adHelp);
+const ComponentFields<Ca_Store>& Ca_Store::fields() {
+    static const ComponentFields<Ca_Store> list([](auto& f) {
+        f.node("backBtn", &Ca_Store::backBtn);
+        f.node("HP", &Ca_Store::HP);
+        f.node("HPCover", &Ca_Store::HPCover);
+        f.node("Diamond", &Ca_Store::Diamond);
+        f.component("HP_txt", &Ca_Store::HP_txt);
+        f.component("Diamond_txt", &Ca_Store::Diamond_txt);
+        f.node("point1", &Ca_Store::points, 0);
+        f.node("img1", &Ca_Store::imgs, 0);
+        f.node("point2", &Ca_Store::points, 1);
+        f.node("img2", &Ca_Store::imgs, 1);
+        f.node("point3", &Ca_Store::points, 2);
+        f.node("img3", &Ca_Store::imgs, 2);
+        f.node("point4", &Ca_Store::points, 3);
+        f.node("img4", &Ca_Store::imgs, 3);
+        f.node("restoreBtn", &Ca_Store::restoreBtn);
+        f.node("items", &Ca_Store::items);
+        f.component("tips", &Ca_Store::tips);
+        f.component("adHelp", &Ca_Store::adHelp);
+    });
+    return list;
 }
 
 void Ca_Store::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

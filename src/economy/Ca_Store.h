@@ -47,14 +47,12 @@ public:
     int ErrorType = 0;
 
     explicit Ca_Store(PurchaseDesk* desk = nullptr) : desk_(desk) {}
-    Ca_Store(const Ca_Store& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
     void onHide() override;
     void start() override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Store>& fields();
     void registerAutomation(AutomationRegistry& registry) override;
 
     void initItems();

@@ -5,7 +5,7 @@
 #include "net/GameServerApi.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/time/TimerService.h"
@@ -20,24 +20,15 @@
 
 namespace lollan {
 
-Ca_VIP::Ca_VIP(const Ca_VIP& o)
-    : ComponentBase<Ca_VIP, Ca_BaseUI>(o), back(o.back), restoreBtn(o.restoreBtn), items(o.items), tips(o.tips),
-      daysTxt(o.daysTxt), desk_(o.desk_) {}
-
-void Ca_VIP::configure(ComponentSettings& s) {
-    s.readNode("back", back);
-    s.readNode("restoreBtn", restoreBtn);
-    s.readNodeList("items", items);
-    s.readComponent("tips", tips);
-    s.readComponent("daysTxt", daysTxt);
-}
-
-void Ca_VIP::remapReferences(const CloneMap& map) {
-    map.remap(back);
-    map.remap(restoreBtn);
-    for (auto& n : items) map.remap(n);
-    map.remap(tips);
-    map.remap(daysTxt);
+const ComponentFields<Ca_VIP>& Ca_VIP::fields() {
+    static const ComponentFields<Ca_VIP> list([](auto& f) {
+        f.node("back", &Ca_VIP::back);
+        f.node("restoreBtn", &Ca_VIP::restoreBtn);
+        f.node("items", &Ca_VIP::items);
+        f.component("tips", &Ca_VIP::tips);
+        f.component("daysTxt", &Ca_VIP::daysTxt);
+    });
+    return list;
 }
 
 void Ca_VIP::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

@@ -32,12 +32,10 @@ public:
     Text* daysTxt = nullptr;   // what VIP the player has now
 
     explicit Ca_VIP(PurchaseDesk* desk = nullptr) : desk_(desk) {}
-    Ca_VIP(const Ca_VIP& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void start() override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_VIP>& fields();
 
     // The pack button of pack n.
     void buyPack(int n);

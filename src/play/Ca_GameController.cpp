@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
@@ -24,12 +25,15 @@ Ca_GameController::~Ca_GameController() {
     if (unsubscribeSdk_) unsubscribeSdk_();
 }
 
-void Ca_GameController::configure(ComponentSettings& s) {
-    s.readComponent("setNameClass", setNameClass);
-    s.readComponent("wheelTxt", wheelTxt);
-    s.readComponent("lifeTxt", lifeTxt);
-    s.readComponent("adHelp", adHelp);
-    s.readComponent("themeController", themeController);
+const ComponentFields<Ca_GameController>& Ca_GameController::fields() {
+    static const ComponentFields<Ca_GameController> list([](auto& f) {
+        f.component("setNameClass", &Ca_GameController::setNameClass);
+        f.component("wheelTxt", &Ca_GameController::wheelTxt);
+        f.component("lifeTxt", &Ca_GameController::lifeTxt);
+        f.component("adHelp", &Ca_GameController::adHelp);
+        f.component("themeController", &Ca_GameController::themeController);
+    });
+    return list;
 }
 
 void Ca_GameController::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

@@ -67,7 +67,7 @@ public:
     void AdCountDown();
     void initMaxApplovin();
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_GameController>& fields();
     void start() override;
     void update(float dt) override;
     void onApplicationPause(bool paused) override;

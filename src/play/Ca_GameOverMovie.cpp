@@ -3,7 +3,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "play/ILevelMap.h"
 #include "state/Develop.h"
@@ -11,18 +11,15 @@
 
 namespace lollan {
 
-void Ca_GameOverMovie::configure(ComponentSettings& s) {
-    s.readNode("backBtn", backBtn);
-    s.readNode("replayBtn", replayBtn);
-    s.readComponent<ILevelMap>("ca_StoryPanel", ca_StoryPanel);
-    s.readComponent<ILevelMap>("ca_Free1Panel", ca_Free1Panel);
-    s.readComponent("adHelp", adHelp);
-}
-
-void Ca_GameOverMovie::remapReferences(const CloneMap& map) {
-    map.remap(backBtn);
-    map.remap(replayBtn);
-    map.remap(adHelp);
+const ComponentFields<Ca_GameOverMovie>& Ca_GameOverMovie::fields() {
+    static const ComponentFields<Ca_GameOverMovie> list([](auto& f) {
+        f.node("backBtn", &Ca_GameOverMovie::backBtn);
+        f.node("replayBtn", &Ca_GameOverMovie::replayBtn);
+        f.component("ca_StoryPanel", &Ca_GameOverMovie::ca_StoryPanel);
+        f.component("ca_Free1Panel", &Ca_GameOverMovie::ca_Free1Panel);
+        f.component("adHelp", &Ca_GameOverMovie::adHelp);
+    });
+    return list;
 }
 
 void Ca_GameOverMovie::onShow() {

@@ -29,8 +29,7 @@ public:
     // What follows the ad (or comes at once without one).
     void replayStep();
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_GameOverMovie>& fields();
 
 private:
     bool replayArmed_ = false;

@@ -2,21 +2,19 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameTheme.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
 
-void Ca_GameStartMovie::configure(ComponentSettings& s) {
-    s.readComponent("lvText", lvText);
-    s.readComponent("landName", landName);
-}
-
-void Ca_GameStartMovie::remapReferences(const CloneMap& map) {
-    map.remap(lvText);
-    map.remap(landName);
+const ComponentFields<Ca_GameStartMovie>& Ca_GameStartMovie::fields() {
+    static const ComponentFields<Ca_GameStartMovie> list([](auto& f) {
+        f.component("lvText", &Ca_GameStartMovie::lvText);
+        f.component("landName", &Ca_GameStartMovie::landName);
+    });
+    return list;
 }
 
 void Ca_GameStartMovie::setLandName() {

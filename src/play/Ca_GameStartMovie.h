@@ -24,8 +24,7 @@ public:
     void gameStartMovieEnd();
 
     void onAnimationEvent(const std::string& name) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_GameStartMovie>& fields();
 
 private:
     void setLandName();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/SpriteFolder.h"
@@ -10,44 +11,50 @@
 
 namespace lollan {
 
-void Ca_GameTheme::configure(ComponentSettings& s) {
-    s.readComponent("unlockMovieBg", unlockMovieBg);
-    s.readComponent("Ca_Model1MenuBg", Ca_Model1MenuBg);
-    s.readComponent("story", story);
-    s.readComponent("free", free);
-    s.readComponent("shop", shop);
-    s.readComponent("set", set);
-    s.readComponent("Ca_CommonMenuBg", Ca_CommonMenuBg);
-    s.readComponent("Ca_Story1PanelBg", Ca_Story1PanelBg);
-    s.readComponent("Ca_Free1PanelBg", Ca_Free1PanelBg);
-    s.readComponent("Ca_GamingBg", Ca_GamingBg);
-    s.readComponent("Ca_GamingTopBg", Ca_GamingTopBg);
-    s.readComponent("Ca_GamingSlider", Ca_GamingSlider);
-    s.readComponent("Ca_GameStartMovieWord", Ca_GameStartMovieWord);
-    s.readComponent("Ca_PauseSettingBg", Ca_PauseSettingBg);
-    s.readComponent("Ca_PauseSettingItem0", Ca_PauseSettingItem0);
-    s.readComponent("Ca_PauseSettingItem1", Ca_PauseSettingItem1);
-    s.readComponent("Ca_CashBg", Ca_CashBg);
-    s.readComponent("Ca_CashBg2", Ca_CashBg2);
-    s.readComponent("Ca_CashItem0", Ca_CashItem0);
-    s.readComponent("MainSettingBg", MainSettingBg);
-    for (std::size_t i = 0; i < MainSettingItem.size(); ++i) {
-        s.readComponent("MainSettingItem" + std::to_string(i), MainSettingItem[i]);
-    }
-    s.readComponent("AboutUsBg", AboutUsBg);
-    s.readComponent("ChangeNameBg", ChangeNameBg);
-    s.readComponent("ChangeNameItem0", ChangeNameItem0);
-    s.readComponent("ChangeNameItem1", ChangeNameItem1);
-    s.readComponent("ConnectUsBg", ConnectUsBg);
-    s.readComponent("ConnectUsItem0", ConnectUsItem0);
-    s.readComponent("ConnectUsItem1", ConnectUsItem1);
-    s.readComponent("ConnectUsItem2", ConnectUsItem2);
-    s.readComponent("Ca_storeBg", Ca_storeBg);
-    s.readComponentList("Ca_storeItems", Ca_storeItems);
-    s.readComponent("Ca_RecoverLifeBg", Ca_RecoverLifeBg);
-    s.readComponent("wordBoardGrid", wordBoardGrid);
-    s.readComponent("Ca_RandomRwardsBg", Ca_RandomRwardsBg);
-    s.readComponent("Ca_AcceptSettingBg", Ca_AcceptSettingBg);
+const ComponentFields<Ca_GameTheme>& Ca_GameTheme::fields() {
+    static const ComponentFields<Ca_GameTheme> list([](auto& f) {
+        f.component("unlockMovieBg", &Ca_GameTheme::unlockMovieBg);
+        f.component("Ca_Model1MenuBg", &Ca_GameTheme::Ca_Model1MenuBg);
+        f.component("story", &Ca_GameTheme::story);
+        f.component("free", &Ca_GameTheme::free);
+        f.component("shop", &Ca_GameTheme::shop);
+        f.component("set", &Ca_GameTheme::set);
+        f.component("Ca_CommonMenuBg", &Ca_GameTheme::Ca_CommonMenuBg);
+        f.component("Ca_Story1PanelBg", &Ca_GameTheme::Ca_Story1PanelBg);
+        f.component("Ca_Free1PanelBg", &Ca_GameTheme::Ca_Free1PanelBg);
+        f.component("Ca_GamingBg", &Ca_GameTheme::Ca_GamingBg);
+        f.component("Ca_GamingTopBg", &Ca_GameTheme::Ca_GamingTopBg);
+        f.component("Ca_GamingSlider", &Ca_GameTheme::Ca_GamingSlider);
+        f.component("Ca_GameStartMovieWord", &Ca_GameTheme::Ca_GameStartMovieWord);
+        f.component("Ca_PauseSettingBg", &Ca_GameTheme::Ca_PauseSettingBg);
+        f.component("Ca_PauseSettingItem0", &Ca_GameTheme::Ca_PauseSettingItem0);
+        f.component("Ca_PauseSettingItem1", &Ca_GameTheme::Ca_PauseSettingItem1);
+        f.component("Ca_CashBg", &Ca_GameTheme::Ca_CashBg);
+        f.component("Ca_CashBg2", &Ca_GameTheme::Ca_CashBg2);
+        f.component("Ca_CashItem0", &Ca_GameTheme::Ca_CashItem0);
+        f.component("MainSettingBg", &Ca_GameTheme::MainSettingBg);
+        f.component("MainSettingItem0", &Ca_GameTheme::MainSettingItem, 0);
+        f.component("MainSettingItem1", &Ca_GameTheme::MainSettingItem, 1);
+        f.component("MainSettingItem2", &Ca_GameTheme::MainSettingItem, 2);
+        f.component("MainSettingItem3", &Ca_GameTheme::MainSettingItem, 3);
+        f.component("MainSettingItem4", &Ca_GameTheme::MainSettingItem, 4);
+        f.component("MainSettingItem5", &Ca_GameTheme::MainSettingItem, 5);
+        f.component("AboutUsBg", &Ca_GameTheme::AboutUsBg);
+        f.component("ChangeNameBg", &Ca_GameTheme::ChangeNameBg);
+        f.component("ChangeNameItem0", &Ca_GameTheme::ChangeNameItem0);
+        f.component("ChangeNameItem1", &Ca_GameTheme::ChangeNameItem1);
+        f.component("ConnectUsBg", &Ca_GameTheme::ConnectUsBg);
+        f.component("ConnectUsItem0", &Ca_GameTheme::ConnectUsItem0);
+        f.component("ConnectUsItem1", &Ca_GameTheme::ConnectUsItem1);
+        f.component("ConnectUsItem2", &Ca_GameTheme::ConnectUsItem2);
+        f.component("Ca_storeBg", &Ca_GameTheme::Ca_storeBg);
+        f.component("Ca_storeItems", &Ca_GameTheme::Ca_storeItems);
+        f.component("Ca_RecoverLifeBg", &Ca_GameTheme::Ca_RecoverLifeBg);
+        f.component("wordBoardGrid", &Ca_GameTheme::wordBoardGrid);
+        f.component("Ca_RandomRwardsBg", &Ca_GameTheme::Ca_RandomRwardsBg);
+        f.component("Ca_AcceptSettingBg", &Ca_GameTheme::Ca_AcceptSettingBg);
+    });
+    return list;
 }
 
 std::vector<std::pair<std::string, Image*>> Ca_GameTheme::themedImages() const {

@@ -75,7 +75,7 @@ public:
     // Every themed image field with its scene key, in field order.
     std::vector<std::pair<std::string, Image*>> themedImages() const;
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_GameTheme>& fields();
     void onShow() override;
 
 private:

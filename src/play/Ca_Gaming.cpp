@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/TimerService.h"
@@ -46,52 +46,40 @@ void setShown(Node* node, bool shown) {
 
 // ---------------------------------------------------------------- scene
 
-void Ca_Gaming::configure(ComponentSettings& s) {
-    s.readNode("backBtn", backBtn);
-    s.readNode("pasueBtn", pasueBtn);
-    s.readNode("HP", HP);
-    s.readNode("HPCover", HPCover);
-    s.readNode("HPmov", HPmov);
-    s.readNode("Diamond", Diamond);
-    s.readNode("timePropBtn", timePropBtn);
-    s.readNode("numberPropBtn", numberPropBtn);
-    s.readComponent("title", title);
-    s.readComponent("countDown", countDown);
-    s.readNode("countDownSlider", countDownSlider);
-    s.readComponent("HP_txt", HP_txt);
-    s.readComponent("Diamond_txt", Diamond_txt);
-    s.readComponent("timeProp_txt", timeProp_txt);
-    s.readComponent("numberProp_txt", numberProp_txt);
-    s.readNode("timeProp_common", timeProp_common);
-    s.readNode("numberProp_common", numberProp_common);
-    s.readNode("timeProp_buy", timeProp_buy);
-    s.readNode("numberProp_buy", numberProp_buy);
-    s.readNode("processTimeMov", processTimeMov);
-    s.readNode("zsMov", zsMov);
-    s.readComponent("gameController", gameController);
-    s.readComponent("gameMovie", gameMovie);
-    s.readComponent("frameRoleAnimation", frameRoleAnimation);
-    s.readComponent("coinController", coinController);
-    s.readComponent("tips", tips);
-    s.read("GAME_TOTAL_TIME", GAME_TOTAL_TIME);
-    s.readNodeList("hideWhilePlaying", hideWhilePlaying);
-    s.readNode("coinTarget", coinTarget);
-    s.readNode("puzzleScreen", puzzleScreen);
-}
-
-void Ca_Gaming::remapReferences(const CloneMap& map) {
-    for (Node** n : {&backBtn, &pasueBtn, &HP, &HPCover, &HPmov, &Diamond, &timePropBtn, &numberPropBtn,
-                     &countDownSlider, &timeProp_common, &numberProp_common, &timeProp_buy, &numberProp_buy,
-                     &processTimeMov, &zsMov, &coinTarget, &puzzleScreen}) {
-        map.remap(*n);
-    }
-    for (Text** t : {&title, &countDown, &HP_txt, &Diamond_txt, &timeProp_txt, &numberProp_txt}) map.remap(*t);
-    for (Node*& n : hideWhilePlaying) map.remap(n);
-    map.remap(gameController);
-    map.remap(gameMovie);
-    map.remap(frameRoleAnimation);
-    map.remap(coinController);
-    map.remap(tips);
+const ComponentFields<Ca_Gaming>& Ca_Gaming::fields() {
+    static const ComponentFields<Ca_Gaming> list([](auto& f) {
+        f.node("backBtn", &Ca_Gaming::backBtn);
+        f.node("pasueBtn", &Ca_Gaming::pasueBtn);
+        f.node("HP", &Ca_Gaming::HP);
+        f.node("HPCover", &Ca_Gaming::HPCover);
+        f.node("HPmov", &Ca_Gaming::HPmov);
+        f.node("Diamond", &Ca_Gaming::Diamond);
+        f.node("timePropBtn", &Ca_Gaming::timePropBtn);
+        f.node("numberPropBtn", &Ca_Gaming::numberPropBtn);
+        f.component("title", &Ca_Gaming::title);
+        f.component("countDown", &Ca_Gaming::countDown);
+        f.node("countDownSlider", &Ca_Gaming::countDownSlider);
+        f.component("HP_txt", &Ca_Gaming::HP_txt);
+        f.component("Diamond_txt", &Ca_Gaming::Diamond_txt);
+        f.component("timeProp_txt", &Ca_Gaming::timeProp_txt);
+        f.component("numberProp_txt", &Ca_Gaming::numberProp_txt);
+        f.node("timeProp_common", &Ca_Gaming::timeProp_common);
+        f.node("numberProp_common", &Ca_Gaming::numberProp_common);
+        f.node("timeProp_buy", &Ca_Gaming::timeProp_buy);
+        f.node("numberProp_buy", &Ca_Gaming::numberProp_buy);
+        f.node("processTimeMov", &Ca_Gaming::processTimeMov);
+        f.node("zsMov", &Ca_Gaming::zsMov);
+        f.component("gameController", &Ca_Gaming::gameController);
+        f.component("gameMovie", &Ca_Gaming::gameMovie);
+        f.component("frameRoleAnimation", &Ca_Gaming::frameRoleAnimation);
+        f.component("coinController", &Ca_Gaming::coinController);
+        f.component("tips", &Ca_Gaming::tips);
+        f.value("GAME_TOTAL_TIME", &Ca_Gaming::GAME_TOTAL_TIME);
+        f.node("hideWhilePlaying", &Ca_Gaming::hideWhilePlaying);
+        f.node("coinTarget", &Ca_Gaming::coinTarget);
+        f.node("puzzleScreen", &Ca_Gaming::puzzleScreen);
+    });
+    return list;
 }
 
 // ---------------------------------------------------------------- the hand-off and the HUD

@@ -112,8 +112,7 @@ public:
     // The seconds a level of `letters` letters and `words` words gets (at least 1).
     static int budgetFor(int letters, int words);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Gaming>& fields();
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:

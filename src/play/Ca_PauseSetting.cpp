@@ -1,14 +1,15 @@
 #include "play/Ca_PauseSetting.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "state/Develop.h"
 
 namespace lollan {
 
-void Ca_PauseSetting::configure(ComponentSettings& s) { s.readNode("closeBtn", closeBtn); }
-
-void Ca_PauseSetting::remapReferences(const CloneMap& map) { map.remap(closeBtn); }
+const ComponentFields<Ca_PauseSetting>& Ca_PauseSetting::fields() {
+    static const ComponentFields<Ca_PauseSetting> list([](auto& f) { f.node("closeBtn", &Ca_PauseSetting::closeBtn); });
+    return list;
+}
 
 void Ca_PauseSetting::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);

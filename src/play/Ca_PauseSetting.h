@@ -14,8 +14,7 @@ public:
     void start() override;
     void close();
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_PauseSetting>& fields();
 
 private:
     BaseInfo* _baseInfo = nullptr;

@@ -3,6 +3,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
@@ -22,19 +23,22 @@ Ca_Daily::Ca_Daily(const Ca_Daily& o)
       getBtn(o.getBtn), confirmBtn(o.confirmBtn), filmBtn(o.filmBtn), adHelp(o.adHelp), tips(o.tips),
       rewardMov(o.rewardMov), publicRewards(o.publicRewards), gift(o.gift), numtxt(o.numtxt) {}
 
-void Ca_Daily::configure(ComponentSettings& s) {
-    s.readNode("closeBtn", closeBtn);
-    s.readNodeList("positionRects", positionRects);
-    s.readNode("role", role);
-    s.readNode("getBtn", getBtn);
-    s.readNode("confirmBtn", confirmBtn);
-    s.readNode("filmBtn", filmBtn);
-    s.readComponent("adHelp", adHelp);
-    s.readComponent("tips", tips);
-    s.readComponent("rewardMov", rewardMov);
-    s.readComponent("publicRewards", publicRewards);
-    s.readNode("gift", gift);
-    s.readComponent("numtxt", numtxt);
+const ComponentFields<Ca_Daily>& Ca_Daily::fields() {
+    static const ComponentFields<Ca_Daily> list([](auto& f) {
+        f.node("closeBtn", &Ca_Daily::closeBtn);
+        f.node("positionRects", &Ca_Daily::positionRects);
+        f.node("role", &Ca_Daily::role);
+        f.node("getBtn", &Ca_Daily::getBtn);
+        f.node("confirmBtn", &Ca_Daily::confirmBtn);
+        f.node("filmBtn", &Ca_Daily::filmBtn);
+        f.component("adHelp", &Ca_Daily::adHelp);
+        f.component("tips", &Ca_Daily::tips);
+        f.component("rewardMov", &Ca_Daily::rewardMov);
+        f.component("publicRewards", &Ca_Daily::publicRewards);
+        f.node("gift", &Ca_Daily::gift);
+        f.component("numtxt", &Ca_Daily::numtxt);
+    });
+    return list;
 }
 
 std::optional<int> Ca_Daily::pendingDay(const BaseInfo& info, const LocalDateTime& today) {

@@ -81,7 +81,7 @@ public:
     // Claims the pending day `num` times; false when there is none (nothing changes).
     bool updateDaily(int num);
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_Daily>& fields();
     void start() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "state/NumberFormat.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Clock.h"
@@ -33,11 +34,14 @@ Ca_PublicRewards::Ca_PublicRewards(const Ca_PublicRewards& o)
     : ComponentBase<Ca_PublicRewards, Ca_BaseUI>(o), IAutomationProvider(o), sureBtn(o.sureBtn), gift(o.gift),
       numtxt(o.numtxt), movie(o.movie) {}
 
-void Ca_PublicRewards::configure(ComponentSettings& s) {
-    s.readNode("sureBtn", sureBtn);
-    s.readNode("gift", gift);
-    s.readComponent("numtxt", numtxt);
-    s.readComponent("movie", movie);
+const ComponentFields<Ca_PublicRewards>& Ca_PublicRewards::fields() {
+    static const ComponentFields<Ca_PublicRewards> list([](auto& f) {
+        f.node("sureBtn", &Ca_PublicRewards::sureBtn);
+        f.node("gift", &Ca_PublicRewards::gift);
+        f.component("numtxt", &Ca_PublicRewards::numtxt);
+        f.component("movie", &Ca_PublicRewards::movie);
+    });
+    return list;
 }
 
 void Ca_PublicRewards::start() {

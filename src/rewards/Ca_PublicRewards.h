@@ -1,6 +1,6 @@
 #pragma once
 // Ca_PublicRewards: the reward popup every granting panel shares ("/Canvas/Ca_PublicRewards",
-// held as a scene reference: s.readComponent("publicRewards", publicRewards)).
+// held as a scene reference: f.component("publicRewards", &Panel::publicRewards)).
 //
 // A grant with the popup, from any panel:
 //     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
@@ -82,7 +82,7 @@ public:
     void noteGrant(const Gift& gift, bool doubled) { lastGrant_ = Grant{gift, doubled}; }
     const std::optional<Grant>& lastGrant() const { return lastGrant_; }
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_PublicRewards>& fields();
     void start() override;
     void registerAutomation(AutomationRegistry& registry) override;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/Ca_PublicRewards.h"
@@ -15,18 +16,16 @@
 
 namespace lollan {
 
-Ca_RandomRewards::Ca_RandomRewards(const Ca_RandomRewards& o)
-    : ComponentBase<Ca_RandomRewards, Ca_BaseUI>(o), IRandomRewards(o), IAutomationProvider(o), closeBtn(o.closeBtn),
-      confirmBtn(o.confirmBtn), movieBtn(o.movieBtn), giftNum(o.giftNum), adHelp(o.adHelp),
-      publicRewards(o.publicRewards), random10(o.random10) {}
-
-void Ca_RandomRewards::configure(ComponentSettings& s) {
-    s.readNode("closeBtn", closeBtn);
-    s.readNode("confirmBtn", confirmBtn);
-    s.readNode("movieBtn", movieBtn);
-    s.readComponent("giftNum", giftNum);
-    s.readComponent("adHelp", adHelp);
-    s.readComponent("publicRewards", publicRewards);
+const ComponentFields<Ca_RandomRewards>& Ca_RandomRewards::fields() {
+    static const ComponentFields<Ca_RandomRewards> list([](auto& f) {
+        f.node("closeBtn", &Ca_RandomRewards::closeBtn);
+        f.node("confirmBtn", &Ca_RandomRewards::confirmBtn);
+        f.node("movieBtn", &Ca_RandomRewards::movieBtn);
+        f.component("giftNum", &Ca_RandomRewards::giftNum);
+        f.component("adHelp", &Ca_RandomRewards::adHelp);
+        f.component("publicRewards", &Ca_RandomRewards::publicRewards);
+    });
+    return list;
 }
 
 bool Ca_RandomRewards::showRandomWardPanel() {

@@ -49,12 +49,11 @@ public:
     std::vector<RandomItem> random10 = rules::bonusOdds();
 
     Ca_RandomRewards() = default;
-    Ca_RandomRewards(const Ca_RandomRewards& other);
 
     bool showRandomWardPanel() override;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_RandomRewards>& fields();
     void onShow() override;
     void start() override;
     void registerAutomation(AutomationRegistry& registry) override;

@@ -5,7 +5,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -50,54 +50,34 @@ std::size_t unlockedBy(int chapter) {
 
 }  // namespace
 
-Ca_Rewards::Ca_Rewards(const Ca_Rewards& o)
-    : ComponentBase<Ca_Rewards, Ca_BaseUI>(o), IAutomationProvider(o), ca_StoryPanel(o.ca_StoryPanel),
-      ca_Free1Panel(o.ca_Free1Panel), backBtn(o.backBtn), filmBtn0(o.filmBtn0), filmBtn1(o.filmBtn1),
-      filmBtn2(o.filmBtn2), adHelp(o.adHelp), reward(o.reward), progress(o.progress), progressTxt(o.progressTxt),
-      themeController(o.themeController), publicRewards(o.publicRewards), rewards0Txt1(o.rewards0Txt1),
-      rewards0Txt2(o.rewards0Txt2), rewards1Txt1(o.rewards1Txt1), rewards1Txt2(o.rewards1Txt2),
-      rewards2Txt1(o.rewards2Txt1), rewards2Txt2(o.rewards2Txt2), ItemRandoms(o.ItemRandoms), random25(o.random25),
-      claimedNote1(o.claimedNote1), claimedNote2(o.claimedNote2) {}
-
-void Ca_Rewards::configure(ComponentSettings& s) {
-    s.readComponent<ILevelMap>("ca_StoryPanel", ca_StoryPanel);
-    s.readComponent<ILevelMap>("ca_Free1Panel", ca_Free1Panel);
-    for (std::size_t i = 0; i < backBtn.size(); ++i) s.readNode("backBtn" + std::to_string(i), backBtn[i]);
-    s.readNode("filmBtn0", filmBtn0);
-    s.readNode("filmBtn1", filmBtn1);
-    s.readNode("filmBtn2", filmBtn2);
-    s.readComponent("adHelp", adHelp);
-    s.readNodeList("reward", reward);
-    s.readComponent("progress", progress);
-    s.readComponent("progressTxt", progressTxt);
-    s.readComponent("themeController", themeController);
-    s.readComponent("publicRewards", publicRewards);
-    s.readComponent("rewards0Txt1", rewards0Txt1);
-    s.readComponent("rewards0Txt2", rewards0Txt2);
-    s.readComponent("rewards1Txt1", rewards1Txt1);
-    s.readComponent("rewards1Txt2", rewards1Txt2);
-    s.readComponent("rewards2Txt1", rewards2Txt1);
-    s.readComponent("rewards2Txt2", rewards2Txt2);
-    s.readNode("claimedNote1", claimedNote1);
-    s.readNode("claimedNote2", claimedNote2);
-}
-
-void Ca_Rewards::remapReferences(const CloneMap& map) {
-    for (Node*& n : backBtn) map.remap(n);
-    map.remap(filmBtn0);
-    map.remap(filmBtn1);
-    map.remap(filmBtn2);
-    map.remap(adHelp);
-    for (Node*& n : reward) map.remap(n);
-    map.remap(progress);
-    map.remap(progressTxt);
-    map.remap(themeController);
-    map.remap(publicRewards);
-    for (Text** t : {&rewards0Txt1, &rewards0Txt2, &rewards1Txt1, &rewards1Txt2, &rewards2Txt1, &rewards2Txt2}) {
-        map.remap(*t);
-    }
-    map.remap(claimedNote1);
-    map.remap(claimedNote2);
+const ComponentFields<Ca_Rewards>& Ca_Rewards::fields() {
+    static const ComponentFields<Ca_Rewards> list([](auto& f) {
+        f.component("ca_StoryPanel", &Ca_Rewards::ca_StoryPanel);
+        f.component("ca_Free1Panel", &Ca_Rewards::ca_Free1Panel);
+        f.node("backBtn0", &Ca_Rewards::backBtn, 0);
+        f.node("backBtn1", &Ca_Rewards::backBtn, 1);
+        f.node("backBtn2", &Ca_Rewards::backBtn, 2);
+        f.node("backBtn3", &Ca_Rewards::backBtn, 3);
+        f.node("backBtn4", &Ca_Rewards::backBtn, 4);
+        f.node("filmBtn0", &Ca_Rewards::filmBtn0);
+        f.node("filmBtn1", &Ca_Rewards::filmBtn1);
+        f.node("filmBtn2", &Ca_Rewards::filmBtn2);
+        f.component("adHelp", &Ca_Rewards::adHelp);
+        f.node("reward", &Ca_Rewards::reward);
+        f.component("progress", &Ca_Rewards::progress);
+        f.component("progressTxt", &Ca_Rewards::progressTxt);
+        f.component("themeController", &Ca_Rewards::themeController);
+        f.component("publicRewards", &Ca_Rewards::publicRewards);
+        f.component("rewards0Txt1", &Ca_Rewards::rewards0Txt1);
+        f.component("rewards0Txt2", &Ca_Rewards::rewards0Txt2);
+        f.component("rewards1Txt1", &Ca_Rewards::rewards1Txt1);
+        f.component("rewards1Txt2", &Ca_Rewards::rewards1Txt2);
+        f.component("rewards2Txt1", &Ca_Rewards::rewards2Txt1);
+        f.component("rewards2Txt2", &Ca_Rewards::rewards2Txt2);
+        f.node("claimedNote1", &Ca_Rewards::claimedNote1);
+        f.node("claimedNote2", &Ca_Rewards::claimedNote2);
+    });
+    return list;
 }
 
 BaseInfo& Ca_Rewards::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }

@@ -100,7 +100,6 @@ public:
 
     Ca_Rewards() = default;
     // A copy is configuration only: no result set up.
-    Ca_Rewards(const Ca_Rewards& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
@@ -135,8 +134,7 @@ public:
     bool isSetUp() const { return setUp_; }
     static nlohmann::ordered_json dumpState(const Ca_Rewards* panel);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Rewards>& fields();
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/Ca_PublicRewards.h"
@@ -17,21 +18,19 @@
 
 namespace lollan {
 
-Ca_SpinWheel::Ca_SpinWheel(const Ca_SpinWheel& o)
-    : ComponentBase<Ca_SpinWheel, Ca_BaseUI>(o), closeBtn(o.closeBtn), filmBtn(o.filmBtn), adHelp(o.adHelp),
-      rewards(o.rewards), spinWheelManager(o.spinWheelManager), sureBtn(o.sureBtn), gift(o.gift), numtxt(o.numtxt),
-      publicRewards(o.publicRewards) {}
-
-void Ca_SpinWheel::configure(ComponentSettings& s) {
-    s.readNode("closeBtn", closeBtn);
-    s.readNode("filmBtn", filmBtn);
-    s.readComponent("adHelp", adHelp);
-    s.readNode("rewards", rewards);
-    s.readComponent("spinWheelManager", spinWheelManager);
-    s.readNode("sureBtn", sureBtn);
-    s.readNode("gift", gift);
-    s.readComponent("numtxt", numtxt);
-    s.readComponent("publicRewards", publicRewards);
+const ComponentFields<Ca_SpinWheel>& Ca_SpinWheel::fields() {
+    static const ComponentFields<Ca_SpinWheel> list([](auto& f) {
+        f.node("closeBtn", &Ca_SpinWheel::closeBtn);
+        f.node("filmBtn", &Ca_SpinWheel::filmBtn);
+        f.component("adHelp", &Ca_SpinWheel::adHelp);
+        f.node("rewards", &Ca_SpinWheel::rewards);
+        f.component("spinWheelManager", &Ca_SpinWheel::spinWheelManager);
+        f.node("sureBtn", &Ca_SpinWheel::sureBtn);
+        f.node("gift", &Ca_SpinWheel::gift);
+        f.component("numtxt", &Ca_SpinWheel::numtxt);
+        f.component("publicRewards", &Ca_SpinWheel::publicRewards);
+    });
+    return list;
 }
 
 nlohmann::ordered_json Ca_SpinWheel::dumpState(const Ca_SpinWheel* wheel, const BaseInfo& info,

@@ -48,7 +48,6 @@ public:
     int curSelectedItem = kNoPrize;
 
     Ca_SpinWheel() = default;
-    Ca_SpinWheel(const Ca_SpinWheel& other);
 
     // The script dump's "wheel": spinsLeft (today's, a new date counting 3), cooldown,
     // lastPrize (of the last spin that stopped, null before any), finalRotation.
@@ -60,7 +59,7 @@ public:
     // Adds the prize `num` times and saves; nothing without a prize.
     void addGift(int num);
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_SpinWheel>& fields();
     void onShow() override;
     void start() override;
 

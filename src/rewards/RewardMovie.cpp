@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SceneContext.h"
@@ -21,24 +21,17 @@ RewardMovie::RewardMovie(const RewardMovie& o)
     : ComponentBase<RewardMovie>(o), show0(o.show0), show1(o.show1), show2(o.show2), slider(o.slider), guang(o.guang),
       btn(o.btn), gift(o.gift) {}
 
-void RewardMovie::configure(ComponentSettings& s) {
-    s.readNode("show0", show0);
-    s.readNode("show1", show1);
-    s.readNodeList("show2", show2);
-    s.readNode("slider", slider);
-    s.readNode("guang", guang);
-    s.readNodeList("btn", btn);
-    s.readNodeList("gift", gift);
-}
-
-void RewardMovie::remapReferences(const CloneMap& map) {
-    map.remap(show0);
-    map.remap(show1);
-    for (Node*& n : show2) map.remap(n);
-    map.remap(slider);
-    map.remap(guang);
-    for (Node*& n : btn) map.remap(n);
-    for (Node*& n : gift) map.remap(n);
+const ComponentFields<RewardMovie>& RewardMovie::fields() {
+    static const ComponentFields<RewardMovie> list([](auto& f) {
+        f.node("show0", &RewardMovie::show0);
+        f.node("show1", &RewardMovie::show1);
+        f.node("show2", &RewardMovie::show2);
+        f.node("slider", &RewardMovie::slider);
+        f.node("guang", &RewardMovie::guang);
+        f.node("btn", &RewardMovie::btn);
+        f.node("gift", &RewardMovie::gift);
+    });
+    return list;
 }
 
 bool RewardMovie::playing() const { return running_ != 0 && sequencer_ && sequencer_->isRunning(running_); }

@@ -63,8 +63,7 @@ public:
     // Cancels the sequence; what is shown stays shown.
     void stop();
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<RewardMovie>& fields();
     void onHide() override { stop(); }
     void update(float dt) override;
 

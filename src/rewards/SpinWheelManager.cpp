@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
@@ -57,7 +57,41 @@ SpinWheelManager::SpinWheelManager(const SpinWheelManager& o)
       generateItemsIcon(o.generateItemsIcon), itemsIconPosition(o.itemsIconPosition), itemsIconSize(o.itemsIconSize),
       spinSpeed(o.spinSpeed), minSpinSpeed(o.minSpinSpeed), spinRounds(o.spinRounds) {}
 
+const ComponentFields<SpinWheelManager>& SpinWheelManager::fields() {
+    static const ComponentFields<SpinWheelManager> list([](auto& f) {
+        f.component("startButton", &SpinWheelManager::startButton);
+        f.node("autoGenerateParent", &SpinWheelManager::autoGenerateParent);
+        f.value("circleSprite", &SpinWheelManager::circleSprite);
+        f.value("pinSprite", &SpinWheelManager::pinSprite);
+        f.node("wheel", &SpinWheelManager::wheel);
+        f.node("handle", &SpinWheelManager::handle);
+        f.value("reverseHandleRotation", &SpinWheelManager::reverseHandleRotation);
+        f.component("happyParticle", &SpinWheelManager::happyParticle);
+        f.value("beepAudio", &SpinWheelManager::beepAudio);
+        f.value("winAudio", &SpinWheelManager::winAudio);
+        f.value("randomColor", &SpinWheelManager::randomColor);
+        f.value("hasItemSpace", &SpinWheelManager::hasItemSpace);
+        f.value("spaceSize", &SpinWheelManager::spaceSize);
+        f.value("spaceColor", &SpinWheelManager::spaceColor);
+        f.value("generateItemsContent", &SpinWheelManager::generateItemsContent);
+        f.value("generateItemsText", &SpinWheelManager::generateItemsText);
+        f.value("itemsTextPosition", &SpinWheelManager::itemsTextPosition);
+        f.value("itemsTextColor", &SpinWheelManager::itemsTextColor);
+        f.value("itemsTextSize", &SpinWheelManager::itemsTextSize);
+        f.value("itemsHasOutline", &SpinWheelManager::itemsHasOutline);
+        f.value("itemsOutlineColor", &SpinWheelManager::itemsOutlineColor);
+        f.value("generateItemsIcon", &SpinWheelManager::generateItemsIcon);
+        f.value("itemsIconPosition", &SpinWheelManager::itemsIconPosition);
+        f.value("itemsIconSize", &SpinWheelManager::itemsIconSize);
+        f.value("spinSpeed", &SpinWheelManager::spinSpeed);
+        f.value("minSpinSpeed", &SpinWheelManager::minSpinSpeed);
+        f.value("spinRounds", &SpinWheelManager::spinRounds);
+    });
+    return list;
+}
+
 void SpinWheelManager::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
     if (const nlohmann::json* list = s.raw("items")) {
         if (!list->is_array()) s.fail("items", "must be a list of slices");
         items.clear();
@@ -69,48 +103,13 @@ void SpinWheelManager::configure(ComponentSettings& s) {
             items.push_back(std::move(item));
         }
     }
-    s.readComponent("startButton", startButton);
-    s.readNode("autoGenerateParent", autoGenerateParent);
-    s.read("circleSprite", circleSprite);
-    s.read("pinSprite", pinSprite);
-    s.readNode("wheel", wheel);
-    s.readNode("handle", handle);
-    s.read("reverseHandleRotation", reverseHandleRotation);
-    s.readComponent("happyParticle", happyParticle);
-    s.read("beepAudio", beepAudio);
-    s.read("winAudio", winAudio);
-    s.read("randomColor", randomColor);
-    s.read("hasItemSpace", hasItemSpace);
-    s.read("spaceSize", spaceSize);
-    s.read("spaceColor", spaceColor);
-    s.read("generateItemsContent", generateItemsContent);
-    s.read("generateItemsText", generateItemsText);
-    s.read("itemsTextPosition", itemsTextPosition);
-    s.read("itemsTextColor", itemsTextColor);
-    s.read("itemsTextSize", itemsTextSize);
     std::string alignment;
     if (s.read("itemsTextAlignment", alignment)) {
         const auto a = textAnchorFromName(alignment);
         if (!a) s.fail("itemsTextAlignment", "unknown alignment \"" + alignment + "\"");
         itemsTextAlignment = *a;
     }
-    s.read("itemsHasOutline", itemsHasOutline);
-    s.read("itemsOutlineColor", itemsOutlineColor);
-    s.read("generateItemsIcon", generateItemsIcon);
-    s.read("itemsIconPosition", itemsIconPosition);
-    s.read("itemsIconSize", itemsIconSize);
-    s.read("spinSpeed", spinSpeed);
-    s.read("minSpinSpeed", minSpinSpeed);
-    s.read("spinRounds", spinRounds);
     useEqualChancesIfUndrawable();
-}
-
-void SpinWheelManager::remapReferences(const CloneMap& map) {
-    map.remap(startButton);
-    map.remap(autoGenerateParent);
-    map.remap(wheel);
-    map.remap(handle);
-    map.remap(happyParticle);
 }
 
 void SpinWheelManager::useEqualChancesIfUndrawable() {

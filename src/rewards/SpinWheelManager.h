@@ -117,8 +117,8 @@ public:
 
     void AutoGenerateSpin();
 
+    static const ComponentFields<SpinWheelManager>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
     void start() override;
     void update(float dt) override;
 

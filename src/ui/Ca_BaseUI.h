@@ -13,16 +13,21 @@
 //   class Ca_Store : public ComponentBase<Ca_Store, Ca_BaseUI> { ... };
 //   registry.add<Ca_Store>("Ca_Store");          // in your layer's registerXxxComponents
 //
-// - Scene settings and references: override configure(ComponentSettings& s) and read
-//   every field the layout gives: s.read("price", price), s.readNode("backBtn", backBtn),
-//   s.readComponent("tips", tips) (a Ca_Tips), s.readComponent("adHelp", adHelp).
+// - Scene settings and references: list every field the layout gives once, in a static
+//   fields() (platform/core/loader/Field.h):
+//       static const ComponentFields<Ca_Store> list([](auto& f) {
+//           f.value("price", &Ca_Store::price);
+//           f.node("backBtn", &Ca_Store::backBtn);
+//           f.component("tips", &Ca_Store::tips);  // a Ca_Tips
+//       });
+//   The list is read on load and remapped on a clone; override configure(s) only for
+//   checks or derived values, calling ComponentBase::configure(s) first.
 //   Name a node after the field that refers to it ("backBtn"), unless the design gives
 //   the name. Paths are relative to the panel's node; "/Canvas/Ca_AdsHelp" is absolute.
 //   The loader is strict: a key you do not read, or a path that resolves to nothing,
-//   is a load error naming the node. If your panel may be cloned, remap pointers in
-//   remapReferences.
+//   is a load error naming the node.
 // - A reference to a component of a higher layer resolves to an interface of a lower
-//   one: s.readComponent<IGameTimers>("gameController", gameController) finds the first
+//   one: f.component("gameController", &Panel::gameController) on an IGameTimers* finds the first
 //   component on that node implementing IGameTimers (src/ui/IGameTimers.h), which
 //   Ca_GameController (src/play) does. Add such small interfaces to src/ui, never an
 //   include that points upward.
@@ -67,7 +72,7 @@ class Ca_BaseUI : public Component {
 public:
     Ca_BaseUI() = default;
     // A copy is configuration only: it is not in the registry.
-    Ca_BaseUI(const Ca_BaseUI& other) : Component(other) {}
+    Ca_BaseUI(const Ca_BaseUI& other) = default;
     // Leaves the registry, so it never holds a panel that is gone.
     ~Ca_BaseUI() override;
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/JsonDepth.h"
@@ -74,8 +75,16 @@ bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
     return true;
 }
 
+const ComponentFields<SoundManager>& SoundManager::fields() {
+    static const ComponentFields<SoundManager> list([](auto& f) {
+        f.value("isRigisterMusic", &SoundManager::isRigisterMusic);
+        f.value("soundInfosFile", &SoundManager::soundInfosFile_);
+    });
+    return list;
+}
+
 void SoundManager::configure(ComponentSettings& settings) {
-    settings.read("isRigisterMusic", isRigisterMusic);
+    ComponentBase::configure(settings);
     if (const nlohmann::json* inline_ = settings.raw("soundInfos")) {
         std::string error;
         auto infos = parseSoundInfos(*inline_, error);
@@ -83,7 +92,6 @@ void SoundManager::configure(ComponentSettings& settings) {
         soundInfos = std::move(*infos);
         infosConfigured_ = true;
     }
-    settings.read("soundInfosFile", soundInfosFile_);
     // Reachable from here on, so components shown before this node can play.
     enlist(false);
 }

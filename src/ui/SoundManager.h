@@ -76,6 +76,7 @@ public:
     bool loadSoundInfos(const std::filesystem::path& file);
 
     // Component
+    static const ComponentFields<SoundManager>& fields();
     void configure(ComponentSettings& settings) override;
     void onShow() override;
     void start() override;

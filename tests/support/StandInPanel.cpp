@@ -2,23 +2,21 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 
 namespace lollan {
 
-void StandInPanel::configure(ComponentSettings& s) {
-    s.readNode("closeBtn", closeBtn);
-    s.readComponent("notice", notice);
-    s.read("noticeText", noticeText);
-    s.read("backToMenu", backToMenu);
-}
-
-void StandInPanel::remapReferences(const CloneMap& map) {
-    map.remap(closeBtn);
-    map.remap(notice);
+const ComponentFields<StandInPanel>& StandInPanel::fields() {
+    static const ComponentFields<StandInPanel> list([](auto& f) {
+        f.node("closeBtn", &StandInPanel::closeBtn);
+        f.component("notice", &StandInPanel::notice);
+        f.value("noticeText", &StandInPanel::noticeText);
+        f.value("backToMenu", &StandInPanel::backToMenu);
+    });
+    return list;
 }
 
 void StandInPanel::onShow() {

@@ -21,8 +21,7 @@ public:
     std::string noticeText;
     bool backToMenu = false;
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<StandInPanel>& fields();
     void onShow() override;
     void start() override;
     void close();

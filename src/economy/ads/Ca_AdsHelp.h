@@ -1,7 +1,7 @@
 #pragma once
 // Ca_AdsHelp: the single entry for rewarded ads, and the banner. One component in the
 // scene ("/Canvas/Ca_AdsHelp"), shared by every panel through a scene reference:
-//     s.readComponent("adHelp", adHelp);
+//     f.component("adHelp", &Panel::adHelp);  // in the panel's field list
 //     adHelp->OnAdClick([this] { ...grant... }, [this] { ...closed... });
 //
 // OnAdClick decides whether an ad is due at all. For a VIP player, in test mode or with

@@ -4,7 +4,7 @@
 #include "modes/free/LvMsg.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
@@ -38,21 +38,17 @@ void narrowNumber(Node* num, float width) {
 
 }  // namespace
 
-void Ca_Free1Panel::configure(ComponentSettings& s) {
-    s.readNode("HP", HP);
-    s.readNode("HPmov", HPmov);
-    s.readNode("HPCover", HPCover);
-    s.readNode("Diamond", Diamond);
-    s.readComponent("HP_txt", HP_txt);
-    s.readComponent("Diamond_txt", Diamond_txt);
-    s.readComponent("tips", tips);
-}
-
-void Ca_Free1Panel::remapReferences(const CloneMap& map) {
-    for (Node** n : {&backBtn, &HP, &HPmov, &HPCover, &Diamond}) map.remap(*n);
-    map.remap(HP_txt);
-    map.remap(Diamond_txt);
-    map.remap(tips);
+const ComponentFields<Ca_Free1Panel>& Ca_Free1Panel::fields() {
+    static const ComponentFields<Ca_Free1Panel> list([](auto& f) {
+        f.node("HP", &Ca_Free1Panel::HP);
+        f.node("HPmov", &Ca_Free1Panel::HPmov);
+        f.node("HPCover", &Ca_Free1Panel::HPCover);
+        f.node("Diamond", &Ca_Free1Panel::Diamond);
+        f.component("HP_txt", &Ca_Free1Panel::HP_txt);
+        f.component("Diamond_txt", &Ca_Free1Panel::Diamond_txt);
+        f.component("tips", &Ca_Free1Panel::tips);
+    });
+    return list;
 }
 
 void Ca_Free1Panel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

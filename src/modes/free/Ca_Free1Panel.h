@@ -51,8 +51,7 @@ public:
     void gotoLevel(BaseLvInfo* info) override;
     Node* mapNode() const override { return node(); }
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Free1Panel>& fields();
 
 private:
     Node* item(int itemIdx) const;

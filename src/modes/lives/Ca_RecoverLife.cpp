@@ -3,7 +3,7 @@
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameController.h"
 #include "rules/Grants.h"
@@ -13,26 +13,18 @@
 
 namespace lollan {
 
-void Ca_RecoverLife::configure(ComponentSettings& s) {
-    s.readNode("closeBtn", closeBtn);
-    s.readNode("freeBtn", freeBtn);
-    s.readNode("Btn360", Btn360);
-    s.readComponent("adHelp", adHelp);
-    s.readComponent("gameController", gameController);
-    s.readComponent("xinmov", xinmov);
-    s.readComponent("tips", tips);
-    s.readComponent("hpText", hpText);
-}
-
-void Ca_RecoverLife::remapReferences(const CloneMap& map) {
-    map.remap(closeBtn);
-    map.remap(freeBtn);
-    map.remap(Btn360);
-    map.remap(adHelp);
-    map.remap(gameController);
-    map.remap(xinmov);
-    map.remap(tips);
-    map.remap(hpText);
+const ComponentFields<Ca_RecoverLife>& Ca_RecoverLife::fields() {
+    static const ComponentFields<Ca_RecoverLife> list([](auto& f) {
+        f.node("closeBtn", &Ca_RecoverLife::closeBtn);
+        f.node("freeBtn", &Ca_RecoverLife::freeBtn);
+        f.node("Btn360", &Ca_RecoverLife::Btn360);
+        f.component("adHelp", &Ca_RecoverLife::adHelp);
+        f.component("gameController", &Ca_RecoverLife::gameController);
+        f.component("xinmov", &Ca_RecoverLife::xinmov);
+        f.component("tips", &Ca_RecoverLife::tips);
+        f.component("hpText", &Ca_RecoverLife::hpText);
+    });
+    return list;
 }
 
 BaseInfo& Ca_RecoverLife::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }

@@ -43,8 +43,7 @@ public:
     void refill();
     void recoverHP();
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_RecoverLife>& fields();
 
 private:
     BaseInfo& record();

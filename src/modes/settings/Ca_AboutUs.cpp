@@ -2,22 +2,18 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "state/Develop.h"
 #include "ui/toast/Ca_Tips.h"
 
 namespace lollan {
 
-void Ca_AboutUs::configure(ComponentSettings& s) {
-    SettingsPage::configure(s);
-    s.readNode("updateBtn", updateBtn);
-    s.readComponent("tips", tips);
-}
-
-void Ca_AboutUs::remapReferences(const CloneMap& map) {
-    SettingsPage::remapReferences(map);
-    map.remap(updateBtn);
-    map.remap(tips);
+const ComponentFields<Ca_AboutUs>& Ca_AboutUs::fields() {
+    static const ComponentFields<Ca_AboutUs> list([](auto& f) {
+        f.node("updateBtn", &Ca_AboutUs::updateBtn);
+        f.component("tips", &Ca_AboutUs::tips);
+    });
+    return list;
 }
 
 void Ca_AboutUs::start() {

@@ -12,8 +12,7 @@ public:
     Node* updateBtn = nullptr;
     Ca_Tips* tips = nullptr;
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_AboutUs>& fields();
     void start() override;
     void updateClick();
 };

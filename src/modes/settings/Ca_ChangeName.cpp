@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
 #include "ui/PlayerName.h"
@@ -15,20 +15,14 @@ void Ca_ChangeName::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeL
     curBaseInfo = &baseInfo;
 }
 
-void Ca_ChangeName::configure(ComponentSettings& s) {
-    SettingsPage::configure(s);
-    s.readComponent("nameTxt", nameTxt);
-    s.readComponent("nameTxt2", nameTxt2);
-    s.readNode("payBtn", payBtn);
-    s.readComponent("tips", tips);
-}
-
-void Ca_ChangeName::remapReferences(const CloneMap& map) {
-    SettingsPage::remapReferences(map);
-    map.remap(nameTxt);
-    map.remap(nameTxt2);
-    map.remap(payBtn);
-    map.remap(tips);
+const ComponentFields<Ca_ChangeName>& Ca_ChangeName::fields() {
+    static const ComponentFields<Ca_ChangeName> list([](auto& f) {
+        f.component("nameTxt", &Ca_ChangeName::nameTxt);
+        f.component("nameTxt2", &Ca_ChangeName::nameTxt2);
+        f.node("payBtn", &Ca_ChangeName::payBtn);
+        f.component("tips", &Ca_ChangeName::tips);
+    });
+    return list;
 }
 
 void Ca_ChangeName::start() {

@@ -5,8 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/loader/LoadContext.h"
-#include "platform/core/scene/CloneMap.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/InputField.h"
@@ -15,34 +15,26 @@
 
 namespace lollan {
 
-Ca_ConnectUs::Ca_ConnectUs(const Ca_ConnectUs& o)
-    : ComponentBase<Ca_ConnectUs, SettingsPage>(o), sendBtn(o.sendBtn), comment(o.comment), title(o.title),
-      contactInfo(o.contactInfo), reportTxt(o.reportTxt), tips(o.tips), dispatcher_(o.dispatcher_) {}
-
 void Ca_ConnectUs::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     _baseInfo = &baseInfo;
 }
 
-void Ca_ConnectUs::configure(ComponentSettings& s) {
-    SettingsPage::configure(s);
-    s.readNode("sendBtn", sendBtn);
-    s.readNode("comment", comment);
-    s.readComponent("title", title);
-    s.readComponent("contactInfo", contactInfo);
-    s.readComponent("reportTxt", reportTxt);
-    s.readComponent("tips", tips);
-    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
+const ComponentFields<Ca_ConnectUs>& Ca_ConnectUs::fields() {
+    static const ComponentFields<Ca_ConnectUs> list([](auto& f) {
+        f.node("sendBtn", &Ca_ConnectUs::sendBtn);
+        f.node("comment", &Ca_ConnectUs::comment);
+        f.component("title", &Ca_ConnectUs::title);
+        f.component("contactInfo", &Ca_ConnectUs::contactInfo);
+        f.component("reportTxt", &Ca_ConnectUs::reportTxt);
+        f.component("tips", &Ca_ConnectUs::tips);
+    });
+    return list;
 }
 
-void Ca_ConnectUs::remapReferences(const CloneMap& map) {
-    SettingsPage::remapReferences(map);
-    map.remap(sendBtn);
-    map.remap(comment);
-    map.remap(title);
-    map.remap(contactInfo);
-    map.remap(reportTxt);
-    map.remap(tips);
+void Ca_ConnectUs::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
+    if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
 }
 
 BaseInfo& Ca_ConnectUs::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }

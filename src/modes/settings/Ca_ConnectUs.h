@@ -39,11 +39,10 @@ public:
 
     Ca_ConnectUs() = default;
     // A copy is configuration only: nothing on its way.
-    Ca_ConnectUs(const Ca_ConnectUs& other);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    static const ComponentFields<Ca_ConnectUs>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
     void start() override;
 
     // The send button.

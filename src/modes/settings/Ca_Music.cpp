@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Toggle.h"
@@ -22,14 +22,12 @@ void Ca_Music::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList
     initMusic();
 }
 
-void Ca_Music::configure(ComponentSettings& s) {
-    s.readComponent("Music", Music);
-    s.readComponent("Sound", Sound);
-}
-
-void Ca_Music::remapReferences(const CloneMap& map) {
-    map.remap(Music);
-    map.remap(Sound);
+const ComponentFields<Ca_Music>& Ca_Music::fields() {
+    static const ComponentFields<Ca_Music> list([](auto& f) {
+        f.component("Music", &Ca_Music::Music);
+        f.component("Sound", &Ca_Music::Sound);
+    });
+    return list;
 }
 
 BaseInfo& Ca_Music::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }

@@ -16,8 +16,7 @@ public:
     Toggle* Sound = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Music>& fields();
     void start() override;
 
     void initMusic();

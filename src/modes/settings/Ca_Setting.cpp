@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "play/Ca_GameTheme.h"
 #include "state/Develop.h"
@@ -20,33 +20,27 @@ void Ca_Setting::onShow() {
     initTheme();
 }
 
-void Ca_Setting::configure(ComponentSettings& s) {
-    s.readNode("Main_Setting_backBtn", Main_Setting_backBtn);
-    s.readNode("Main_Setting_sureBtn", Main_Setting_sureBtn);
-    s.readNode("Dark", Dark);
-    s.readNode("Evil", Evil);
-    s.readNode("Revive", Revive);
-    s.readNode("Lollan", Lollan);
-    s.readNode("Unkonow", Unkonow);
-    s.readNode("AboutUs", AboutUs);
-    s.readNode("Provacy", Provacy);
-    s.readNode("Repost", Repost);
-    s.readNode("Rename", Rename);
-    s.readNode("mainSettingObj", mainSettingObj);
-    s.readNode("aboutUsObj", aboutUsObj);
-    s.readNode("changeNameObj", changeNameObj);
-    s.readNode("connectUsObj", connectUsObj);
-    s.readNode("privacyObj", privacyObj);
-    s.readComponent("themeManager", themeManager);
-}
-
-void Ca_Setting::remapReferences(const CloneMap& map) {
-    for (Node** n : {&Main_Setting_backBtn, &Main_Setting_sureBtn, &Dark, &Evil, &Revive, &Lollan, &Unkonow,
-                     &AboutUs, &Provacy, &Repost, &Rename, &mainSettingObj, &aboutUsObj, &changeNameObj,
-                     &connectUsObj, &privacyObj}) {
-        map.remap(*n);
-    }
-    map.remap(themeManager);
+const ComponentFields<Ca_Setting>& Ca_Setting::fields() {
+    static const ComponentFields<Ca_Setting> list([](auto& f) {
+        f.node("Main_Setting_backBtn", &Ca_Setting::Main_Setting_backBtn);
+        f.node("Main_Setting_sureBtn", &Ca_Setting::Main_Setting_sureBtn);
+        f.node("Dark", &Ca_Setting::Dark);
+        f.node("Evil", &Ca_Setting::Evil);
+        f.node("Revive", &Ca_Setting::Revive);
+        f.node("Lollan", &Ca_Setting::Lollan);
+        f.node("Unkonow", &Ca_Setting::Unkonow);
+        f.node("AboutUs", &Ca_Setting::AboutUs);
+        f.node("Provacy", &Ca_Setting::Provacy);
+        f.node("Repost", &Ca_Setting::Repost);
+        f.node("Rename", &Ca_Setting::Rename);
+        f.node("mainSettingObj", &Ca_Setting::mainSettingObj);
+        f.node("aboutUsObj", &Ca_Setting::aboutUsObj);
+        f.node("changeNameObj", &Ca_Setting::changeNameObj);
+        f.node("connectUsObj", &Ca_Setting::connectUsObj);
+        f.node("privacyObj", &Ca_Setting::privacyObj);
+        f.component("themeManager", &Ca_Setting::themeManager);
+    });
+    return list;
 }
 
 BaseInfo& Ca_Setting::record() const { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }

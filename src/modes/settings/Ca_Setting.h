@@ -42,8 +42,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Setting>& fields();
     void start() override;
 
     void initTheme();

@@ -1,20 +1,18 @@
 #include "modes/settings/SettingsPage.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "state/Develop.h"
 
 namespace lollan {
 
-void SettingsPage::configure(ComponentSettings& s) {
-    s.readNode("mainSettingObj", mainSettingObj);
-    s.readNode("backBtn", backBtn);
-}
-
-void SettingsPage::remapReferences(const CloneMap& map) {
-    map.remap(mainSettingObj);
-    map.remap(backBtn);
+const ComponentFields<SettingsPage>& SettingsPage::fields() {
+    static const ComponentFields<SettingsPage> list([](auto& f) {
+        f.node("mainSettingObj", &SettingsPage::mainSettingObj);
+        f.node("backBtn", &SettingsPage::backBtn);
+    });
+    return list;
 }
 
 void SettingsPage::start() {

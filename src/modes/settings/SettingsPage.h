@@ -11,8 +11,7 @@ public:
     Node* backBtn = nullptr;
 
     // Reads "mainSettingObj" and "backBtn".
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<SettingsPage>& fields();
     // Binds the back button.
     void start() override;
     void back();

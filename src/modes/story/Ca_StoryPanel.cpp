@@ -6,7 +6,7 @@
 #include "modes/story/StroyBinder.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/ScrollView.h"
 #include "platform/core/widgets/Text.h"
@@ -22,21 +22,15 @@ constexpr const char* kNodes = "Viewport/Content/";
 
 }  // namespace
 
-void Ca_StoryPanel::configure(ComponentSettings& s) {
-    s.readComponent("totalNum", totalNum);
-    s.readNode("tips", tips);
-    s.readComponent("starNum", starNum);
-    s.readComponent("ctips", ctips);
-    s.readComponent("scroll", scroll);
-}
-
-void Ca_StoryPanel::remapReferences(const CloneMap& map) {
-    map.remap(totalNum);
-    map.remap(tips);
-    map.remap(starNum);
-    map.remap(ctips);
-    map.remap(backBtn);
-    map.remap(scroll);
+const ComponentFields<Ca_StoryPanel>& Ca_StoryPanel::fields() {
+    static const ComponentFields<Ca_StoryPanel> list([](auto& f) {
+        f.component("totalNum", &Ca_StoryPanel::totalNum);
+        f.node("tips", &Ca_StoryPanel::tips);
+        f.component("starNum", &Ca_StoryPanel::starNum);
+        f.component("ctips", &Ca_StoryPanel::ctips);
+        f.component("scroll", &Ca_StoryPanel::scroll);
+    });
+    return list;
 }
 
 void Ca_StoryPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) {

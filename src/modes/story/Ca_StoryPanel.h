@@ -48,8 +48,7 @@ public:
     // The puzzle a story level of target number `target` plays in land `theme`.
     static int puzzleNumber(int target, int theme);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_StoryPanel>& fields();
 
 private:
     void scrollToOpenNode();

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -11,18 +11,14 @@
 
 namespace lollan {
 
-void Ca_UnlockLandMovie::configure(ComponentSettings& s) {
-    s.readComponent("emblem", emblem);
-    s.readComponent("rays", rays);
-    s.readComponent("banner", banner);
-    s.readComponent("landName", landName);
-}
-
-void Ca_UnlockLandMovie::remapReferences(const CloneMap& map) {
-    map.remap(emblem);
-    map.remap(rays);
-    map.remap(banner);
-    map.remap(landName);
+const ComponentFields<Ca_UnlockLandMovie>& Ca_UnlockLandMovie::fields() {
+    static const ComponentFields<Ca_UnlockLandMovie> list([](auto& f) {
+        f.component("emblem", &Ca_UnlockLandMovie::emblem);
+        f.component("rays", &Ca_UnlockLandMovie::rays);
+        f.component("banner", &Ca_UnlockLandMovie::banner);
+        f.component("landName", &Ca_UnlockLandMovie::landName);
+    });
+    return list;
 }
 
 void Ca_UnlockLandMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {

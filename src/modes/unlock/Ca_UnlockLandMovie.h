@@ -30,8 +30,7 @@ public:
     void endUnlockMovie();
 
     void onAnimationEvent(const std::string& name) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_UnlockLandMovie>& fields();
 };
 
 }  // namespace lollan

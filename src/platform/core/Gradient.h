@@ -1,7 +1,7 @@
 #pragma once
 // Shades the node's Image from one colour to another across its rectangle; the
 // Image's own colour (and sprite) is multiplied in. Drawing lives in the backend.
-#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Component.h"
 
@@ -18,10 +18,14 @@ public:
     // Colour at a fraction (0..1) of the rectangle along the direction.
     Color at(float t) const { return Color::lerp(from, to, t < 0 ? 0 : (t > 1 ? 1 : t)); }
 
-    void configure(ComponentSettings& s) override {
-        s.readEnum("direction", direction, {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
-        s.read("from", from);
-        s.read("to", to);
+    static const ComponentFields<Gradient>& fields() {
+        static const ComponentFields<Gradient> list([](auto& f) {
+            f.choice("direction", &Gradient::direction,
+                     {{"vertical", Direction::Vertical}, {"horizontal", Direction::Horizontal}});
+            f.value("from", &Gradient::from);
+            f.value("to", &Gradient::to);
+        });
+        return list;
     }
 };
 

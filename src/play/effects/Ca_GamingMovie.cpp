@@ -1,26 +1,21 @@
 #include "play/effects/Ca_GamingMovie.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
 
-void Ca_GamingMovie::configure(ComponentSettings& s) {
-    s.readNode("good", good);
-    s.readNode("great", great);
-    s.readNode("inconceivable", inconceivable);
-    s.readNode("Perfect", Perfect);
-    s.readNode("Unbelievable", Unbelievable);
-}
-
-void Ca_GamingMovie::remapReferences(const CloneMap& map) {
-    map.remap(good);
-    map.remap(great);
-    map.remap(inconceivable);
-    map.remap(Perfect);
-    map.remap(Unbelievable);
+const ComponentFields<Ca_GamingMovie>& Ca_GamingMovie::fields() {
+    static const ComponentFields<Ca_GamingMovie> list([](auto& f) {
+        f.node("good", &Ca_GamingMovie::good);
+        f.node("great", &Ca_GamingMovie::great);
+        f.node("inconceivable", &Ca_GamingMovie::inconceivable);
+        f.node("Perfect", &Ca_GamingMovie::Perfect);
+        f.node("Unbelievable", &Ca_GamingMovie::Unbelievable);
+    });
+    return list;
 }
 
 void Ca_GamingMovie::setAllunVisible() {

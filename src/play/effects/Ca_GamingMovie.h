@@ -25,8 +25,7 @@ public:
     void clearCombo() { comboNum = 0; }
     void setAllunVisible();
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_GamingMovie>& fields();
 };
 
 }  // namespace lollan

@@ -1,21 +1,20 @@
 #include "play/effects/FrameAnimation.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/Image.h"
 
 namespace lollan {
 
-void FrameParentAnimation::configure(ComponentSettings& s) {
-    s.read("animationSprites", animationSprites);
-    s.readComponentList("frameAnimations", frameAnimations);
-    s.read("idx", idx);
-}
-
-void FrameParentAnimation::remapReferences(const CloneMap& map) {
-    for (auto*& f : frameAnimations) map.remap(f);
+const ComponentFields<FrameParentAnimation>& FrameParentAnimation::fields() {
+    static const ComponentFields<FrameParentAnimation> list([](auto& f) {
+        f.value("animationSprites", &FrameParentAnimation::animationSprites);
+        f.component("frameAnimations", &FrameParentAnimation::frameAnimations);
+        f.value("idx", &FrameParentAnimation::idx);
+    });
+    return list;
 }
 
 void FrameParentAnimation::initRole(int words) {
@@ -30,16 +29,14 @@ FrameAnimation::FrameAnimation(const FrameAnimation& o)
     : ComponentBase<FrameAnimation>(o), image(o.image), killSprites(o.killSprites),
       commonFrameImage(o.commonFrameImage), firstFrameImage(o.firstFrameImage) {}
 
-void FrameAnimation::configure(ComponentSettings& s) {
-    s.readComponent("image", image);
-    s.readComponent("killSprites", killSprites);
-    s.read("commonFrameImage", commonFrameImage);
-    s.read("firstFrameImage", firstFrameImage);
-}
-
-void FrameAnimation::remapReferences(const CloneMap& map) {
-    map.remap(image);
-    map.remap(killSprites);
+const ComponentFields<FrameAnimation>& FrameAnimation::fields() {
+    static const ComponentFields<FrameAnimation> list([](auto& f) {
+        f.component("image", &FrameAnimation::image);
+        f.component("killSprites", &FrameAnimation::killSprites);
+        f.value("commonFrameImage", &FrameAnimation::commonFrameImage);
+        f.value("firstFrameImage", &FrameAnimation::firstFrameImage);
+    });
+    return list;
 }
 
 int FrameAnimation::AnimationAmount() const { return killSprites ? int(killSprites->animationSprites.size()) : 0; }
@@ -88,12 +85,13 @@ void FrameAnimation::PlayAnimation() {
     run_ = sequencer_->run(std::move(seq));
 }
 
-void RoleCue::configure(ComponentSettings& s) {
-    s.read("event", event);
-    s.readComponent("target", target);
+const ComponentFields<RoleCue>& RoleCue::fields() {
+    static const ComponentFields<RoleCue> list([](auto& f) {
+        f.value("event", &RoleCue::event);
+        f.component("target", &RoleCue::target);
+    });
+    return list;
 }
-
-void RoleCue::remapReferences(const CloneMap& map) { map.remap(target); }
 
 void RoleCue::onAnimationEvent(const std::string& name) {
     if (name == event && target) target->PlayAnimation();

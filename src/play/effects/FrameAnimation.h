@@ -29,8 +29,7 @@ public:
     // The puzzle's found-word hook; nothing comes of it.
     void foundWord(int curDestoryWordIdx, int totalIdx);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<FrameParentAnimation>& fields();
 };
 
 class FrameAnimation : public ComponentBase<FrameAnimation> {
@@ -50,8 +49,7 @@ public:
     void PlayAnimation();
     bool playing() const;
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<FrameAnimation>& fields();
 
 private:
     void draw(const std::string& sprite);
@@ -71,8 +69,7 @@ public:
     FrameAnimation* target = nullptr;
 
     void onAnimationEvent(const std::string& name) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<RoleCue>& fields();
 };
 
 }  // namespace lollan

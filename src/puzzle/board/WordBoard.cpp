@@ -2,6 +2,7 @@
 
 #include "platform/core/anim/TweenRunner.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Sequencer.h"
@@ -15,11 +16,14 @@
 
 namespace lollan {
 
-void WordBoard::configureBoard(ComponentSettings& s) {
-    s.read("animateInCells", animateInCells);
-    s.read("animationDuration", animationDuration);
-    s.read("delayBetweenCells", delayBetweenCells);
-    s.read("animationCurve", animationCurve);
+const ComponentFields<WordBoard>& WordBoard::fields() {
+    static const ComponentFields<WordBoard> list([](auto& f) {
+        f.value("animateInCells", &WordBoard::animateInCells);
+        f.value("animationDuration", &WordBoard::animationDuration);
+        f.value("delayBetweenCells", &WordBoard::delayBetweenCells);
+        f.value("animationCurve", &WordBoard::animationCurve);
+    });
+    return list;
 }
 
 void WordBoard::resetCellAnimations(WordBoardCell& cell) {

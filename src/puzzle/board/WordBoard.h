@@ -41,7 +41,7 @@ public:
     static constexpr int kShakeSteps = 5;
 
 protected:
-    void configureBoard(ComponentSettings& s);
+    static const ComponentFields<WordBoard>& fields();
     void SetWordBoardState(WordBoardCell& cell, WordBoardCell::State state, bool animate, float startDelay);
     void AwardCoins(const std::vector<Node*>& coinsToAward);
     // Stops what still animates a reused cell and puts it back at rest.

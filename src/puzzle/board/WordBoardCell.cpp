@@ -1,25 +1,22 @@
 #include "puzzle/board/WordBoardCell.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 
 namespace lollan {
 
-void WordBoardCell::configure(ComponentSettings& s) {
-    s.readComponent("letterText", letterText);
-    s.readComponent("letterBackground", letterBackground);
-    s.readNode("coinObject", coinObject);
-    s.read("normalTextColor", normalTextColor);
-    s.read("foundTextColor", foundTextColor);
-}
-
-void WordBoardCell::remapReferences(const CloneMap& map) {
-    map.remap(letterText);
-    map.remap(letterBackground);
-    map.remap(coinObject);
+const ComponentFields<WordBoardCell>& WordBoardCell::fields() {
+    static const ComponentFields<WordBoardCell> list([](auto& f) {
+        f.component("letterText", &WordBoardCell::letterText);
+        f.component("letterBackground", &WordBoardCell::letterBackground);
+        f.node("coinObject", &WordBoardCell::coinObject);
+        f.value("normalTextColor", &WordBoardCell::normalTextColor);
+        f.value("foundTextColor", &WordBoardCell::foundTextColor);
+    });
+    return list;
 }
 
 void WordBoardCell::OnClick() {

@@ -35,8 +35,7 @@ public:
 
     void onPointerClick(PointerEventData&) override { OnClick(); }
     bool catchesPointer() const override { return true; }
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<WordBoardCell>& fields();
 };
 
 }  // namespace lollan

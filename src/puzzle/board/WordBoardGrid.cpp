@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/LayoutGroup.h"
 #include "platform/core/widgets/Text.h"
@@ -18,11 +19,13 @@ WordBoardGrid::WordBoardGrid(const WordBoardGrid& o)
     : ComponentBase<WordBoardGrid, WordBoard>(o), maxCellSize(o.maxCellSize), cellSpacing(o.cellSpacing),
       wordBoardCellPrototype(o.wordBoardCellPrototype) {}
 
-void WordBoardGrid::configure(ComponentSettings& s) {
-    configureBoard(s);
-    s.read("maxCellSize", maxCellSize);
-    s.read("cellSpacing", cellSpacing);
-    s.readNode("wordBoardCellPrototype", wordBoardCellPrototype);
+const ComponentFields<WordBoardGrid>& WordBoardGrid::fields() {
+    static const ComponentFields<WordBoardGrid> list([](auto& f) {
+        f.value("maxCellSize", &WordBoardGrid::maxCellSize);
+        f.value("cellSpacing", &WordBoardGrid::cellSpacing);
+        f.node("wordBoardCellPrototype", &WordBoardGrid::wordBoardCellPrototype);
+    });
+    return list;
 }
 
 void WordBoardGrid::Initialize() {

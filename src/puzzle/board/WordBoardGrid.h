@@ -35,7 +35,7 @@ public:
 
     WordBoardCell* cellAt(int row, int col) const;
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<WordBoardGrid>& fields();
 
 private:
     WordBoardCell* CreateCell(int row, int col);

@@ -1,6 +1,7 @@
 #include "puzzle/board/WordBoardList.h"
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/LayoutGroup.h"
@@ -20,14 +21,20 @@ WordBoardList::WordBoardList(const WordBoardList& o)
       spaceBetweenRows(o.spaceBetweenRows), spaceBetweenColumns(o.spaceBetweenColumns),
       wordBoardCellPrototype(o.wordBoardCellPrototype) {}
 
+const ComponentFields<WordBoardList>& WordBoardList::fields() {
+    static const ComponentFields<WordBoardList> list([](auto& f) {
+        f.value("maxNumberOfColumns", &WordBoardList::maxNumberOfColumns);
+        f.value("preferredWordsPerColumn", &WordBoardList::preferredWordsPerColumn);
+        f.value("spaceBetweenLetters", &WordBoardList::spaceBetweenLetters);
+        f.value("spaceBetweenRows", &WordBoardList::spaceBetweenRows);
+        f.value("spaceBetweenColumns", &WordBoardList::spaceBetweenColumns);
+        f.node("wordBoardCellPrototype", &WordBoardList::wordBoardCellPrototype);
+    });
+    return list;
+}
+
 void WordBoardList::configure(ComponentSettings& s) {
-    configureBoard(s);
-    s.read("maxNumberOfColumns", maxNumberOfColumns);
-    s.read("preferredWordsPerColumn", preferredWordsPerColumn);
-    s.read("spaceBetweenLetters", spaceBetweenLetters);
-    s.read("spaceBetweenRows", spaceBetweenRows);
-    s.read("spaceBetweenColumns", spaceBetweenColumns);
-    s.readNode("wordBoardCellPrototype", wordBoardCellPrototype);
+    ComponentBase::configure(s);
     if (maxNumberOfColumns < 1) s.fail("maxNumberOfColumns", "must be at least 1");
     if (preferredWordsPerColumn < 1) s.fail("preferredWordsPerColumn", "must be at least 1");
 }

@@ -32,6 +32,7 @@ public:
     void Clear() override;
     std::vector<WordBoardCell*> GetWordGridCells(const WordData& word) override;
 
+    static const ComponentFields<WordBoardList>& fields();
     void configure(ComponentSettings& s) override;
 
 protected:

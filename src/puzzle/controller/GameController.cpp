@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/AtomicFile.h"
@@ -62,26 +63,33 @@ GameController::~GameController() {
     if (enlistedIn_ && enlistedIn_->puzzle == this) enlistedIn_->puzzle = nullptr;
 }
 
+const ComponentFields<GameController>& GameController::fields() {
+    static const ComponentFields<GameController> list([](auto& f) {
+        f.component("wordBoardGrid", &GameController::wordBoardGrid);
+        f.component("wordBoardList", &GameController::wordBoardList);
+        f.component("letterWheel", &GameController::letterWheel);
+        f.component("selectedLetters", &GameController::selectedLetters);
+        f.component("extraWords", &GameController::extraWords);
+        f.component("coinController", &GameController::coinController);
+        f.component("uiController", &GameController::uiController);
+        f.value("saveFileName", &GameController::saveFileName);
+        f.value("wordFile", &GameController::wordFile);
+        f.value("meaningsFile", &GameController::meaningsFile);
+        f.value("packsFile", &GameController::packsFile);
+        f.value("coinsToStart", &GameController::coinsToStart);
+        f.value("coinsMultiplier", &GameController::coinsMultiplier);
+        f.value("coinCostPerHint", &GameController::coinCostPerHint);
+        f.value("coinCostPerTargetHint", &GameController::coinCostPerTargetHint);
+        f.value("coinCostPerMultiHint", &GameController::coinCostPerMultiHint);
+        f.value("numToShowForMultiHint", &GameController::numToShowForMultiHint);
+        f.value("numLevelsTillAd", &GameController::numLevelsTillAd);
+        f.value("debugDisableLocking", &GameController::debugDisableLocking);
+    });
+    return list;
+}
+
 void GameController::configure(ComponentSettings& s) {
-    s.readComponent("wordBoardGrid", wordBoardGrid);
-    s.readComponent("wordBoardList", wordBoardList);
-    s.readComponent("letterWheel", letterWheel);
-    s.readComponent("selectedLetters", selectedLetters);
-    s.readComponent("extraWords", extraWords);
-    s.readComponent("coinController", coinController);
-    s.readComponent("uiController", uiController);
-    s.read("saveFileName", saveFileName);
-    s.read("wordFile", wordFile);
-    s.read("meaningsFile", meaningsFile);
-    s.read("packsFile", packsFile);
-    s.read("coinsToStart", coinsToStart);
-    s.read("coinsMultiplier", coinsMultiplier);
-    s.read("coinCostPerHint", coinCostPerHint);
-    s.read("coinCostPerTargetHint", coinCostPerTargetHint);
-    s.read("coinCostPerMultiHint", coinCostPerMultiHint);
-    s.read("numToShowForMultiHint", numToShowForMultiHint);
-    s.read("numLevelsTillAd", numLevelsTillAd);
-    s.read("debugDisableLocking", debugDisableLocking);
+    ComponentBase::configure(s);
     if (saveFileName.empty()) s.fail("saveFileName", "must not be empty");
 }
 

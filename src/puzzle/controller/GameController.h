@@ -152,6 +152,7 @@ public:
     std::filesystem::path dataFolder;
 
     // Component
+    static const ComponentFields<GameController>& fields();
     void configure(ComponentSettings& s) override;
     void start() override;
     void update(float dt) override;

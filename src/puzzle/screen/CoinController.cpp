@@ -5,6 +5,7 @@
 
 #include "platform/core/anim/TweenRunner.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Sequencer.h"
@@ -33,13 +34,16 @@ CoinController::CoinController(const CoinController& o)
       animationContainer(o.animationContainer), coinPrototype(o.coinPrototype), animationDuration(o.animationDuration),
       delayBetweenCoins(o.delayBetweenCoins) {}
 
-void CoinController::configure(ComponentSettings& s) {
-    s.readComponent("coinsText", coinsText);
-    s.readNode("animateTo", animateTo);
-    s.readNode("animationContainer", animationContainer);
-    s.readNode("coinPrototype", coinPrototype);
-    s.read("animationDuration", animationDuration);
-    s.read("delayBetweenCoins", delayBetweenCoins);
+const ComponentFields<CoinController>& CoinController::fields() {
+    static const ComponentFields<CoinController> list([](auto& f) {
+        f.component("coinsText", &CoinController::coinsText);
+        f.node("animateTo", &CoinController::animateTo);
+        f.node("animationContainer", &CoinController::animationContainer);
+        f.node("coinPrototype", &CoinController::coinPrototype);
+        f.value("animationDuration", &CoinController::animationDuration);
+        f.value("delayBetweenCoins", &CoinController::delayBetweenCoins);
+    });
+    return list;
 }
 
 void CoinController::ensurePool() {

@@ -30,7 +30,7 @@ public:
     void AnimateCoin(Node& coinRectTransform, float startDelay, int setCoinAmountTextTo);
 
     void start() override { ensurePool(); }
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<CoinController>& fields();
 
 private:
     void ensurePool();

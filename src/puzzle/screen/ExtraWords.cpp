@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/Text.h"
 
 namespace lollan {
@@ -12,8 +12,10 @@ void ExtraWords::SetNumExtraWordsFound(int value) {
     if (extraWordsText) extraWordsText->setText(std::to_string(value));
 }
 
-void ExtraWords::configure(ComponentSettings& s) { s.readComponent("extraWordsText", extraWordsText); }
-
-void ExtraWords::remapReferences(const CloneMap& map) { map.remap(extraWordsText); }
+const ComponentFields<ExtraWords>& ExtraWords::fields() {
+    static const ComponentFields<ExtraWords> list(
+        [](auto& f) { f.component("extraWordsText", &ExtraWords::extraWordsText); });
+    return list;
+}
 
 }  // namespace lollan

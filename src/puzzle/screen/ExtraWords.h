@@ -10,8 +10,7 @@ class ExtraWords : public ComponentBase<ExtraWords> {
 public:
     Text* extraWordsText = nullptr;
     void SetNumExtraWordsFound(int value);
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<ExtraWords>& fields();
 };
 
 }  // namespace lollan

@@ -1,7 +1,7 @@
 #include "puzzle/screen/MeaningCard.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
@@ -116,23 +116,17 @@ void MeaningCard::start() {
     if (closeTap) closeTap->onClick.addListener([this] { Hide(); });
 }
 
-void MeaningCard::configure(ComponentSettings& s) {
-    s.readNode("card", card);
-    s.readComponent("titleText", titleText);
-    s.readComponent("bodyText", bodyText);
-    s.readComponent("selectionTap", selectionTap);
-    s.readComponent("extraWordsTap", extraWordsTap);
-    s.readComponent("closeTap", closeTap);
-    s.read("maxListed", maxListed);
-}
-
-void MeaningCard::remapReferences(const CloneMap& map) {
-    map.remap(card);
-    map.remap(titleText);
-    map.remap(bodyText);
-    map.remap(selectionTap);
-    map.remap(extraWordsTap);
-    map.remap(closeTap);
+const ComponentFields<MeaningCard>& MeaningCard::fields() {
+    static const ComponentFields<MeaningCard> list([](auto& f) {
+        f.node("card", &MeaningCard::card);
+        f.component("titleText", &MeaningCard::titleText);
+        f.component("bodyText", &MeaningCard::bodyText);
+        f.component("selectionTap", &MeaningCard::selectionTap);
+        f.component("extraWordsTap", &MeaningCard::extraWordsTap);
+        f.component("closeTap", &MeaningCard::closeTap);
+        f.value("maxListed", &MeaningCard::maxListed);
+    });
+    return list;
 }
 
 }  // namespace lollan

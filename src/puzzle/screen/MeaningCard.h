@@ -34,8 +34,7 @@ public:
     void start() override;
     // A new level closes a card left open on the last one.
     void update(float dt) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<MeaningCard>& fields();
 
 private:
     void show(const std::string& title, const std::string& body);

@@ -1,6 +1,7 @@
 #include "puzzle/screen/PuzzleButton.h"
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
 #include "puzzle/controller/GameController.h"
@@ -9,10 +10,15 @@
 
 namespace lollan {
 
-void PuzzleButton::configure(ComponentSettings& s) {
-    s.readEnum("action", action,
-               {{"hint", Action::Hint}, {"multiHint", Action::MultiHint}, {"targetHint", Action::TargetHint},
-                {"shuffle", Action::Shuffle}});
+const ComponentFields<PuzzleButton>& PuzzleButton::fields() {
+    static const ComponentFields<PuzzleButton> list([](auto& f) {
+        f.choice("action", &PuzzleButton::action,
+                 {{"hint", Action::Hint},
+                  {"multiHint", Action::MultiHint},
+                  {"targetHint", Action::TargetHint},
+                  {"shuffle", Action::Shuffle}});
+    });
+    return list;
 }
 
 void PuzzleButton::start() {

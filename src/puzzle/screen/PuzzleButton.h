@@ -14,7 +14,7 @@ public:
 
     void Run();
     void start() override;
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<PuzzleButton>& fields();
 };
 
 }  // namespace lollan

@@ -2,11 +2,16 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 
 namespace lollan {
 
-void ScreenManager::configure(ComponentSettings& s) { s.read("bringToFront", bringToFront); }
+const ComponentFields<ScreenManager>& ScreenManager::fields() {
+    static const ComponentFields<ScreenManager> list(
+        [](auto& f) { f.value("bringToFront", &ScreenManager::bringToFront); });
+    return list;
+}
 
 bool ScreenManager::Show(const std::string& screenName) {
     // The screens are the manager's own node and its siblings (the panels of the canvas).

@@ -20,7 +20,7 @@ public:
     bool Show(const std::string& screenName);
     const std::string& CurrentScreen() const { return current_; }
 
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<ScreenManager>& fields();
 
 private:
     std::string current_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -15,19 +16,22 @@
 
 namespace lollan {
 
-void UIController::configure(ComponentSettings& s) {
-    s.readComponent("gamePointsText", gamePointsText);
-    s.readNode("playButton", playButton);
-    s.readComponent("playButtonText", playButtonText);
-    s.readComponent("coinsPerHintText", coinsPerHintText);
-    s.readComponent("coinsPerMultiHintText", coinsPerMultiHintText);
-    s.readComponent("coinsPerTargetHintText", coinsPerTargetHintText);
-    s.read("hintSelectIconNormalColor", hintSelectIconNormalColor);
-    s.read("hintSelectIconActiveColor", hintSelectIconActiveColor);
-    s.readComponent("hintSelectIcon", hintSelectIcon);
-    s.readNode("hintSelectOverlay", hintSelectOverlay);
-    s.readComponent("topBarLevelText", topBarLevelText);
-    s.readComponent("screenManager", screenManager);
+const ComponentFields<UIController>& UIController::fields() {
+    static const ComponentFields<UIController> list([](auto& f) {
+        f.component("gamePointsText", &UIController::gamePointsText);
+        f.node("playButton", &UIController::playButton);
+        f.component("playButtonText", &UIController::playButtonText);
+        f.component("coinsPerHintText", &UIController::coinsPerHintText);
+        f.component("coinsPerMultiHintText", &UIController::coinsPerMultiHintText);
+        f.component("coinsPerTargetHintText", &UIController::coinsPerTargetHintText);
+        f.value("hintSelectIconNormalColor", &UIController::hintSelectIconNormalColor);
+        f.value("hintSelectIconActiveColor", &UIController::hintSelectIconActiveColor);
+        f.component("hintSelectIcon", &UIController::hintSelectIcon);
+        f.node("hintSelectOverlay", &UIController::hintSelectOverlay);
+        f.component("topBarLevelText", &UIController::topBarLevelText);
+        f.component("screenManager", &UIController::screenManager);
+    });
+    return list;
 }
 
 void UIController::start() {

@@ -47,7 +47,7 @@ public:
 
     void onShow() override;
     void start() override;
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<UIController>& fields();
 };
 
 }  // namespace lollan

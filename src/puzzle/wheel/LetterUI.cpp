@@ -1,19 +1,17 @@
 #include "puzzle/wheel/LetterUI.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/widgets/Text.h"
 
 namespace lollan {
 
-void LetterUI::configure(ComponentSettings& s) {
-    s.readComponent("letterText", letterText);
-    s.readNode("selectedIndicator", selectedIndicator);
-}
-
-void LetterUI::remapReferences(const CloneMap& map) {
-    map.remap(letterText);
-    map.remap(selectedIndicator);
+const ComponentFields<LetterUI>& LetterUI::fields() {
+    static const ComponentFields<LetterUI> list([](auto& f) {
+        f.component("letterText", &LetterUI::letterText);
+        f.node("selectedIndicator", &LetterUI::selectedIndicator);
+    });
+    return list;
 }
 
 }  // namespace lollan

@@ -12,8 +12,7 @@ public:
     Text* letterText = nullptr;
     Node* selectedIndicator = nullptr;
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<LetterUI>& fields();
 };
 
 }  // namespace lollan

@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/anim/TweenRunner.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Sequencer.h"
@@ -27,13 +27,20 @@ LetterWheel::LetterWheel(const LetterWheel& o)
       selectThreshold(o.selectThreshold), lineFollowsFinger(o.lineFollowsFinger), normalTextColor(o.normalTextColor),
       selectedTextColor(o.selectedTextColor), scaleInfos(o.scaleInfos) {}
 
+const ComponentFields<LetterWheel>& LetterWheel::fields() {
+    static const ComponentFields<LetterWheel> list([](auto& f) {
+        f.component("uiLine", &LetterWheel::uiLine);
+        f.node("letterUIPrototype", &LetterWheel::letterUIPrototype);
+        f.value("selectThreshold", &LetterWheel::selectThreshold);
+        f.value("lineFollowsFinger", &LetterWheel::lineFollowsFinger);
+        f.value("normalTextColor", &LetterWheel::normalTextColor);
+        f.value("selectedTextColor", &LetterWheel::selectedTextColor);
+    });
+    return list;
+}
+
 void LetterWheel::configure(ComponentSettings& s) {
-    s.readComponent("uiLine", uiLine);
-    s.readNode("letterUIPrototype", letterUIPrototype);
-    s.read("selectThreshold", selectThreshold);
-    s.read("lineFollowsFinger", lineFollowsFinger);
-    s.read("normalTextColor", normalTextColor);
-    s.read("selectedTextColor", selectedTextColor);
+    ComponentBase::configure(s);
     if (const auto* infos = s.raw("scaleInfos")) {
         if (!infos->is_array()) s.fail("scaleInfos", "must be a list of [letterCount, letterScale, rectTransformSize]");
         scaleInfos.clear();
@@ -44,11 +51,6 @@ void LetterWheel::configure(ComponentSettings& s) {
             scaleInfos.push_back({e[0].get<int>(), e[1].get<float>(), e[2].get<float>()});
         }
     }
-}
-
-void LetterWheel::remapReferences(const CloneMap& map) {
-    map.remap(uiLine);
-    map.remap(letterUIPrototype);
 }
 
 void LetterWheel::Initialize() {

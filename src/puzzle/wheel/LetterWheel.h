@@ -71,8 +71,8 @@ public:
     void onPointerUp(PointerEventData& e) override { OnPointerUp(e.position); }
     bool catchesPointer() const override { return true; }
 
+    static const ComponentFields<LetterWheel>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
 
 private:
     void SelectAt(Vec2 local);

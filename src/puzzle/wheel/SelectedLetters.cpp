@@ -4,7 +4,7 @@
 
 #include "platform/core/anim/TweenRunner.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/CanvasGroup.h"
@@ -17,17 +17,14 @@ SelectedLetters::SelectedLetters(const SelectedLetters& o)
     : ComponentBase<SelectedLetters>(o), container(o.container), backgroundImage(o.backgroundImage),
       selectedLettersText(o.selectedLettersText), backgroundPadding(o.backgroundPadding) {}
 
-void SelectedLetters::configure(ComponentSettings& s) {
-    s.readNode("container", container);
-    s.readComponent("backgroundImage", backgroundImage);
-    s.readComponent("selectedLettersText", selectedLettersText);
-    s.read("backgroundPadding", backgroundPadding);
-}
-
-void SelectedLetters::remapReferences(const CloneMap& map) {
-    map.remap(container);
-    map.remap(backgroundImage);
-    map.remap(selectedLettersText);
+const ComponentFields<SelectedLetters>& SelectedLetters::fields() {
+    static const ComponentFields<SelectedLetters> list([](auto& f) {
+        f.node("container", &SelectedLetters::container);
+        f.component("backgroundImage", &SelectedLetters::backgroundImage);
+        f.component("selectedLettersText", &SelectedLetters::selectedLettersText);
+        f.value("backgroundPadding", &SelectedLetters::backgroundPadding);
+    });
+    return list;
 }
 
 CanvasGroup* SelectedLetters::group() const { return container ? container->getComponent<CanvasGroup>() : nullptr; }

@@ -37,8 +37,7 @@ public:
     void SetAlreadyFound();
     void SetExtraWord(Node* animateTo);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<SelectedLetters>& fields();
 
 private:
     void FadeOutContainer();

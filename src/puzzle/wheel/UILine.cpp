@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "puzzle/wheel/CubicSpline.h"
 
 namespace lollan {
@@ -16,12 +17,18 @@ Vec2 normalised(Vec2 v) {
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
+const ComponentFields<UILine>& UILine::fields() {
+    static const ComponentFields<UILine> list([](auto& f) {
+        f.value("thickness", &UILine::thickness);
+        f.value("lineRoundness", &UILine::lineRoundness);
+        f.value("cubicSpline", &UILine::cubicSpline);
+        f.value("cubicSplinePoints", &UILine::cubicSplinePoints);
+    });
+    return list;
+}
+
 void UILine::configure(ComponentSettings& s) {
-    configureGraphic(s);
-    s.read("thickness", thickness);
-    s.read("lineRoundness", lineRoundness);
-    s.read("cubicSpline", cubicSpline);
-    s.read("cubicSplinePoints", cubicSplinePoints);
+    ComponentBase::configure(s);
     if (lineRoundness < 1) s.fail("lineRoundness", "must be at least 1");
 }
 

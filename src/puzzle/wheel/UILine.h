@@ -24,6 +24,7 @@ public:
     const std::vector<Vec2>& triangles() const override { return triangles_; }
     int triangleCount() const { return static_cast<int>(triangles_.size() / 3); }
 
+    static const ComponentFields<UILine>& fields();
     void configure(ComponentSettings& s) override;
     bool catchesPointer() const override { return false; }
 

@@ -1,7 +1,7 @@
 #include "ui/intro/Ca_Accept.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "state/Develop.h"
 
@@ -11,18 +11,14 @@ Ca_Accept::Ca_Accept(const Ca_Accept& o)
     : ComponentBase<Ca_Accept, Ca_BaseUI>(o), acceptBtn(o.acceptBtn), detailBtn(o.detailBtn),
       detailBackBtn(o.detailBackBtn), privacyPolicy(o.privacyPolicy) {}
 
-void Ca_Accept::configure(ComponentSettings& s) {
-    s.readNode("acceptBtn", acceptBtn);
-    s.readNode("detailBtn", detailBtn);
-    s.readNode("detailBackBtn", detailBackBtn);
-    s.readNode("privacyPolicy", privacyPolicy);
-}
-
-void Ca_Accept::remapReferences(const CloneMap& map) {
-    map.remap(acceptBtn);
-    map.remap(detailBtn);
-    map.remap(detailBackBtn);
-    map.remap(privacyPolicy);
+const ComponentFields<Ca_Accept>& Ca_Accept::fields() {
+    static const ComponentFields<Ca_Accept> list([](auto& f) {
+        f.node("acceptBtn", &Ca_Accept::acceptBtn);
+        f.node("detailBtn", &Ca_Accept::detailBtn);
+        f.node("detailBackBtn", &Ca_Accept::detailBackBtn);
+        f.node("privacyPolicy", &Ca_Accept::privacyPolicy);
+    });
+    return list;
 }
 
 void Ca_Accept::start() {

@@ -21,8 +21,7 @@ public:
     // A copy is configuration only: the callback belongs to whoever set it.
     Ca_Accept(const Ca_Accept& other);
 
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_Accept>& fields();
     void start() override;
 
     void accept();

@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/InputField.h"
@@ -24,14 +24,12 @@ void Ca_SetName::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
     curBaseInfo = &baseInfo;
 }
 
-void Ca_SetName::configure(ComponentSettings& s) {
-    s.readComponent("tips", tips);
-    s.readComponent("accept", accept);
-}
-
-void Ca_SetName::remapReferences(const CloneMap& map) {
-    map.remap(tips);
-    map.remap(accept);
+const ComponentFields<Ca_SetName>& Ca_SetName::fields() {
+    static const ComponentFields<Ca_SetName> list([](auto& f) {
+        f.component("tips", &Ca_SetName::tips);
+        f.component("accept", &Ca_SetName::accept);
+    });
+    return list;
 }
 
 BaseInfo& Ca_SetName::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }

@@ -28,8 +28,7 @@ public:
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_SetName>& fields();
     void start() override;
 
     // The confirm button.

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
@@ -21,16 +21,13 @@ void Ca_StartMovie::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeL
     curBaseInfo = &baseInfo;
 }
 
-void Ca_StartMovie::configure(ComponentSettings& s) {
-    s.readNode("skipBtn", skipBtn);
-    s.readComponent("videoPlayer", videoPlayer);
-    s.readComponent("rawImage", rawImage);
-}
-
-void Ca_StartMovie::remapReferences(const CloneMap& map) {
-    map.remap(skipBtn);
-    map.remap(videoPlayer);
-    map.remap(rawImage);
+const ComponentFields<Ca_StartMovie>& Ca_StartMovie::fields() {
+    static const ComponentFields<Ca_StartMovie> list([](auto& f) {
+        f.node("skipBtn", &Ca_StartMovie::skipBtn);
+        f.component("videoPlayer", &Ca_StartMovie::videoPlayer);
+        f.component("rawImage", &Ca_StartMovie::rawImage);
+    });
+    return list;
 }
 
 BaseInfo& Ca_StartMovie::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }

@@ -3,7 +3,7 @@
 #include "state/NumberFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
@@ -32,44 +32,39 @@ void Ca_CommonMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeL
     if (started()) updateDialog();
 }
 
-void Ca_CommonMenu::configure(ComponentSettings& s) {
-    s.readNode("wheelSpan", wheelSpan);
-    s.readNode("darily", darily);
-    s.readNode("VIP", VIP);
-    s.readNode("wheel", wheel);
-    s.readNode("HP", HP);
-    s.readNode("HPCover", HPCover);
-    s.readNode("Coin", Coin);
-    s.readNode("Diamond", Diamond);
-    s.readNode("Dialog", Dialog);
-    s.readComponent("HP_txt", HP_txt);
-    s.readComponent("Diamond_txt", Diamond_txt);
-    s.readComponent("COIN_txt", COIN_txt);
-    s.readComponent("wheelSpanTime_txt", wheelSpanTime_txt);
-    s.readComponent("dialy_txt", dialy_txt);
-    s.readComponent("vip_txt", vip_txt);
-    s.readComponent("dialogName_txt", dialogName_txt);
-    s.readComponent<IGameTimers>("gameController", gameController);
-    s.readComponent<IRandomRewards>("randomRwards", randomRwards);
-    s.readComponent("tips", tips);
-    s.read("dialogList1", dialogList1);
-    s.read("dialogList2", dialogList2);
-    s.read("dialogList3", dialogList3);
-    s.read("dialogList4", dialogList4);
-    s.read("dialogList5", dialogList5);
-    s.read("roleHeadList1", roleHeadList1);
-    s.read("roleHeadList2", roleHeadList2);
-    s.read("roleHeadList3", roleHeadList3);
-    s.read("roleHeadList4", roleHeadList4);
-    s.read("roleHeadList5", roleHeadList5);
-}
-
-void Ca_CommonMenu::remapReferences(const CloneMap& map) {
-    for (Node** n : {&wheelSpan, &darily, &VIP, &wheel, &HP, &HPCover, &Coin, &Diamond, &Dialog}) map.remap(*n);
-    for (Text** t : {&HP_txt, &Diamond_txt, &COIN_txt, &wheelSpanTime_txt, &dialy_txt, &vip_txt, &dialogName_txt}) {
-        map.remap(*t);
-    }
-    map.remap(tips);
+const ComponentFields<Ca_CommonMenu>& Ca_CommonMenu::fields() {
+    static const ComponentFields<Ca_CommonMenu> list([](auto& f) {
+        f.node("wheelSpan", &Ca_CommonMenu::wheelSpan);
+        f.node("darily", &Ca_CommonMenu::darily);
+        f.node("VIP", &Ca_CommonMenu::VIP);
+        f.node("wheel", &Ca_CommonMenu::wheel);
+        f.node("HP", &Ca_CommonMenu::HP);
+        f.node("HPCover", &Ca_CommonMenu::HPCover);
+        f.node("Coin", &Ca_CommonMenu::Coin);
+        f.node("Diamond", &Ca_CommonMenu::Diamond);
+        f.node("Dialog", &Ca_CommonMenu::Dialog);
+        f.component("HP_txt", &Ca_CommonMenu::HP_txt);
+        f.component("Diamond_txt", &Ca_CommonMenu::Diamond_txt);
+        f.component("COIN_txt", &Ca_CommonMenu::COIN_txt);
+        f.component("wheelSpanTime_txt", &Ca_CommonMenu::wheelSpanTime_txt);
+        f.component("dialy_txt", &Ca_CommonMenu::dialy_txt);
+        f.component("vip_txt", &Ca_CommonMenu::vip_txt);
+        f.component("dialogName_txt", &Ca_CommonMenu::dialogName_txt);
+        f.component("gameController", &Ca_CommonMenu::gameController);
+        f.component("randomRwards", &Ca_CommonMenu::randomRwards);
+        f.component("tips", &Ca_CommonMenu::tips);
+        f.value("dialogList1", &Ca_CommonMenu::dialogList1);
+        f.value("dialogList2", &Ca_CommonMenu::dialogList2);
+        f.value("dialogList3", &Ca_CommonMenu::dialogList3);
+        f.value("dialogList4", &Ca_CommonMenu::dialogList4);
+        f.value("dialogList5", &Ca_CommonMenu::dialogList5);
+        f.value("roleHeadList1", &Ca_CommonMenu::roleHeadList1);
+        f.value("roleHeadList2", &Ca_CommonMenu::roleHeadList2);
+        f.value("roleHeadList3", &Ca_CommonMenu::roleHeadList3);
+        f.value("roleHeadList4", &Ca_CommonMenu::roleHeadList4);
+        f.value("roleHeadList5", &Ca_CommonMenu::roleHeadList5);
+    });
+    return list;
 }
 
 BaseInfo& Ca_CommonMenu::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }

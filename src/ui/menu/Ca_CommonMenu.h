@@ -59,8 +59,7 @@ public:
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Ca_CommonMenu>& fields();
     void start() override;
 
     // The spin-wheel button's steps.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "state/Develop.h"
 #include "ui/IRandomRewards.h"
@@ -22,8 +23,10 @@ void Ca_ModelMenu::onShow() {
     }
 }
 
-void Ca_ModelMenu::configure(ComponentSettings& s) {
-    s.readComponent<IRandomRewards>("randomRwards", randomRwards);
+const ComponentFields<Ca_ModelMenu>& Ca_ModelMenu::fields() {
+    static const ComponentFields<Ca_ModelMenu> list(
+        [](auto& f) { f.component("randomRwards", &Ca_ModelMenu::randomRwards); });
+    return list;
 }
 
 void Ca_ModelMenu::bind(Node* button, std::function<void()> action) {

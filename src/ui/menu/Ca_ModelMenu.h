@@ -20,7 +20,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<Ca_ModelMenu>& fields();
     void start() override;
 
 private:

@@ -3,8 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/loader/LoadContext.h"
-#include "platform/core/scene/CloneMap.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/Text.h"
 #include "ui/SoundManager.h"
@@ -29,19 +29,20 @@ Ca_Tips::Ca_Tips(const Ca_Tips& o)
     : ComponentBase<Ca_Tips>(o), IAnimationEventHandler(o), IAutomationProvider(o), tipsTxt(o.tipsTxt), fail(o.fail),
       sucess(o.sucess) {}
 
+const ComponentFields<Ca_Tips>& Ca_Tips::fields() {
+    static const ComponentFields<Ca_Tips> list([](auto& f) {
+        f.component("tipsTxt", &Ca_Tips::tipsTxt);
+        f.node("fail", &Ca_Tips::fail);
+        f.node("sucess", &Ca_Tips::sucess);
+    });
+    return list;
+}
+
 void Ca_Tips::configure(ComponentSettings& s) {
-    s.readComponent("tipsTxt", tipsTxt);
-    s.readNode("fail", fail);
-    s.readNode("sucess", sucess);
+    ComponentBase::configure(s);
     // The dispatcher is fixed for the scene's life; taking it here keeps other threads
     // from ever reading the scene graph.
     if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
-}
-
-void Ca_Tips::remapReferences(const CloneMap& map) {
-    map.remap(tipsTxt);
-    map.remap(fail);
-    map.remap(sucess);
 }
 
 void Ca_Tips::showTips(const std::string& str, bool isSucess, std::function<void()> callBack) {

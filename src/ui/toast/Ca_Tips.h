@@ -52,8 +52,8 @@ public:
 
     const std::vector<Shown>& shown() const { return shown_; }
 
+    static const ComponentFields<Ca_Tips>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
     void onAnimationEvent(const std::string& name) override;
     void registerAutomation(AutomationRegistry& registry) override;
 

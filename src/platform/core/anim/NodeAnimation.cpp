@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/CloneMap.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/CanvasGroup.h"
@@ -55,13 +56,19 @@ bool readValue(const nlohmann::json& j, NodeAnimation::Property p, NodeAnimation
 
 }  // namespace
 
-void NodeAnimation::configure(ComponentSettings& s) {
-    s.read("duration", duration);
-    if (duration < 0) s.fail("duration", "must be 0 or more");
-    s.read("loop", loop);
-    s.read("playOnShow", playOnShow);
-    s.read("endEvent", endEvent);
+const ComponentFields<NodeAnimation>& NodeAnimation::fields() {
+    static const ComponentFields<NodeAnimation> list([](auto& f) {
+        f.value("duration", &NodeAnimation::duration);
+        f.value("loop", &NodeAnimation::loop);
+        f.value("playOnShow", &NodeAnimation::playOnShow);
+        f.value("endEvent", &NodeAnimation::endEvent);
+    });
+    return list;
+}
 
+void NodeAnimation::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
+    if (duration < 0) s.fail("duration", "must be 0 or more");
     if (const auto* list = s.raw("tracks")) {
         if (!list->is_array()) s.fail("tracks", "expected a list of tracks");
         // Sized first: the deferred target references point into the list.
@@ -109,6 +116,8 @@ void NodeAnimation::configure(ComponentSettings& s) {
 }
 
 void NodeAnimation::remapReferences(const CloneMap& map) {
+    ComponentBase::remapReferences(map);
+    // The tracks are read by hand, so their targets are remapped by hand.
     for (auto& t : tracks) map.remap(t.target);
 }
 

@@ -75,6 +75,7 @@ public:
     // Applies the animation's state at time t without playing (tests, tools).
     void sample(float t);
 
+    static const ComponentFields<NodeAnimation>& fields();
     void configure(ComponentSettings& s) override;
     void remapReferences(const CloneMap& map) override;
     void onShow() override;

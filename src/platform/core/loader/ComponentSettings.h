@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,10 @@ public:
 
     template <class E>
     bool readEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+        return readEnum(key, out, std::span<const std::pair<const char*, E>>(names.begin(), names.size()));
+    }
+    template <class E>
+    bool readEnum(std::string_view key, E& out, std::span<const std::pair<const char*, E>> names) {
         std::string text;
         if (!read(key, text)) return false;
         for (const auto& [name, value] : names) {

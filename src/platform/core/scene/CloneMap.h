@@ -1,6 +1,7 @@
 #pragma once
 // Original-to-copy table of a node clone, so copied components that point into the
 // cloned subtree point at the copies. Pointers outside the subtree stay as they were.
+#include <type_traits>
 #include <unordered_map>
 
 namespace lollan {
@@ -21,9 +22,13 @@ public:
     T* map(T* original) const {
         if constexpr (std::is_base_of_v<Node, T>) {
             return map(static_cast<Node*>(original));
-        } else {
+        } else if constexpr (std::is_base_of_v<Component, T>) {
             auto it = components_.find(original);
             return it == components_.end() ? original : static_cast<T*>(it->second);
+        } else {
+            // An interface a component implements: find the component behind it.
+            auto it = components_.find(dynamic_cast<const Component*>(original));
+            return it == components_.end() ? original : dynamic_cast<T*>(it->second);
         }
     }
     // Remaps a reference field in place.

@@ -10,10 +10,15 @@
 // A component may show, hide, add or destroy nodes from any of these steps.
 //
 // Writing one: derive from ComponentBase<MyComponent> (which provides clone()), override
-// the steps you need, configure() to read scene settings, remapReferences() if it holds
-// pointers to nodes or components that a clone must redirect.
+// the steps you need, and list the scene fields once in a static fields()
+// (platform/core/loader/Field.h): ComponentBase reads them in configure() and redirects
+// their references after a clone. A configure() that checks or derives more calls
+// ComponentBase::configure(s) first.
+#include <concepts>
 #include <memory>
 #include <type_traits>
+
+#include "platform/core/scene/ComponentFields.h"
 
 namespace lollan {
 
@@ -70,14 +75,31 @@ private:
     bool removed_ = false;
 };
 
-// Supplies clone() by copy construction.
+// Whether T's configure() walks T's own list: it is ComponentBase<T, ...>.
+template <class T>
+concept WalksOwnFields = std::same_as<typename T::FieldOwner, T>;
+
+// Supplies clone() by copy construction, and configure() and remapReferences() from
+// Derived::fields() after those of Base. A Base that is no ComponentBase (an abstract
+// widget or page) may list fields too; they are walked here, before Derived's.
 template <class Derived, class Base = Component>
 class ComponentBase : public Base {
 public:
+    using FieldOwner = Derived;
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         static_assert(std::is_copy_constructible_v<Derived>, "components are cloned by copy");
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    void configure(ComponentSettings& s) override {
+        Base::configure(s);
+        if constexpr (HasOwnFields<Base> && !WalksOwnFields<Base>) Base::fields().read(s, *this);
+        if constexpr (HasOwnFields<Derived>) Derived::fields().read(s, static_cast<Derived&>(*this));
+    }
+    void remapReferences(const CloneMap& map) override {
+        Base::remapReferences(map);
+        if constexpr (HasOwnFields<Base> && !WalksOwnFields<Base>) Base::fields().remap(map, *this);
+        if constexpr (HasOwnFields<Derived>) Derived::fields().remap(map, static_cast<Derived&>(*this));
     }
 };
 

@@ -13,7 +13,6 @@ public:
     void onPointerClick(PointerEventData& e) override;
     // Same as a tap on it (for scripted flows and tests).
     void click();
-    void configure(ComponentSettings& s) override { configureSelectable(s); }
 };
 
 }  // namespace lollan

@@ -1,15 +1,24 @@
 #include "platform/core/widgets/CanvasGroup.h"
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 
 namespace lollan {
 
+const ComponentFields<CanvasGroup>& CanvasGroup::fields() {
+    static const ComponentFields<CanvasGroup> list([](auto& f) {
+        f.value("interactable", &CanvasGroup::interactable);
+        f.value("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        f.value("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        f.value("alpha", &CanvasGroup::alpha);
+    });
+    return list;
+}
+
 void CanvasGroup::configure(ComponentSettings& s) {
-    if (s.read("alpha", alpha) && (alpha < 0 || alpha > 1)) s.fail("alpha", "must be within 0 and 1");
-    s.read("interactable", interactable);
-    s.read("blocksRaycasts", blocksRaycasts);
-    s.read("ignoreParentGroups", ignoreParentGroups);
+    ComponentBase::configure(s);
+    if (alpha < 0 || alpha > 1) s.fail("alpha", "must be within 0 and 1");
 }
 
 float CanvasGroup::effectiveAlpha(const Node& node) {

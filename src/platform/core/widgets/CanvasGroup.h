@@ -14,6 +14,7 @@ public:
     // Stop multiplying with groups above this one.
     bool ignoreParentGroups = false;
 
+    static const ComponentFields<CanvasGroup>& fields();
     void configure(ComponentSettings& s) override;
 
     // Product of the group alphas from the node up; what the renderer multiplies in.

@@ -1,13 +1,16 @@
 #include "platform/core/widgets/Graphic.h"
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 
 namespace lollan {
 
-void Graphic::configureGraphic(ComponentSettings& s) {
-    Color c = color_;
-    if (s.read("color", c)) setColor(c);
-    s.read("raycastTarget", raycastTarget);
+const ComponentFields<Graphic>& Graphic::fields() {
+    static const ComponentFields<Graphic> list([](auto& f) {
+        f.setter("color", &Graphic::setColor);
+        f.value("raycastTarget", &Graphic::raycastTarget);
+    });
+    return list;
 }
 
 }  // namespace lollan

@@ -17,7 +17,7 @@ public:
 
 protected:
     // Reads "color" and "raycastTarget".
-    void configureGraphic(ComponentSettings& s);
+    static const ComponentFields<Graphic>& fields();
     Color color_ = Color::white();
 };
 

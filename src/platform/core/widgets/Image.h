@@ -30,6 +30,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float v) { fillAmount_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+    static const ComponentFields<Image>& fields();
     void configure(ComponentSettings& s) override;
 
     float preferredWidth() const override { return nativeSize.x; }
@@ -48,6 +49,7 @@ public:
     // Drawn instead of `texture` once it holds a picture (VideoPlayer::texture()).
     std::shared_ptr<const RuntimeTexture> runtimeTexture;
     Rect uvRect{0, 0, 1, 1};
+    static const ComponentFields<RawImage>& fields();
     void configure(ComponentSettings& s) override;
 };
 

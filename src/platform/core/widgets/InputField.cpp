@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/Text.h"
@@ -125,22 +125,25 @@ void InputField::refreshDisplay() {
     if (placeholder) placeholder->setActive(text_.empty());
 }
 
-void InputField::configure(ComponentSettings& s) {
-    configureSelectable(s);
-    s.readComponent("textComponent", textComponent);
-    s.readNode("placeholder", placeholder);
-    if (s.read("characterLimit", characterLimit) && characterLimit < 0) s.fail("characterLimit", "must not be negative");
-    s.readEnum("contentType", contentType,
-               {{"Standard", ContentType::Standard}, {"IntegerNumber", ContentType::IntegerNumber},
-                {"DecimalNumber", ContentType::DecimalNumber}, {"Alphanumeric", ContentType::Alphanumeric},
-                {"Password", ContentType::Password}});
-    std::string t;
-    if (s.read("text", t)) setTextWithoutNotify(t);
+const ComponentFields<InputField>& InputField::fields() {
+    static const ComponentFields<InputField> list([](auto& f) {
+        f.component("textComponent", &InputField::textComponent);
+        f.node("placeholder", &InputField::placeholder);
+        f.choice("contentType", &InputField::contentType,
+                 {{"Standard", ContentType::Standard},
+                  {"IntegerNumber", ContentType::IntegerNumber},
+                  {"DecimalNumber", ContentType::DecimalNumber},
+                  {"Alphanumeric", ContentType::Alphanumeric},
+                  {"Password", ContentType::Password}});
+        f.value("characterLimit", &InputField::characterLimit);
+        f.setter("text", &InputField::setTextWithoutNotify);
+    });
+    return list;
 }
 
-void InputField::remapReferences(const CloneMap& map) {
-    map.remap(textComponent);
-    map.remap(placeholder);
+void InputField::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
+    if (characterLimit < 0) s.fail("characterLimit", "must not be negative");
 }
 
 }  // namespace lollan

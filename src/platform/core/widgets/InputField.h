@@ -42,8 +42,8 @@ public:
     void onPointerClick(PointerEventData& e) override;
     void onShow() override { refreshDisplay(); }
     void onHide() override;
+    static const ComponentFields<InputField>& fields();
     void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
 
 private:
     std::string filtered(const std::string& utf8) const;

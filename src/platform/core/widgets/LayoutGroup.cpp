@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/LayoutUtility.h"
 #include "platform/core/scene/Node.h"
 
@@ -71,13 +72,16 @@ void LayoutGroup::configureGroup(ComponentSettings& s) {
 
 // --- horizontal / vertical ---
 
-void HorizontalOrVerticalLayoutGroup::configureStack(ComponentSettings& s) {
-    configureGroup(s);
-    s.read("spacing", spacing);
-    s.read("childForceExpandWidth", childForceExpandWidth);
-    s.read("childForceExpandHeight", childForceExpandHeight);
-    s.read("childControlWidth", childControlWidth);
-    s.read("childControlHeight", childControlHeight);
+const ComponentFields<HorizontalOrVerticalLayoutGroup>& HorizontalOrVerticalLayoutGroup::fields() {
+    using Stack = HorizontalOrVerticalLayoutGroup;
+    static const ComponentFields<Stack> list([](auto& f) {
+        f.value("spacing", &Stack::spacing);
+        f.value("childForceExpandWidth", &Stack::childForceExpandWidth);
+        f.value("childForceExpandHeight", &Stack::childForceExpandHeight);
+        f.value("childControlWidth", &Stack::childControlWidth);
+        f.value("childControlHeight", &Stack::childControlHeight);
+    });
+    return list;
 }
 
 void HorizontalOrVerticalLayoutGroup::childSizes(const Node& child, int axis, bool controlSize, bool forceExpand,
@@ -175,18 +179,30 @@ void HorizontalOrVerticalLayoutGroup::setChildrenAlongAxis(int axis) {
 
 // --- grid ---
 
+const ComponentFields<GridLayoutGroup>& GridLayoutGroup::fields() {
+    static const ComponentFields<GridLayoutGroup> list([](auto& f) {
+        f.value("cellSize", &GridLayoutGroup::cellSize);
+        f.value("spacing", &GridLayoutGroup::spacing);
+        f.choice("startCorner", &GridLayoutGroup::startCorner,
+                 {{"UpperLeft", Corner::UpperLeft},
+                  {"UpperRight", Corner::UpperRight},
+                  {"LowerLeft", Corner::LowerLeft},
+                  {"LowerRight", Corner::LowerRight}});
+        f.choice("startAxis", &GridLayoutGroup::startAxis,
+                 {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
+        f.choice("constraint", &GridLayoutGroup::constraint,
+                 {{"Flexible", Constraint::Flexible},
+                  {"FixedColumnCount", Constraint::FixedColumnCount},
+                  {"FixedRowCount", Constraint::FixedRowCount}});
+        f.value("constraintCount", &GridLayoutGroup::constraintCount);
+    });
+    return list;
+}
+
 void GridLayoutGroup::configure(ComponentSettings& s) {
+    ComponentBase::configure(s);
     configureGroup(s);
-    s.read("cellSize", cellSize);
-    s.read("spacing", spacing);
-    s.readEnum("startCorner", startCorner,
-               {{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight},
-                {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
-    s.readEnum("startAxis", startAxis, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}});
-    s.readEnum("constraint", constraint,
-               {{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount},
-                {"FixedRowCount", Constraint::FixedRowCount}});
-    if (s.read("constraintCount", constraintCount) && constraintCount < 1) {
+    if (constraintCount < 1) {
         s.fail("constraintCount", "must be at least 1");
     }
 }
@@ -292,22 +308,31 @@ void ContentSizeFitter::fit(int axis) {
     node()->setSizeAlongAxis(axis, v);
 }
 
-void ContentSizeFitter::configure(ComponentSettings& s) {
-    const std::initializer_list<std::pair<const char*, FitMode>> modes{
-        {"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}};
-    s.readEnum("horizontalFit", horizontalFit, modes);
-    s.readEnum("verticalFit", verticalFit, modes);
+const ComponentFields<ContentSizeFitter>& ContentSizeFitter::fields() {
+    using Fit = ContentSizeFitter::FitMode;
+    static const ComponentFields<ContentSizeFitter> list([](auto& f) {
+        f.choice(
+            "horizontalFit", &ContentSizeFitter::horizontalFit,
+            {{"Unconstrained", Fit::Unconstrained}, {"MinSize", Fit::MinSize}, {"PreferredSize", Fit::PreferredSize}});
+        f.choice(
+            "verticalFit", &ContentSizeFitter::verticalFit,
+            {{"Unconstrained", Fit::Unconstrained}, {"MinSize", Fit::MinSize}, {"PreferredSize", Fit::PreferredSize}});
+    });
+    return list;
 }
 
-void LayoutElement::configure(ComponentSettings& s) {
-    s.read("ignoreLayout", ignore);
-    s.read("minWidth", minW);
-    s.read("minHeight", minH);
-    s.read("preferredWidth", preferredW);
-    s.read("preferredHeight", preferredH);
-    s.read("flexibleWidth", flexibleW);
-    s.read("flexibleHeight", flexibleH);
-    s.read("layoutPriority", priority);
+const ComponentFields<LayoutElement>& LayoutElement::fields() {
+    static const ComponentFields<LayoutElement> list([](auto& f) {
+        f.value("ignoreLayout", &LayoutElement::ignore);
+        f.value("minWidth", &LayoutElement::minW);
+        f.value("minHeight", &LayoutElement::minH);
+        f.value("preferredWidth", &LayoutElement::preferredW);
+        f.value("preferredHeight", &LayoutElement::preferredH);
+        f.value("flexibleWidth", &LayoutElement::flexibleW);
+        f.value("flexibleHeight", &LayoutElement::flexibleH);
+        f.value("layoutPriority", &LayoutElement::priority);
+    });
+    return list;
 }
 
 }  // namespace lollan

@@ -57,7 +57,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
-    void configureStack(ComponentSettings& s);
+    static const ComponentFields<HorizontalOrVerticalLayoutGroup>& fields();
     void calcAlongAxis(int axis);
     void setChildrenAlongAxis(int axis);
 
@@ -74,7 +74,10 @@ public:
     void calculateLayoutInputVertical() override { calcAlongAxis(1); }
     void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
     void setLayoutVertical() override { setChildrenAlongAxis(1); }
-    void configure(ComponentSettings& s) override { configureStack(s); }
+    void configure(ComponentSettings& s) override {
+        ComponentBase::configure(s);
+        configureGroup(s);
+    }
 };
 
 class VerticalLayoutGroup : public ComponentBase<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
@@ -84,7 +87,10 @@ public:
     void calculateLayoutInputVertical() override { calcAlongAxis(1); }
     void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
     void setLayoutVertical() override { setChildrenAlongAxis(1); }
-    void configure(ComponentSettings& s) override { configureStack(s); }
+    void configure(ComponentSettings& s) override {
+        ComponentBase::configure(s);
+        configureGroup(s);
+    }
 };
 
 class GridLayoutGroup : public ComponentBase<GridLayoutGroup, LayoutGroup> {
@@ -104,6 +110,7 @@ public:
     void calculateLayoutInputVertical() override;
     void setLayoutHorizontal() override { setCellsAlongAxis(0); }
     void setLayoutVertical() override { setCellsAlongAxis(1); }
+    static const ComponentFields<GridLayoutGroup>& fields();
     void configure(ComponentSettings& s) override;
 
 private:
@@ -120,7 +127,7 @@ public:
     void setLayoutHorizontal() override { fit(0); }
     void setLayoutVertical() override { fit(1); }
     bool controlsOwnSize() const override { return true; }
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<ContentSizeFitter>& fields();
 
 private:
     void fit(int axis);
@@ -141,7 +148,7 @@ public:
     float flexibleHeight() const override { return flexibleH; }
     int layoutPriority() const override { return priority; }
     bool ignoreLayout() const override { return ignore; }
-    void configure(ComponentSettings& s) override;
+    static const ComponentFields<LayoutElement>& fields();
 };
 
 }  // namespace lollan

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 
 namespace lollan {
 
@@ -66,21 +67,28 @@ void ParticleEffect::update(float dt) {
     }
 }
 
+const ComponentFields<ParticleEffect>& ParticleEffect::fields() {
+    static const ComponentFields<ParticleEffect> list([](auto& f) {
+        f.value("duration", &ParticleEffect::duration);
+        f.value("loop", &ParticleEffect::loop);
+        f.value("playOnShow", &ParticleEffect::playOnShow);
+        f.value("emissionRate", &ParticleEffect::emissionRate);
+        f.value("burst", &ParticleEffect::burst);
+        f.value("maxParticles", &ParticleEffect::maxParticles);
+        f.value("startLifetime", &ParticleEffect::startLifetime);
+        f.value("startSpeed", &ParticleEffect::startSpeed);
+        f.value("startSize", &ParticleEffect::startSize);
+        f.value("startColor", &ParticleEffect::startColor);
+        f.value("direction", &ParticleEffect::direction);
+        f.value("spread", &ParticleEffect::spread);
+        f.value("gravity", &ParticleEffect::gravity);
+        f.value("sprite", &ParticleEffect::sprite);
+    });
+    return list;
+}
+
 void ParticleEffect::configure(ComponentSettings& s) {
-    s.read("duration", duration);
-    s.read("loop", loop);
-    s.read("playOnShow", playOnShow);
-    s.read("emissionRate", emissionRate);
-    s.read("burst", burst);
-    s.read("maxParticles", maxParticles);
-    s.read("startLifetime", startLifetime);
-    s.read("startSpeed", startSpeed);
-    s.read("startSize", startSize);
-    s.read("startColor", startColor);
-    s.read("direction", direction);
-    s.read("spread", spread);
-    s.read("gravity", gravity);
-    s.read("sprite", sprite);
+    ComponentBase::configure(s);
     int sd = static_cast<int>(seed);
     if (s.read("seed", sd)) seed = static_cast<std::uint32_t>(sd);
     if (startLifetime <= 0) s.fail("startLifetime", "must be positive");

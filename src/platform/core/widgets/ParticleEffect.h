@@ -50,6 +50,7 @@ public:
     void onShow() override;
     void onHide() override { stop(true); }
     void update(float dt) override;
+    static const ComponentFields<ParticleEffect>& fields();
     void configure(ComponentSettings& s) override;
 
 private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/RectMask.h"
 
@@ -98,18 +98,16 @@ void ScrollView::onEndDrag(PointerEventData&) {
     dragging_ = false;
 }
 
-void ScrollView::configure(ComponentSettings& s) {
-    s.readNode("content", content);
-    s.readNode("viewport", viewport);
-    s.read("horizontal", horizontal);
-    s.read("vertical", vertical);
-    s.read("clipping", clipping);
-    s.read("dragSensitivity", dragSensitivity);
-}
-
-void ScrollView::remapReferences(const CloneMap& map) {
-    map.remap(content);
-    map.remap(viewport);
+const ComponentFields<ScrollView>& ScrollView::fields() {
+    static const ComponentFields<ScrollView> list([](auto& f) {
+        f.node("content", &ScrollView::content);
+        f.node("viewport", &ScrollView::viewport);
+        f.value("horizontal", &ScrollView::horizontal);
+        f.value("vertical", &ScrollView::vertical);
+        f.value("clipping", &ScrollView::clipping);
+        f.value("dragSensitivity", &ScrollView::dragSensitivity);
+    });
+    return list;
 }
 
 }  // namespace lollan

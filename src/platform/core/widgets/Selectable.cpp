@@ -1,6 +1,7 @@
 #include "platform/core/widgets/Selectable.h"
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/CanvasGroup.h"
 
@@ -18,11 +19,14 @@ void Selectable::onPointerUp(PointerEventData&) {
     pressed_ = false;
 }
 
-void Selectable::configureSelectable(ComponentSettings& s) {
-    s.read("interactable", interactable);
-    s.read("normalColor", normalColor);
-    s.read("pressedColor", pressedColor);
-    s.read("disabledColor", disabledColor);
+const ComponentFields<Selectable>& Selectable::fields() {
+    static const ComponentFields<Selectable> list([](auto& f) {
+        f.value("interactable", &Selectable::interactable);
+        f.value("normalColor", &Selectable::normalColor);
+        f.value("pressedColor", &Selectable::pressedColor);
+        f.value("disabledColor", &Selectable::disabledColor);
+    });
+    return list;
 }
 
 }  // namespace lollan

@@ -25,7 +25,7 @@ public:
     void onHide() override { pressed_ = false; }
 
 protected:
-    void configureSelectable(ComponentSettings& s);
+    static const ComponentFields<Selectable>& fields();
 
 private:
     bool pressed_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 
@@ -100,40 +101,42 @@ float Text::preferredHeight() const {
     return measure(wrapWidth).y;
 }
 
+const ComponentFields<Text>& Text::fields() {
+    static const ComponentFields<Text> list([](auto& f) {
+        f.setter("text", &Text::setText);
+        f.setter("font", &Text::setFont);
+        f.setter("bold", &Text::setBold);
+        f.setter("richText", &Text::setRichText);
+        f.setter("lineSpacing", &Text::setLineSpacing);
+        f.setter("outline", &Text::setOutline);
+        f.setter("outlineColor", &Text::setOutlineColor);
+        f.setter("outlineWidth", &Text::setOutlineWidth);
+        f.setter("outlineDistance", &Text::setOutlineDistance);
+    });
+    return list;
+}
+
 void Text::configure(ComponentSettings& s) {
-    configureGraphic(s);
-    std::string str;
-    if (s.read("text", str)) setText(str);
+    ComponentBase::configure(s);
     int size = fontSize_;
     if (s.read("fontSize", size)) {
         if (size <= 0) s.fail("fontSize", "must be positive");
         setFontSize(size);
     }
-    if (s.read("font", str)) setFont(str);
-    bool b = false;
-    if (s.read("bold", b)) setBold(b);
     FontStyle style = fontStyle_;
     if (s.readEnum("fontStyle", style,
                    {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
                     {"BoldAndItalic", FontStyle::BoldAndItalic}})) {
         setFontStyle(style);
     }
+    std::string str;
     if (s.read("alignment", str)) {
         auto a = textAnchorFromName(str);
         if (!a) s.fail("alignment", "unknown alignment \"" + str + "\"");
         setAlignment(*a);
     }
-    if (s.read("richText", b)) setRichText(b);
     HorizontalWrap w = wrap_;
     if (s.readEnum("wrap", w, {{"Wrap", HorizontalWrap::Wrap}, {"Overflow", HorizontalWrap::Overflow}})) setWrap(w);
-    float f = 0;
-    if (s.read("lineSpacing", f)) setLineSpacing(f);
-    if (s.read("outline", b)) setOutline(b);
-    Color c;
-    if (s.read("outlineColor", c)) setOutlineColor(c);
-    if (s.read("outlineWidth", f)) setOutlineWidth(f);
-    Vec2 d;
-    if (s.read("outlineDistance", d)) setOutlineDistance(d);
 }
 
 }  // namespace lollan

@@ -81,6 +81,7 @@ public:
     // The text without tags.
     std::string plainText() const;
 
+    static const ComponentFields<Text>& fields();
     void configure(ComponentSettings& s) override;
 
     float preferredWidth() const override;

@@ -1,7 +1,7 @@
 #include "platform/core/widgets/Toggle.h"
 
 #include "platform/core/loader/ComponentSettings.h"
-#include "platform/core/scene/CloneMap.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 
 namespace lollan {
@@ -25,14 +25,12 @@ void Toggle::onPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && isInteractable()) setIsOn(!isOn_);
 }
 
-void Toggle::configure(ComponentSettings& s) {
-    configureSelectable(s);
-    s.read("isOn", isOn_);
-    s.readNode("graphic", graphic);
-}
-
-void Toggle::remapReferences(const CloneMap& map) {
-    map.remap(graphic);
+const ComponentFields<Toggle>& Toggle::fields() {
+    static const ComponentFields<Toggle> list([](auto& f) {
+        f.value("isOn", &Toggle::isOn_);
+        f.node("graphic", &Toggle::graphic);
+    });
+    return list;
 }
 
 }  // namespace lollan

@@ -18,8 +18,7 @@ public:
     void setIsOnWithoutNotify(bool on);
 
     void onPointerClick(PointerEventData& e) override;
-    void configure(ComponentSettings& s) override;
-    void remapReferences(const CloneMap& map) override;
+    static const ComponentFields<Toggle>& fields();
     void onShow() override { syncGraphic(); }
 
 private:

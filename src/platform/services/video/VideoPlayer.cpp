@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/RuntimeTexture.h"
 
@@ -26,12 +27,20 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
 
 VideoPlayer::~VideoPlayer() { stopSound(); }
 
+const ComponentFields<VideoPlayer>& VideoPlayer::fields() {
+    static const ComponentFields<VideoPlayer> list([](auto& f) {
+        f.value("clip", &VideoPlayer::clip);
+        f.value("soundTrack", &VideoPlayer::soundTrack);
+        f.value("playOnAwake", &VideoPlayer::playOnAwake);
+        f.value("muted", &VideoPlayer::muted);
+        f.value("volume", &VideoPlayer::volume);
+    });
+    return list;
+}
+
 void VideoPlayer::configure(ComponentSettings& s) {
-    s.read("clip", clip);
-    s.read("soundTrack", soundTrack);
-    s.read("playOnAwake", playOnAwake);
-    s.read("muted", muted);
-    if (s.read("volume", volume) && (volume < 0 || volume > 1)) s.fail("volume", "must be within 0 and 1");
+    ComponentBase::configure(s);
+    if (volume < 0 || volume > 1) s.fail("volume", "must be within 0 and 1");
 }
 
 void VideoPlayer::start() {

@@ -86,6 +86,7 @@ public:
     VideoBackend* videoBackend() const { return video_; }
     AudioBackend* audioBackend() const { return audio_; }
 
+    static const ComponentFields<VideoPlayer>& fields();
     void configure(ComponentSettings& settings) override;
     void start() override;
     void update(float dt) override;
