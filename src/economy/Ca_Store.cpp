@@ -206,8 +206,8 @@ void Ca_Store::sendOrderRequest(int num, double money, const std::string& payId,
 
 void Ca_Store::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("orders", [this] {
-        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, "order")},
-                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, "cash")}};
+        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, queryName(ORDER_PATH))},
+                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, queryName(CASH_OUT_PATH))}};
     });
     registry.addDumpSection("purchases", [this] { return desk_ ? desk_->dump() : nlohmann::ordered_json(); });
 }
