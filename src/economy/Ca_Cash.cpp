@@ -222,7 +222,7 @@ void Ca_Cash::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("cashOut", [this] {
         nlohmann::ordered_json pending = nlohmann::ordered_json::array();
         for (const auto& c : pendingCashOuts()) {
-            pending.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+            pending.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account}});
         }
         return nlohmann::ordered_json{{"pending", pending}};
     });
