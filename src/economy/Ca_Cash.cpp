@@ -19,6 +19,7 @@
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -81,7 +82,7 @@ void Ca_Cash::updateCoinShow() {
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
-    if (Node* label = sureBtn1 ? sureBtn1->findChild("Label") : nullptr) {
+    if (Node* label = sureBtn1 ? sureBtn1->findChild(nodes::label) : nullptr) {
         if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
     }
 }

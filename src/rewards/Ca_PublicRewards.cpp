@@ -13,6 +13,7 @@
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
 #include "state/Develop.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -101,7 +102,7 @@ void Ca_PublicRewards::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo
     if (node()) node()->setActive(true);
     // Over a running level the popup is an overlay like any other: the clock waits for it.
     BaseInfo& record = sessionOf(*this).baseInfo;
-    Node* level = node() && node()->parent() ? node()->parent()->findChild("Ca_Gaming") : nullptr;
+    Node* level = node() && node()->parent() ? node()->parent()->findChild(nodes::level) : nullptr;
     if (level && level->activeInHierarchy() && !record.isPausing) {
         record.isPausing = true;
         holdsLevel_ = true;

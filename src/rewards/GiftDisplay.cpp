@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -17,7 +18,7 @@ const char* giftChildFor(std::string_view type) {
 void showOnlyGiftChild(Node* area, int count, const char* shown) {
     if (!area) return;
     for (int i = 0; i < count; ++i) {
-        if (Node* c = area->findChild("gift" + std::to_string(i))) c->setActive(false);
+        if (Node* c = area->findChild(nodes::gift + std::to_string(i))) c->setActive(false);
     }
     if (!shown) return;
     if (Node* c = area->findChild(shown)) c->setActive(true);

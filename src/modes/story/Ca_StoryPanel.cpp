@@ -14,6 +14,7 @@
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -47,7 +48,7 @@ void Ca_StoryPanel::onShow() {
 }
 
 void Ca_StoryPanel::start() {
-    backBtn = node()->findChild("back");
+    backBtn = node()->findChild(nodes::storyBack);
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
             hideSelf();
@@ -94,7 +95,7 @@ void Ca_StoryPanel::gotoLevel(BaseLvInfo* info) {
     if (record.hp <= 0) {
         if (ctips) ctips->showTips("Not Enough Blood!", false);
         record.isPausing = true;
-        showPanel("Ca_RecoverLife");
+        showPanel(nodes::lives);
         return;
     }
     enterLevel(*this, *info, puzzleNumber(info->targetLvNum, record.theme));

@@ -9,6 +9,7 @@
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -87,7 +88,7 @@ void DesktopPurchaseService::fillSheet(const std::string& productId) {
     Node* root = sheet_.get();
     setText(root, "Card/Product", product ? product->title : productId);
     setText(root, "Card/Price", (product ? product->price : std::string("?")) + " — not charged");
-    if (Node* note = root ? root->find("Card/FailNote") : nullptr) note->setActive(options_.failPurchases);
+    if (Node* note = root ? root->find(nodes::sheetFailNote) : nullptr) note->setActive(options_.failPurchases);
     setStatus("");
     setButtonsEnabled(true);
 }
