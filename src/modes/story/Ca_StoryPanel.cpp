@@ -17,11 +17,6 @@
 #include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
-namespace {
-
-constexpr const char* kNodes = "Viewport/Content/";
-
-}  // namespace
 
 const ComponentFields<Ca_StoryPanel>& Ca_StoryPanel::fields() {
     static const ComponentFields<Ca_StoryPanel> list([](auto& f) {
@@ -63,7 +58,7 @@ void Ca_StoryPanel::initStoryPanel() {
     int total = 0;
     for (BaseStoryMoudleInfo& entry : *curlvList) {
         for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
-        Node* lvBtn = node()->find(kNodes + ("lv" + entry.groupName));
+        Node* lvBtn = node()->find(nodes::storyChapter + entry.groupName);
         if (!lvBtn) {
             Log::error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
             continue;
@@ -116,7 +111,7 @@ void Ca_StoryPanel::scrollToOpenNode() {
     const Node* target = nullptr;
     for (const BaseStoryMoudleInfo& entry : *curlvList) {
         if (entry.isLock) continue;
-        const Node* n = node()->find(kNodes + ("lv" + entry.groupName));
+        const Node* n = node()->find(nodes::storyChapter + entry.groupName);
         if (n && (!target || n->anchoredPosition().y > target->anchoredPosition().y)) target = n;
     }
     const float travel = content->height() - view->height();

@@ -62,6 +62,8 @@ inline constexpr char chapterStar1[] = "unlock/star/p1";
 inline constexpr char chapterStar2[] = "unlock/star/p2";
 inline constexpr char chapterStar3[] = "unlock/star/p3";
 inline constexpr char storyBack[] = "back";
+// A chapter node of the map ("lv" with the chapter's group name: lv1, lvBOSS).
+inline constexpr char storyChapter[] = "Viewport/Content/lv";
 
 // The free-mode list: its entries ("item" is a module), their groups and levels.
 inline constexpr char freeBack[] = "Top/back";
@@ -125,6 +127,9 @@ inline constexpr char letterBackground[] = "LetterBackground";
 
 // The desktop's test ad and payment sheets.
 inline constexpr char sheetFailNote[] = "Card/FailNote";
+inline constexpr char sheetProduct[] = "Card/Product";
+inline constexpr char sheetPrice[] = "Card/Price";
+inline constexpr char sheetCardStatus[] = "Card/Status";
 inline constexpr char sheetClose[] = "Close";
 inline constexpr char sheetCloseLabel[] = "Close/Label";
 inline constexpr char sheetStatus[] = "Status";
