@@ -31,8 +31,8 @@ void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk) 
 void startEconomy(Scene& scene, PurchaseDesk& desk) {
     desk.attach(&scene);
     Node* canvas = scene.findRoot(nodes::canvas);
-    if (auto* vip = panelOf<Ca_VIP>(canvas, "Ca_VIP")) vip->startDayWatch();
-    if (auto* cash = panelOf<Ca_Cash>(canvas, "Ca_Cash")) cash->resumePendingCashOuts();
+    if (auto* vip = panelOf<Ca_VIP>(canvas, nodes::vipClub)) vip->startDayWatch();
+    if (auto* cash = panelOf<Ca_Cash>(canvas, nodes::cashOut)) cash->resumePendingCashOuts();
     desk.deliverPending();
 }
 

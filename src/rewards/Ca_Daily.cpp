@@ -69,9 +69,9 @@ void Ca_Daily::showAmounts() {
         const rules::TrackDay& d = rules::trackDay(day);
         if (d.previewAmount > 0) continue;
         // The mixed day's gift: its diamonds, hint props and time props.
-        setLabelAt(gift, nodes::dailyGiftDiamonds, rules::amountLabel(d.gift.diamonds));
-        setLabelAt(gift, nodes::dailyGiftHints, rules::amountLabel(d.gift.hintProps));
-        setLabelAt(gift, nodes::dailyGiftTimes, rules::amountLabel(d.gift.timeProps));
+        setLabelAt(gift, nodes::bundleDiamonds, rules::amountLabel(d.gift.diamonds));
+        setLabelAt(gift, nodes::bundleHints, rules::amountLabel(d.gift.hintProps));
+        setLabelAt(gift, nodes::bundleTimes, rules::amountLabel(d.gift.timeProps));
     }
     setLabelAt(filmBtn, nodes::label, rules::amountLabel(rules::kAdClaimTimes));
 }

@@ -90,15 +90,23 @@ inline constexpr char currentLand[] = "Current";
 // The daily sign-in track: a day's slot, claimed.
 inline constexpr char slotClaimed[] = "bg";
 inline constexpr char slotMark[] = "r";
-// The gift of the track's last day.
-inline constexpr char dailyGiftDiamonds[] = "gift3/Text";
-inline constexpr char dailyGiftHints[] = "gift3/tip/Text";
-inline constexpr char dailyGiftTimes[] = "gift3/time/Text";
 
-// Reward displays: the prize pictures ("gift" with a number), the progress bar.
+// Reward displays: the prize pictures ("gift" with a number), the progress bar. What each
+// picture shows differs by panel; gift3 is a bundle (diamonds, hints, time props) and
+// gift6 cash with diamonds, with their amounts' labels.
 inline constexpr char gift[] = "gift";
 inline constexpr char gift0[] = "gift0";
 inline constexpr char gift1[] = "gift1";
+inline constexpr char gift2[] = "gift2";
+inline constexpr char gift3[] = "gift3";
+inline constexpr char gift4[] = "gift4";
+inline constexpr char gift5[] = "gift5";
+inline constexpr char gift6[] = "gift6";
+inline constexpr char bundleDiamonds[] = "gift3/Text";
+inline constexpr char bundleHints[] = "gift3/tip/Text";
+inline constexpr char bundleTimes[] = "gift3/time/Text";
+inline constexpr char cashBundleCash[] = "gift6/money/Text";
+inline constexpr char cashBundleDiamonds[] = "gift6/diamond/Text";
 inline constexpr char progressBar[] = "progress";
 // The level result's three layouts ("Rewards" with a number).
 inline constexpr char resultLayout[] = "Rewards";
