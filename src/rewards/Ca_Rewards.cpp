@@ -178,7 +178,7 @@ void Ca_Rewards::initRewardsPanel() {
 
 void Ca_Rewards::showPanel(int pName) {
     layout_ = pName;
-    const std::string name = "Rewards" + std::to_string(pName);
+    const std::string name = nodes::resultLayout + std::to_string(pName);
     for (Node* n : reward) setShown(n, n && n->name() == name);
 }
 

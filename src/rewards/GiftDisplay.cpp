@@ -8,10 +8,10 @@
 namespace lollan {
 
 const char* giftChildFor(std::string_view type) {
-    if (type == "clock") return "gift0";
-    if (type == "diamond") return "gift1";
-    if (type == "sign") return "gift2";
-    if (type == "other") return "gift3";
+    if (type == "clock") return nodes::gift0;
+    if (type == "diamond") return nodes::gift1;
+    if (type == "sign") return nodes::gift2;
+    if (type == "other") return nodes::gift3;
     return nullptr;
 }
 

@@ -78,7 +78,7 @@ void RewardMovie::finish(bool isShowGift, bool isFreeMode) {
     setActive(slider, true);
     for (Node* n : btn) setActive(n, true);
     if (!gift.empty()) {
-        if (node() && node()->name() == "Rewards1") {
+        if (node() && node()->name() == nodes::freeModeResult) {
             if (isFreeMode && gift.front()) {
                 setActive(gift.front()->findChild(nodes::gift0), true);
                 setActive(gift.front()->findChild(nodes::gift1), false);

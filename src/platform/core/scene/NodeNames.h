@@ -110,6 +110,8 @@ inline constexpr char cashBundleDiamonds[] = "gift6/diamond/Text";
 inline constexpr char progressBar[] = "progress";
 // The level result's three layouts ("Rewards" with a number).
 inline constexpr char resultLayout[] = "Rewards";
+// The layout whose prize display free mode sets apart.
+inline constexpr char freeModeResult[] = "Rewards1";
 
 // The prize wheel's slices: "item 3/item text 3".
 inline constexpr char wheelSlice[] = "item ";

@@ -121,6 +121,7 @@ TEST(NodeNamesTest, EveryNameTheCodeLooksUpIsInTheShippedScenes) {
         {nodes::cashBundleDiamonds, ""},
         {nodes::progressBar, ""},
         {nodes::resultLayout, "0"},
+        {nodes::freeModeResult, ""},
         {nodes::wheelSlice, "0"},
         {nodes::wheelSliceText, "0"},
         {nodes::storePicture, "1"},
