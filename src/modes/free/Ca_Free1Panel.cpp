@@ -84,8 +84,8 @@ void Ca_Free1Panel::start() {
             playClick();
         });
     };
-    overlay(HP, "Ca_RecoverLife");
-    overlay(Diamond, "Ca_Store");
+    overlay(HP, nodes::lives);
+    overlay(Diamond, nodes::store);
 }
 
 Node* Ca_Free1Panel::item(int itemIdx) const { return node()->find(nodes::freeEntry + std::to_string(itemIdx)); }
