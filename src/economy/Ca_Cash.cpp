@@ -19,6 +19,7 @@
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -81,7 +82,7 @@ void Ca_Cash::updateCoinShow() {
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
-    if (Node* label = sureBtn1 ? sureBtn1->findChild("Label") : nullptr) {
+    if (Node* label = sureBtn1 ? sureBtn1->findChild(nodes::label) : nullptr) {
         if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
     }
 }
@@ -222,7 +223,7 @@ void Ca_Cash::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("cashOut", [this] {
         nlohmann::ordered_json pending = nlohmann::ordered_json::array();
         for (const auto& c : pendingCashOuts()) {
-            pending.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+            pending.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account}});
         }
         return nlohmann::ordered_json{{"pending", pending}};
     });

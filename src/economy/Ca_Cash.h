@@ -23,6 +23,7 @@
 #include "economy/StoredEntries.h"
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "state/StoredKeys.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -35,7 +36,7 @@ class Text;
 class Ca_Cash : public ComponentBase<Ca_Cash, Ca_BaseUI>, public IAutomationProvider {
 public:
     // The preference entry of the cash-outs sent and not yet answered.
-    static constexpr const char* kPendingKey = "PendingCashOuts";
+    static constexpr const char* kPendingKey = stored::pendingCashOuts;
     static constexpr int kUnit = kCashOutUnit;
 
     using CashOut = CashOutRequest;

@@ -10,6 +10,7 @@
 #include "platform/core/storage/Preferences.h"
 #include "ui/toast/Ca_Tips.h"
 #include "state/Session.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -94,14 +95,14 @@ void PurchaseDesk::restore(Ca_Tips* tips) {
 }
 
 Ca_Store* PurchaseDesk::store() const {
-    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
-    Node* n = canvas ? canvas->findChild("Ca_Store") : nullptr;
+    Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
+    Node* n = canvas ? canvas->findChild(nodes::store) : nullptr;
     return n ? n->getComponent<Ca_Store>() : nullptr;
 }
 
 Ca_VIP* PurchaseDesk::vip() const {
-    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
-    Node* n = canvas ? canvas->findChild("Ca_VIP") : nullptr;
+    Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
+    Node* n = canvas ? canvas->findChild(nodes::vipClub) : nullptr;
     return n ? n->getComponent<Ca_VIP>() : nullptr;
 }
 

@@ -10,17 +10,13 @@
 #include <string_view>
 
 #include "net/NetworkManager.h"
+#include "net/PayloadKeys.h"
 #include "platform/core/time/LocalDateTime.h"
 #include "state/BaseInfo.h"
 
 namespace lollan {
 
 class Session;
-
-inline constexpr std::string_view USER_SYNC_PATH = "/GameUser/addUpdateUser?basedata=";
-inline constexpr std::string_view CASH_OUT_PATH = "/GameExchange/addUpdateExchange?cash=";
-inline constexpr std::string_view REPORT_PATH = "/GameReport/addUpdateReport?report=";
-inline constexpr std::string_view ORDER_PATH = "/GameOrder/addUpdateOrder?order=";
 
 // A text value as it sits between the format's quotes.
 std::string jsonTextValue(std::string_view text);

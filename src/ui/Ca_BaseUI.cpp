@@ -6,6 +6,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/core/scene/Node.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -80,8 +81,8 @@ void Ca_BaseUI::hideSelf() {
 }
 
 void Ca_BaseUI::showMainMenu() {
-    showPanel("Ca_CommonMenu");
-    showPanel("Ca_Mode1Menu");
+    showPanel(nodes::mainMenu);
+    showPanel(nodes::modeMenu);
 }
 
 void Ca_BaseUI::playClick() {

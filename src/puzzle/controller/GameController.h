@@ -21,6 +21,7 @@
 #include "puzzle/level/PackInfo.h"
 #include "puzzle/level/WordMeanings.h"
 #include "state/GameServices.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -48,7 +49,7 @@ public:
     ExtraWords* extraWords = nullptr;
     CoinController* coinController = nullptr;
     UIController* uiController = nullptr;
-    std::string saveFileName = "save";
+    std::string saveFileName = stored::puzzleSaveId;
     std::string wordFile = "words/dictionary.txt";  // below the asset folder
     std::string meaningsFile = "words/meanings.txt";  // below the asset folder; loaded with the words
     std::string packsFile = "packs.json";           // below the asset folder, level files in levels/

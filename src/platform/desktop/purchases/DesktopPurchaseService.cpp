@@ -9,6 +9,7 @@
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -85,14 +86,14 @@ void DesktopPurchaseService::fillSheet(const std::string& productId) {
         if (p.productId == productId) product = &p;
     }
     Node* root = sheet_.get();
-    setText(root, "Card/Product", product ? product->title : productId);
-    setText(root, "Card/Price", (product ? product->price : std::string("?")) + " — not charged");
-    if (Node* note = root ? root->find("Card/FailNote") : nullptr) note->setActive(options_.failPurchases);
+    setText(root, nodes::sheetProduct, product ? product->title : productId);
+    setText(root, nodes::sheetPrice, (product ? product->price : std::string("?")) + " — not charged");
+    if (Node* note = root ? root->find(nodes::sheetFailNote) : nullptr) note->setActive(options_.failPurchases);
     setStatus("");
     setButtonsEnabled(true);
 }
 
-void DesktopPurchaseService::setStatus(const std::string& text) { setText(sheet_.get(), "Card/Status", text); }
+void DesktopPurchaseService::setStatus(const std::string& text) { setText(sheet_.get(), nodes::sheetCardStatus, text); }
 
 void DesktopPurchaseService::setButtonsEnabled(bool on) {
     for (const char* name : {"Buy", "Cancel"}) {
