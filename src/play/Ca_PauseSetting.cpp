@@ -87,10 +87,8 @@ bool Ca_PauseSetting::reportWord() {
     const std::string letters = active && active->levelData ? active->levelData->Letters() : std::string();
     Log::info("word report: " + word + " on level " + level);
     auto onAnswer = [dispatcher, back = life_.guard([this, word](const std::optional<std::string>& text) {
-                         answered(word, text);
-                     })](const std::optional<std::string>& text) mutable {
-        dispatcher->post([back, text]() mutable { back(text); });
-    };
+        answered(word, text);
+    })](const std::optional<std::string>& text) mutable { dispatcher->post([back, text]() mutable { back(text); }); };
     sending_ = word;
     if (!GameServerApi(*network, session)
              .sendReport(reportTitle(word), kWordContact, reportText(word, level, letters), record(),
