@@ -86,7 +86,9 @@ TEST_F(WordReport, OfferedOnlyForTheLastRefusedWordOfTheLevel) {
         if (*c.spelled) gc().OnWordSelected(c.spelled);
         openPause();
         EXPECT_EQ(offered(), c.offered);
-        if (c.offered) EXPECT_EQ(textAt("Canvas/Ca_PauseSetting/Box/reportWordBtn/Word"), c.word);
+        if (c.offered) {
+            EXPECT_EQ(textAt("Canvas/Ca_PauseSetting/Box/reportWordBtn/Word"), c.word);
+        }
         closePause();
     }
     // A new level starts with nothing refused.
