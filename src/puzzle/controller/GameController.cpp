@@ -205,6 +205,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 void GameController::StartLevel(const ActiveLevel& level) {
     CurrentActiveLevel = level;
     ++levelSerial_;
+    lastRefusedWord_.clear();
     const auto type = level.levelData->LevelType();
     if (type == LevelData::Type::List) {
         if (wordBoardList) wordBoardList->Setup(level);
@@ -282,6 +283,8 @@ void GameController::OnWordSelected(const std::string& word) {
         if (selectedLetters) selectedLetters->SetExtraWord(extraWords ? extraWords->node() : nullptr);
         return;
     }
+    // Shorter spellings are stray taps, never a word a player would stand up for.
+    if (toCodePoints(word).size() >= 3) lastRefusedWord_ = word;
     if (clearCombox) clearCombox();
     if (selectedLetters) selectedLetters->SetWrong();
 }

@@ -109,6 +109,9 @@ public:
     // --- words found ---
     // The last word found in the running level (board or extra), or "".
     std::string LastFoundWord() const;
+    // The last word of the running level that counted for nothing (neither an answer nor
+    // in the dictionary), as the wheel spelled it; "" when there is none.
+    const std::string& LastRefusedWord() const { return lastRefusedWord_; }
     // The running level's extra words, in the order found.
     std::vector<std::string> FoundExtraWords() const;
     // Null until the loader has finished.
@@ -187,6 +190,7 @@ private:
     int completeCount_ = 0;
     // Each start of a level gets a new serial; completion happens once per serial.
     int levelSerial_ = 0;
+    std::string lastRefusedWord_;
     int completedSerial_ = -1;
     SaveFileManager* registeredWith_ = nullptr;
     GameServices* enlistedIn_ = nullptr;
