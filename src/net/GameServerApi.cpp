@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
 #include "state/Session.h"
+#include "state/VipDays.h"
 
 namespace lollan {
 namespace {
@@ -42,7 +43,7 @@ std::string jsonTextValue(std::string_view text) {
 
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     std::string vip;
-    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(info.vipLeftTime).format();
+    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(std::min(info.vipLeftTime, kVipDaysCeiling)).format();
     std::string out = "{";
     textMember(out, "userId", info.userID);
     out += ',';
