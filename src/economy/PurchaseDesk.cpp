@@ -229,11 +229,18 @@ void PurchaseDesk::failed(const std::string& productId, const std::string& reaso
         Log::error("purchases: a failure for \"" + productId + "\", which no pack is");
         return;
     }
+    Ca_Tips* tips = nullptr;
     if (pack->kind == ShopPackKind::Diamonds) {
-        if (Ca_Store* shop = store()) shop->buyFail(pack->number);
+        if (Ca_Store* shop = store()) {
+            shop->buyFail(pack->number);
+            tips = shop->tips;
+        }
     } else if (Ca_VIP* club = vip()) {
         club->buyFail();
+        tips = club->tips;
     }
+    // The player should know the failure was the device's, not the payment's.
+    if (tips && reason == PurchaseService::kNotRecorded) tips->showTips(reason, false);
 }
 
 nlohmann::ordered_json PurchaseDesk::dump() {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
 #include "state/Session.h"
+#include "state/VipDays.h"
 
 namespace lollan {
 namespace {
@@ -43,7 +44,7 @@ std::string jsonTextValue(std::string_view text) {
 
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     std::string vip;
-    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(info.vipLeftTime).format();
+    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(std::min(info.vipLeftTime, kVipDaysCeiling)).format();
     std::string out = "{";
     textMember(out, payload::userId, info.userID);
     out += ',';
@@ -145,6 +146,12 @@ std::string userSyncAddress(std::string_view dataURL, std::string_view json) {
     return removeBackslashes(gameServerAddress(dataURL, USER_SYNC_PATH, json));
 }
 
+CashOutAnswer cashOutAnswer(int statusCode, const std::optional<std::string>& body) {
+    if (statusCode == 200 && body && *body == "ok") return CashOutAnswer::Taken;
+    if (statusCode >= 400 && statusCode < 500) return CashOutAnswer::Refused;
+    return CashOutAnswer::Unanswered;
+}
+
 bool GameServerApi::send(std::string address, TextCallback callback) {
     network_.HTTPRequest(address, "GET", std::move(callback));
     return true;
@@ -174,6 +181,20 @@ bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::st
 bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
                                 TextCallback callback) {
     return sendCashOut(money, payPalCount, payload::oldTradeID, info, std::move(callback));
+}
+
+bool GameServerApi::requestCashOut(int money, std::string_view payPalCount, std::string_view tradeID,
+                                   const BaseInfo& info, std::function<void(CashOutAnswer)> callback) {
+    const std::string& base = session_.dataURL;
+    if (base.empty()) return false;
+    network_.HTTPRequestWithStatus(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
+                                   "GET", [callback = std::move(callback)](const HTTPResponse& response) {
+                                       const auto body = response.GetResponseText();
+                                       Log::info("网络请求返回数据:" + body.value_or(std::string()));
+                                       if (callback) callback(cashOutAnswer(response.StatusCode(), body));
+                                   },
+                                   /*followRedirects=*/false);
+    return true;
 }
 
 bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,

@@ -155,7 +155,13 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     }
     const PurchaseRecord record{productId, "test-" + device_.newGuid()};
     // Kept before the game hears of it: a crash from here on still delivers it next start.
-    pending_.add(record);
+    // Unless it is on disk, it is no purchase: granted now, it would be lost at the next start.
+    if (!pending_.add(record)) {
+        pending_.remove(record.transactionId);
+        Log::error("test purchases: " + productId + " could not be recorded; the purchase fails and nothing is charged");
+        onPurchaseFailed.invoke(productId, kNotRecorded);
+        return;
+    }
     Log::info("test purchases: " + productId + " bought as " + record.transactionId);
     onPurchased.invoke(record);
 }
