@@ -59,6 +59,7 @@ void Ca_SpinWheel::showAmounts() {
         setLabelAt(face, "item " + n + "/item text " + n, rules::wheelLabel(i));
     }
     setLabelAt(filmBtn, "Label", rules::amountLabel(rules::kWheelAdTimes));
+    setLabelAt(node(), "Card/Note", rules::wheelNoteLabel());
 }
 
 void Ca_SpinWheel::onShow() {

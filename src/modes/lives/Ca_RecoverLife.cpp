@@ -34,6 +34,7 @@ void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Free
     _baseInfo = &baseInfo;
     if (hpText) hpText->setText(std::to_string(baseInfo.hp));
     setLabelAt(Btn360, "Sub", rules::refillPriceLabel());
+    setLabelAt(node(), "Box/Info", rules::lifeIntervalLabel());
 }
 
 void Ca_RecoverLife::start() {

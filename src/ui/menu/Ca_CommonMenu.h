@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/WheelPrizes.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -29,8 +30,8 @@ class Text;
 
 class Ca_CommonMenu : public ComponentBase<Ca_CommonMenu, Ca_BaseUI> {
 public:
-    static constexpr int kWheelSpinsPerDay = 3;
-    static constexpr int kWheelCooldown = 600;
+    static constexpr int kWheelSpinsPerDay = rules::kWheelSpinsPerDay;
+    static constexpr int kWheelCooldown = rules::kWheelCooldown;
 
     Node* wheelSpan = nullptr;
     Node* darily = nullptr;
