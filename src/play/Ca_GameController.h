@@ -62,6 +62,8 @@ public:
     ~Ca_GameController() override;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void startHpCover(int leftTime);
     void startWheel(int leftTime) override;
     void Time_count();

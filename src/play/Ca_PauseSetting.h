@@ -11,6 +11,8 @@ public:
     Node* closeBtn = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void start() override;
     void close();
 

@@ -60,6 +60,10 @@ public:
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // The counters, the names and the land's dialogue.
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"hp", "diamond", "coin", "wheelLeftTime", "diarlyDays", "vipLeftTime", "userName", "theme", "themeLogined"});
+    }
     static const ComponentFields<Ca_CommonMenu>& fields();
     void start() override;
 
