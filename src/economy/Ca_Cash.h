@@ -60,6 +60,8 @@ public:
     Ca_Cash() = default;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
     void start() override;
     static const ComponentFields<Ca_Cash>& fields();

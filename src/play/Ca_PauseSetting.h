@@ -34,6 +34,9 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
+    // A save changes nothing it shows: it keeps only the record's address (the word
+    // report's button is set each time the panel shows).
+    bool showsChange(const SaveChange&) const override { return false; }
     void start() override;
     void close();
 

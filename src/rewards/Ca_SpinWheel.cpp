@@ -60,6 +60,7 @@ void Ca_SpinWheel::showAmounts() {
         setLabelAt(face, nodes::wheelSlice + n + "/" + nodes::wheelSliceText + n, rules::wheelLabel(i));
     }
     setLabelAt(filmBtn, nodes::label, rules::amountLabel(rules::kWheelAdTimes));
+    setLabelAt(node(), nodes::wheelNote, rules::wheelNoteLabel());
 }
 
 void Ca_SpinWheel::onShow() {

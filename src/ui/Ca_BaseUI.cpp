@@ -30,6 +30,13 @@ void Ca_BaseUI::updateUIInfo() {
 
 bool Ca_BaseUI::showsChange(const SaveChange& change) const { return change.record; }
 
+bool Ca_BaseUI::recordChanged(const SaveChange& change, std::initializer_list<std::string_view> fields) {
+    if (!change.record) return false;
+    return std::any_of(change.recordFields.begin(), change.recordFields.end(), [&](const std::string& name) {
+        return std::find(fields.begin(), fields.end(), name) != fields.end();
+    });
+}
+
 void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
     if (!session().saveRecord(baseInfo)) {
         Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "

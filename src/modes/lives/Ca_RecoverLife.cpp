@@ -35,6 +35,7 @@ void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Free
     _baseInfo = &baseInfo;
     if (hpText) hpText->setText(std::to_string(baseInfo.hp));
     setLabelAt(Btn360, nodes::refillPrice, rules::refillPriceLabel());
+    setLabelAt(node(), nodes::lifeInterval, rules::lifeIntervalLabel());
 }
 
 void Ca_RecoverLife::start() {

@@ -128,8 +128,13 @@ inline constexpr char vipPackDays[] = "Days";
 inline constexpr char vipPerk1[] = "Perks/Perk1";
 inline constexpr char vipPerk2[] = "Perks/Perk2";
 
-// The lives panel: the refill's price under its button.
+// The lives panel: the refill's price under its button, and how often a life comes back.
 inline constexpr char refillPrice[] = "Sub";
+inline constexpr char lifeInterval[] = "Box/Info";
+// The spin wheel's note of its spins a day and the ad's doubling.
+inline constexpr char wheelNote[] = "Card/Note";
+// The rename page's price.
+inline constexpr char renamePrice[] = "Price/Amount";
 
 // The level screen: the floating number's label, a letter's backing.
 inline constexpr char reduceHP[] = "reduceHP";
