@@ -650,11 +650,18 @@ void GameController::ParseSaveData(const nlohmann::json& json) {
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
     reader.expectOnly(json, {"version", "levels", "coins", "game_points", "num_levels_till_ad_shown",
                              "last_completed_level_number"}, path);
+    const int version = reader.getInt(json, "version", path);
+    if (json.is_object() && json.contains("version") && version != 1 && version != SaveVersion) {
+        // A later game's progress read as an older one would be written back as nothing.
+        reader.note(path + ".version", json["version"], "not a version this game reads; the progress is not read");
+        gamePoints_ = numLevelsTillAdShows_ = coins_ = lastCompletedLevelNumber_ = 0;
+        saveRepairs_ = std::move(reader.repairs);
+        return;
+    }
     gamePoints_ = reader.getInt(json, "game_points", path);
     numLevelsTillAdShows_ = reader.getInt(json, "num_levels_till_ad_shown", path);
     coins_ = reader.getInt(json, "coins", path);
     lastCompletedLevelNumber_ = 0;
-    const int version = reader.getInt(json, "version", path);
     if (version == SaveVersion) lastCompletedLevelNumber_ = reader.getInt(json, "last_completed_level_number", path);
     std::unordered_set<std::string> completed;
     const auto& levels = reader.getArray(json, "levels", path);
