@@ -10,6 +10,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/Clock.h"
@@ -116,13 +117,11 @@ void GameController::start() {
         letterWheel->OnSelectedLettersUpdated = [this](const std::string& l) { OnSelectedLettersUpdated(l); };
     }
     if (packInfos.empty() && !assetDir_.empty()) {
-        std::ifstream in(assetDir_ / packsFile, std::ios::binary);
-        if (!in) {
+        auto text = readAssetFile(assetDir_ / packsFile, kMaxPacksFileBytes);
+        if (!text) {
             Log::error("GameController: cannot read the pack configuration " + (assetDir_ / packsFile).string());
         } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            packInfos = loadPackInfos(text.str(), levelFileReaderForDir(assetDir_ / "levels"));
+            packInfos = loadPackInfos(*text, levelFileReaderForDir(assetDir_ / "levels"));
         }
     }
     numberLevels(packInfos);
@@ -133,13 +132,11 @@ void GameController::start() {
     setCoinsText();
     std::string words;
     if (!assetDir_.empty()) {
-        std::ifstream in(assetDir_ / wordFile, std::ios::binary);
-        if (!in) {
+        auto text = readAssetFile(assetDir_ / wordFile, kMaxWordListBytes);
+        if (!text) {
             Log::error("GameController: cannot read the word list " + (assetDir_ / wordFile).string());
         } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            words = text.str();
+            words = std::move(*text);
         }
     }
     loadExtraWordsWorker = std::make_unique<LoadExtraWordsWorker>(std::move(words));
