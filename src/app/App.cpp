@@ -37,6 +37,7 @@
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/Session.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -363,7 +364,7 @@ nlohmann::ordered_json App::dump(const AutomationRegistry& registry) {
     doc["PublicLollan"] = stored;
 
     nlohmann::ordered_json panels = nlohmann::ordered_json::array();
-    if (Node* canvas = scene().findRoot("Canvas")) {
+    if (Node* canvas = scene().findRoot(nodes::canvas)) {
         for (const auto& child : canvas->children()) {
             if (child->activeInHierarchy()) panels.push_back(child->name());
         }

@@ -19,6 +19,7 @@
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -30,6 +31,7 @@ std::string trimmed(const std::string& text) {
 }
 
 const char* const kGivenBack = "Cash-out failed, your cash is back. Please try again later!";
+const char* const kWaiting = "Cash-out waiting for the server: it is sent again, your cash stays with it.";
 
 std::string newTradeId(Session& session) {
     if (Device* device = session.device()) return device->newGuid();
@@ -68,6 +70,8 @@ void Ca_Cash::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList&
 void Ca_Cash::onShow() {
     Ca_BaseUI::onShow();
     updateCoinShow();
+    // Opening the panel is the player asking after the cash: try the waiting ones again.
+    resumePendingCashOuts();
 }
 
 void Ca_Cash::updateCoinShow() {
@@ -81,7 +85,7 @@ void Ca_Cash::updateCoinShow() {
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
-    if (Node* label = sureBtn1 ? sureBtn1->findChild("Label") : nullptr) {
+    if (Node* label = sureBtn1 ? sureBtn1->findChild(nodes::label) : nullptr) {
         if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
     }
 }
@@ -154,31 +158,41 @@ void Ca_Cash::sendCashRequest(const CashOut& request) {
         Log::warning("Ca_Cash: the cash-out " + request.tradeID + " cannot be sent now; it is sent at a later start");
         return;
     }
+    // One request of a trade id at a time: its answer decides what the next does.
+    if (!inFlight_.insert(request.tradeID).second) return;
     MainThreadDispatcher* dispatcher = dispatcher_ ? dispatcher_ : context().dispatcher;
-    auto onMain = life_.guard([this, id = request.tradeID](bool delivered) { answered(id, delivered); });
-    GameServerApi(*network, sessionOf(*this)).sendCashOut(request.money, request.account, request.tradeID, sessionOf(*this).baseInfo,
-                                        [dispatcher, onMain](const std::optional<std::string>& text) mutable {
-                                            const bool delivered = text.has_value();
-                                            dispatcher->post([onMain, delivered]() mutable { onMain(delivered); });
-                                        });
+    auto onMain = life_.guard([this, id = request.tradeID](CashOutAnswer answer) { answered(id, answer); });
+    GameServerApi(*network, sessionOf(*this))
+        .requestCashOut(request.money, request.account, request.tradeID, sessionOf(*this).baseInfo,
+                        [dispatcher, onMain](CashOutAnswer answer) mutable {
+                            dispatcher->post([onMain, answer]() mutable { onMain(answer); });
+                        });
 }
 
-void Ca_Cash::answered(const std::string& tradeID, bool delivered) {
+void Ca_Cash::answered(const std::string& tradeID, CashOutAnswer answer) {
+    inFlight_.erase(tradeID);
     auto pending = pendingCashOuts();
     auto it = std::find_if(pending.begin(), pending.end(), [&](const CashOut& c) { return c.tradeID == tradeID; });
     if (it == pending.end()) return;
     const CashOut request = *it;
+    const std::string amount = std::to_string(request.money);
+    if (answer == CashOutAnswer::Unanswered) {
+        // The server may hold it already; giving the cash back now could pay it twice.
+        Log::warning("Ca_Cash: the cash-out " + tradeID + " of " + amount +
+                     " has no answer from the server; it stays pending and is sent again");
+        if (tips) tips->showTips(kWaiting, false);
+        return;
+    }
     pending.erase(it);
     keepPending(pending);
     BaseInfo& info = sessionOf(*this).baseInfo;
-    if (delivered) {
-        Log::info("Ca_Cash: the cash-out " + tradeID + " of " + std::to_string(request.money) + " reached the server");
+    if (answer == CashOutAnswer::Taken) {
+        Log::info("Ca_Cash: the cash-out " + tradeID + " of " + amount + " reached the server");
         if (Preferences* prefs = sessionOf(*this).preferences()) prefs->flush();
         if (tips) tips->showTips("Staff is processing please wait!", false);
         return;
     }
-    Log::warning("Ca_Cash: the cash-out " + tradeID + " did not reach the server; " + std::to_string(request.money) +
-                 " goes back to the balance");
+    Log::warning("Ca_Cash: the server refused the cash-out " + tradeID + "; " + amount + " goes back to the balance");
     info.coin += request.money;
     saveBaseInfo(info);
     if (tips) tips->showTips(kGivenBack, false);
@@ -186,6 +200,7 @@ void Ca_Cash::answered(const std::string& tradeID, bool delivered) {
 
 void Ca_Cash::resumePendingCashOuts() {
     for (const CashOut& request : pendingCashOuts()) {
+        if (inFlight_.count(request.tradeID)) continue;
         Log::info("Ca_Cash: the cash-out " + request.tradeID + " was never answered; sent again");
         sendCashRequest(request);
     }
@@ -222,7 +237,8 @@ void Ca_Cash::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("cashOut", [this] {
         nlohmann::ordered_json pending = nlohmann::ordered_json::array();
         for (const auto& c : pendingCashOuts()) {
-            pending.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+            pending.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account},
+                               {"waiting", inFlight_.count(c.tradeID) ? "sent" : "for the server"}});
         }
         return nlohmann::ordered_json{{"pending", pending}};
     });

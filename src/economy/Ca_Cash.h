@@ -7,22 +7,27 @@
 // typed, it is refused with a toast and nothing changes. Otherwise the amount is taken
 // off and saved first, together with the request kept as pending (so a kill in between
 // can neither pay twice nor lose it), then the request goes out with its own trade id.
-// A 200 answer ends it ("Staff is processing please wait!"); any other outcome gives
-// the amount back, saved, with a toast that says so. Requests still pending at start
-// (the game ended before their answer) are sent again with the same trade id, which
-// the server keeps once.
+// Only the server's "ok" ends it ("Staff is processing please wait!"); a refusal (4xx)
+// gives the amount back, saved, with a toast that says so. Without an answer the server
+// may hold it already, so it stays pending, the cash not given back, and is sent again
+// with the same trade id (which the server keeps once) when the panel opens and at every
+// start, until the server answers.
 //
 // The pending list is read from the player's device: an entry that is not a request the
 // game could have made is dropped from it, neither sent again nor given back, and the
 // damaged text is kept aside (logged) for whoever looks into it.
 //
-// Script dump section "cashOut": the requests pending.
+// Script dump section "cashOut": the requests pending, each "waiting" "sent" (out now) or
+// "for the server" (no answer yet, sent again later).
+#include <set>
 #include <string>
 #include <vector>
 
 #include "economy/StoredEntries.h"
+#include "net/GameServerApi.h"
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "state/StoredKeys.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -35,7 +40,7 @@ class Text;
 class Ca_Cash : public ComponentBase<Ca_Cash, Ca_BaseUI>, public IAutomationProvider {
 public:
     // The preference entry of the cash-outs sent and not yet answered.
-    static constexpr const char* kPendingKey = "PendingCashOuts";
+    static constexpr const char* kPendingKey = stored::pendingCashOuts;
     static constexpr int kUnit = kCashOutUnit;
 
     using CashOut = CashOutRequest;
@@ -55,6 +60,8 @@ public:
     Ca_Cash() = default;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
     void start() override;
     static const ComponentFields<Ca_Cash>& fields();
@@ -71,11 +78,12 @@ public:
     std::vector<CashOut> pendingCashOuts() const;
 
 private:
-    void answered(const std::string& tradeID, bool delivered);
+    void answered(const std::string& tradeID, CashOutAnswer answer);
     void keepPending(const std::vector<CashOut>& list) const;
 
     MainThreadDispatcher* dispatcher_ = nullptr;  // taken from the scene at load
     LifeToken life_;
+    std::set<std::string> inFlight_;  // trade ids sent and not yet answered
 };
 
 }  // namespace lollan

@@ -15,6 +15,7 @@
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -63,10 +64,10 @@ void Ca_Store::showAmounts() {
         const auto type = item ? offerNumber(item->name(), "item") : std::nullopt;
         const ShopPack* pack = type ? findShopPack(ShopPackKind::Diamonds, *type - 1) : nullptr;
         if (!pack) continue;
-        setLabelAt(item, "Amount", std::to_string(pack->diamonds));
-        setLabelAt(item, "Price/Label", packPriceLabel(*pack));
+        setLabelAt(item, nodes::amount, std::to_string(pack->diamonds));
+        setLabelAt(item, nodes::packPrice, packPriceLabel(*pack));
     }
-    setLabelAt(node(), "ImageAdv/Image2/Line", vipBonusLine());
+    setLabelAt(node(), nodes::storeVipLine, vipBonusLine());
 }
 
 void Ca_Store::onShow() {
@@ -105,14 +106,14 @@ void Ca_Store::start() {
     if (HP) {
         Develop::AddEventTrigger(*HP, [this] {
             curBaseInfo->isPausing = true;
-            showPanel("Ca_RecoverLife");
+            showPanel(nodes::lives);
             playClick();
         });
     }
     if (Diamond) {
         Develop::AddEventTrigger(*Diamond, [this] {
             curBaseInfo->isPausing = true;
-            showPanel("Ca_Store");
+            showPanel(nodes::store);
             playClick();
         });
     }
@@ -189,15 +190,15 @@ void Ca_Store::buyFail(int pack) {
 void Ca_Store::clickPoint(Node& dot) {
     playClick();
     for (Node* p : points) {
-        if (Node* mark = p ? p->findChild("Image") : nullptr) mark->setActive(false);
+        if (Node* mark = p ? p->findChild(nodes::image) : nullptr) mark->setActive(false);
     }
     for (Node* img : imgs) {
         if (img) img->setActive(false);
     }
     std::string number = dot.name();
     std::erase(number, 'p');
-    if (Node* picture = node()->find("ImageAdv/Image" + number)) picture->setActive(true);
-    if (Node* mark = dot.findChild("Image")) mark->setActive(true);
+    if (Node* picture = node()->find(nodes::storePicture + number)) picture->setActive(true);
+    if (Node* mark = dot.findChild(nodes::image)) mark->setActive(true);
 }
 
 void Ca_Store::sendOrderRequest(int num, double money, const std::string& payId, int state) {
@@ -206,8 +207,8 @@ void Ca_Store::sendOrderRequest(int num, double money, const std::string& payId,
 
 void Ca_Store::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("orders", [this] {
-        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, "order")},
-                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, "cash")}};
+        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, queryName(ORDER_PATH))},
+                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, queryName(CASH_OUT_PATH))}};
     });
     registry.addDumpSection("purchases", [this] { return desk_ ? desk_->dump() : nlohmann::ordered_json(); });
 }

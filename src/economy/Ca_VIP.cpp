@@ -17,6 +17,7 @@
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -48,15 +49,15 @@ void Ca_VIP::showAmounts() {
         const auto n = item ? offerNumber(item->name(), "Item") : std::nullopt;
         const ShopPack* pack = n ? findShopPack(ShopPackKind::Vip, *n) : nullptr;
         if (!pack) continue;
-        setLabelAt(item, "Diamonds/Amount", rules::amountLabel(pack->diamonds));
-        setLabelAt(item, "Time/Amount", rules::amountLabel(pack->timeProps));
-        setLabelAt(item, "Hint/Amount", rules::amountLabel(pack->hintProps));
-        setLabelAt(item, "Price/Label", packPriceLabel(*pack));
-        setLabelAt(item, "Days", std::to_string(pack->vipDays) + " DAYS");
+        setLabelAt(item, nodes::vipPackDiamonds, rules::amountLabel(pack->diamonds));
+        setLabelAt(item, nodes::vipPackTimes, rules::amountLabel(pack->timeProps));
+        setLabelAt(item, nodes::vipPackHints, rules::amountLabel(pack->hintProps));
+        setLabelAt(item, nodes::packPrice, packPriceLabel(*pack));
+        setLabelAt(item, nodes::vipPackDays, std::to_string(pack->vipDays) + " DAYS");
     }
-    Node* panel = node() ? node()->findChild("Panel") : nullptr;
-    setLabelAt(panel, "Perks/Perk1", "• " + vipBonusLine());
-    setLabelAt(panel, "Perks/Perk2",
+    Node* panel = node() ? node()->findChild(nodes::vipPanel) : nullptr;
+    setLabelAt(panel, nodes::vipPerk1, "• " + vipBonusLine());
+    setLabelAt(panel, nodes::vipPerk2,
                "• Lives refill to " + std::to_string(rules::kLivesVipFull) + " instead of " +
                    std::to_string(rules::kLivesFull));
 }

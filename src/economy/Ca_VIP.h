@@ -34,6 +34,10 @@ public:
     explicit Ca_VIP(PurchaseDesk* desk = nullptr) : desk_(desk) {}
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // The days left; the packs are the tables'.
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"vipLeftTime"});
+    }
     void start() override;
     static const ComponentFields<Ca_VIP>& fields();
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -29,9 +30,9 @@ void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk) 
 
 void startEconomy(Scene& scene, PurchaseDesk& desk) {
     desk.attach(&scene);
-    Node* canvas = scene.findRoot("Canvas");
-    if (auto* vip = panelOf<Ca_VIP>(canvas, "Ca_VIP")) vip->startDayWatch();
-    if (auto* cash = panelOf<Ca_Cash>(canvas, "Ca_Cash")) cash->resumePendingCashOuts();
+    Node* canvas = scene.findRoot(nodes::canvas);
+    if (auto* vip = panelOf<Ca_VIP>(canvas, nodes::vipClub)) vip->startDayWatch();
+    if (auto* cash = panelOf<Ca_Cash>(canvas, nodes::cashOut)) cash->resumePendingCashOuts();
     desk.deliverPending();
 }
 

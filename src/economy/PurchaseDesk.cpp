@@ -10,6 +10,7 @@
 #include "platform/core/storage/Preferences.h"
 #include "ui/toast/Ca_Tips.h"
 #include "state/Session.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -94,14 +95,14 @@ void PurchaseDesk::restore(Ca_Tips* tips) {
 }
 
 Ca_Store* PurchaseDesk::store() const {
-    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
-    Node* n = canvas ? canvas->findChild("Ca_Store") : nullptr;
+    Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
+    Node* n = canvas ? canvas->findChild(nodes::store) : nullptr;
     return n ? n->getComponent<Ca_Store>() : nullptr;
 }
 
 Ca_VIP* PurchaseDesk::vip() const {
-    Node* canvas = scene_ ? scene_->findRoot("Canvas") : nullptr;
-    Node* n = canvas ? canvas->findChild("Ca_VIP") : nullptr;
+    Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
+    Node* n = canvas ? canvas->findChild(nodes::vipClub) : nullptr;
     return n ? n->getComponent<Ca_VIP>() : nullptr;
 }
 
@@ -228,11 +229,18 @@ void PurchaseDesk::failed(const std::string& productId, const std::string& reaso
         Log::error("purchases: a failure for \"" + productId + "\", which no pack is");
         return;
     }
+    Ca_Tips* tips = nullptr;
     if (pack->kind == ShopPackKind::Diamonds) {
-        if (Ca_Store* shop = store()) shop->buyFail(pack->number);
+        if (Ca_Store* shop = store()) {
+            shop->buyFail(pack->number);
+            tips = shop->tips;
+        }
     } else if (Ca_VIP* club = vip()) {
         club->buyFail();
+        tips = club->tips;
     }
+    // The player should know the failure was the device's, not the payment's.
+    if (tips && reason == PurchaseService::kNotRecorded) tips->showTips(reason, false);
 }
 
 nlohmann::ordered_json PurchaseDesk::dump() {

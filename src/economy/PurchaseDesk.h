@@ -28,6 +28,7 @@
 
 #include "economy/ShopPacks.h"
 #include "platform/services/purchases/PurchaseService.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -42,9 +43,9 @@ class Scene;
 class PurchaseDesk {
 public:
     // The preference entry of the granted transaction ids.
-    static constexpr const char* kGrantedKey = "PurchaseGrants";
+    static constexpr const char* kGrantedKey = stored::purchaseGrants;
     // The preference entry of the transactions held back.
-    static constexpr const char* kHeldKey = "PurchaseHeld";
+    static constexpr const char* kHeldKey = stored::purchaseHeld;
     // What the player is told when a held purchase comes.
     static constexpr const char* kHeldToast =
         "This purchase could not be checked against those already granted, so it is not granted. "

@@ -7,6 +7,7 @@
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/storage/LenientNumber.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 namespace {
@@ -63,12 +64,12 @@ PendingCashOuts readPendingCashOuts(std::string_view text) {
             continue;
         }
         for (const auto& [key, value] : c.items()) {
-            if (key != "tradeID" && key != "money" && key != "account") out.damage.push_back(at(i) + "." + key + " is not a member");
+            if (key != stored::tradeID && key != stored::money && key != stored::account) out.damage.push_back(at(i) + "." + key + " is not a member");
         }
         CashOutRequest r;
-        const auto id = c.find("tradeID");
-        const auto money = c.find("money");
-        const auto account = c.find("account");
+        const auto id = c.find(stored::tradeID);
+        const auto money = c.find(stored::money);
+        const auto account = c.find(stored::account);
         NumberRead read = NumberRead::NotANumber;
         if (money != c.end()) read = readInt32(*money, r.money);
         if (id == c.end() || !id->is_string() || id->get_ref<const std::string&>().empty() ||
@@ -95,7 +96,7 @@ PendingCashOuts readPendingCashOuts(std::string_view text) {
 
 std::string pendingCashOutsText(const std::vector<CashOutRequest>& list) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& c : list) out.push_back({{"tradeID", c.tradeID}, {"money", c.money}, {"account", c.account}});
+    for (const auto& c : list) out.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account}});
     return dumped(out);
 }
 

@@ -7,10 +7,12 @@
 #include <limits>
 
 #include "state/NumberFormat.h"
+#include "net/PayloadKeys.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
 #include "state/Session.h"
+#include "state/VipDays.h"
 
 namespace lollan {
 namespace {
@@ -42,48 +44,48 @@ std::string jsonTextValue(std::string_view text) {
 
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     std::string vip;
-    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(info.vipLeftTime).format();
+    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(std::min(info.vipLeftTime, kVipDaysCeiling)).format();
     std::string out = "{";
-    textMember(out, "userId", info.userID);
+    textMember(out, payload::userId, info.userID);
     out += ',';
-    textMember(out, "userName", info.userName);
+    textMember(out, payload::userName, info.userName);
     out += ',';
-    rawMember(out, "hp", std::to_string(info.hp));
+    rawMember(out, payload::hp, std::to_string(info.hp));
     out += ',';
-    rawMember(out, "diamond", std::to_string(info.diamond));
+    rawMember(out, payload::diamond, std::to_string(info.diamond));
     out += ',';
-    rawMember(out, "cash", formatNumber(info.coin));
+    rawMember(out, payload::cash, formatNumber(info.coin));
     out += ',';
-    rawMember(out, "signNum", std::to_string(info.sign_Prop));
+    rawMember(out, payload::signNum, std::to_string(info.sign_Prop));
     out += ',';
-    rawMember(out, "timeNum", std::to_string(info.addTime_Prop));
+    rawMember(out, payload::timeNum, std::to_string(info.addTime_Prop));
     out += ',';
-    textMember(out, "vip", vip);
+    textMember(out, payload::vip, vip);
     out += ',';
-    textMember(out, "moveAd", "");
+    textMember(out, payload::moveAd, "");
     out += '}';
     return out;
 }
 
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info) {
-    return cashParam(money, payPalCount, "tradeID123", info);
+    return cashParam(money, payPalCount, payload::oldTradeID, info);
 }
 
 std::string cashParam(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info) {
     std::string out = "{";
-    textMember(out, "userId", info.userID);
+    textMember(out, payload::userId, info.userID);
     out += ',';
-    rawMember(out, "state", "0");
+    rawMember(out, payload::state, "0");
     out += ',';
-    rawMember(out, "exchangeMoney", std::to_string(money));
+    rawMember(out, payload::exchangeMoney, std::to_string(money));
     out += ',';
-    textMember(out, "payPalCount", payPalCount);
+    textMember(out, payload::payPalCount, payPalCount);
     out += ',';
-    textMember(out, "tradeID", tradeID);
+    textMember(out, payload::tradeID, tradeID);
     out += ',';
-    textMember(out, "dealDes", "dealDes123");
+    textMember(out, payload::dealDes, payload::oldDealDes);
     out += ',';
-    rawMember(out, "operate", "0");
+    rawMember(out, payload::operate, "0");
     out += '}';
     return out;
 }
@@ -91,13 +93,13 @@ std::string cashParam(int money, std::string_view payPalCount, std::string_view 
 std::string reportParam(std::string_view title, std::string_view contactInfo,
                         std::string_view report, const BaseInfo& info) {
     std::string out = "{";
-    textMember(out, "userId", info.userID);
+    textMember(out, payload::userId, info.userID);
     out += ',';
-    textMember(out, "contactInfo", contactInfo);
+    textMember(out, payload::contactInfo, contactInfo);
     out += ',';
-    textMember(out, "report", report);
+    textMember(out, payload::report, report);
     out += ',';
-    textMember(out, "title", title);
+    textMember(out, payload::title, title);
     out += '}';
     return out;
 }
@@ -105,17 +107,17 @@ std::string reportParam(std::string_view title, std::string_view contactInfo,
 std::string orderParam(const BaseInfo& info, std::string_view item, double money,
                        std::string_view payID, std::string_view payway, int state) {
     std::string out = "{";
-    textMember(out, "userId", info.userID);
+    textMember(out, payload::userId, info.userID);
     out += ',';
-    textMember(out, "item", item);
+    textMember(out, payload::item, item);
     out += ',';
-    rawMember(out, "money", formatNumber(money));
+    rawMember(out, payload::money, formatNumber(money));
     out += ',';
-    textMember(out, "payID", payID);
+    textMember(out, payload::payID, payID);
     out += ',';
-    textMember(out, "payway", payway);
+    textMember(out, payload::payway, payway);
     out += ',';
-    rawMember(out, "state", std::to_string(state));
+    rawMember(out, payload::state, std::to_string(state));
     out += '}';
     return out;
 }
@@ -142,6 +144,12 @@ std::string gameServerAddress(std::string_view dataURL, std::string_view path,
 
 std::string userSyncAddress(std::string_view dataURL, std::string_view json) {
     return removeBackslashes(gameServerAddress(dataURL, USER_SYNC_PATH, json));
+}
+
+CashOutAnswer cashOutAnswer(int statusCode, const std::optional<std::string>& body) {
+    if (statusCode == 200 && body && *body == "ok") return CashOutAnswer::Taken;
+    if (statusCode >= 400 && statusCode < 500) return CashOutAnswer::Refused;
+    return CashOutAnswer::Unanswered;
 }
 
 bool GameServerApi::send(std::string address, TextCallback callback) {
@@ -172,7 +180,21 @@ bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::st
 
 bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
                                 TextCallback callback) {
-    return sendCashOut(money, payPalCount, "tradeID123", info, std::move(callback));
+    return sendCashOut(money, payPalCount, payload::oldTradeID, info, std::move(callback));
+}
+
+bool GameServerApi::requestCashOut(int money, std::string_view payPalCount, std::string_view tradeID,
+                                   const BaseInfo& info, std::function<void(CashOutAnswer)> callback) {
+    const std::string& base = session_.dataURL;
+    if (base.empty()) return false;
+    network_.HTTPRequestWithStatus(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
+                                   "GET", [callback = std::move(callback)](const HTTPResponse& response) {
+                                       const auto body = response.GetResponseText();
+                                       Log::info("网络请求返回数据:" + body.value_or(std::string()));
+                                       if (callback) callback(cashOutAnswer(response.StatusCode(), body));
+                                   },
+                                   /*followRedirects=*/false);
+    return true;
 }
 
 bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,

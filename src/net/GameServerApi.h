@@ -6,21 +6,19 @@
 // The payload builders write the exact wire form: members in fixed order, no
 // spaces, text values with every backslash removed and then JSON-escaped,
 // integers plain, floating point through formatNumber.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "net/NetworkManager.h"
+#include "net/PayloadKeys.h"
 #include "platform/core/time/LocalDateTime.h"
 #include "state/BaseInfo.h"
 
 namespace lollan {
 
 class Session;
-
-inline constexpr std::string_view USER_SYNC_PATH = "/GameUser/addUpdateUser?basedata=";
-inline constexpr std::string_view CASH_OUT_PATH = "/GameExchange/addUpdateExchange?cash=";
-inline constexpr std::string_view REPORT_PATH = "/GameReport/addUpdateReport?report=";
-inline constexpr std::string_view ORDER_PATH = "/GameOrder/addUpdateOrder?order=";
 
 // A text value as it sits between the format's quotes.
 std::string jsonTextValue(std::string_view text);
@@ -43,6 +41,13 @@ std::string orderParam(const BaseInfo& info, std::string_view item, double money
 int cashOutAmount(double balance);
 std::string diamondOrderItem(int diamonds);  // 1000 -> "1000钻石"
 std::string vipOrderItem(int pack);          // 2 -> "VIP2"
+
+// What a cash-out's answer means for the cash it took. Only the server's "ok" takes it;
+// a 4xx is the server refusing it, so it goes back; anything else (no answer, a time-out,
+// a 5xx, a 200 that says something else or nothing, a redirect) leaves it unknown whether
+// the server keeps it, so it stays pending and is sent again with the same trade id.
+enum class CashOutAnswer { Taken, Refused, Unanswered };
+CashOutAnswer cashOutAnswer(int statusCode, const std::optional<std::string>& body);
 
 // dataURL + path + the percent-encoded JSON.
 std::string gameServerAddress(std::string_view dataURL, std::string_view path,
@@ -71,6 +76,9 @@ public:
                      TextCallback callback);
     bool sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
                      TextCallback callback);
+    // As sendCashOut, the callback told what the answer means (cashOutAnswer).
+    bool requestCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
+                        std::function<void(CashOutAnswer)> callback);
     bool sendReport(std::string_view title, std::string_view contactInfo, std::string_view report,
                     const BaseInfo& info, TextCallback callback);
     bool sendOrder(const BaseInfo& info, std::string_view item, double money,

@@ -36,15 +36,29 @@ std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std
                                                  std::move(onResponse));
 }
 
+namespace {
+
+NetworkManager::ResponseCallback textOnly(NetworkManager::TextCallback callback) {
+    if (!callback) return {};
+    return [callback = std::move(callback)](const HTTPResponse& response) { callback(response.GetResponseText()); };
+}
+
+}  // namespace
+
 void NetworkManager::HTTPRequest(const std::string& url, const std::string& method,
                                  TextCallback callback) {
+    HTTPRequestWithStatus(url, method, textOnly(std::move(callback)));
+}
+
+void NetworkManager::HTTPRequestWithStatus(const std::string& url, const std::string& method,
+                                           ResponseCallback callback, bool followRedirects) {
     unanswered_->fetch_add(1);
-    dispatch({url, method, std::move(callback)});
+    dispatch({url, method, std::move(callback), followRedirects});
 }
 
 void NetworkManager::HTTPRequestInTurn(const std::string& lane, const std::string& url,
                                        const std::string& method, TextCallback callback) {
-    Request request{url, method, std::move(callback)};
+    Request request{url, method, textOnly(std::move(callback))};
     {
         std::lock_guard<std::mutex> lock(lanes_->mutex);
         Lane& turn = lanes_->byName[lane];
@@ -67,19 +81,22 @@ void NetworkManager::dispatch(Request request) {
         if (sent_.size() > kSentKept) sent_.pop_front();
         ++sentCount_;
     }
-    TextCallback counted = [unanswered = unanswered_, callback = std::move(request.callback)](
-                               const std::optional<std::string>& text) {
-        if (callback) callback(text);
+    ResponseCallback counted = [unanswered = unanswered_, callback = std::move(request.callback)](
+                                   const HTTPResponse& response) {
+        if (callback) callback(response);
         unanswered->fetch_sub(1);
     };
-    CreateHTTPRequest(request.url, request.method, std::move(counted))->Start();
+    auto http = std::make_shared<lollan::HTTPRequest>(*client_, request.url, request.method, REQUEST_TIMEOUT_MS,
+                                                      std::move(counted));
+    http->request.followRedirects = request.followRedirects;
+    http->Start();
 }
 
 void NetworkManager::dispatchInTurn(const std::string& lane, Request request) {
     // The turn ends before the count drops, so a waiting request still counts then.
     request.callback = [lanes = lanes_, lane, callback = std::move(request.callback)](
-                           const std::optional<std::string>& text) {
-        if (callback) callback(text);
+                           const HTTPResponse& response) {
+        if (callback) callback(response);
         std::lock_guard<std::mutex> lock(lanes->mutex);
         auto it = lanes->byName.find(lane);
         if (it == lanes->byName.end()) return;

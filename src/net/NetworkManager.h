@@ -24,6 +24,8 @@ public:
 
     // Gets the answer body for a 200, none for every other outcome.
     using TextCallback = std::function<void(const std::optional<std::string>& text)>;
+    // Gets the whole outcome: the status (ERR_EXCEPTION for no answer) and a 200's body.
+    using ResponseCallback = lollan::HTTPRequest::Callback;
     using DownloadCallback = std::function<void(int status, float progress, const std::string& error)>;
 
     explicit NetworkManager(std::shared_ptr<HttpClient> client);
@@ -38,6 +40,10 @@ public:
 
     // Sends at once and returns; `callback` runs on a network thread. Safe from any thread.
     void HTTPRequest(const std::string& url, const std::string& method, TextCallback callback);
+    // As above, for callers that must tell a refusal from no answer at all.
+    // A request whose answer must come from the address asked follows no redirect.
+    void HTTPRequestWithStatus(const std::string& url, const std::string& method, ResponseCallback callback,
+                               bool followRedirects = true);
     // For requests that each carry a whole state, so the one the server gets last
     // must be the newest: those of one `lane` are sent one at a time, in the
     // order made. One made while another is unanswered waits for update() after
@@ -73,7 +79,8 @@ private:
     struct Request {
         std::string url;
         std::string method;
-        TextCallback callback;
+        ResponseCallback callback;
+        bool followRedirects = true;
     };
     struct Lane {
         bool inFlight = false;

@@ -7,7 +7,7 @@
 
 namespace lollan {
 
-nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_view path, const char* member) {
+nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_view path, std::string_view member) {
     nlohmann::ordered_json requests = nlohmann::ordered_json::array();
     if (!network) return requests;
     for (const auto& address : network->sentAddresses()) {
@@ -16,9 +16,9 @@ nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_v
         const std::string json = percentDecode(std::string_view(address).substr(at + path.size()));
         nlohmann::ordered_json entry{{"address", address}};
         try {
-            entry[member] = nlohmann::ordered_json::parse(json);
+            entry[std::string(member)] = nlohmann::ordered_json::parse(json);
         } catch (const nlohmann::json::exception&) {
-            entry[member] = json;  // kept as text: the server would see it so
+            entry[std::string(member)] = json;  // kept as text: the server would see it so
         }
         requests.push_back(std::move(entry));
     }

@@ -11,6 +11,6 @@ namespace lollan {
 
 class NetworkManager;
 
-nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_view path, const char* member);
+nlohmann::ordered_json sentRequests(const NetworkManager* network, std::string_view path, std::string_view member);
 
 }  // namespace lollan

@@ -159,7 +159,7 @@ void Ca_GameController::registerAutomation(AutomationRegistry& registry) {
                                       {"AD_COUNTDOWN", AD_COUNTDOWN}};
     });
     registry.addDumpSection("sync", [this] {
-        const auto requests = sentRequests(networkOf(*this), USER_SYNC_PATH, "basedata");
+        const auto requests = sentRequests(networkOf(*this), USER_SYNC_PATH, queryName(USER_SYNC_PATH));
         return nlohmann::ordered_json{{"count", requests.size()}, {"requests", requests}};
     });
 }

@@ -24,6 +24,8 @@
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LifeToken.h"
+#include "rules/LivesRefill.h"
+#include "rules/WheelPrizes.h"
 #include "ui/Ca_BaseUI.h"
 #include "ui/IGameTimers.h"
 
@@ -39,8 +41,8 @@ class Ca_GameController : public ComponentBase<Ca_GameController, Ca_BaseUI>,
                           public IApplicationPauseHandler,
                           public IAutomationProvider {
 public:
-    static constexpr int kLifeInterval = 600;
-    static constexpr int kWheelCooldown = 600;
+    static constexpr int kLifeInterval = rules::kLifeInterval;
+    static constexpr int kWheelCooldown = rules::kWheelCooldown;
     static constexpr int kIdleAdSeconds = 180;
     static constexpr const char* kLifeTimer = "Time_count_Life";
     static constexpr const char* kWheelTimer = "Time_count";
@@ -60,6 +62,8 @@ public:
     ~Ca_GameController() override;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void startHpCover(int leftTime);
     void startWheel(int leftTime) override;
     void Time_count();

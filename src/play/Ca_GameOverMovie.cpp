@@ -8,6 +8,7 @@
 #include "play/ILevelMap.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -36,7 +37,7 @@ void Ca_GameOverMovie::start() {
 void Ca_GameOverMovie::back() {
     Log::info("点击返回");
     hideSelf();
-    hidePanel("Ca_Gaming");
+    hidePanel(nodes::level);
     showMainMenu();
     playClick();
 }
@@ -58,7 +59,7 @@ void Ca_GameOverMovie::replayStep() {
         return;
     }
     replayArmed_ = false;
-    hidePanel("Ca_Gaming");
+    hidePanel(nodes::level);
     hideSelf();
     if (SoundManager* sound = soundOf(*this)) sound->PlayMusic("Gaming");
     BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;

@@ -15,6 +15,8 @@ class ILevelMap;
 
 class Ca_GameOverMovie : public ComponentBase<Ca_GameOverMovie, Ca_BaseUI> {
 public:
+    // A save changes nothing it shows.
+    bool showsChange(const SaveChange&) const override { return false; }
     Node* backBtn = nullptr;
     Node* replayBtn = nullptr;
     ILevelMap* ca_StoryPanel = nullptr;

@@ -17,6 +17,10 @@ public:
     BaseInfo* _baseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // The land's name.
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"theme"});
+    }
     void onShow() override;
 
     void startMovie();

@@ -8,6 +8,7 @@
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/Image.h"
 #include "puzzle/board/WordBoardGrid.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -179,7 +180,7 @@ void Ca_GameTheme::changeWordBoardCell(Node& obj) {
     if (!Session::isLand(t)) return;
     const std::string n = std::to_string(t + 1);
     if (auto* image = obj.getComponent<Image>()) image->sprite = spriteOrNone("block/" + n);
-    if (Node* letter = obj.findChild("LetterBackground")) {
+    if (Node* letter = obj.findChild(nodes::letterBackground)) {
         if (auto* image = letter->getComponent<Image>()) image->sprite = spriteOrNone("block/" + n + "_1");
     }
 }

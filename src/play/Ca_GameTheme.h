@@ -68,6 +68,8 @@ public:
     Image* Ca_AcceptSettingBg = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void updateTheme();
     // Restyles one board cell for the kept record's land.
     void changeWordBoardCell(Node& obj);

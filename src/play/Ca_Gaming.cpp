@@ -26,6 +26,7 @@
 #include "state/Util.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -186,19 +187,19 @@ void Ca_Gaming::bindButtons() {
     if (backBtn) Develop::AddEventTrigger(*backBtn, Action([this] { backToMap(); }));
     if (pasueBtn) {
         Develop::AddEventTrigger(*pasueBtn, Action([this] {
-            openOverLevel("Ca_PauseSetting");
+            openOverLevel(nodes::pause);
             playClick();
         }));
     }
     if (HP) {
         Develop::AddEventTrigger(*HP, Action([this] {
-            openOverLevel("Ca_RecoverLife");
+            openOverLevel(nodes::lives);
             playClick();
         }));
     }
     if (Diamond) {
         Develop::AddEventTrigger(*Diamond, Action([this] {
-            openOverLevel("Ca_Store");
+            openOverLevel(nodes::store);
             playClick();
         }));
     }
@@ -223,11 +224,11 @@ void Ca_Gaming::backToMap() {
     if (state_ == LevelState::Running) state_ = LevelState::Left;
     hideSelf();
     // The start overlay belongs to the level: leaving in its first seconds takes it along.
-    hidePanel("Ca_GameStartMovie");
+    hidePanel(nodes::levelStart);
     const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const int mode = level ? level->mode : -1;
-    if (mode == 0) showPanel("Ca_Story1Panel");
-    else if (mode == 1) showPanel("Ca_Free1Panel");
+    if (mode == 0) showPanel(nodes::storyMap);
+    else if (mode == 1) showPanel(nodes::freeList);
     playBack();
 }
 
@@ -300,7 +301,7 @@ void Ca_Gaming::Time_count() {
     context().timers->cancel(kCountdownTimer);
     state_ = LevelState::Lost;
     dropSwipe();
-    showPanel("Ca_GameOverMovie");
+    showPanel(nodes::levelTimeOut);
 }
 
 void Ca_Gaming::reduceTime() {
@@ -316,7 +317,7 @@ void Ca_Gaming::timeProp() {
     if (!running()) return;
     BaseInfo& info = record();
     if (info.addTime_Prop <= 0) {
-        openOverLevel("Ca_Store");
+        openOverLevel(nodes::store);
         return;
     }
     --info.addTime_Prop;
@@ -331,7 +332,7 @@ void Ca_Gaming::signProp() {
     if (!running()) return;
     BaseInfo& info = record();
     if (info.sign_Prop <= 0) {
-        openOverLevel("Ca_Store");
+        openOverLevel(nodes::store);
         return;
     }
     // Spent only on a hint that shows something: a word with a letter still to reveal.
@@ -381,7 +382,7 @@ void Ca_Gaming::gameCompleteHandle(const void* /*obj*/) {
         gameMovie->comboNum = 0;
         gameMovie->setAllunVisible();
     }
-    showPanel("Ca_Rewards");
+    showPanel(nodes::levelResult);
 }
 
 void Ca_Gaming::storeResult(int stars) {
@@ -487,7 +488,7 @@ void Ca_Gaming::restart(Node* effect) {
 
 void Ca_Gaming::showZsMov(int num) {
     if (!zsMov) return;
-    if (Node* label = zsMov->findChild("reduceHP")) {
+    if (Node* label = zsMov->findChild(nodes::reduceHP)) {
         if (auto* text = label->getComponent<Text>()) text->setText(std::to_string(num));
     }
     restart(zsMov);

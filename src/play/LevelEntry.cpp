@@ -7,6 +7,7 @@
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
 #include "ui/Ca_BaseUI.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -21,8 +22,8 @@ UIController* findUIController(const Ca_BaseUI& map) {
 bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
     sessionOf(map).curPlayingLvInfo = &level;
     map.hideSelf();
-    map.showPanel("Ca_Gaming");
-    map.showPanel("Ca_GameStartMovie");
+    map.showPanel(nodes::level);
+    map.showPanel(nodes::levelStart);
     UIController* ui = findUIController(map);
     if (!ui) {
         Log::error("level " + level.LvName + ": there is no puzzle screen; nothing is started");
@@ -38,12 +39,12 @@ bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
     if (!started) {
         Log::error("level " + level.LvName + ": the game has no puzzle level " + std::to_string(puzzleNumber) +
                    "; the level is not started and no life is spent");
-        map.hidePanel("Ca_GameStartMovie");
-        map.hidePanel("Ca_Gaming");
+        map.hidePanel(nodes::levelStart);
+        map.hidePanel(nodes::level);
         if (map.node()) map.node()->setActive(true);
         return false;
     }
-    Node* gaming = map.siblingPanel("Ca_Gaming");
+    Node* gaming = map.siblingPanel(nodes::level);
     Ca_Gaming* rules = gaming ? gaming->getComponent<Ca_Gaming>() : nullptr;
     if (!rules) {
         Log::error("level " + level.LvName + ": \"Ca_Gaming\" has no level rules; the countdown does not start");

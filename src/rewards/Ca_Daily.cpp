@@ -15,6 +15,7 @@
 #include "state/Util.h"
 #include "ui/LabelText.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -62,17 +63,17 @@ void Ca_Daily::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList
 
 void Ca_Daily::showAmounts() {
     for (std::size_t i = 0; i < positionRects.size(); ++i) {
-        if (const auto label = rules::trackLabel(int(i) + 1)) setLabelAt(positionRects[i], "Amount", *label);
+        if (const auto label = rules::trackLabel(int(i) + 1)) setLabelAt(positionRects[i], nodes::amount, *label);
     }
     for (int day = 1; day <= kCycleDays; ++day) {
         const rules::TrackDay& d = rules::trackDay(day);
         if (d.previewAmount > 0) continue;
         // The mixed day's gift: its diamonds, hint props and time props.
-        setLabelAt(gift, "gift3/Text", rules::amountLabel(d.gift.diamonds));
-        setLabelAt(gift, "gift3/tip/Text", rules::amountLabel(d.gift.hintProps));
-        setLabelAt(gift, "gift3/time/Text", rules::amountLabel(d.gift.timeProps));
+        setLabelAt(gift, nodes::bundleDiamonds, rules::amountLabel(d.gift.diamonds));
+        setLabelAt(gift, nodes::bundleHints, rules::amountLabel(d.gift.hintProps));
+        setLabelAt(gift, nodes::bundleTimes, rules::amountLabel(d.gift.timeProps));
     }
-    setLabelAt(filmBtn, "Label", rules::amountLabel(rules::kAdClaimTimes));
+    setLabelAt(filmBtn, nodes::label, rules::amountLabel(rules::kAdClaimTimes));
 }
 
 void Ca_Daily::start() {
@@ -129,8 +130,8 @@ void Ca_Daily::intRolePos() {
         Node* slot = positionRects[i];
         if (!slot) continue;
         const bool signedDay = int(i) + 1 <= days;
-        if (Node* bg = slot->findChild("bg")) bg->setActive(signedDay);
-        if (Node* r = slot->findChild("r")) r->setActive(signedDay);
+        if (Node* bg = slot->findChild(nodes::slotClaimed)) bg->setActive(signedDay);
+        if (Node* r = slot->findChild(nodes::slotMark)) r->setActive(signedDay);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
 #include "state/Develop.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -101,7 +102,7 @@ void Ca_PublicRewards::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo
     if (node()) node()->setActive(true);
     // Over a running level the popup is an overlay like any other: the clock waits for it.
     BaseInfo& record = sessionOf(*this).baseInfo;
-    Node* level = node() && node()->parent() ? node()->parent()->findChild("Ca_Gaming") : nullptr;
+    Node* level = node() && node()->parent() ? node()->parent()->findChild(nodes::level) : nullptr;
     if (level && level->activeInHierarchy() && !record.isPausing) {
         record.isPausing = true;
         holdsLevel_ = true;
@@ -113,26 +114,26 @@ void Ca_PublicRewards::display(const Gift& g) {
     std::string main = times(g.amounts[0]);
     const char* shown = nullptr;
     switch (g.kind) {
-        case giftType::CLOCK: shown = "gift0"; break;
-        case giftType::SIGN: shown = "gift2"; break;
-        case giftType::DIAMOND: shown = "gift1"; break;
-        case giftType::KEY: shown = "gift4"; break;
+        case giftType::CLOCK: shown = nodes::gift0; break;
+        case giftType::SIGN: shown = nodes::gift2; break;
+        case giftType::DIAMOND: shown = nodes::gift1; break;
+        case giftType::KEY: shown = nodes::gift4; break;
         case giftType::GROUP:
             main.clear();
-            shown = "gift3";
-            setLabel(gift, "gift3/Text", times(g.amounts[0]));
-            setLabel(gift, "gift3/tip/Text", times(g.amounts[1]));
-            setLabel(gift, "gift3/time/Text", times(g.amounts[2]));
+            shown = nodes::gift3;
+            setLabel(gift, nodes::bundleDiamonds, times(g.amounts[0]));
+            setLabel(gift, nodes::bundleHints, times(g.amounts[1]));
+            setLabel(gift, nodes::bundleTimes, times(g.amounts[2]));
             break;
         case giftType::MONEY:
             main = "$" + formatNumber(g.amounts[0]);
-            shown = "gift5";
+            shown = nodes::gift5;
             break;
         case giftType::MONEY_DIAMOND:
             main.clear();
-            shown = "gift6";
-            setLabel(gift, "gift6/money/Text", "$" + formatNumber(g.amounts[0]));
-            setLabel(gift, "gift6/diamond/Text", times(g.amounts[1]));
+            shown = nodes::gift6;
+            setLabel(gift, nodes::cashBundleCash, "$" + formatNumber(g.amounts[0]));
+            setLabel(gift, nodes::cashBundleDiamonds, times(g.amounts[1]));
             break;
     }
     if (numtxt) numtxt->setText(main);

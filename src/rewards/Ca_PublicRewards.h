@@ -46,6 +46,8 @@ class Text;
 
 class Ca_PublicRewards : public ComponentBase<Ca_PublicRewards, Ca_BaseUI>, public IAutomationProvider {
 public:
+    // A save changes nothing it shows.
+    bool showsChange(const SaveChange&) const override { return false; }
     enum class giftType { CLOCK = 0, SIGN = 1, DIAMOND = 2, GROUP = 3, KEY = 4, MONEY = 5, MONEY_DIAMOND = 6 };
 
     // A kind with its three amounts (what each is depends on the kind: GROUP is

@@ -13,6 +13,7 @@
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/LabelText.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -53,7 +54,7 @@ void Ca_RandomRewards::onShow() {
     taken_ = false;
     diamondNum = rules::drawBonusDiamonds(sessionOf(*this).random());
     if (giftNum) giftNum->setText(rules::amountLabel(diamondNum));
-    setLabelAt(movieBtn, "Label", rules::amountLabel(rules::kBonusAdTimes));
+    setLabelAt(movieBtn, nodes::label, rules::amountLabel(rules::kBonusAdTimes));
 }
 
 bool Ca_RandomRewards::grant(int diamonds) {

@@ -53,6 +53,8 @@ public:
     bool showRandomWardPanel() override;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     static const ComponentFields<Ca_RandomRewards>& fields();
     void onShow() override;
     void start() override;

@@ -18,6 +18,7 @@
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -177,12 +178,12 @@ void Ca_Rewards::initRewardsPanel() {
 
 void Ca_Rewards::showPanel(int pName) {
     layout_ = pName;
-    const std::string name = "Rewards" + std::to_string(pName);
+    const std::string name = nodes::resultLayout + std::to_string(pName);
     for (Node* n : reward) setShown(n, n && n->name() == name);
 }
 
 void Ca_Rewards::setStars(int stars, int idx, int pro, bool isShowGift, bool isFreeMode) {
-    Node* layout = node() ? node()->findChild("Rewards" + std::to_string(idx)) : nullptr;
+    Node* layout = node() ? node()->findChild(nodes::resultLayout + std::to_string(idx)) : nullptr;
     RewardMovie* movie = layout ? layout->getComponent<RewardMovie>() : nullptr;
     if (movie) movie->startPlay(stars, pro, isShowGift, isFreeMode, nullptr);
 }
@@ -403,11 +404,11 @@ void Ca_Rewards::showGiftItems(bool diamonds, bool cash, int amount) {
     RewardMovie* movie = layout ? layout->getComponent<RewardMovie>() : nullptr;
     Node* area = movie && !movie->gift.empty() ? movie->gift.front() : nullptr;
     if (!area) return;
-    Node* gift0 = area->findChild("gift0");
+    Node* gift0 = area->findChild(nodes::gift0);
     setShown(gift0, diamonds);
-    setShown(area->findChild("gift1"), cash);
+    setShown(area->findChild(nodes::gift1), cash);
     if (diamonds && gift0) {
-        if (Node* label = gift0->findChild("Text")) setText(label->getComponent<Text>(), rules::amountLabel(amount));
+        if (Node* label = gift0->findChild(nodes::text)) setText(label->getComponent<Text>(), rules::amountLabel(amount));
     }
 }
 
@@ -422,7 +423,7 @@ void Ca_Rewards::refreshButtons() {
     const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const bool goesOn = record().hp > 0 && !canNotEnterNextLv && next && !(level && level->LvName == "BOSS");
     for (Node* b : backBtn) {
-        Node* label = b ? b->findChild("Label") : nullptr;
+        Node* label = b ? b->findChild(nodes::label) : nullptr;
         if (label) setText(label->getComponent<Text>(), goesOn ? "NEXT LEVEL" : "CONTINUE");
     }
 }
@@ -503,7 +504,7 @@ void Ca_Rewards::backBtnHandle() {
     waitingForAd_ = false;
     playClick();
     hideSelf();
-    Ca_BaseUI::hidePanel("Ca_Gaming");
+    Ca_BaseUI::hidePanel(nodes::level);
     BaseInfo& info = record();
     const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     const bool boss = level && level->LvName == "BOSS";
@@ -516,16 +517,16 @@ void Ca_Rewards::backBtnHandle() {
             saveBaseInfo(info);
             if (themeController) themeController->updateTheme();
         }
-        Ca_BaseUI::showPanel("Ca_CommonMenu");
-        Ca_BaseUI::showPanel("Ca_Mode1Menu");
-        Ca_BaseUI::showPanel("Ca_RecoverLife");
+        Ca_BaseUI::showPanel(nodes::mainMenu);
+        Ca_BaseUI::showPanel(nodes::modeMenu);
+        Ca_BaseUI::showPanel(nodes::lives);
         return;
     }
     info.isPausing = false;
     if (boss) {
         saveBaseInfo(info);
         if (themeController) themeController->updateTheme();
-        Ca_BaseUI::showPanel("Ca_UnlockLandMovie");
+        Ca_BaseUI::showPanel(nodes::landUnlock);
         return;
     }
     saveTogether(info, _lvList, _freeLvList);

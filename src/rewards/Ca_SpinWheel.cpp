@@ -15,6 +15,7 @@
 #include "state/Util.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -56,9 +57,10 @@ void Ca_SpinWheel::showAmounts() {
     Node* face = spinWheelManager ? spinWheelManager->wheel : nullptr;
     for (int i = 0; i < kPrizeCount; ++i) {
         const std::string n = std::to_string(i);
-        setLabelAt(face, "item " + n + "/item text " + n, rules::wheelLabel(i));
+        setLabelAt(face, nodes::wheelSlice + n + "/" + nodes::wheelSliceText + n, rules::wheelLabel(i));
     }
-    setLabelAt(filmBtn, "Label", rules::amountLabel(rules::kWheelAdTimes));
+    setLabelAt(filmBtn, nodes::label, rules::amountLabel(rules::kWheelAdTimes));
+    setLabelAt(node(), nodes::wheelNote, rules::wheelNoteLabel());
 }
 
 void Ca_SpinWheel::onShow() {

@@ -54,6 +54,8 @@ public:
     static nlohmann::ordered_json dumpState(const Ca_SpinWheel* wheel, const BaseInfo& info, const LocalDateTime& now);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: its amounts are the tables'.
+    bool showsChange(const SaveChange&) const override { return false; }
     void finishSpin(int selectedItem);
     void showGift(const std::string& type, int num);
     // Adds the prize `num` times and saves; nothing without a prize.

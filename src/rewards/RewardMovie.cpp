@@ -7,6 +7,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SceneContext.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -77,10 +78,10 @@ void RewardMovie::finish(bool isShowGift, bool isFreeMode) {
     setActive(slider, true);
     for (Node* n : btn) setActive(n, true);
     if (!gift.empty()) {
-        if (node() && node()->name() == "Rewards1") {
+        if (node() && node()->name() == nodes::freeModeResult) {
             if (isFreeMode && gift.front()) {
-                setActive(gift.front()->findChild("gift0"), true);
-                setActive(gift.front()->findChild("gift1"), false);
+                setActive(gift.front()->findChild(nodes::gift0), true);
+                setActive(gift.front()->findChild(nodes::gift1), false);
             }
         } else {
             for (Node* n : gift) setActive(n, isShowGift);
@@ -95,7 +96,7 @@ void RewardMovie::finish(bool isShowGift, bool isFreeMode) {
 void RewardMovie::update(float /*dt*/) {
     if (!slider || !slider->activeInHierarchy() || isLock) return;
     idx += kFillPerFrame;
-    if (Node* bar = slider->findChild("progress")) bar->setWidth(float(std::min(idx, targetProcess)));
+    if (Node* bar = slider->findChild(nodes::progressBar)) bar->setWidth(float(std::min(idx, targetProcess)));
     if (idx >= targetProcess) isLock = true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/VipDays.h"
+
 namespace lollan::rules {
 namespace {
 
@@ -17,7 +19,7 @@ struct CounterCeiling {
 // One line per counter, so a tighter limit is a change of one number.
 constexpr CounterCeiling kCeilings[] = {
     {Counter::Diamonds, kIntMax},  {Counter::Cash, kIntMax},  {Counter::TimeProps, kIntMax},
-    {Counter::HintProps, kIntMax}, {Counter::Lives, kIntMax}, {Counter::VipDays, kIntMax},
+    {Counter::HintProps, kIntMax}, {Counter::Lives, kIntMax}, {Counter::VipDays, kVipDaysCeiling},
 };
 
 int intCeiling(Counter counter) { return int(std::min<double>(ceilingOf(counter), kIntMax)); }

@@ -8,5 +8,7 @@ namespace lollan::rules {
 std::string amountLabel(int amount);
 // "$24.90": a price in dollars with its cents.
 std::string priceLabel(double dollars);
+// "ten": a count in words, as a sentence writes it (digits past twelve).
+std::string countWord(int count);
 
 }  // namespace lollan::rules

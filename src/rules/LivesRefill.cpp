@@ -15,4 +15,8 @@ bool adAddsLife(int lives) { return lives < kLivesAdCap; }
 
 std::string refillPriceLabel() { return std::to_string(kRefillPrice) + " diamonds"; }
 
+std::string lifeIntervalLabel() {
+    return "A life comes back every " + std::to_string(kLifeInterval / 60) + " minutes.\nEach level costs one.";
+}
+
 }  // namespace lollan::rules

@@ -9,6 +9,8 @@ constexpr int kLivesAdCap = 50;
 constexpr int kLivesFull = 50;
 constexpr int kLivesVipFull = 99;
 constexpr int kRefillPrice = 360;
+// One life comes back every this many seconds.
+constexpr int kLifeInterval = 600;
 
 int livesFull(bool vip);
 
@@ -25,5 +27,7 @@ bool adAddsLife(int lives);
 
 // The refill button's text: "360 diamonds".
 std::string refillPriceLabel();
+// The lives panel's note: "A life comes back every 10 minutes.\nEach level costs one."
+std::string lifeIntervalLabel();
 
 }  // namespace lollan::rules

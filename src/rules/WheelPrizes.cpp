@@ -48,4 +48,12 @@ std::string wheelLabel(int slice) {
     return amountLabel(wheelSlices()[std::size_t(slice)].amount);
 }
 
+std::string wheelNoteLabel() {
+    static_assert(kWheelAdTimes == 2, "the note says the ad doubles the prize");
+    std::string spins = countWord(kWheelSpinsPerDay);
+    if (!spins.empty() && spins[0] >= 'a' && spins[0] <= 'z') spins[0] = char(spins[0] - 'a' + 'A');
+    return spins + " spins a day, " + countWord(kWheelCooldown / 60) +
+           " minutes apart.\nWatch a video to double the prize!";
+}
+
 }  // namespace lollan::rules

@@ -14,6 +14,9 @@ namespace lollan::rules {
 
 constexpr int kWheelSlices = 8;
 constexpr int kWheelAdTimes = 2;
+// Spins allowed per calendar day, and the seconds between two of them.
+constexpr int kWheelSpinsPerDay = 3;
+constexpr int kWheelCooldown = 600;
 
 struct WheelSlice {
     const char* type;  // the display's kind: "diamond", "clock" or "sign"
@@ -29,5 +32,7 @@ int wheelSliceFor(Random& random);
 Grant wheelGrant(int slice, int times);
 // The slice's text ("x60").
 std::string wheelLabel(int slice);
+// The wheel's note: "Three spins a day, ten minutes apart.\nWatch a video to double the prize!"
+std::string wheelNoteLabel();
 
 }  // namespace lollan::rules

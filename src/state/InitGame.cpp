@@ -7,6 +7,7 @@
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
+#include "state/StoredKeys.h"
 #include "state/VipDays.h"
 
 namespace lollan {
@@ -117,7 +118,7 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
                    ") and there is no data folder to keep it in");
         return;
     }
-    auto target = AtomicFile::asideName(prefs->folder(), "SaveData",
+    auto target = AtomicFile::asideName(prefs->folder(), stored::saveData,
                                         session().clock().now().fileStamp(), ".json");
     if (!AtomicFile::write(target, store.loadedText())) {
         Log::error("InitGame: SaveData has unreadable parts (" + what +

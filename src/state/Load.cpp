@@ -7,6 +7,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -27,8 +28,8 @@ std::string numberText(float value) {
 std::string Load::progressText(float value) { return "LOADING..." + numberText(value) + "%"; }
 
 void Load::start() {
-    if (Node* bar = node()->find("load/loading")) loading = bar->getComponent<Image>();
-    if (Node* text = node()->find("load/loadingText")) loadingText = text->getComponent<Text>();
+    if (Node* bar = node()->find(nodes::loadBar)) loading = bar->getComponent<Image>();
+    if (Node* text = node()->find(nodes::loadText)) loadingText = text->getComponent<Text>();
     if (!preparer_) {
         Log::error("Load: nothing prepares the main scene");
         return;

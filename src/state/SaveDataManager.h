@@ -12,6 +12,7 @@
 
 #include "platform/core/storage/JsonDepth.h"
 #include "state/RecordJson.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -19,7 +20,7 @@ class Preferences;
 
 class SaveDataManager {
 public:
-    static constexpr const char* kPreferenceKey = "SaveData";
+    static constexpr const char* kPreferenceKey = stored::saveData;
     using Map = nlohmann::ordered_map<std::string, std::string>;
 
     // The preference storage the store lives in; must outlive the store's use.

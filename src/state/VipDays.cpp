@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "state/Session.h"
 
 namespace lollan {
@@ -19,7 +20,15 @@ int daysLeft(const LocalDateTime& end, const LocalDateTime& now) {
 
 bool refreshVipLeftTime(BaseInfo& info, const LocalDateTime& now) {
     const BaseInfo before = info;
-    if (!info.vipEndDate && info.vipLeftTime > 0) info.vipEndDate = midnightOf(now).addDays(info.vipLeftTime);
+    const LocalDateTime latest = midnightOf(now).addDays(kVipDaysCeiling);
+    if (!info.vipEndDate && info.vipLeftTime > 0) {
+        info.vipEndDate = midnightOf(now).addDays(std::min(info.vipLeftTime, kVipDaysCeiling));
+    }
+    if (info.vipEndDate && *info.vipEndDate > latest) {
+        Log::warning("VipDays: the VIP end date " + info.vipEndDate->format() + " is past the ceiling of " +
+                     std::to_string(kVipDaysCeiling) + " days; it ends " + latest.format());
+        info.vipEndDate = latest;
+    }
     info.vipLeftTime = info.vipEndDate ? daysLeft(*info.vipEndDate, now) : 0;
     return !(info == before);
 }

@@ -9,9 +9,13 @@
 
 namespace lollan {
 
+// The most VIP days a record holds (ten years): more could only come from a damaged or
+// forged record, and an end date that far out leaves the years the server reads.
+inline constexpr int kVipDaysCeiling = 3650;
+
 // Recounts vipLeftTime from vipEndDate at `now`. A record with days but no end date
-// (kept before the end date was) starts counting from today. True when the record
-// changed.
+// (kept before the end date was) starts counting from today. An end date past the
+// ceiling is brought back to it. True when the record changed.
 bool refreshVipLeftTime(BaseInfo& info, const LocalDateTime& now);
 
 // Adds `days` after what is left (from today when nothing is) and recounts.

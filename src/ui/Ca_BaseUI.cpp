@@ -6,6 +6,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/core/scene/Node.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -28,6 +29,13 @@ void Ca_BaseUI::updateUIInfo() {
 }
 
 bool Ca_BaseUI::showsChange(const SaveChange& change) const { return change.record; }
+
+bool Ca_BaseUI::recordChanged(const SaveChange& change, std::initializer_list<std::string_view> fields) {
+    if (!change.record) return false;
+    return std::any_of(change.recordFields.begin(), change.recordFields.end(), [&](const std::string& name) {
+        return std::find(fields.begin(), fields.end(), name) != fields.end();
+    });
+}
 
 void Ca_BaseUI::saveBaseInfo(BaseInfo& baseInfo) {
     if (!session().saveRecord(baseInfo)) {
@@ -80,8 +88,8 @@ void Ca_BaseUI::hideSelf() {
 }
 
 void Ca_BaseUI::showMainMenu() {
-    showPanel("Ca_CommonMenu");
-    showPanel("Ca_Mode1Menu");
+    showPanel(nodes::mainMenu);
+    showPanel(nodes::modeMenu);
 }
 
 void Ca_BaseUI::playClick() {

@@ -43,7 +43,9 @@
 //   hidePanel("Ca_Gaming"), hideSelf(), showMainMenu() (both "Ca_CommonMenu" and
 //   "Ca_Mode1Menu"). A missing name is a layout fault: it logs and does nothing.
 // - Saving: change the shared record in place, then saveBaseInfo(*curBaseInfo): it
-//   stores it, refreshes every visible panel and sends the user sync. Chapter lists
+//   stores it, refreshes the visible panels that show what changed (showsChange:
+//   override it to name the record's members your initEnterData reads) and sends the
+//   user sync. Chapter lists
 //   go through saveStoryLvList (the current land's list), free modules through
 //   saveFreeLvList. A change of the record and a list together (a reward and the flag
 //   that it was given) goes through saveTogether: one write, so a crash cannot keep
@@ -60,6 +62,7 @@
 //   sameDate / datesSince for "a new day"); random draws from its random().
 // - Automation: implement IAutomationProvider (platform/core/Automation.h) to add script
 //   commands and dump sections; they live as long as the component.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -87,7 +90,8 @@ public:
     void updateUIInfo();
 
     // Whether a save changed what this panel shows, so it refreshes after it (when
-    // registered and shown). The base shows the player record.
+    // registered and shown). The base shows the player record; a panel that reads
+    // only some of its stored members names them (recordChanged).
     virtual bool showsChange(const SaveChange& change) const;
 
     // Stores the record as the session's baseInfo; the session then refreshes the
@@ -118,6 +122,10 @@ public:
 
     // The game state of this panel's scene.
     Session& session() const;
+
+protected:
+    // Whether `change` stored a new value of one of the record's members `fields`.
+    static bool recordChanged(const SaveChange& change, std::initializer_list<std::string_view> fields);
 
 private:
     friend class Session;

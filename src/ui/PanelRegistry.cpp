@@ -4,6 +4,7 @@
 
 #include "platform/core/scene/Scene.h"
 #include "ui/Ca_BaseUI.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -58,7 +59,7 @@ void Session::RigisterAllBaseUIList(Scene& scene) {
     for (Ca_BaseUI* panel : list) panel->registeredIn_ = nullptr;
     list.clear();
     refreshPanels_ = [this](const SaveChange& change) { refreshRegistered(*this, false, {change}); };
-    Node* canvas = scene.findRoot("Canvas");
+    Node* canvas = scene.findRoot(nodes::canvas);
     if (!canvas) return;
     for (const auto& child : canvas->children()) {
         const auto panels = child->getComponents<Ca_BaseUI>();

@@ -231,8 +231,8 @@ void SoundManager::update(float dt) {
 
 nlohmann::ordered_json SoundManager::toSaveDocument() {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["is_music_on"] = IsMusicOn;
-    doc["is_sound_effects_on"] = IsSoundEffectsOn;
+    doc[stored::isMusicOn] = IsMusicOn;
+    doc[stored::isSoundEffectsOn] = IsSoundEffectsOn;
     return doc;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/scene/Component.h"
 #include "platform/core/scene/NodeRef.h"
 #include "platform/core/storage/SaveFileManager.h"
+#include "state/StoredKeys.h"
 #include "platform/services/audio/AudioSource.h"
 #include "state/GameServices.h"
 #include "state/SoundPlayer.h"
@@ -47,7 +48,7 @@ public:
         NodeRef object;  // the "sound_<id>" node carrying the source
     };
 
-    static constexpr const char* kSaveId = "sound_manager";
+    static constexpr const char* kSaveId = stored::soundSaveId;
     static constexpr const char* kDefaultSoundInfosFile = "config/soundInfos.json";
 
     // Without a backend the manager stays silent on a null backend of its own.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/ComponentSetup.h"
+#include "app/ShippedSceneFixture.h"
 #include "economy/PurchaseDesk.h"
 #include "economy/ads/Ca_AdsHelp.h"
 #include "platform/core/Log.h"
@@ -26,8 +27,6 @@
 namespace lollan {
 namespace {
 
-const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
-
 // The panels the navigation finds by name, and those opened through a reference.
 const std::vector<std::string> kNavigationPanels = {
     "Ca_CommonMenu", "Ca_Mode1Menu", "Ca_Story1Panel",     "Ca_Free1Panel",  "Ca_GameStartMovie", "Ca_Gaming",
@@ -42,41 +41,6 @@ const std::vector<std::pair<std::string, std::string>> kSettingsPages = {
     {"Ca_Setting/mainSettingObj/MainSettingItem0/Ca_Music", "Ca_Music"}, {"Ca_Setting/changeNameObj", "Ca_ChangeName"},
     {"Ca_Setting/connectUsObj", "Ca_ConnectUs"}, {"Ca_Setting/aboutUsObj", "Ca_AboutUs"},
     {"Ca_Setting/privacyObj", "Ca_PrivacyPolicy"}};
-
-struct ShippedScene : testing::StateFixture {
-    NullAudioBackend audio;
-    NullVideoBackend clips{kAssets};
-    ScriptedAdService ads;
-    ScriptedPurchaseService purchases;
-    PurchaseDesk desk{purchases};
-    ComponentRegistry registry;
-    Engine engine;
-    SpriteFolder sprites{kAssets};
-    Node* canvas = nullptr;
-
-    ShippedScene() {
-        boot();
-        registerGameComponents(registry, audio, clips, ads, desk, kAssets);
-        Engine::Services engineServices;
-        engineServices.sprites = &sprites;
-        engineServices.clock = &clock;
-        engine.setServices(engineServices);
-        wire(engine.scene());
-        SceneLoader loader(registry);
-        loader.loadInto(engine.scene(), kAssets / "scenes" / "Main_Grid.json");
-        canvas = engine.scene().findRoot("Canvas");
-        engine.step(Engine::kFixedStep);
-    }
-    ~ShippedScene() override {
-        for (Node* root : engine.scene().roots()) root->destroy();
-        engine.scene().flush();
-    }
-    template <class T>
-    T* only(const std::string& child) {
-        Node* n = canvas->findChild(child);
-        return n ? n->getComponent<T>() : nullptr;
-    }
-};
 
 TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {
     ASSERT_NE(canvas, nullptr);

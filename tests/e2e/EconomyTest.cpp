@@ -1,6 +1,9 @@
 // The store, VIP and cash-out of the real game, headless, through the desktop's
 // simulated store and ads, reporting to a game server on loopback.
 #include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
 
 #include "app/GameFixture.h"
 #include "net/NetTestSupport.h"
@@ -13,8 +16,12 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         server.http().Get(R"(/Game\w+/\w+)", [this](const httplib::Request& req, httplib::Response& res) {
-            if (req.path == "/GameExchange/addUpdateExchange" && cashOutStatus != 200) {
-                res.status = cashOutStatus;
+            if (req.path == "/GameExchange/addUpdateExchange") {
+                const CashOutReply reply = cashOutReply;
+                if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
+                res.status = reply.status;
+                if (reply.status >= 300 && reply.status < 400) res.set_header("Location", server.url("/GameUser/elsewhere"));
+                if (!reply.body.empty()) res.set_content(reply.body, "text/plain");
                 return;
             }
             res.set_content("ok", "text/plain");
@@ -38,8 +45,26 @@ protected:
     }
     std::vector<std::string> serverArgs() { return {"--headless", "--server-url", server.base()}; }
 
+    // How the server answers a cash-out; read by its handler thread only while a game runs.
+    struct CashOutReply {
+        int status = 200;
+        std::string body = "ok";
+        std::chrono::milliseconds delay{0};
+    };
+    std::string cashOutScript(const std::string& dump) const {
+        return R"({"click":"Canvas/Ca_StartMovie/skipBtn"}
+{"click":"Canvas/Ca_Daily//closeBtn"}
+{"click":"Canvas/Ca_CommonMenu/Coin"}
+{"expect_text":["Canvas/Ca_Cash/container1/countMoneyTxt","37.5->7.5"]}
+{"click":"Canvas/Ca_Cash/container1/paypalCount"}
+{"type":"ann.pays@example.org"}
+{"click":"Canvas/Ca_Cash/container1/sureBtn1"}
+{"wait_log":["toast: ",20]}
+{"dump":")" + dump + "\"}\n";
+    }
+
     LoopbackServer server;
-    int cashOutStatus = 200;
+    CashOutReply cashOutReply;
 };
 
 TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
@@ -101,42 +126,71 @@ TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
     EXPECT_EQ(readJson(again)["PublicLollan"]["BASEINFO"]["diamond"], 360 + 3600 + 300);
 }
 
-TEST_F(Economy, ACashOutReachesTheServerOrComesBack) {
+TEST_F(Economy, OnlyTheServersOkTakesTheCashARefusalGivesItBackAndNoAnswerKeepsItWaiting) {
+    const char* const taken = "Staff is processing please wait!";
+    const char* const givenBack = "Cash-out failed, your cash is back. Please try again later!";
+    const char* const waiting = "Cash-out waiting for the server: it is sent again, your cash stays with it.";
     const struct {
-        int status;
+        const char* name;
+        CashOutReply reply;
         double coinAfter;
         const char* toast;
-    } cases[] = {{200, 7.5, "Staff is processing please wait!"},
-                 {500, 37.5, "Cash-out failed, your cash is back. Please try again later!"}};
+    } cases[] = {{"ok", {200, "ok"}, 7.5, taken},
+                 {"refused", {400, "exchangeMoney is more than the balance"}, 37.5, givenBack},
+                 {"server error", {500, ""}, 7.5, waiting},
+                 {"fail", {200, "fail"}, 7.5, waiting},
+                 {"empty", {200, ""}, 7.5, waiting},
+                 {"redirect to a 200", {302, ""}, 7.5, waiting}};
+    std::set<std::string> tradeIDs;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
-        cashOutStatus = c.status;
+        SCOPED_TRACE(c.name);
+        cashOutReply = c.reply;
         givePlayerCash(37.5);
         const std::string dump = (root / "cash.json").string();
-        const GameRun run = runScript(R"({"click":"Canvas/Ca_StartMovie/skipBtn"}
-{"click":"Canvas/Ca_Daily//closeBtn"}
-{"click":"Canvas/Ca_CommonMenu/Coin"}
-{"expect_text":["Canvas/Ca_Cash/container1/countMoneyTxt","37.5->7.5"]}
-{"click":"Canvas/Ca_Cash/container1/paypalCount"}
-{"type":"ann.pays@example.org"}
-{"click":"Canvas/Ca_Cash/container1/sureBtn1"}
-{"wait_log":["toast: ",20]}
-{"dump":")" + dump + "\"}\n",
-                                      serverArgs());
+        const GameRun run = runScript(cashOutScript(dump), serverArgs());
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto doc = readJson(dump);
         EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), c.coinAfter);
         EXPECT_EQ(doc["toasts"].back()["text"], c.toast);
-        EXPECT_EQ(doc["cashOut"]["pending"], nlohmann::json::array());
         const auto cashOuts = received("/GameExchange/addUpdateExchange", "cash");
         ASSERT_FALSE(cashOuts.empty());
         EXPECT_EQ(cashOuts.back()["exchangeMoney"], 30);
         EXPECT_EQ(cashOuts.back()["payPalCount"], "ann.pays@example.org");
-        EXPECT_EQ(cashOuts.back()["tradeID"].get<std::string>().size(), 36u);
+        tradeIDs.insert(cashOuts.back()["tradeID"].get<std::string>());
+        const auto& pending = doc["cashOut"]["pending"];
+        if (c.toast == waiting) {
+            ASSERT_EQ(pending.size(), 1u);
+            EXPECT_EQ(pending[0]["tradeID"], cashOuts.back()["tradeID"]);
+            EXPECT_EQ(pending[0]["waiting"], "for the server");
+        } else {
+            EXPECT_EQ(pending, nlohmann::json::array());
+        }
     }
+    EXPECT_EQ(tradeIDs.size(), std::size(cases));
+}
+
+// The server stores it, but answers after the game stopped waiting: the cash must stay
+// taken, and the same request goes again at the next start until an answer comes.
+TEST_F(Economy, ACashOutAnsweredTooLateStaysTakenAndIsSentAgainWithItsTradeId) {
+    cashOutReply = {200, "ok", std::chrono::milliseconds(6000)};
+    givePlayerCash(37.5);
+    const std::string dump = (root / "late.json").string();
+    const GameRun run = runScript(cashOutScript(dump), serverArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto doc = readJson(dump);
+    EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), 7.5);
+    EXPECT_EQ(doc["toasts"].back()["text"], "Cash-out waiting for the server: it is sent again, your cash stays with it.");
+    ASSERT_EQ(doc["cashOut"]["pending"].size(), 1u);
+
+    cashOutReply = {};
+    const GameRun next = runScript("{\"wait_log\":[\"reached the server\",20]}\n{\"dump\":\"" + dump + "\"}\n", serverArgs());
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    doc = readJson(dump);
+    EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), 7.5);
+    EXPECT_EQ(doc["cashOut"]["pending"], nlohmann::json::array());
     const auto cashOuts = received("/GameExchange/addUpdateExchange", "cash");
     ASSERT_EQ(cashOuts.size(), 2u);
-    EXPECT_NE(cashOuts[0]["tradeID"], cashOuts[1]["tradeID"]);
+    EXPECT_EQ(cashOuts[0]["tradeID"], cashOuts[1]["tradeID"]);
 }
 
 }  // namespace

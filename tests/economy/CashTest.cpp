@@ -1,5 +1,5 @@
 // Cash-out: the two views, whole tens, the request with its own trade id, saved before
-// it goes out and given back when the server does not take it.
+// it goes out, given back when the server refuses it and kept while it has no answer.
 #include "economy/EconomyFixture.h"
 #include "platform/core/storage/Preferences.h"
 
@@ -70,22 +70,55 @@ TEST_F(Cash, AnsweredWithTwoHundredTheWholeTensGoAndTheRestStays) {
     }
 }
 
-TEST_F(Cash, NotTakenByTheServerTheAmountComesBackAndSaidSo) {
-    for (Answer answer : {Answer::ServerError, Answer::NoAnswer}) {
+TEST_F(Cash, RefusedByTheServerTheAmountComesBackAndSaidSo) {
+    http->answers.push_back(Answer::Refused);
+    openWith(37.5);
+    confirm();
+    step();
+    ASSERT_EQ(cashOuts().size(), 1u);
+    EXPECT_DOUBLE_EQ(player().coin, 37.5);
+    EXPECT_DOUBLE_EQ(storedPlayer()["coin"].get<double>(), 37.5);
+    EXPECT_TRUE(game->cash->pendingCashOuts().empty());
+    EXPECT_EQ(toasts().back().text, "Cash-out failed, your cash is back. Please try again later!");
+}
+
+// Without the server's "ok" it may or may not hold the request: the cash stays taken
+// and the same request goes again, at the next opening and the next start, until it answers.
+TEST_F(Cash, WithoutAnOkTheCashOutWaitsAndGoesAgainWithItsTradeId) {
+    for (Answer answer : {Answer::NoAnswer, Answer::ServerError, Answer::Fail, Answer::Empty}) {
         SCOPED_TRACE(int(answer));
-        http->answers.push_back(answer);
+        http->urls.clear();
+        http->answers = {answer, answer};
+        player().coin = 37.5;
         openWith(37.5);
         confirm();
         step();
-        EXPECT_EQ(cashOuts().size(), answer == Answer::ServerError ? 1u : 2u);
-        EXPECT_DOUBLE_EQ(player().coin, 37.5);
-        EXPECT_DOUBLE_EQ(storedPlayer()["coin"].get<double>(), 37.5);
+        ASSERT_EQ(cashOuts().size(), 1u);
+        const std::string tradeID = cashOuts()[0]["tradeID"];
+        EXPECT_DOUBLE_EQ(player().coin, 7.5);
+        EXPECT_DOUBLE_EQ(storedPlayer()["coin"].get<double>(), 7.5);
+        ASSERT_EQ(game->cash->pendingCashOuts().size(), 1u);
+        EXPECT_EQ(toasts().back().text, "Cash-out waiting for the server: it is sent again, your cash stays with it.");
+        for (const auto& t : toasts()) {
+            EXPECT_NE(t.text, "Staff is processing please wait!");
+            EXPECT_NE(t.text, "Cash-out failed, your cash is back. Please try again later!");
+        }
+
+        show("Ca_Cash");  // opened again: still no answer
+        step();
+        node("Canvas/Ca_Cash")->setActive(false);
+        restartGame();  // then answered "ok" at the next start
+        step();
+        ASSERT_EQ(cashOuts().size(), 3u);
+        for (const auto& sent : cashOuts()) {
+            EXPECT_EQ(sent["tradeID"], tradeID);
+            EXPECT_EQ(sent["exchangeMoney"], 30);
+        }
+        EXPECT_DOUBLE_EQ(player().coin, 7.5);
         EXPECT_TRUE(game->cash->pendingCashOuts().empty());
-        EXPECT_EQ(toasts().back().text, "Cash-out failed, your cash is back. Please try again later!");
-        for (const auto& t : toasts()) EXPECT_NE(t.text, "Staff is processing please wait!");
+        restartGame();
+        EXPECT_EQ(cashOuts().size(), 3u);
     }
-    // Two requests, two trade ids.
-    EXPECT_NE(cashOuts()[0]["tradeID"], cashOuts()[1]["tradeID"]);
 }
 
 TEST_F(Cash, RefusedWithoutAServerOrAnAccountAndNothingChanges) {
@@ -179,7 +212,7 @@ TEST_F(Cash, ADamagedPendingListSendsAgainOnlyWhatWasTakenAndKeepsTheTextAside) 
 }
 
 TEST_F(Cash, ARepairedPendingListStillGivesBackWhatTheServerDidNotTake) {
-    http->answers.push_back(Answer::ServerError);
+    http->answers.push_back(Answer::Refused);
     const double coin = player().coin;
     game.reset();
     prefs->flush();

@@ -43,7 +43,8 @@ namespace lollan::testing {
 // Answers every request on the calling thread: 200 "ok" unless told otherwise.
 class ScriptedHttp final : public HttpClient {
 public:
-    enum class Answer { Ok, ServerError, NoAnswer, Hold };
+    // Refused: a 400; Fail and Empty: a 200 with "fail" or no body.
+    enum class Answer { Ok, ServerError, NoAnswer, Hold, Refused, Fail, Empty };
 
     // Played by the requests whose address holds `scripted` (every request when empty).
     std::deque<Answer> answers;
@@ -80,9 +81,15 @@ private:
             if (t.onResponse) t.onResponse(200, 2);
             if (t.onBody) t.onBody("ok");
             done({HttpOutcome::Kind::Completed, 200, 2, ""});
-        } else if (a == Answer::ServerError) {
-            if (t.onResponse) t.onResponse(500, -1);
-            done({HttpOutcome::Kind::Stopped, 500, -1, ""});
+        } else if (a == Answer::Fail || a == Answer::Empty) {
+            const std::string body = a == Answer::Fail ? "fail" : "";
+            if (t.onResponse) t.onResponse(200, std::int64_t(body.size()));
+            if (t.onBody && !body.empty()) t.onBody(body);
+            done({HttpOutcome::Kind::Completed, 200, std::int64_t(body.size()), ""});
+        } else if (a == Answer::ServerError || a == Answer::Refused) {
+            const int status = a == Answer::Refused ? 400 : 500;
+            if (t.onResponse) t.onResponse(status, -1);
+            done({HttpOutcome::Kind::Stopped, status, -1, ""});
         } else {
             done({HttpOutcome::Kind::Failed, 0, -1, "timed out"});
         }

@@ -70,6 +70,28 @@ TEST_F(Store, AFailedPurchaseReportsThePackThatFailedAndGrantsNothing) {
     EXPECT_FALSE(toasts().back().good);
 }
 
+TEST_F(Store, APurchaseTheStoreCouldNotRecordGrantsNothingAndTheToastSaysWhy) {
+    const struct {
+        const char* panel;
+        const char* button;
+    } cases[] = {{"Ca_Store", "Canvas/Ca_Store/Ca_storeItems/item1"}, {"Ca_VIP", "Canvas/Ca_VIP/Panel/Items/Item1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        show(c.panel);
+        const BaseInfo before = player();
+        tap(c.button);
+        ASSERT_TRUE(purchases.purchaseOpen());
+        purchases.fail(PurchaseService::kNotRecorded);
+        step();
+        EXPECT_EQ(player().diamond, before.diamond);
+        EXPECT_EQ(player().vipLeftTime, before.vipLeftTime);
+        EXPECT_EQ(toasts().back().text, PurchaseService::kNotRecorded);
+        EXPECT_FALSE(toasts().back().good);
+        for (const auto& t : toasts()) EXPECT_NE(t.text, "Purchase sucess");
+        node(std::string("Canvas/") + c.panel)->setActive(false);
+    }
+}
+
 TEST_F(Store, ATransactionIsGrantedOnceHoweverOftenItIsDelivered) {
     show("Ca_Store");
     purchases.outcomes.push_back(Outcome::Purchased);

@@ -329,5 +329,24 @@ TEST(GameServerAddressTest, UserSyncDropsBackslashesOfTheWholeAddressOnly) {
               "http://h:1/GameReport/addUpdateReport?report=%7B%7D");
 }
 
+TEST(GameServerAddressTest, QueryNameIsTheValueTheAddressEndsWith) {
+    // The script dumps file each sent request under this name.
+    const struct {
+        std::string_view path;
+        std::string_view query;
+    } cases[] = {
+        {USER_SYNC_PATH, "basedata"},
+        {CASH_OUT_PATH, "cash"},
+        {REPORT_PATH, "report"},
+        {ORDER_PATH, "order"},
+        {"/a?b=", "b"},
+        {"/a?=", ""},
+        {"/a?b", ""},
+        {"/a=", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(queryName(c.path), c.query) << c.path;
+}
+
 }  // namespace
 }  // namespace lollan

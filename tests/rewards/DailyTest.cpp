@@ -87,6 +87,21 @@ TEST_F(Daily, APlainClaimGrantsTheDayAndStoresTheDayAndTheDateTogether) {
     EXPECT_EQ(daily->role->localPosition(), daily->positionRects[2]->localPosition());
 }
 
+// A clock run past the last four-digit date reads as that date: the claim's date is one
+// the next start can read back.
+TEST_F(Daily, AClaimWithTheClockPastTheLastFourDigitYearStoresAReadableDate) {
+    clock.set(LocalDateTime{9999, 12, 31, 23, 59, 59});
+    clock.advance(86400);
+    info().lastDiarlyDay = LocalDateTime{9999, 12, 30, 12, 0, 0};
+    open(2);
+    preview();
+    tap(daily->confirmBtn);
+    EXPECT_EQ(info().diarlyDays, 3);
+    const std::string date = stored()["lastDiarlyDay"];
+    EXPECT_EQ(date, "12/31/9999 23:59:59");
+    EXPECT_TRUE(LocalDateTime::parse(date).has_value());
+}
+
 TEST_F(Daily, ASecondClaimOnTheSameDateGrantsNothingWhicheverButton) {
     open(0);
     preview();

@@ -34,6 +34,7 @@ TEST(LivesRefill, AnAdAddsALifeOnlyBelowTheCap) {
     EXPECT_TRUE(adAddsLife(49));
     EXPECT_FALSE(adAddsLife(50));
     EXPECT_EQ(refillPriceLabel(), "360 diamonds");
+    EXPECT_EQ(lifeIntervalLabel(), "A life comes back every 10 minutes.\nEach level costs one.");
 }
 
 }  // namespace

@@ -42,5 +42,9 @@ TEST(WheelPrizes, EachSliceGivesItsAmountToItsCounterAndTheAdDoublesIt) {
     EXPECT_EQ(wheelGrant(kWheelSlices, 1), Grant{});
 }
 
+TEST(WheelPrizes, TheNoteSpellsTheDailySpinsAndTheCooldown) {
+    EXPECT_EQ(wheelNoteLabel(), "Three spins a day, ten minutes apart.\nWatch a video to double the prize!");
+}
+
 }  // namespace
 }  // namespace lollan::rules

@@ -1,7 +1,8 @@
 // The real game, build/lollan headless with --server-url, against the real
 // server binary on each backend, read back through the server's store: a saved
 // record, and two runs through the panels that talk to the server (first run,
-// feedback and a level start; then a cash-out and two test purchases).
+// feedback and a level start; then a cash-out and two test purchases), and a word a
+// level refused, reported from the pause panel.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -180,6 +181,42 @@ TEST_P(GameBinaryTest, FirstRunFeedbackLevelStartThenCashOutAndTestPurchasesAllR
 
     // Nothing either run sent was refused.
     for (const auto& day : store->days(10)) EXPECT_EQ(day.rejected, 0) << day.day << "\n" << server->output();
+}
+
+TEST_P(GameBinaryTest, AWordTheLevelRefusedIsReportedFromThePausePanelOncePerPlayer) {
+    // The first level's wheel is O, N, W; NWO is no word. The pause panel offers it, and
+    // one press sends it as a feedback report the server stores.
+    const std::string pause = "Canvas/Ca_PauseSetting/Box/";
+    std::string script = line("set_clock", "12/24/2026 09:00:00") + firstRunLines("Ann");
+    for (int tap = 0; tap < 7; ++tap) script += line("click", "Canvas/Ca_CommonMenu/Dialog");
+    script += line("click", "Canvas/Ca_Mode1Menu/Main/Story") + line("click", "Canvas/Ca_Story1Panel//lv1") +
+              line("expect_visible", "Canvas/Ca_Gaming") + line("click", "Canvas/Ca_Gaming//pasueBtn") +
+              line("expect_hidden", pause + "reportWordBtn") + line("click", pause + "closeBtn") +
+              line("drag_letters", "NWO") + line("click", "Canvas/Ca_Gaming//pasueBtn") +
+              line("expect_visible", pause + "reportWordBtn") +
+              line("expect_text", {pause + "reportWordBtn/Word", "NWO"}) + line("click", pause + "reportWordBtn") +
+              line("wait_log", {"toast: Thank you! We will look at NWO.", 20}) +
+              line("expect_hidden", pause + "reportWordBtn") + line("wait_answers", 20) +
+              line("dump", (root / "first.json").string());
+    const auto first = game(script);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const std::string id = readJson(root / "first.json")["PublicLollan"]["BASEINFO"]["userID"];
+    ASSERT_FALSE(id.empty());
+
+    // The next start, the same word again: nothing more is offered or sent.
+    const auto second = game(line("set_clock", "12/24/2026 10:00:00") + line("click", "Canvas/Ca_StartMovie/skipBtn") +
+                             line("click", "Canvas/Ca_Daily//closeBtn") +
+                             line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+                             line("click", "Canvas/Ca_Story1Panel//lv1") + line("drag_letters", "NWO") +
+                             line("click", "Canvas/Ca_Gaming//pasueBtn") + line("expect_visible", pause + "closeBtn") +
+                             line("expect_hidden", pause + "reportWordBtn") + line("wait_answers", 20));
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+
+    const auto reports = db->open()->reports(false, id, 10);
+    ASSERT_EQ(reports.size(), 1u) << server->output();
+    EXPECT_EQ(reports[0].report.title, "Should this word count? NWO");
+    EXPECT_EQ(reports[0].report.contactInfo, "in-game word report");
+    EXPECT_EQ(reports[0].report.report, "The word NWO was refused on level 1-1, wheel ONW.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GameBinaryTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -5,6 +5,8 @@
 #include "state/StateFixture.h"
 #include "state/VipDays.h"
 
+#include <limits>
+
 namespace lollan::testing {
 namespace {
 
@@ -63,6 +65,52 @@ TEST_F(VipDays, AnOldRecordStartsCountingItsDaysAtTheFirstStartAndTheyRunOutAfte
     EXPECT_EQ(session.baseInfo->vipLeftTime, 0);
     EXPECT_EQ(storedSaveData()["BASEINFO"]["vipLeftTime"], 0);
     EXPECT_FALSE(session.isVIP);
+}
+
+// Days beyond ten years could only come from a damaged or forged record; held there, the
+// end date stays a four-digit date the next start and the server can read.
+TEST_F(VipDays, DaysStopAtTenYearsAndTheEndDateStaysReadable) {
+    const LocalDateTime tenYears = LocalDateTime{2026, 12, 23, 0, 0, 0}.addDays(kVipDaysCeiling);
+    const struct {
+        const char* record;
+    } cases[] = {{R"({"hp":15,"vipLeftTime":2147483647})"},
+                 {R"({"hp":15,"vipLeftTime":9000,"vipEndDate":"12/31/9999 00:00:00"})"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        writeSaveData(nlohmann::json{{"BASEINFO", c.record}}.dump());
+        boot();
+        EXPECT_EQ(session.baseInfo->vipLeftTime, kVipDaysCeiling);
+        const std::string end = storedSaveData()["BASEINFO"]["vipEndDate"];
+        EXPECT_EQ(end, tenYears.format());
+        EXPECT_TRUE(LocalDateTime::parse(end).has_value());
+    }
+    // A pack bought at the ceiling adds nothing beyond it.
+    BaseInfo info(clock.now());
+    addVipDays(info, kVipDaysCeiling, clock.now());
+    addVipDays(info, 30, clock.now());
+    EXPECT_EQ(info.vipLeftTime, kVipDaysCeiling);
+}
+
+// A clock past the last four-digit date reads as that date, and arithmetic stops there,
+// so nothing stored from it is a five-digit year.
+TEST_F(VipDays, DatesStayWithinFourDigitYears) {
+    const LocalDateTime last{9999, 12, 31, 23, 59, 59};
+    EXPECT_EQ(last.addDays(1), last);
+    EXPECT_EQ(last.addSeconds(1), last);
+    EXPECT_EQ((LocalDateTime{1, 1, 1, 0, 0, 0}).addDays(-1), (LocalDateTime{1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(LocalDateTime::fromSerialSeconds(std::numeric_limits<std::int64_t>::max() / 2), last);
+    clock.set(last);
+    clock.advance(86400);
+    EXPECT_EQ(clock.now(), last);
+    clock.set(LocalDateTime{10000, 1, 1, 0, 0, 0});
+    EXPECT_EQ(clock.now(), last);
+    EXPECT_EQ(clock.now().format(), "12/31/9999 23:59:59");
+
+    // VIP bought then: the end date stays readable.
+    BaseInfo info(clock.now());
+    addVipDays(info, 30, clock.now());
+    ASSERT_TRUE(info.vipEndDate.has_value());
+    EXPECT_TRUE(LocalDateTime::parse(info.vipEndDate->format()).has_value());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -67,7 +68,7 @@ void Ca_Free1Panel::onShow() {
 }
 
 void Ca_Free1Panel::start() {
-    backBtn = node()->find("Top/back");
+    backBtn = node()->find(nodes::freeBack);
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
             hideSelf();
@@ -83,11 +84,11 @@ void Ca_Free1Panel::start() {
             playClick();
         });
     };
-    overlay(HP, "Ca_RecoverLife");
-    overlay(Diamond, "Ca_Store");
+    overlay(HP, nodes::lives);
+    overlay(Diamond, nodes::store);
 }
 
-Node* Ca_Free1Panel::item(int itemIdx) const { return node()->find("Viewport/Content/item" + std::to_string(itemIdx)); }
+Node* Ca_Free1Panel::item(int itemIdx) const { return node()->find(nodes::freeEntry + std::to_string(itemIdx)); }
 
 void Ca_Free1Panel::initPanel() {
     if (!_freeLvList) return;
@@ -105,10 +106,10 @@ void Ca_Free1Panel::initItem(int itemIdx, BaseFreeMoudleInfo& info) {
                    "; it is left out");
         return;
     }
-    setLabel(entry->find("title"), info.moduleName);
-    setLabel(entry->find("lvLabel"), "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
+    setLabel(entry->find(nodes::entryTitle), info.moduleName);
+    setLabel(entry->find(nodes::entryLevels), "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
     updateTips(*entry, info);
-    setShown(entry->find("update"), false);
+    setShown(entry->find(nodes::entryUpdate), false);
     for (BaseFreeGroupInfo& group : info.Group) initGroup(*entry, group);
 }
 
@@ -128,12 +129,12 @@ void Ca_Free1Panel::updateTips(Node& item, const BaseFreeMoudleInfo& info) {
             allPlayed = allPlayed && level.lvStar >= 1;
         }
     }
-    setShown(item.find("tips"), allThree);
-    setShown(item.find("tips2"), !allThree && allPlayed);
+    setShown(item.find(nodes::entryAllStars), allThree);
+    setShown(item.find(nodes::entryAllPlayed), !allThree && allPlayed);
 }
 
 void Ca_Free1Panel::initGroup(Node& item, BaseFreeGroupInfo& info) {
-    Node* button = item.find("Container/is" + std::to_string(info.GroupIdx));
+    Node* button = item.find(nodes::entryGroup + std::to_string(info.GroupIdx));
     if (!button) {
         Log::error("free mode: module " + std::to_string(info.ItemIdx) + " has no button for group " +
                    std::to_string(info.GroupIdx) + "; it is left out");
@@ -144,12 +145,12 @@ void Ca_Free1Panel::initGroup(Node& item, BaseFreeGroupInfo& info) {
         if (!group->isLock) updateLvList(group);
         playClick();
     });
-    Node* num = button->findChild("num");
+    Node* num = button->findChild(nodes::buttonNumber);
     narrowNumber(num, kNumWidth);
     setLabel(num, std::to_string(info.GroupIdx));
     setShown(num, !info.isLock);
-    setShown(button->findChild("title"), !info.isLock);
-    setShown(button->findChild("lock"), info.isLock);
+    setShown(button->findChild(nodes::buttonTitle), !info.isLock);
+    setShown(button->findChild(nodes::buttonLock), info.isLock);
 }
 
 Node* Ca_Free1Panel::starCopy(Node& star, const char* name, float dx) {
@@ -172,24 +173,24 @@ void Ca_Free1Panel::updateLvList(BaseFreeGroupInfo* info) {
     }
     for (std::size_t j = 0; j < info->levelList.size(); ++j) {
         BaseLvInfo& level = info->levelList[j];
-        Node* button = entry->find("Container/ib" + std::to_string(j + 1));
+        Node* button = entry->find(nodes::entryLevel + std::to_string(j + 1));
         if (!button) {
             Log::error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " + level.LvName +
                        "; it is left out");
             continue;
         }
         buttonWithMsg(*button).info = &level;
-        Node* num = button->findChild("num");
+        Node* num = button->findChild(nodes::buttonNumber);
         narrowNumber(num, kNumWidth);
         setLabel(num, level.LvName);
         for (const char* mark : {"w1", "w2", "w3"}) setShown(button->findChild(mark), false);
-        Node* star = button->findChild("star");
-        Node* star2 = star ? starCopy(*star, "star2", -kStarSpreadX) : button->findChild("star2");
-        Node* star3 = star ? starCopy(*star, "star3", kStarSpreadX) : button->findChild("star3");
+        Node* star = button->findChild(nodes::levelStar1);
+        Node* star2 = star ? starCopy(*star, nodes::levelStar2, -kStarSpreadX) : button->findChild(nodes::levelStar2);
+        Node* star3 = star ? starCopy(*star, nodes::levelStar3, kStarSpreadX) : button->findChild(nodes::levelStar3);
         setStars(level.lvStar, star, star2, star3);
-        setShown(button->findChild("best"), false);
-        setShown(button->findChild("time"), false);
-        setShown(button->findChild("lock"), level.isLock);
+        setShown(button->findChild(nodes::levelBest), false);
+        setShown(button->findChild(nodes::levelTime), false);
+        setShown(button->findChild(nodes::buttonLock), level.isLock);
         setShown(num, !level.isLock);
         Develop::AddEventTrigger(*button, [this, lv = &level] {
             if (!lv->isLock) gotoLevel(lv);

@@ -10,6 +10,7 @@
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -33,7 +34,8 @@ void Ca_RecoverLife::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Free
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     _baseInfo = &baseInfo;
     if (hpText) hpText->setText(std::to_string(baseInfo.hp));
-    setLabelAt(Btn360, "Sub", rules::refillPriceLabel());
+    setLabelAt(Btn360, nodes::refillPrice, rules::refillPriceLabel());
+    setLabelAt(node(), nodes::lifeInterval, rules::lifeIntervalLabel());
 }
 
 void Ca_RecoverLife::start() {

@@ -35,6 +35,9 @@ public:
     Text* hpText = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"hp"});
+    }
     void start() override;
 
     void close();

@@ -3,8 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 #include "ui/PlayerName.h"
 #include "ui/toast/Ca_Tips.h"
 
@@ -13,6 +15,7 @@ namespace lollan {
 void Ca_ChangeName::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Ca_BaseUI::initEnterData(baseInfo, lvList, freeLvList);
     curBaseInfo = &baseInfo;
+    setLabelAt(node(), nodes::renamePrice, rules::renamePriceLabel());
 }
 
 const ComponentFields<Ca_ChangeName>& Ca_ChangeName::fields() {

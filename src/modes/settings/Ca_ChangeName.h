@@ -2,6 +2,7 @@
 // Ca_ChangeName: the rename page. The new name typed twice, exactly the same (letter
 // case included) and not blank, costs 100 diamonds; the user ID stays.
 #include "modes/settings/SettingsPage.h"
+#include "rules/RenamePrice.h"
 
 namespace lollan {
 
@@ -10,7 +11,7 @@ class InputField;
 
 class Ca_ChangeName : public ComponentBase<Ca_ChangeName, SettingsPage> {
 public:
-    static constexpr int kRenamePrice = 100;
+    static constexpr int kRenamePrice = rules::kRenamePrice;
 
     InputField* nameTxt = nullptr;
     InputField* nameTxt2 = nullptr;

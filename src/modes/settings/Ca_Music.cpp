@@ -7,11 +7,12 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Toggle.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
 void showSwitchOff(Toggle& toggle, bool off) {
-    Node* background = toggle.node() ? toggle.node()->findChild("Background") : nullptr;
+    Node* background = toggle.node() ? toggle.node()->findChild(nodes::background) : nullptr;
     if (!background) return;
     if (auto* image = background->getComponent<Image>()) image->setEnabled(off);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/scene/Node.h"
 #include "play/Ca_GameTheme.h"
 #include "state/Develop.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -56,13 +57,13 @@ void Ca_Setting::initTheme() {
     for (int i = 0; i < int(buttons.size()); ++i) {
         Node* button = buttons[std::size_t(i)];
         if (!button) continue;
-        if (Node* lock = button->findChild("Image")) lock->setActive(!canChoose(i));
-        if (Node* current = button->findChild("Current")) current->setActive(record().theme == i);
+        if (Node* lock = button->findChild(nodes::image)) lock->setActive(!canChoose(i));
+        if (Node* current = button->findChild(nodes::currentLand)) current->setActive(record().theme == i);
     }
 }
 
 void Ca_Setting::changeTheme(int theme, Node* obj) {
-    Node* lock = obj ? obj->findChild("Image") : nullptr;
+    Node* lock = obj ? obj->findChild(nodes::image) : nullptr;
     if ((lock && lock->activeSelf()) || !canChoose(theme)) return;
     BaseInfo& info = record();
     info.theme = theme;

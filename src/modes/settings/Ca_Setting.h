@@ -41,6 +41,8 @@ public:
     BaseInfo* _baseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
     static const ComponentFields<Ca_Setting>& fields();
     void start() override;

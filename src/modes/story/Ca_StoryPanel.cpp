@@ -14,13 +14,9 @@
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
-namespace {
-
-constexpr const char* kNodes = "Viewport/Content/";
-
-}  // namespace
 
 const ComponentFields<Ca_StoryPanel>& Ca_StoryPanel::fields() {
     static const ComponentFields<Ca_StoryPanel> list([](auto& f) {
@@ -47,7 +43,7 @@ void Ca_StoryPanel::onShow() {
 }
 
 void Ca_StoryPanel::start() {
-    backBtn = node()->findChild("back");
+    backBtn = node()->findChild(nodes::storyBack);
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
             hideSelf();
@@ -62,7 +58,7 @@ void Ca_StoryPanel::initStoryPanel() {
     int total = 0;
     for (BaseStoryMoudleInfo& entry : *curlvList) {
         for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
-        Node* lvBtn = node()->find(kNodes + ("lv" + entry.groupName));
+        Node* lvBtn = node()->find(nodes::storyChapter + entry.groupName);
         if (!lvBtn) {
             Log::error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
             continue;
@@ -94,7 +90,7 @@ void Ca_StoryPanel::gotoLevel(BaseLvInfo* info) {
     if (record.hp <= 0) {
         if (ctips) ctips->showTips("Not Enough Blood!", false);
         record.isPausing = true;
-        showPanel("Ca_RecoverLife");
+        showPanel(nodes::lives);
         return;
     }
     enterLevel(*this, *info, puzzleNumber(info->targetLvNum, record.theme));
@@ -115,7 +111,7 @@ void Ca_StoryPanel::scrollToOpenNode() {
     const Node* target = nullptr;
     for (const BaseStoryMoudleInfo& entry : *curlvList) {
         if (entry.isLock) continue;
-        const Node* n = node()->find(kNodes + ("lv" + entry.groupName));
+        const Node* n = node()->find(nodes::storyChapter + entry.groupName);
         if (n && (!target || n->anchoredPosition().y > target->anchoredPosition().y)) target = n;
     }
     const float travel = content->height() - view->height();

@@ -36,6 +36,10 @@ public:
     ScrollView* scroll = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // The land picks the chapter list it keeps.
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"theme"});
+    }
     void onShow() override;
     void start() override;
 

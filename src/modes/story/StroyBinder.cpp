@@ -9,6 +9,7 @@
 #include "state/Develop.h"
 #include "ui/Ca_BaseUI.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -22,13 +23,13 @@ BaseLvInfo* StroyBinder::getCurrentPlayLv(std::vector<BaseLvInfo>& list) {
 }
 
 void StroyBinder::setStars(int count) {
-    showStars(count, part("unlock/star/p1"), part("unlock/star/p2"), part("unlock/star/p3"));
+    showStars(count, part(nodes::chapterStar1), part(nodes::chapterStar2), part(nodes::chapterStar3));
 }
 
 void StroyBinder::updateCurLvUI() {
     if (!curLvInfo) return;
     setStars(curLvInfo->lvStar);
-    if (Node* num = part("num")) {
+    if (Node* num = part(nodes::chapterNumber)) {
         if (auto* text = num->getComponent<Text>()) text->setText(curLvInfo->LvName);
     }
 }
@@ -43,7 +44,7 @@ void StroyBinder::step(int by) {
 
 void StroyBinder::initStart() {
     if (!info || !node()) return;
-    if (Node* need = part("lock/needStar")) {
+    if (Node* need = part(nodes::chapterNeedStars)) {
         if (auto* text = need->getComponent<Text>()) text->setText(timesText(info->needStars));
     }
     if (info->isLock) {
@@ -55,15 +56,15 @@ void StroyBinder::initStart() {
     }
     curIdx = 0;
     curLvInfo = nullptr;
-    if (Node* open = part("unlock")) open->setActive(true);
-    if (Node* lock = part("lock")) lock->setActive(false);
+    if (Node* open = part(nodes::chapterOpen)) open->setActive(true);
+    if (Node* lock = part(nodes::chapterLock)) lock->setActive(false);
     Develop::AddEventTrigger(*node(), [this] {
         if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
         if (gotoLevel && curLvInfo) gotoLevel(curLvInfo);
     });
     const bool arrows = info->Group.size() > 1;
-    Node* left = part("unlock/leftBtn");
-    Node* right = part("unlock/rightBtn");
+    Node* left = part(nodes::chapterLeft);
+    Node* right = part(nodes::chapterRight);
     for (Node* arrow : {left, right}) {
         if (arrow) arrow->setActive(arrows);
     }

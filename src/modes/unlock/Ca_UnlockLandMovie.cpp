@@ -8,6 +8,7 @@
 #include "platform/core/widgets/Text.h"
 #include "play/Ca_GameTheme.h"
 #include "ui/menu/Ca_CommonMenu.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -45,10 +46,10 @@ void Ca_UnlockLandMovie::onAnimationEvent(const std::string& name) {
 void Ca_UnlockLandMovie::endUnlockMovie() {
     Log::info("开始动画播放结束!");
     hideSelf();
-    showPanel("Ca_Mode1Menu");
-    Node* menu = siblingPanel("Ca_CommonMenu");
+    showPanel(nodes::modeMenu);
+    Node* menu = siblingPanel(nodes::mainMenu);
     if (!menu) return;
-    if (Node* dialog = menu->findChild("Dialog")) dialog->setActive(true);
+    if (Node* dialog = menu->findChild(nodes::dialog)) dialog->setActive(true);
     menu->setActive(true);
     if (auto* common = menu->getComponent<Ca_CommonMenu>()) common->updateDialog();
 }

@@ -32,6 +32,7 @@
 #include "puzzle/wheel/SelectedLetters.h"
 #include "state/Session.h"
 #include "state/SoundPlayer.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 namespace {
@@ -201,6 +202,7 @@ void GameController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, 
 void GameController::StartLevel(const ActiveLevel& level) {
     CurrentActiveLevel = level;
     ++levelSerial_;
+    lastRefusedWord_.clear();
     const auto type = level.levelData->LevelType();
     if (type == LevelData::Type::List) {
         if (wordBoardList) wordBoardList->Setup(level);
@@ -278,6 +280,8 @@ void GameController::OnWordSelected(const std::string& word) {
         if (selectedLetters) selectedLetters->SetExtraWord(extraWords ? extraWords->node() : nullptr);
         return;
     }
+    // Shorter spellings are stray taps, never a word a player would stand up for.
+    if (toCodePoints(word).size() >= 3) lastRefusedWord_ = word;
     if (clearCombox) clearCombox();
     if (selectedLetters) selectedLetters->SetWrong();
 }
@@ -587,17 +591,17 @@ nlohmann::ordered_json GameController::Save() const {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const auto& [id, data] : levelSaveDatas) {
         nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["id"] = id;
-        entry["data"] = data->Save();
+        entry[stored::id] = id;
+        entry[stored::data] = data->Save();
         levels.push_back(entry);
     }
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["version"] = SaveVersion;
-    doc["levels"] = levels;
-    doc["coins"] = coins_;
-    doc["game_points"] = gamePoints_;
-    doc["num_levels_till_ad_shown"] = numLevelsTillAdShows_;
-    doc["last_completed_level_number"] = lastCompletedLevelNumber_;
+    doc[stored::version] = SaveVersion;
+    doc[stored::levels] = levels;
+    doc[stored::coins] = coins_;
+    doc[stored::gamePoints] = gamePoints_;
+    doc[stored::numLevelsTillAdShown] = numLevelsTillAdShows_;
+    doc[stored::lastCompletedLevelNumber] = lastCompletedLevelNumber_;
     return doc;
 }
 
@@ -645,34 +649,34 @@ void GameController::ParseSaveData(const nlohmann::json& json) {
     SaveDocReader reader;
     const std::string path = saveFileName;
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
-    reader.expectOnly(json, {"version", "levels", "coins", "game_points", "num_levels_till_ad_shown",
-                             "last_completed_level_number"}, path);
-    const int version = reader.getInt(json, "version", path);
-    if (json.is_object() && json.contains("version") && version != 1 && version != SaveVersion) {
+    reader.expectOnly(json, {stored::version, stored::levels, stored::coins, stored::gamePoints, stored::numLevelsTillAdShown,
+                             stored::lastCompletedLevelNumber}, path);
+    const int version = reader.getInt(json, stored::version, path);
+    if (json.is_object() && json.contains(stored::version) && version != 1 && version != SaveVersion) {
         // A later game's progress read as an older one would be written back as nothing.
-        reader.note(path + ".version", json["version"], "not a version this game reads; the progress is not read");
+        reader.note(path + "." + stored::version, json[stored::version], "not a version this game reads; the progress is not read");
         gamePoints_ = numLevelsTillAdShows_ = coins_ = lastCompletedLevelNumber_ = 0;
         saveRepairs_ = std::move(reader.repairs);
         return;
     }
-    gamePoints_ = reader.getInt(json, "game_points", path);
-    numLevelsTillAdShows_ = reader.getInt(json, "num_levels_till_ad_shown", path);
-    coins_ = reader.getInt(json, "coins", path);
+    gamePoints_ = reader.getInt(json, stored::gamePoints, path);
+    numLevelsTillAdShows_ = reader.getInt(json, stored::numLevelsTillAdShown, path);
+    coins_ = reader.getInt(json, stored::coins, path);
     lastCompletedLevelNumber_ = 0;
-    if (version == SaveVersion) lastCompletedLevelNumber_ = reader.getInt(json, "last_completed_level_number", path);
+    if (version == SaveVersion) lastCompletedLevelNumber_ = reader.getInt(json, stored::lastCompletedLevelNumber, path);
     std::unordered_set<std::string> completed;
-    const auto& levels = reader.getArray(json, "levels", path);
+    const auto& levels = reader.getArray(json, stored::levels, path);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const nlohmann::json& entry = levels[i];
         const std::string entryPath = path + ".levels[" + std::to_string(i) + "]";
-        reader.expectOnly(entry, {"id", "data"}, entryPath);
-        const std::string id = reader.getString(entry, "id", entryPath);
-        const nlohmann::json& data = reader.getObject(entry, "data", entryPath);
+        reader.expectOnly(entry, {stored::id, stored::data}, entryPath);
+        const std::string id = reader.getString(entry, stored::id, entryPath);
+        const nlohmann::json& data = reader.getObject(entry, stored::data, entryPath);
         auto record = std::make_shared<LevelSaveData>(data, reader, entryPath + ".data");
         if (version == SaveVersion) {
             storeLevelSaveData(id, std::move(record));
         } else {
-            if (reader.getBool(data, "completed", entryPath + ".data")) completed.insert(id);
+            if (reader.getBool(data, stored::completed, entryPath + ".data")) completed.insert(id);
             if (record->HasChanged()) storeLevelSaveData(id, std::move(record));
         }
     }

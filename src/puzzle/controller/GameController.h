@@ -21,6 +21,7 @@
 #include "puzzle/level/PackInfo.h"
 #include "puzzle/level/WordMeanings.h"
 #include "state/GameServices.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -48,7 +49,7 @@ public:
     ExtraWords* extraWords = nullptr;
     CoinController* coinController = nullptr;
     UIController* uiController = nullptr;
-    std::string saveFileName = "save";
+    std::string saveFileName = stored::puzzleSaveId;
     std::string wordFile = "words/dictionary.txt";  // below the asset folder
     std::string meaningsFile = "words/meanings.txt";  // below the asset folder; loaded with the words
     std::string packsFile = "packs.json";           // below the asset folder, level files in levels/
@@ -108,6 +109,9 @@ public:
     // --- words found ---
     // The last word found in the running level (board or extra), or "".
     std::string LastFoundWord() const;
+    // The last word of the running level that counted for nothing (neither an answer nor
+    // in the dictionary), as the wheel spelled it; "" when there is none.
+    const std::string& LastRefusedWord() const { return lastRefusedWord_; }
     // The running level's extra words, in the order found.
     std::vector<std::string> FoundExtraWords() const;
     // Null until the loader has finished.
@@ -186,6 +190,7 @@ private:
     int completeCount_ = 0;
     // Each start of a level gets a new serial; completion happens once per serial.
     int levelSerial_ = 0;
+    std::string lastRefusedWord_;
     int completedSerial_ = -1;
     SaveFileManager* registeredWith_ = nullptr;
     GameServices* enlistedIn_ = nullptr;

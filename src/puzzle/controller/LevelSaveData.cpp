@@ -5,6 +5,7 @@
 #include "puzzle/controller/SaveDocReader.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LevelData.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -50,51 +51,51 @@ const std::vector<bool>* LevelSaveData::HintFlags(const std::string& word) const
 
 nlohmann::ordered_json LevelSaveData::Save() const {
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-    doc["found_words"] = foundWords;
+    doc[stored::foundWords] = foundWords;
     nlohmann::ordered_json hints = nlohmann::ordered_json::array();
     for (const auto& [word, flags] : hintIndicesUsed) {
         nlohmann::ordered_json pair = nlohmann::ordered_json::object();
-        pair["key"] = word;
+        pair[stored::hintWord] = word;
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (bool f : flags) values.push_back(f);
-        pair["value"] = values;
+        pair[stored::hintFlags] = values;
         hints.push_back(pair);
     }
-    doc["hint_indices"] = hints;
+    doc[stored::hintIndices] = hints;
     nlohmann::ordered_json grid = nlohmann::ordered_json::array();
     for (const auto& row : characterGrid) {
         nlohmann::ordered_json r = nlohmann::ordered_json::array();
         for (char16_t ch : row) r.push_back(static_cast<int>(ch));
         grid.push_back(r);
     }
-    doc["character_grid"] = grid;
-    doc["extra_words"] = extraWords;
+    doc[stored::characterGrid] = grid;
+    doc[stored::extraWords] = extraWords;
     return doc;
 }
 
 void LevelSaveData::LoadSave(const nlohmann::json& json) {
     SaveDocReader reader;
-    LoadSave(json, reader, "data");
+    LoadSave(json, reader, stored::data);
 }
 
 void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, const std::string& path) {
     auto at = [&](const std::string& key, std::size_t i) { return path + "." + key + "[" + std::to_string(i) + "]"; };
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
-    reader.expectOnly(json, {"found_words", "hint_indices", "character_grid", "extra_words", "completed"}, path);
+    reader.expectOnly(json, {stored::foundWords, stored::hintIndices, stored::characterGrid, stored::extraWords, stored::completed}, path);
     foundWords.clear();
-    const auto& found = reader.getArray(json, "found_words", path);
-    for (std::size_t i = 0; i < found.size(); ++i) foundWords.push_back(reader.asString(found[i], at("found_words", i)));
+    const auto& found = reader.getArray(json, stored::foundWords, path);
+    for (std::size_t i = 0; i < found.size(); ++i) foundWords.push_back(reader.asString(found[i], at(stored::foundWords, i)));
     hintIndicesUsed.clear();
-    const auto& hints = reader.getArray(json, "hint_indices", path);
+    const auto& hints = reader.getArray(json, stored::hintIndices, path);
     for (std::size_t i = 0; i < hints.size(); ++i) {
-        const std::string pairPath = at("hint_indices", i);
-        reader.expectOnly(hints[i], {"key", "value"}, pairPath);
+        const std::string pairPath = at(stored::hintIndices, i);
+        reader.expectOnly(hints[i], {stored::hintWord, stored::hintFlags}, pairPath);
         std::vector<bool> flags;
-        const auto& values = reader.getArray(hints[i], "value", pairPath);
+        const auto& values = reader.getArray(hints[i], stored::hintFlags, pairPath);
         for (std::size_t k = 0; k < values.size(); ++k) {
             flags.push_back(reader.asBool(values[k], pairPath + ".value[" + std::to_string(k) + "]"));
         }
-        const std::string word = reader.getString(hints[i], "key", pairPath);
+        const std::string word = reader.getString(hints[i], stored::hintWord, pairPath);
         // A repeated word would be a corrupt file; the later pair wins rather than
         // leaving two flag lists for one word.
         if (auto* existing = HintFlags(word)) {
@@ -105,9 +106,9 @@ void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, 
         }
     }
     characterGrid.clear();
-    const auto& grid = reader.getArray(json, "character_grid", path);
+    const auto& grid = reader.getArray(json, stored::characterGrid, path);
     for (std::size_t i = 0; i < grid.size(); ++i) {
-        const std::string rowPath = at("character_grid", i);
+        const std::string rowPath = at(stored::characterGrid, i);
         if (i >= static_cast<std::size_t>(LevelData::kMaxBoardSize)) {
             reader.note(rowPath, grid[i], "beyond the largest grid; dropped");
             break;
@@ -133,7 +134,7 @@ void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, 
         }
         characterGrid.push_back(std::move(r));
     }
-    extraWords = reader.getInt(json, "extra_words", path);
+    extraWords = reader.getInt(json, stored::extraWords, path);
 }
 
 bool LevelSaveData::HasChanged() const {

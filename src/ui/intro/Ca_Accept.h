@@ -11,6 +11,8 @@ namespace lollan {
 
 class Ca_Accept : public ComponentBase<Ca_Accept, Ca_BaseUI> {
 public:
+    // A save changes nothing it shows.
+    bool showsChange(const SaveChange&) const override { return false; }
     Node* acceptBtn = nullptr;
     Node* detailBtn = nullptr;
     Node* detailBackBtn = nullptr;

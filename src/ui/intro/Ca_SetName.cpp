@@ -16,6 +16,7 @@
 #include "ui/intro/Ca_Accept.h"
 #include "ui/intro/MainScreenEntry.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -35,8 +36,8 @@ const ComponentFields<Ca_SetName>& Ca_SetName::fields() {
 BaseInfo& Ca_SetName::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void Ca_SetName::start() {
-    btnStart = node()->find("btnStart");
-    Node* input = node()->find("LoadingUI/inpName");
+    btnStart = node()->find(nodes::startButton);
+    Node* input = node()->find(nodes::nameInput);
     inpName = input ? input->getComponent<InputField>() : nullptr;
     if (!btnStart || !inpName) Log::error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
 

@@ -28,6 +28,8 @@ public:
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     static const ComponentFields<Ca_StartMovie>& fields();
     void start() override;
     void update(float dt) override;

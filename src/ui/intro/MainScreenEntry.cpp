@@ -1,6 +1,7 @@
 #include "ui/intro/MainScreenEntry.h"
 
 #include "ui/Ca_BaseUI.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -9,9 +10,9 @@ bool dailyDue(const BaseInfo& info, const LocalDateTime& today) {
 }
 
 void enterMainScreen(Ca_BaseUI& from, bool withDaily) {
-    from.showPanel("Ca_Mode1Menu");
-    from.showPanel("Ca_CommonMenu");
-    if (withDaily) from.showPanel("Ca_Daily");
+    from.showPanel(nodes::modeMenu);
+    from.showPanel(nodes::mainMenu);
+    if (withDaily) from.showPanel(nodes::dailySignIn);
 }
 
 }  // namespace lollan

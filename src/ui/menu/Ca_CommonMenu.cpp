@@ -14,6 +14,7 @@
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Ca_Tips.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -90,17 +91,17 @@ void Ca_CommonMenu::start() {
             playClick();
         });
     }
-    bindShortcut(darily, [this] { showPanel("Ca_Daily"); });
+    bindShortcut(darily, [this] { showPanel(nodes::dailySignIn); });
     bindShortcut(HP, [this] {
         record().isPausing = true;
-        showPanel("Ca_RecoverLife");
+        showPanel(nodes::lives);
     });
-    bindShortcut(Coin, [this] { showPanel("Ca_Cash"); });
+    bindShortcut(Coin, [this] { showPanel(nodes::cashOut); });
     bindShortcut(Diamond, [this] {
         record().isPausing = true;
-        showPanel("Ca_Store");
+        showPanel(nodes::store);
     });
-    bindShortcut(VIP, [this] { showPanel("Ca_VIP"); });
+    bindShortcut(VIP, [this] { showPanel(nodes::vipClub); });
     // A click trigger catches every tap on its node, so it sits on the dialogue box, which
     // covers the whole menu while a line shows, and not on the panel, which would keep the
     // mode menu's buttons from ever being tapped.
@@ -170,7 +171,7 @@ void Ca_CommonMenu::updateDialog() {
     if (std::size_t(curDialogIndex) < heads.size()) {
         if (Node* head = Dialog->findDescendant(heads[std::size_t(curDialogIndex)])) head->setActive(true);
     }
-    if (Node* textNode = Dialog->findDescendant("dialogTxt")) {
+    if (Node* textNode = Dialog->findDescendant(nodes::dialogText)) {
         if (auto* text = textNode->getComponent<Text>()) text->setText(lines[std::size_t(curDialogIndex)]);
     }
     Dialog->setActive(true);

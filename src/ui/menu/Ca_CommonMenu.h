@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/WheelPrizes.h"
 #include "ui/Ca_BaseUI.h"
 
 namespace lollan {
@@ -29,8 +30,8 @@ class Text;
 
 class Ca_CommonMenu : public ComponentBase<Ca_CommonMenu, Ca_BaseUI> {
 public:
-    static constexpr int kWheelSpinsPerDay = 3;
-    static constexpr int kWheelCooldown = 600;
+    static constexpr int kWheelSpinsPerDay = rules::kWheelSpinsPerDay;
+    static constexpr int kWheelCooldown = rules::kWheelCooldown;
 
     Node* wheelSpan = nullptr;
     Node* darily = nullptr;
@@ -59,6 +60,10 @@ public:
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // The counters, the names and the land's dialogue.
+    bool showsChange(const SaveChange& change) const override {
+        return recordChanged(change, {"hp", "diamond", "coin", "wheelLeftTime", "diarlyDays", "vipLeftTime", "userName", "theme", "themeLogined"});
+    }
     static const ComponentFields<Ca_CommonMenu>& fields();
     void start() override;
 

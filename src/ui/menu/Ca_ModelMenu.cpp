@@ -7,6 +7,7 @@
 #include "state/Develop.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -39,31 +40,31 @@ void Ca_ModelMenu::bind(Node* button, std::function<void()> action) {
 }
 
 void Ca_ModelMenu::start() {
-    storyBtn = node()->find("Main/Story");
-    freeBtn = node()->find("Main/Free");
-    shopBtn = node()->find("Main/Shop");
-    setBtn = node()->find("Main/Set");
+    storyBtn = node()->find(nodes::storyButton);
+    freeBtn = node()->find(nodes::freeButton);
+    shopBtn = node()->find(nodes::shopButton);
+    setBtn = node()->find(nodes::setButton);
     if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
     bind(storyBtn, [this] {
         Log::info("storyBtn点击事件");
         hideSelf();
-        hidePanel("Ca_CommonMenu");
-        showPanel("Ca_Story1Panel");
+        hidePanel(nodes::mainMenu);
+        showPanel(nodes::storyMap);
     });
     bind(freeBtn, [this] {
         Log::info("freeBtn点击事件");
         hideSelf();
-        hidePanel("Ca_CommonMenu");
-        showPanel("Ca_Free1Panel");
+        hidePanel(nodes::mainMenu);
+        showPanel(nodes::freeList);
     });
     bind(shopBtn, [this] {
         Log::info("shopBtn点击事件");
         (curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
-        showPanel("Ca_Store");
+        showPanel(nodes::store);
     });
     bind(setBtn, [this] {
         Log::info("setBtn点击事件");
-        showPanel("Ca_Setting");
+        showPanel(nodes::settings);
     });
 }
 

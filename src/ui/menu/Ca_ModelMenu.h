@@ -19,6 +19,8 @@ public:
     IRandomRewards* randomRwards = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    // A save changes nothing it shows: it keeps only the record's address.
+    bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
     static const ComponentFields<Ca_ModelMenu>& fields();
     void start() override;

@@ -16,7 +16,7 @@ LocalDateTime SystemClock::now() const {
     v.hour = tm.tm_hour;
     v.minute = tm.tm_min;
     v.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;  // a leap second reads as :59
-    return v;
+    return v.withinSpan();
 }
 
 void FakeClock::advance(double seconds) {

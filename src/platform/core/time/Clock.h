@@ -25,7 +25,7 @@ public:
 
     LocalDateTime now() const override { return now_; }
     void set(const LocalDateTime& value) {
-        now_ = value;
+        now_ = value.withinSpan();
         fraction_ = 0.0;
     }
     // Fractions of a second accumulate, so sixty frames of 1/60 s add one second.

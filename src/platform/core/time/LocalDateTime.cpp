@@ -1,5 +1,6 @@
 #include "platform/core/time/LocalDateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -120,7 +121,14 @@ std::int64_t LocalDateTime::toSerialSeconds() const {
            hour * 3600 + minute * 60 + second;
 }
 
+LocalDateTime LocalDateTime::withinSpan() const {
+    if (*this < earliest()) return earliest();
+    if (*this > latest()) return latest();
+    return *this;
+}
+
 LocalDateTime LocalDateTime::fromSerialSeconds(std::int64_t seconds) {
+    seconds = std::clamp(seconds, earliest().toSerialSeconds(), latest().toSerialSeconds());
     LocalDateTime v;
     std::int64_t days = floorDiv(seconds, 86400);
     std::int64_t rest = seconds - days * 86400;

@@ -48,6 +48,12 @@ struct LocalDateTime {
 
     bool isValid() const;
 
+    // The span a stored date can hold (four-digit years). Arithmetic stops at its ends,
+    // and a reading outside it is taken as the nearest end.
+    static LocalDateTime earliest() { return {1, 1, 1, 0, 0, 0}; }
+    static LocalDateTime latest() { return {9999, 12, 31, 23, 59, 59}; }
+    LocalDateTime withinSpan() const;
+
     friend auto operator<=>(const LocalDateTime&, const LocalDateTime&) = default;
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };

@@ -7,6 +7,7 @@
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -55,7 +56,7 @@ void DesktopAdService::ensureScene() {
             if (what == "close") return closeShowing();
             return failShowing();
         };
-        if (Node* close = overlay->findDescendant("Close")) {
+        if (Node* close = overlay->findDescendant(nodes::sheetClose)) {
             if (auto* button = close->getComponent<Button>()) {
                 button->onClick.addListener(life_.guard([this] { closeShowing(); }));
             }
@@ -152,13 +153,13 @@ void DesktopAdService::tick() {
 void DesktopAdService::setTexts() {
     Node* o = overlay_.get();
     if (!o) return;
-    if (Node* status = o->findDescendant("Status")) {
+    if (Node* status = o->findDescendant(nodes::sheetStatus)) {
         if (auto* t = status->getComponent<Text>()) {
             t->setText(rewarded_ ? "Reward earned! Close to go on."
                                  : "Reward in " + std::to_string(secondsLeft_) + " s");
         }
     }
-    if (Node* label = o->find("Close/Label")) {
+    if (Node* label = o->find(nodes::sheetCloseLabel)) {
         if (auto* t = label->getComponent<Text>()) t->setText(rewarded_ ? "Close" : "Close (no reward)");
     }
 }

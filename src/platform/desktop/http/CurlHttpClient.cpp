@@ -118,7 +118,7 @@ bool setUp(Exchange& ex, std::string& why) {
     // The address comes from settings; it may name a web server and nothing else.
     set(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
     set(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L));
+    set(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, t.followRedirects ? 1L : 0L));
     set(curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L));
     set(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
     if (t.method == "GET") {

@@ -9,6 +9,7 @@
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -85,14 +86,14 @@ void DesktopPurchaseService::fillSheet(const std::string& productId) {
         if (p.productId == productId) product = &p;
     }
     Node* root = sheet_.get();
-    setText(root, "Card/Product", product ? product->title : productId);
-    setText(root, "Card/Price", (product ? product->price : std::string("?")) + " — not charged");
-    if (Node* note = root ? root->find("Card/FailNote") : nullptr) note->setActive(options_.failPurchases);
+    setText(root, nodes::sheetProduct, product ? product->title : productId);
+    setText(root, nodes::sheetPrice, (product ? product->price : std::string("?")) + " — not charged");
+    if (Node* note = root ? root->find(nodes::sheetFailNote) : nullptr) note->setActive(options_.failPurchases);
     setStatus("");
     setButtonsEnabled(true);
 }
 
-void DesktopPurchaseService::setStatus(const std::string& text) { setText(sheet_.get(), "Card/Status", text); }
+void DesktopPurchaseService::setStatus(const std::string& text) { setText(sheet_.get(), nodes::sheetCardStatus, text); }
 
 void DesktopPurchaseService::setButtonsEnabled(bool on) {
     for (const char* name : {"Buy", "Cancel"}) {
@@ -154,7 +155,13 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     }
     const PurchaseRecord record{productId, "test-" + device_.newGuid()};
     // Kept before the game hears of it: a crash from here on still delivers it next start.
-    pending_.add(record);
+    // Unless it is on disk, it is no purchase: granted now, it would be lost at the next start.
+    if (!pending_.add(record)) {
+        pending_.remove(record.transactionId);
+        Log::error("test purchases: " + productId + " could not be recorded; the purchase fails and nothing is charged");
+        onPurchaseFailed.invoke(productId, kNotRecorded);
+        return;
+    }
     Log::info("test purchases: " + productId + " bought as " + record.transactionId);
     onPurchased.invoke(record);
 }

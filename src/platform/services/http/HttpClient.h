@@ -17,6 +17,7 @@ struct HttpTransfer {
     int readTimeoutMs = 0;       // longest wait for the next bytes; 0 = no limit
     std::int64_t rangeFrom = -1;  // >= 0 asks for the bytes from there to the end
     std::size_t chunkSize = 0;   // largest piece handed to onBody; 0 = backend's choice
+    bool followRedirects = true;  // false: a redirect is the final response
 
     // Once the final response's headers are in, before any body. Returning false
     // ends the exchange there (outcome Stopped).

@@ -8,6 +8,7 @@
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/Clock.h"
+#include "platform/services/purchases/PurchaseFileKeys.h"
 
 namespace lollan {
 
@@ -18,13 +19,13 @@ PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& cl
     if (!text) return;
     std::string damage;
     const auto doc = parseBoundedJson(*text);
-    const auto list = doc.is_object() ? doc.find("pending") : doc.end();
+    const auto list = doc.is_object() ? doc.find(stored::pending) : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
         damage = doc.is_discarded() ? "does not parse" : "holds no pending list";
     } else {
         for (const auto& p : *list) {
-            const auto product = p.is_object() ? p.find("productId") : p.end();
-            const auto transaction = p.is_object() ? p.find("transactionId") : p.end();
+            const auto product = p.is_object() ? p.find(stored::productId) : p.end();
+            const auto transaction = p.is_object() ? p.find(stored::transactionId) : p.end();
             if (product == p.end() || transaction == p.end() || !product->is_string() || !transaction->is_string()) {
                 damage = "a purchase in it does not read";
                 continue;
@@ -54,8 +55,8 @@ bool PendingPurchases::remove(const std::string& transactionId) {
 
 bool PendingPurchases::write() const {
     if (file_.empty()) return true;
-    nlohmann::ordered_json doc{{"pending", nlohmann::ordered_json::array()}};
-    for (const auto& p : list_) doc["pending"].push_back({{"productId", p.productId}, {"transactionId", p.transactionId}});
+    nlohmann::ordered_json doc{{stored::pending, nlohmann::ordered_json::array()}};
+    for (const auto& p : list_) doc[stored::pending].push_back({{stored::productId, p.productId}, {stored::transactionId, p.transactionId}});
     std::string error;
     if (AtomicFile::write(file_, doc.dump(1), &error)) return true;
     Log::error("test purchases: the pending list could not be written: " + error);

@@ -54,6 +54,10 @@ public:
 
     Signal<const PurchaseRecord&> onPurchased;
     Signal<const std::string& /*productId*/, const std::string& /*reason*/> onPurchaseFailed;
+
+    // The reason of a purchase the store could not keep a record of: it fails as a
+    // purchase, nothing is charged, and the game tells the player so.
+    static constexpr const char* kNotRecorded = "The purchase could not be saved on this device; nothing was charged.";
     Signal<const std::vector<std::string>& /*owned non-consumables*/> onRestored;
 };
 

@@ -124,6 +124,22 @@ TEST_F(DesktopPurchases, CancelDeclineAndTheFailureSwitchEachFailThePurchase) {
     }
 }
 
+// A purchase the store cannot keep would be granted now and gone at the next start; so
+// it fails as a purchase, with a reason the game shows.
+TEST_F(DesktopPurchases, APurchaseThatCannotBeRecordedFailsAndNothingIsBought) {
+    auto store = make();
+    // The pending file's place is taken by a folder, so it cannot be written (even as root).
+    std::filesystem::create_directories(data.path() / PendingPurchases::kFileName / "in-the-way");
+    store->purchase("buy1000");
+    EXPECT_TRUE(store->pressBuy());
+    seconds(1);
+    EXPECT_TRUE(bought.empty());
+    EXPECT_EQ(failed, std::vector<std::string>{std::string("buy1000: ") + PurchaseService::kNotRecorded});
+    EXPECT_TRUE(store->pending().empty());
+    EXPECT_FALSE(sheet()->activeSelf());
+    EXPECT_FALSE(store->purchaseOpen());
+}
+
 TEST_F(DesktopPurchases, APendingFileThatDoesNotReadIsMovedAsideAndNothingIsPending) {
     data.write(PendingPurchases::kFileName, "{\"pending\":[{\"productId\":");
     auto store = make();
