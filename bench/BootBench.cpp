@@ -92,7 +92,7 @@ const std::vector<std::string>& firstStartTexts() {
             env().session.assignStoryLvList(theme, init.getDefaultStoryLvList());
             capture();
         }
-        env().session.freeLvList = init.getDefaultFreeMoudleInfo();
+        env().session.freeLvList = init.getDefaultFreeModuleInfo();
         capture();
         env().session.detach();
         fs::remove_all(dir);

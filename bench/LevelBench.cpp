@@ -28,16 +28,16 @@
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/desktop/video/NullVideoBackend.h"
-#include "play/Ca_Gaming.h"
+#include "play/LevelScreen.h"
 #include "play/LevelEntry.h"
-#include "play/effects/Ca_GamingMovie.h"
-#include "puzzle/controller/GameController.h"
+#include "play/effects/ComboPraise.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "state/InitGame.h"
 #include "state/Session.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 
 #include "BenchSupport.h"
 #include "WheelLaps.h"
@@ -65,8 +65,8 @@ struct LevelBench {
     std::unique_ptr<SceneLoader> loader;
     bench::SoftwareCanvas screen;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    GameController* gc = nullptr;
-    Ca_Gaming* gaming = nullptr;
+    PuzzleController* gc = nullptr;
+    LevelScreen* gaming = nullptr;
     BaseLvInfo record;
     int level = 0;
     int frame = 0;
@@ -97,7 +97,7 @@ struct LevelBench {
         // Straight to play: the first-run screens and the menus out of the way.
         Node* canvas = engine->scene().findRoot("Canvas");
         for (const auto& panel : canvas->children()) {
-            if (panel->getComponent<Ca_BaseUI>() && panel->name() != "Ca_GameTheme" && panel->name() != "Ca_GameController") {
+            if (panel->getComponent<PanelBase>() && panel->name() != "Ca_GameTheme" && panel->name() != "Ca_GameController") {
                 panel->setActive(false);
             }
         }
@@ -112,8 +112,8 @@ struct LevelBench {
             Node* map = canvas->findChild("Ca_Story1Panel");
             map->setActive(true);
             record.LvName = "9-4";
-            enterLevel(*map->getComponent<Ca_BaseUI>(), record, level);
-            gaming = canvas->findChild("Ca_Gaming")->getComponent<Ca_Gaming>();
+            enterLevel(*map->getComponent<PanelBase>(), record, level);
+            gaming = canvas->findChild("Ca_Gaming")->getComponent<LevelScreen>();
         } else {
             game->getComponent<UIController>()->playLevel(level);
         }
@@ -157,7 +157,7 @@ void report(benchmark::State& state, std::vector<double>& times, const LevelBenc
     std::sort(times.begin(), times.end());
     if (!times.empty()) state.counters["median_ms"] = times[times.size() / 2] * 1e3;
     state.counters["level"] = b.level;
-    if (b.gaming) state.counters["running"] = b.gaming->levelState() == Ca_Gaming::LevelState::Running;
+    if (b.gaming) state.counters["running"] = b.gaming->levelState() == LevelScreen::LevelState::Running;
 }
 
 void measure(benchmark::State& state, bool withLevelScreen, bool draw) {

@@ -20,7 +20,7 @@
 #include "platform/core/time/Clock.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "puzzle/PuzzleComponents.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
@@ -37,7 +37,7 @@ struct PuzzleBench {
     Random random{1};
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
-    GameController* gc = nullptr;
+    PuzzleController* gc = nullptr;
     bench::SoftwareCanvas screen;
     int level = 0;
     int frame = 0;
@@ -55,7 +55,7 @@ struct PuzzleBench {
         engine.setServices(s);
         Node* game = loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json").at(0);
         game->setActive(true);
-        gc = game->getComponent<GameController>();
+        gc = game->getComponent<PuzzleController>();
         gc->waitForDictionary(5000);
         // The first shipped grid level with 7 letters and 12 words.
         level = bench::firstGridLevel(gc->PackInfos(), 7, 12);

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/time/Clock.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelCatalog.h"
 
 using namespace lollan;
@@ -30,14 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto folder = fuzz::folderWith("saves", SaveFileManager::kFileName, fuzz::text(data, size));
 
     SaveFileManager saves(folder, clock);
-    GameController gc;
+    PuzzleController gc;
     gc.packInfos = packs;
     if (auto doc = saves.document("save")) {
         gc.ParseSaveData(*doc);
         if (!gc.SaveRepairs().empty()) saves.keepReadTextAside("fuzz");
     }
     const auto saved = gc.Save();
-    GameController again;
+    PuzzleController again;
     again.packInfos = packs;
     again.ParseSaveData(nlohmann::json::parse(saved.dump()));
     LOLLAN_FUZZ_CHECK(again.SaveRepairs().empty(), "a saved document applies without repairs");

@@ -1,7 +1,7 @@
 #include "app/ComponentSetup.h"
 
 #include "economy/EconomyComponents.h"
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "modes/ModesComponents.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/loader/ComponentRegistry.h"

@@ -1,8 +1,8 @@
 #include "economy/EconomyComponents.h"
 
-#include "economy/Ca_Cash.h"
-#include "economy/Ca_Store.h"
-#include "economy/Ca_VIP.h"
+#include "economy/CashOutPanel.h"
+#include "economy/StorePanel.h"
+#include "economy/VipPanel.h"
 #include "economy/PurchaseDesk.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -23,16 +23,16 @@ T* panelOf(Node* canvas, const char* name) {
 }  // namespace
 
 void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk) {
-    registry.add("Ca_Store", [&desk] { return std::make_unique<Ca_Store>(&desk); });
-    registry.add("Ca_VIP", [&desk] { return std::make_unique<Ca_VIP>(&desk); });
-    registry.add<Ca_Cash>("Ca_Cash");
+    registry.add("Ca_Store", [&desk] { return std::make_unique<StorePanel>(&desk); });
+    registry.add("Ca_VIP", [&desk] { return std::make_unique<VipPanel>(&desk); });
+    registry.add<CashOutPanel>("Ca_Cash");
 }
 
 void startEconomy(Scene& scene, PurchaseDesk& desk) {
     desk.attach(&scene);
     Node* canvas = scene.findRoot(nodes::canvas);
-    if (auto* vip = panelOf<Ca_VIP>(canvas, nodes::vipClub)) vip->startDayWatch();
-    if (auto* cash = panelOf<Ca_Cash>(canvas, nodes::cashOut)) cash->resumePendingCashOuts();
+    if (auto* vip = panelOf<VipPanel>(canvas, nodes::vipClub)) vip->startDayWatch();
+    if (auto* cash = panelOf<CashOutPanel>(canvas, nodes::cashOut)) cash->resumePendingCashOuts();
     desk.deliverPending();
 }
 

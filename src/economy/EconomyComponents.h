@@ -1,13 +1,13 @@
 #pragma once
 // The economy's component classes for scene files (the rewarded-ad component registers
-// on its own, with its ad service: economy/ads/Ca_AdsHelp.h), and its start.
+// on its own, with its ad service: economy/ads/RewardedAds.h), and its start.
 namespace lollan {
 
 class ComponentRegistry;
 class PurchaseDesk;
 class Scene;
 
-// Ca_Store, Ca_VIP and Ca_Cash; the store and VIP panels buy through `desk`, which
+// StorePanel, VipPanel and CashOutPanel; the store and VIP panels buy through `desk`, which
 // must outlive every scene built from the registry.
 void registerEconomyComponents(ComponentRegistry& registry, PurchaseDesk& desk);
 

@@ -1,14 +1,14 @@
 #include "economy/PurchaseDesk.h"
 
-#include "economy/Ca_Store.h"
-#include "economy/Ca_VIP.h"
+#include "economy/StorePanel.h"
+#include "economy/VipPanel.h"
 #include "economy/StoredEntries.h"
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 #include "state/Session.h"
 #include "platform/core/scene/NodeNames.h"
 
@@ -86,7 +86,7 @@ void PurchaseDesk::deliverPending() {
     service_.deliverPending();
 }
 
-void PurchaseDesk::restore(Ca_Tips* tips) {
+void PurchaseDesk::restore(Toast* tips) {
     loadIds();
     restoring_ = true;
     restoreTips_ = tips;
@@ -94,16 +94,16 @@ void PurchaseDesk::restore(Ca_Tips* tips) {
     service_.restore();
 }
 
-Ca_Store* PurchaseDesk::store() const {
+StorePanel* PurchaseDesk::store() const {
     Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
     Node* n = canvas ? canvas->findChild(nodes::store) : nullptr;
-    return n ? n->getComponent<Ca_Store>() : nullptr;
+    return n ? n->getComponent<StorePanel>() : nullptr;
 }
 
-Ca_VIP* PurchaseDesk::vip() const {
+VipPanel* PurchaseDesk::vip() const {
     Node* canvas = scene_ ? scene_->findRoot(nodes::canvas) : nullptr;
     Node* n = canvas ? canvas->findChild(nodes::vipClub) : nullptr;
-    return n ? n->getComponent<Ca_VIP>() : nullptr;
+    return n ? n->getComponent<VipPanel>() : nullptr;
 }
 
 void PurchaseDesk::loadIds(const std::string& arriving) {
@@ -180,12 +180,12 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
         return;
     }
     const ShopPack* pack = packOf(record.productId);
-    Ca_Store* shop = pack && pack->kind == ShopPackKind::Diamonds ? store() : nullptr;
-    Ca_VIP* club = pack && pack->kind == ShopPackKind::Vip ? vip() : nullptr;
+    StorePanel* shop = pack && pack->kind == ShopPackKind::Diamonds ? store() : nullptr;
+    VipPanel* club = pack && pack->kind == ShopPackKind::Vip ? vip() : nullptr;
     if (held_.count(record.transactionId)) {
         Log::warning("purchases: " + record.transactionId + " is held; not granted");
         ++answered_;
-        Ca_Tips* tips = shop ? shop->tips : club ? club->tips : restoreTips_;
+        Toast* tips = shop ? shop->tips : club ? club->tips : restoreTips_;
         if (tips) tips->showTips(kHeldToast, false);
         return;
     }
@@ -229,13 +229,13 @@ void PurchaseDesk::failed(const std::string& productId, const std::string& reaso
         Log::error("purchases: a failure for \"" + productId + "\", which no pack is");
         return;
     }
-    Ca_Tips* tips = nullptr;
+    Toast* tips = nullptr;
     if (pack->kind == ShopPackKind::Diamonds) {
-        if (Ca_Store* shop = store()) {
+        if (StorePanel* shop = store()) {
             shop->buyFail(pack->number);
             tips = shop->tips;
         }
-    } else if (Ca_VIP* club = vip()) {
+    } else if (VipPanel* club = vip()) {
         club->buyFail();
         tips = club->tips;
     }

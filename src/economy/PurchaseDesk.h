@@ -4,7 +4,7 @@
 // and VIP panels (registerEconomyComponents); startEconomy() points it at the scene.
 //
 // A purchase delivered by the service is granted to the global player record by the
-// panel that sells it (Ca_Store::buy1000 ... , Ca_VIP::buy1 ...), shown or not, even
+// panel that sells it (StorePanel::buy1000 ... , VipPanel::buy1 ...), shown or not, even
 // at start before either panel was ever open. Each transaction is granted once: its id
 // joins the granted list, which is stored in the same write as the grant, and only
 // once that write is on disk is the transaction acknowledged. A delivery of a granted
@@ -35,9 +35,9 @@ namespace lollan {
 class Preferences;
 class Session;
 
-class Ca_Store;
-class Ca_Tips;
-class Ca_VIP;
+class StorePanel;
+class Toast;
+class VipPanel;
 class Scene;
 
 class PurchaseDesk {
@@ -68,7 +68,7 @@ public:
     void deliverPending();
     // The restore buttons: delivers what is pending (so it is granted now), and says so
     // on `tips` when there was nothing.
-    void restore(Ca_Tips* tips);
+    void restore(Toast* tips);
 
     std::string payway() const { return service_.payway(); }
     // Reports an order to the game server with this service's payway; nothing without
@@ -86,8 +86,8 @@ private:
     void purchased(const PurchaseRecord& record);
     void failed(const std::string& productId, const std::string& reason);
     const ShopPack* packOf(const std::string& productId) const;
-    Ca_Store* store() const;
-    Ca_VIP* vip() const;
+    StorePanel* store() const;
+    VipPanel* vip() const;
     // Reads both id lists from the preferences in use, once per preferences; a
     // transaction `arriving` now is not one that was pending before.
     void loadIds(const std::string& arriving = {});
@@ -106,7 +106,7 @@ private:
     std::set<std::string> held_;
     std::vector<std::string> heldOrder_;
     std::vector<int> listeners_;
-    Ca_Tips* restoreTips_ = nullptr;
+    Toast* restoreTips_ = nullptr;
     bool restoring_ = false;
     int answered_ = 0;  // purchases granted or said held, for what a restore found
     int restoreStart_ = 0;

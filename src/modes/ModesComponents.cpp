@@ -1,32 +1,32 @@
 #include "modes/ModesComponents.h"
 
-#include "modes/free/Ca_Free1Panel.h"
+#include "modes/free/FreeModePanel.h"
 #include "modes/free/LvMsg.h"
-#include "modes/lives/Ca_RecoverLife.h"
-#include "modes/settings/Ca_AboutUs.h"
-#include "modes/settings/Ca_ChangeName.h"
-#include "modes/settings/Ca_ConnectUs.h"
-#include "modes/settings/Ca_Music.h"
-#include "modes/settings/Ca_PrivacyPolicy.h"
-#include "modes/settings/Ca_Setting.h"
-#include "modes/story/Ca_StoryPanel.h"
-#include "modes/unlock/Ca_UnlockLandMovie.h"
+#include "modes/lives/LivesPanel.h"
+#include "modes/settings/AboutPage.h"
+#include "modes/settings/RenamePage.h"
+#include "modes/settings/FeedbackPage.h"
+#include "modes/settings/SoundSwitches.h"
+#include "modes/settings/PrivacyPage.h"
+#include "modes/settings/SettingsPanel.h"
+#include "modes/story/StoryMap.h"
+#include "modes/unlock/LandUnlockPanel.h"
 #include "platform/core/loader/ComponentRegistry.h"
 
 namespace lollan {
 
 void registerModesComponents(ComponentRegistry& registry) {
-    registry.add<Ca_StoryPanel>("Ca_StoryPanel");
-    registry.add<Ca_Free1Panel>("Ca_Free1Panel");
+    registry.add<StoryMap>("Ca_StoryPanel");
+    registry.add<FreeModePanel>("Ca_Free1Panel");
     registry.add<LvMsg>("LvMsg");
-    registry.add<Ca_RecoverLife>("Ca_RecoverLife");
-    registry.add<Ca_Setting>("Ca_Setting");
-    registry.add<Ca_Music>("Ca_Music");
-    registry.add<Ca_ChangeName>("Ca_ChangeName");
-    registry.add<Ca_ConnectUs>("Ca_ConnectUs");
-    registry.add<Ca_AboutUs>("Ca_AboutUs");
-    registry.add<Ca_PrivacyPolicy>("Ca_PrivacyPolicy");
-    registry.add<Ca_UnlockLandMovie>("Ca_UnlockLandMovie");
+    registry.add<LivesPanel>("Ca_RecoverLife");
+    registry.add<SettingsPanel>("Ca_Setting");
+    registry.add<SoundSwitches>("Ca_Music");
+    registry.add<RenamePage>("Ca_ChangeName");
+    registry.add<FeedbackPage>("Ca_ConnectUs");
+    registry.add<AboutPage>("Ca_AboutUs");
+    registry.add<PrivacyPage>("Ca_PrivacyPolicy");
+    registry.add<LandUnlockPanel>("Ca_UnlockLandMovie");
 }
 
 }  // namespace lollan

@@ -2,7 +2,7 @@
 // What the level screens (and the rewards after a level) ask of a map panel: the story
 // map and the free-mode list, which live higher up, in src/modes. Held as a scene
 // reference resolved to this interface:
-//     s.readComponent<ILevelMap>("ca_StoryPanel", ca_StoryPanel);
+//     s.readComponent<ILevelMap>("ca_StoryPanel", storyLevelMap);
 namespace lollan {
 
 class Node;

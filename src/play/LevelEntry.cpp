@@ -2,24 +2,24 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
-#include "play/Ca_Gaming.h"
-#include "puzzle/controller/GameController.h"
+#include "play/LevelScreen.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 #include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
 
-UIController* findUIController(const Ca_BaseUI& map) {
+UIController* findUIController(const PanelBase& map) {
     Node* canvas = map.node() ? map.node()->parent() : nullptr;
     return canvas ? canvas->getComponentInChildren<UIController>(true) : nullptr;
 }
 
 }  // namespace
 
-bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
+bool enterLevel(PanelBase& map, BaseLvInfo& level, int puzzleNumber) {
     sessionOf(map).curPlayingLvInfo = &level;
     map.hideSelf();
     map.showPanel(nodes::level);
@@ -30,10 +30,10 @@ bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
         return false;
     }
     // Each start of a puzzle makes a new progress record: a new one is how a start shows.
-    GameController* before = puzzleOf(map);
+    PuzzleController* before = puzzleOf(map);
     const auto previous = before && before->CurrentActiveLevel ? before->CurrentActiveLevel->levelSaveData : nullptr;
     ui->playLevel(puzzleNumber);
-    GameController* gc = puzzleOf(map);
+    PuzzleController* gc = puzzleOf(map);
     const bool started = gc && gc->CurrentActiveLevel && gc->CurrentActiveLevel->levelSaveData != previous &&
                          gc->CurrentActiveLevel->levelData->GameLevelNumber == puzzleNumber;
     if (!started) {
@@ -45,7 +45,7 @@ bool enterLevel(Ca_BaseUI& map, BaseLvInfo& level, int puzzleNumber) {
         return false;
     }
     Node* gaming = map.siblingPanel(nodes::level);
-    Ca_Gaming* rules = gaming ? gaming->getComponent<Ca_Gaming>() : nullptr;
+    LevelScreen* rules = gaming ? gaming->getComponent<LevelScreen>() : nullptr;
     if (!rules) {
         Log::error("level " + level.LvName + ": \"Ca_Gaming\" has no level rules; the countdown does not start");
         return false;

@@ -1,26 +1,26 @@
 #include "play/PlayComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "play/Ca_GameController.h"
-#include "play/Ca_GameOverMovie.h"
-#include "play/Ca_GameStartMovie.h"
-#include "play/Ca_GameTheme.h"
-#include "play/Ca_Gaming.h"
-#include "play/Ca_PauseSetting.h"
-#include "play/effects/Ca_GamingMovie.h"
+#include "play/GameTimers.h"
+#include "play/TimeOutPanel.h"
+#include "play/LevelStartOverlay.h"
+#include "play/LandTheme.h"
+#include "play/LevelScreen.h"
+#include "play/PausePanel.h"
+#include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
 #include "play/effects/StarSound.h"
 
 namespace lollan {
 
 void registerPlayComponents(ComponentRegistry& registry) {
-    registry.add<Ca_GameController>("Ca_GameController");
-    registry.add<Ca_GameTheme>("Ca_GameTheme");
-    registry.add<Ca_Gaming>("Ca_Gaming");
-    registry.add<Ca_GameStartMovie>("Ca_GameStartMovie");
-    registry.add<Ca_PauseSetting>("Ca_PauseSetting");
-    registry.add<Ca_GameOverMovie>("Ca_GameOverMovie");
-    registry.add<Ca_GamingMovie>("Ca_GamingMovie");
+    registry.add<GameTimers>("Ca_GameController");
+    registry.add<LandTheme>("Ca_GameTheme");
+    registry.add<LevelScreen>("Ca_Gaming");
+    registry.add<LevelStartOverlay>("Ca_GameStartMovie");
+    registry.add<PausePanel>("Ca_PauseSetting");
+    registry.add<TimeOutPanel>("Ca_GameOverMovie");
+    registry.add<ComboPraise>("Ca_GamingMovie");
     registry.add<FrameParentAnimation>("FrameParentAnimation");
     registry.add<FrameAnimation>("FrameAnimation");
     registry.add<RoleCue>("RoleCue");

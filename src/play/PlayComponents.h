@@ -4,8 +4,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// Ca_GameController, Ca_GameTheme, the level screens Ca_Gaming, Ca_GameStartMovie,
-// Ca_PauseSetting and Ca_GameOverMovie, and their effects Ca_GamingMovie,
+// GameTimers, LandTheme, the level screens LevelScreen, LevelStartOverlay,
+// PausePanel and TimeOutPanel, and their effects ComboPraise,
 // FrameParentAnimation, FrameAnimation, RoleCue and StarSound.
 void registerPlayComponents(ComponentRegistry& registry);
 

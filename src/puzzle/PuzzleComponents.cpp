@@ -4,7 +4,7 @@
 #include "puzzle/board/WordBoardCell.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/screen/ExtraWords.h"
 #include "puzzle/screen/MeaningCard.h"
@@ -19,7 +19,7 @@
 namespace lollan {
 
 void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem::path& assetDir) {
-    registry.add("GameController", [assetDir] { return std::make_unique<GameController>(assetDir); });
+    registry.add("GameController", [assetDir] { return std::make_unique<PuzzleController>(assetDir); });
     registry.add<WordBoardGrid>("WordBoardGrid");
     registry.add<WordBoardList>("WordBoardList");
     registry.add<WordBoardCell>("WordBoardCell");

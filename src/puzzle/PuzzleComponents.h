@@ -6,7 +6,7 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// GameController, WordBoardGrid, WordBoardList, WordBoardCell, LetterWheel, LetterUI,
+// PuzzleController, WordBoardGrid, WordBoardList, WordBoardCell, LetterWheel, LetterUI,
 // UILine, SelectedLetters, CoinController, ExtraWords, UIController, ScreenManager,
 // PuzzleButton (the board adds its ShrinkToFit itself). The controller reads packs,
 // levels and the word list below `assetDir`.

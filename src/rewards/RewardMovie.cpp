@@ -19,7 +19,7 @@ void setActive(Node* n, bool on) {
 }  // namespace
 
 RewardMovie::RewardMovie(const RewardMovie& o)
-    : ComponentBase<RewardMovie>(o), show0(o.show0), show1(o.show1), show2(o.show2), slider(o.slider), guang(o.guang),
+    : ComponentBase<RewardMovie>(o), show0(o.show0), show1(o.show1), show2(o.show2), slider(o.slider), shine(o.shine),
       btn(o.btn), gift(o.gift) {}
 
 const ComponentFields<RewardMovie>& RewardMovie::fields() {
@@ -28,7 +28,7 @@ const ComponentFields<RewardMovie>& RewardMovie::fields() {
         f.node("show1", &RewardMovie::show1);
         f.node("show2", &RewardMovie::show2);
         f.node("slider", &RewardMovie::slider);
-        f.node("guang", &RewardMovie::guang);
+        f.node("guang", &RewardMovie::shine);
         f.node("btn", &RewardMovie::btn);
         f.node("gift", &RewardMovie::gift);
     });
@@ -50,7 +50,7 @@ void RewardMovie::startPlay(int stars, int process, bool isShowGift, bool isFree
     setActive(show1, false);
     for (Node* n : show2) setActive(n, false);
     setActive(slider, false);
-    setActive(guang, false);
+    setActive(shine, false);
     for (Node* n : btn) setActive(n, false);
     targetProcess = process >= 1 ? process * kUnitsPerLevel : 0;
     idx = 0;
@@ -66,7 +66,7 @@ void RewardMovie::startPlay(int stars, int process, bool isShowGift, bool isFree
             if (stars >= 1 && stars <= int(show2.size())) setActive(show2[std::size_t(stars - 1)], true);
         }));
     }
-    seq.call(life_.guard([this] { setActive(guang, true); }));
+    seq.call(life_.guard([this] { setActive(shine, true); }));
     seq.wait(kEndAfter);
     seq.call(life_.guard([this, isShowGift, isFreeMode] { finish(isShowGift, isFreeMode); }));
     sequencer_ = context().sequences;

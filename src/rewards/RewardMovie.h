@@ -7,12 +7,12 @@
 //    "slider": "Bar", "guang": "Glow", "btn": ["sureBtn", "filmBtn"], "gift": ["gift"]}
 //
 // startPlay(stars, process, isShowGift, isFreeMode, completeAction) hides every part
-// (show0, show1, show2, slider, guang, btn; the gift objects are left as they are)
+// (show0, show1, show2, slider, shine, btn; the gift objects are left as they are)
 // and plays, on game time:
 //   0 s      show0
 //   1 s      show1
 //   +0.3 s   the star object of `stars` (show2[stars - 1]), only when show2 is given
-//            then guang
+//            then shine
 //   +1 s     slider, every btn, the gift objects, then completeAction
 // Gift objects: on a display named "Rewards1" (the chapter-end layout) they are left
 // alone unless isFreeMode, which shows "gift0" of the first and hides its "gift1";
@@ -45,7 +45,7 @@ public:
     Node* show1 = nullptr;
     std::vector<Node*> show2;
     Node* slider = nullptr;
-    Node* guang = nullptr;
+    Node* shine = nullptr;
     std::vector<Node*> btn;
     std::vector<Node*> gift;
     int idx = 0;

@@ -1,11 +1,11 @@
 #include "rewards/RewardsComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "rewards/Ca_Daily.h"
-#include "rewards/Ca_PublicRewards.h"
-#include "rewards/Ca_RandomRewards.h"
-#include "rewards/Ca_Rewards.h"
-#include "rewards/Ca_SpinWheel.h"
+#include "rewards/DailySignIn.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/RandomRewardPanel.h"
+#include "rewards/LevelResultPanel.h"
+#include "rewards/SpinWheelPanel.h"
 #include "rewards/RewardMovie.h"
 #include "rewards/SpinWheelManager.h"
 
@@ -14,11 +14,11 @@ namespace lollan {
 void registerRewardsComponents(ComponentRegistry& registry) {
     registry.add<RewardMovie>("RewardMovie");
     registry.add<SpinWheelManager>("SpinWheelManager");
-    registry.add<Ca_PublicRewards>("Ca_PublicRewards");
-    registry.add<Ca_RandomRewards>("Ca_RandomRewards");
-    registry.add<Ca_Daily>("Ca_Daily");
-    registry.add<Ca_SpinWheel>("Ca_SpinWheel");
-    registry.add<Ca_Rewards>("Ca_Rewards");
+    registry.add<RewardPopup>("Ca_PublicRewards");
+    registry.add<RandomRewardPanel>("Ca_RandomRewards");
+    registry.add<DailySignIn>("Ca_Daily");
+    registry.add<SpinWheelPanel>("Ca_SpinWheel");
+    registry.add<LevelResultPanel>("Ca_Rewards");
 }
 
 }  // namespace lollan

@@ -4,8 +4,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// RewardMovie, SpinWheelManager and the panels Ca_Rewards, Ca_PublicRewards,
-// Ca_RandomRewards, Ca_Daily, Ca_SpinWheel.
+// RewardMovie, SpinWheelManager and the panels LevelResultPanel, RewardPopup,
+// RandomRewardPanel, DailySignIn, SpinWheelPanel.
 void registerRewardsComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

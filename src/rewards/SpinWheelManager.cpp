@@ -184,13 +184,13 @@ bool SpinWheelManager::Spin() {
     finalRotation = -itemDegree / 2 - itemDegree * float(selectedItem);
     tickSFXPlayed = false;
     isSpinning = true;
-    isSpinningFianl = false;
+    isSpinningFinal = false;
     return true;
 }
 
 void SpinWheelManager::reset() {
     isSpinning = false;
-    isSpinningFianl = false;
+    isSpinningFinal = false;
     finished_ = false;
     mSpinCount = 0;
     rotationSpin = 0;
@@ -207,7 +207,7 @@ void SpinWheelManager::update(float dt) {
             rotationSpin += 360;
             if (++mSpinCount == spinRounds - 2) {
                 isSpinning = false;
-                isSpinningFianl = true;
+                isSpinningFinal = true;
                 mFinalSpinSpeed = spinSpeed;
                 break;
             }
@@ -216,7 +216,7 @@ void SpinWheelManager::update(float dt) {
         if (handle) AdjustHandleRotation();
         return;
     }
-    if (!isSpinningFianl) return;
+    if (!isSpinningFinal) return;
     const float total = 720 - finalRotation;
     const float travelled = float(mSpinCount - spinRounds) * 360 + 720 - rotationSpin;
     mFinalSpinSpeed = minSpinSpeed + (spinSpeed - minSpinSpeed) * (1 - travelled / total);
@@ -241,7 +241,7 @@ void SpinWheelManager::update(float dt) {
 void SpinWheelManager::stopAtPrize() {
     mSpinCount = spinRounds;
     rotationSpin = finalRotation;
-    isSpinningFianl = false;
+    isSpinningFinal = false;
     if (wheel) wheel->setRotation(rotationSpin);
     if (handle) AdjustHandleRotation();
     OnFinishedSpin();

@@ -85,7 +85,7 @@ public:
     float minSpinSpeed = 40;
     int spinRounds = 7;
     bool isSpinning = false;
-    bool isSpinningFianl = false;
+    bool isSpinningFinal = false;
     float itemDegree = 0;
     int mSpinCount = 0;
     float rotationSpin = 0;
@@ -101,7 +101,7 @@ public:
 
     virtual void OnFinishedSpin();
     virtual void OnSpinButtonClick() { Spin(); }
-    bool IsWheelSpinning() const { return isSpinning || isSpinningFianl; }
+    bool IsWheelSpinning() const { return isSpinning || isSpinningFinal; }
 
     // False (logged) when the settings refuse a spin or one runs.
     bool Spin();

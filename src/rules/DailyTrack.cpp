@@ -20,11 +20,11 @@ const std::array<TrackDay, kTrackDays>& dailyTrack() {
 const TrackDay& trackDay(int day) { return dailyTrack()[day >= 1 && day <= kTrackDays ? std::size_t(day - 1) : 0]; }
 
 std::optional<int> pendingDay(const BaseInfo& info, const LocalDateTime& today) {
-    if (info.diarlyDays == 0) return 1;
-    const std::int64_t since = today.datesSince(info.lastDiarlyDay);
+    if (info.dailyDays == 0) return 1;
+    const std::int64_t since = today.datesSince(info.lastDailyDay);
     if (since <= 0) return std::nullopt;
     if (since > 1) return 1;
-    const int next = info.diarlyDays + 1;
+    const int next = info.dailyDays + 1;
     return next >= 1 && next <= kTrackDays ? next : 1;
 }
 

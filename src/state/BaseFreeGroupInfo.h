@@ -10,7 +10,7 @@ namespace lollan {
 struct BaseFreeGroupInfo {
     std::vector<BaseLvInfo> levelList;
     std::string GroupName;
-    int moudleLv = 0;
+    int moduleLv = 0;
     bool isLock = true;
     int ItemIdx = 0;
     int GroupIdx = 0;

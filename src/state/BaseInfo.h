@@ -20,8 +20,8 @@ struct BaseInfo {
     int hp = 0;
     int diamond = 0;
     double coin = 0.0;
-    int diarlyDays = 0;
-    LocalDateTime lastDiarlyDay;
+    int dailyDays = 0;
+    LocalDateTime lastDailyDay;
     LocalDateTime lastWheelDay;
     int wheelNums = 3;
     LocalDateTime lastRandomReward;
@@ -34,7 +34,7 @@ struct BaseInfo {
     int themeUnlock = 0;
     bool MusicOpen = true;
     bool SoundOpen = true;
-    std::array<bool, 5> themeLogined{};
+    std::array<bool, 5> themeGreeted{};
     bool isFirstOpenBox = true;
     int wheelLeftTime = 0;
     int lifeLeftTime = 0;
@@ -48,7 +48,7 @@ struct BaseInfo {
 
 void to_json(nlohmann::json& j, const BaseInfo& v);
 void to_json(nlohmann::ordered_json& j, const BaseInfo& v);
-// themeLogined reads as many entries as both arrays hold; the rest stay false.
+// themeGreeted reads as many entries as both arrays hold; the rest stay false.
 void from_json(const nlohmann::json& j, BaseInfo& v);
 void from_json(const nlohmann::ordered_json& j, BaseInfo& v);
 void appendJson(std::string& out, const BaseInfo& v);

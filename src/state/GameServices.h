@@ -12,7 +12,7 @@ namespace lollan {
 class Clock;
 class Component;
 class Device;
-class GameController;
+class PuzzleController;
 class NetworkManager;
 class Preferences;
 class SoundPlayer;
@@ -27,7 +27,7 @@ public:
     SoundPlayer* sound = nullptr;
     NetworkManager* network = nullptr;
     // The puzzle screen's controller, once its scene has started it.
-    GameController* puzzle = nullptr;
+    PuzzleController* puzzle = nullptr;
 
     // The attached clock, or the system clock when none is.
     const Clock& clock() const;
@@ -60,7 +60,7 @@ private:
 GameServices* findServices(const Component& component);
 SoundPlayer* soundPlayerOf(const Component& component);
 NetworkManager* networkOf(const Component& component);
-GameController* puzzleOf(const Component& component);
+PuzzleController* puzzleOf(const Component& component);
 // The clock of those services, or the system clock when there are none.
 const Clock& clockOf(const Component& component);
 

@@ -105,7 +105,7 @@ void InitGame::boot() {
     game.lvList2 = list2.value ? std::move(*list2.value) : getDefaultStoryLvList();
     game.lvList3 = list3.value ? std::move(*list3.value) : getDefaultStoryLvList();
     game.lvList4 = list4.value ? std::move(*list4.value) : getDefaultStoryLvList();
-    game.freeLvList = free.value ? std::move(*free.value) : getDefaultFreeMoudleInfo();
+    game.freeLvList = free.value ? std::move(*free.value) : getDefaultFreeModuleInfo();
 }
 
 void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unreadableKeys) {
@@ -135,7 +135,7 @@ BaseInfo InitGame::getDefaultInfo() {
     info.hp = 15;
     info.diamond = 360;
     info.coin = 0;
-    info.diarlyDays = 0;
+    info.dailyDays = 0;
     info.sign_Prop = 10;
     info.vipLeftTime = 0;
     info.addTime_Prop = 10;
@@ -150,16 +150,16 @@ StoryLvList InitGame::getDefaultStoryLvList() {
         if (k <= 3) offset = 6 * (k - 1);
         else if (k <= 9) offset = 6 * k - 5;
         else offset = 6 * k - 4;
-        list.push_back(getBaseStoryMoudleInfo(k, 6, offset));
+        list.push_back(getBaseStoryModuleInfo(k, 6, offset));
     }
-    list.push_back(getSpecialMoudleInfo("STORY1", 19, 38));
-    list.push_back(getSpecialMoudleInfo("STORY2", 55, 110));
-    list.push_back(getSpecialMoudleInfo("BOSS", 61, 122));
+    list.push_back(getSpecialModuleInfo("STORY1", 19, 38));
+    list.push_back(getSpecialModuleInfo("STORY2", 55, 110));
+    list.push_back(getSpecialModuleInfo("BOSS", 61, 122));
     return list;
 }
 
-BaseStoryMoudleInfo InitGame::getBaseStoryMoudleInfo(int startLv, int totalLvs, int startLvNum) {
-    BaseStoryMoudleInfo chapter;
+BaseStoryModuleInfo InitGame::getBaseStoryModuleInfo(int startLv, int totalLvs, int startLvNum) {
+    BaseStoryModuleInfo chapter;
     chapter.Group.reserve(static_cast<std::size_t>(totalLvs > 0 ? totalLvs : 0));
     for (int i = 1; i <= totalLvs; ++i) {
         BaseLvInfo lv;
@@ -176,9 +176,9 @@ BaseStoryMoudleInfo InitGame::getBaseStoryMoudleInfo(int startLv, int totalLvs, 
     return chapter;
 }
 
-BaseStoryMoudleInfo InitGame::getSpecialMoudleInfo(const std::string& nameStr, int targetNum,
+BaseStoryModuleInfo InitGame::getSpecialModuleInfo(const std::string& nameStr, int targetNum,
                                                    int needStars) {
-    BaseStoryMoudleInfo chapter;
+    BaseStoryModuleInfo chapter;
     BaseLvInfo lv;
     lv.LvName = nameStr;
     lv.targetLvNum = targetNum;
@@ -192,14 +192,14 @@ BaseStoryMoudleInfo InitGame::getSpecialMoudleInfo(const std::string& nameStr, i
     return chapter;
 }
 
-FreeLvList InitGame::getDefaultFreeMoudleInfo() {
+FreeLvList InitGame::getDefaultFreeModuleInfo() {
     FreeLvList list;
     const auto& names = freeModuleNames();
     list.reserve(names.size());
     for (int m = 1; m <= static_cast<int>(names.size()); ++m) {
-        BaseFreeMoudleInfo module;
+        BaseFreeModuleInfo module;
         module.moduleName = names[static_cast<std::size_t>(m - 1)];
-        module.moudleLv = 0;
+        module.moduleLv = 0;
         module.startLv = 12 * m - 11;
         module.endLv = 12 * m;
         module.Group = getBaseFreeGroup(m);
@@ -214,7 +214,7 @@ std::vector<BaseFreeGroupInfo> InitGame::getBaseFreeGroup(int itemIdx) {
     for (int g = 1; g <= 3; ++g) {
         BaseFreeGroupInfo group;
         group.GroupName = "GROUP" + std::to_string(g);
-        group.moudleLv = 0;
+        group.moduleLv = 0;
         group.isLock = !((itemIdx == 1 && g == 1) || openAllLvs);
         group.ItemIdx = itemIdx;
         group.GroupIdx = g;

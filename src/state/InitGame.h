@@ -32,9 +32,9 @@ public:
 
     BaseInfo getDefaultInfo();
     StoryLvList getDefaultStoryLvList();
-    BaseStoryMoudleInfo getBaseStoryMoudleInfo(int startLv, int totalLvs, int startLvNum);
-    BaseStoryMoudleInfo getSpecialMoudleInfo(const std::string& nameStr, int targetNum, int needStars);
-    FreeLvList getDefaultFreeMoudleInfo();
+    BaseStoryModuleInfo getBaseStoryModuleInfo(int startLv, int totalLvs, int startLvNum);
+    BaseStoryModuleInfo getSpecialModuleInfo(const std::string& nameStr, int targetNum, int needStars);
+    FreeLvList getDefaultFreeModuleInfo();
     std::vector<BaseFreeGroupInfo> getBaseFreeGroup(int itemIdx);
     std::vector<BaseLvInfo> getGroupLvList(int itemIdx, int groupIdx);
 

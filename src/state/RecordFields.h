@@ -5,9 +5,9 @@
 #include <concepts>
 #include <type_traits>
 
-#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
-#include "state/BaseStoryMoudleInfo.h"
+#include "state/BaseStoryModuleInfo.h"
 #include "state/RandomItem.h"
 
 namespace lollan {
@@ -33,7 +33,7 @@ void recordFields(F&& f, R&... v) {
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseStoryMoudleInfo, R...>
+    requires RecordsOf<BaseStoryModuleInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("Group", v.Group...);
     f("isLock", v.isLock...);
@@ -48,17 +48,17 @@ template <class F, class... R>
 void recordFields(F&& f, R&... v) {
     f("levelList", v.levelList...);
     f("GroupName", v.GroupName...);
-    f("moudleLv", v.moudleLv...);
+    f("moudleLv", v.moduleLv...);
     f("isLock", v.isLock...);
     f("ItemIdx", v.ItemIdx...);
     f("GroupIdx", v.GroupIdx...);
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseFreeMoudleInfo, R...>
+    requires RecordsOf<BaseFreeModuleInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("moduleName", v.moduleName...);
-    f("moudleLv", v.moudleLv...);
+    f("moudleLv", v.moduleLv...);
     f("startLv", v.startLv...);
     f("endLv", v.endLv...);
     f("Group", v.Group...);
@@ -79,8 +79,8 @@ void recordFields(F&& f, R&... v) {
     f("hp", v.hp...);
     f("diamond", v.diamond...);
     f("coin", v.coin...);
-    f("diarlyDays", v.diarlyDays...);
-    f("lastDiarlyDay", v.lastDiarlyDay...);
+    f("diarlyDays", v.dailyDays...);
+    f("lastDiarlyDay", v.lastDailyDay...);
     f("lastWheelDay", v.lastWheelDay...);
     f("wheelNums", v.wheelNums...);
     f("lastRandomReward", v.lastRandomReward...);
@@ -93,7 +93,7 @@ void recordFields(F&& f, R&... v) {
     f("themeUnlock", v.themeUnlock...);
     f("MusicOpen", v.MusicOpen...);
     f("SoundOpen", v.SoundOpen...);
-    f("themeLogined", v.themeLogined...);
+    f("themeLogined", v.themeGreeted...);
     f("isFirstOpenBox", v.isFirstOpenBox...);
     f("wheelLeftTime", v.wheelLeftTime...);
     f("lifeLeftTime", v.lifeLeftTime...);

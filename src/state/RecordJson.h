@@ -61,12 +61,12 @@ void appendJson(std::string& out, const std::array<T, N>& list) {
 // named by its path from `path` ("BASEINFO.hp", "LVLIST[2].Group[0].lvStar").
 // Throws when the value itself is not the record or list.
 struct BaseInfo;
-struct BaseStoryMoudleInfo;
-struct BaseFreeMoudleInfo;
+struct BaseStoryModuleInfo;
+struct BaseFreeModuleInfo;
 void readStoredValue(const nlohmann::json& j, BaseInfo& v, std::vector<std::string>& issues, const std::string& path);
-void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryMoudleInfo>& v, std::vector<std::string>& issues,
+void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryModuleInfo>& v, std::vector<std::string>& issues,
                      const std::string& path);
-void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeMoudleInfo>& v, std::vector<std::string>& issues,
+void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeModuleInfo>& v, std::vector<std::string>& issues,
                      const std::string& path);
 // Any other value is read as it is.
 template <class T>

@@ -9,9 +9,9 @@
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/storage/LenientNumber.h"
 #include "platform/core/time/Clock.h"
-#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
-#include "state/BaseStoryMoudleInfo.h"
+#include "state/BaseStoryModuleInfo.h"
 #include "state/Session.h"
 #include "state/RandomItem.h"
 #include "state/RecordFields.h"
@@ -200,7 +200,7 @@ void readDate(const Json& j, LocalDateTime& v) {
 BaseInfo::BaseInfo() : BaseInfo(LocalDateTime{}) {}
 
 BaseInfo::BaseInfo(const LocalDateTime& now)
-    : lastDiarlyDay(now), lastWheelDay(now), lastRandomReward(now) {}
+    : lastDailyDay(now), lastWheelDay(now), lastRandomReward(now) {}
 
 void to_json(nlohmann::json& j, const LocalDateTime& v) { j = v.format(); }
 void to_json(nlohmann::ordered_json& j, const LocalDateTime& v) { j = v.format(); }
@@ -268,9 +268,9 @@ void appendJson(std::string& out, const std::optional<LocalDateTime>& v) {
     }
 
 LOLLAN_RECORD_JSON(BaseLvInfo)
-LOLLAN_RECORD_JSON(BaseStoryMoudleInfo)
+LOLLAN_RECORD_JSON(BaseStoryModuleInfo)
 LOLLAN_RECORD_JSON(BaseFreeGroupInfo)
-LOLLAN_RECORD_JSON(BaseFreeMoudleInfo)
+LOLLAN_RECORD_JSON(BaseFreeModuleInfo)
 LOLLAN_RECORD_JSON(RandomItem)
 LOLLAN_RECORD_JSON(BaseInfo)
 
@@ -292,12 +292,12 @@ void readStoredValue(const nlohmann::json& j, BaseInfo& v, std::vector<std::stri
     Salvager<nlohmann::json>::readRecord(j, v, &issues, path);
 }
 
-void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryMoudleInfo>& v, std::vector<std::string>& issues,
+void readStoredValue(const nlohmann::json& j, std::vector<BaseStoryModuleInfo>& v, std::vector<std::string>& issues,
                      const std::string& path) {
     readStoredList(j, v, issues, path);
 }
 
-void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeMoudleInfo>& v, std::vector<std::string>& issues,
+void readStoredValue(const nlohmann::json& j, std::vector<BaseFreeModuleInfo>& v, std::vector<std::string>& issues,
                      const std::string& path) {
     readStoredList(j, v, issues, path);
 }

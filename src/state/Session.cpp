@@ -145,7 +145,7 @@ NetworkManager* networkOf(const Component& component) {
     return services ? services->network : nullptr;
 }
 
-GameController* puzzleOf(const Component& component) {
+PuzzleController* puzzleOf(const Component& component) {
     GameServices* services = findServices(component);
     return services ? services->puzzle : nullptr;
 }

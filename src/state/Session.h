@@ -16,9 +16,9 @@
 
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Signal.h"
-#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
-#include "state/BaseStoryMoudleInfo.h"
+#include "state/BaseStoryModuleInfo.h"
 #include "state/DATA_TYPE.h"
 #include "state/GameServices.h"
 #include "state/SaveChange.h"
@@ -26,7 +26,7 @@
 
 namespace lollan {
 
-class Ca_BaseUI;
+class PanelBase;
 class Clock;
 class Component;
 class Scene;
@@ -118,8 +118,8 @@ private:
     std::unique_ptr<T> value_;
 };
 
-using StoryLvList = std::vector<BaseStoryMoudleInfo>;
-using FreeLvList = std::vector<BaseFreeMoudleInfo>;
+using StoryLvList = std::vector<BaseStoryModuleInfo>;
+using FreeLvList = std::vector<BaseFreeModuleInfo>;
 
 class Session {
 public:
@@ -146,12 +146,12 @@ public:
     BaseLvInfo* curPlayingLvInfo = nullptr;
     BaseLvInfo* nextPlayingLvInfo = nullptr;
 
-    // The panel registry: the first Ca_BaseUI of each child of "Canvas", in child
+    // The panel registry: the first PanelBase of each child of "Canvas", in child
     // order. A panel leaves it when it is destroyed. Both operations live with the
     // panels, in src/ui (PanelRegistry.cpp): link lollan_ui to call them.
-    std::vector<Ca_BaseUI*> list;
+    std::vector<PanelBase*> list;
     // Rebuilds the registry from the children of the scene's root "Canvas".
-    void RigisterAllBaseUIList(Scene& scene);
+    void registerAllPanels(Scene& scene);
     // updateUIInfo on every registered panel that is enabled and shown, in order.
     // A call made while one runs (a refresh that saves) is not nested: the running
     // one makes one more pass when it is done.
@@ -221,7 +221,7 @@ private:
     void publish(const SaveChange& change);
     std::string storedText(DATA_TYPE key) const;
 
-    // The registry's refresh for one save; set by RigisterAllBaseUIList.
+    // The registry's refresh for one save; set by registerAllPanels.
     std::function<void(const SaveChange&)> refreshPanels_;
     GameServices* services_;
 };

@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
-#include "state/BaseStoryMoudleInfo.h"
+#include "state/BaseStoryModuleInfo.h"
 #include "state/DATA_TYPE.h"
 #include "state/RandomItem.h"
 #include "state/RecordFields.h"
@@ -42,7 +42,7 @@ public:
     // A fresh object of the same type made with its default constructor, with
     // every plain field (text, number, boolean, date-time) copied. Fields that
     // are arrays or lists are not copied and keep the fresh defaults: a copied
-    // BaseInfo has the all-false themeLogined of a new record, a copied chapter
+    // BaseInfo has the all-false themeGreeted of a new record, a copied chapter
     // or module has an empty level list. Plain values come back as they are.
     template <class T>
     static T DeepCopy(const T& obj) {

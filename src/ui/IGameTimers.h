@@ -1,7 +1,7 @@
 #pragma once
-// What the panels of this layer ask of the game timers (Ca_GameController, which lives
+// What the panels of this layer ask of the game timers (GameTimers, which lives
 // higher up, in src/play). A panel holds it as a scene reference:
-//     s.readComponent<IGameTimers>("gameController", gameController);
+//     s.readComponent<IGameTimers>("gameController", gameTimers);
 // and the loader finds the component on that node that implements it.
 namespace lollan {
 

@@ -1,14 +1,14 @@
 #pragma once
-// What the menus of this layer ask of the random reward panel (Ca_RandomRewards, in
+// What the menus of this layer ask of the random reward panel (RandomRewardPanel, in
 // src/rewards), held as a scene reference resolved to this interface:
-//     s.readComponent<IRandomRewards>("randomRwards", randomRwards);
+//     s.readComponent<IRandomRewards>("randomRwards", randomRewards);
 namespace lollan {
 
 class IRandomRewards {
 public:
     virtual ~IRandomRewards() = default;
     // Offers the random reward on a menu button press; true when it took the press.
-    virtual bool showRandomWardPanel() = 0;
+    virtual bool showRandomRewardPanel() = 0;
 };
 
 }  // namespace lollan

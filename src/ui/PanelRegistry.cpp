@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/scene/Scene.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 #include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
 
-bool registered(const std::vector<Ca_BaseUI*>& list, const Ca_BaseUI* panel) {
+bool registered(const std::vector<PanelBase*>& list, const PanelBase* panel) {
     return std::find(list.begin(), list.end(), panel) != list.end();
 }
 
@@ -37,7 +37,7 @@ void refreshRegistered(Session& session, bool all, std::vector<SaveChange> chang
         session.panelsAskedAgain = false;
         // A refresh may hide, show or destroy panels: walk a copy, skip the ones gone.
         const auto snapshot = session.list;
-        for (Ca_BaseUI* panel : snapshot) {
+        for (PanelBase* panel : snapshot) {
             if (!registered(session.list, panel)) continue;
             if (!panel->enabled() || !panel->node() || !panel->node()->activeInHierarchy()) continue;
             const bool shows = all || std::any_of(changes.begin(), changes.end(), [panel](const SaveChange& c) {
@@ -55,14 +55,14 @@ void refreshRegistered(Session& session, bool all, std::vector<SaveChange> chang
 
 }  // namespace
 
-void Session::RigisterAllBaseUIList(Scene& scene) {
-    for (Ca_BaseUI* panel : list) panel->registeredIn_ = nullptr;
+void Session::registerAllPanels(Scene& scene) {
+    for (PanelBase* panel : list) panel->registeredIn_ = nullptr;
     list.clear();
     refreshPanels_ = [this](const SaveChange& change) { refreshRegistered(*this, false, {change}); };
     Node* canvas = scene.findRoot(nodes::canvas);
     if (!canvas) return;
     for (const auto& child : canvas->children()) {
-        const auto panels = child->getComponents<Ca_BaseUI>();
+        const auto panels = child->getComponents<PanelBase>();
         if (!panels.empty() && !registered(list, panels.front())) {
             list.push_back(panels.front());
             panels.front()->registeredIn_ = this;

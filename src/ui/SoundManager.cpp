@@ -29,7 +29,7 @@ SoundManager::SoundManager(const SoundManager& other)
     : ComponentBase<SoundManager>(other),
       Saveable(other),
       soundInfos(other.soundInfos),
-      isRigisterMusic(other.isRigisterMusic),
+      isRegisterMusic(other.isRegisterMusic),
       audio_(other.silent_ ? nullptr : other.audio_),
       assetDir_(other.assetDir_),
       soundInfosFile_(other.soundInfosFile_),
@@ -77,7 +77,7 @@ bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
 
 const ComponentFields<SoundManager>& SoundManager::fields() {
     static const ComponentFields<SoundManager> list([](auto& f) {
-        f.value("isRigisterMusic", &SoundManager::isRigisterMusic);
+        f.value("isRigisterMusic", &SoundManager::isRegisterMusic);
         f.value("soundInfosFile", &SoundManager::soundInfosFile_);
     });
     return list;
@@ -117,7 +117,7 @@ void SoundManager::firstMade() {
     if (!infosConfigured_ && soundInfos.empty() && !assetDir_.empty()) {
         loadSoundInfos(assetDir_ / soundInfosFile_);
     }
-    if (isRigisterMusic) {
+    if (isRegisterMusic) {
         SaveFileManager* saves = scene() ? context().saves : nullptr;
         if (saves) {
             saves->registerSaveable(*this);

@@ -58,7 +58,7 @@ public:
     ~SoundManager() override;
 
     std::vector<SoundInfo> soundInfos;
-    bool isRigisterMusic = true;
+    bool isRegisterMusic = true;
     std::vector<PlayingSound> playingAudioSources;  // non-looping
     std::vector<PlayingSound> loopingAudioSources;  // looping (music)
     bool IsMusicOn = true;

@@ -1,24 +1,24 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "ui/intro/Ca_Accept.h"
-#include "ui/intro/Ca_SetName.h"
-#include "ui/intro/Ca_StartMovie.h"
-#include "ui/menu/Ca_CommonMenu.h"
-#include "ui/menu/Ca_ModelMenu.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/intro/ConsentPanel.h"
+#include "ui/intro/NameEntry.h"
+#include "ui/intro/IntroPanel.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menu/ModeMenu.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 
 void registerUiComponents(ComponentRegistry& registry) {
-    registry.add<Ca_Tips>("Ca_Tips");
-    registry.add<xinMovie>("xinMovie");
-    registry.add<tips>("tips");
-    registry.add<Ca_StartMovie>("Ca_StartMovie");
-    registry.add<Ca_Accept>("Ca_Accept");
-    registry.add<Ca_SetName>("Ca_SetName");
-    registry.add<Ca_CommonMenu>("Ca_CommonMenu");
-    registry.add<Ca_ModelMenu>("Ca_ModelMenu");
+    registry.add<Toast>("Ca_Tips");
+    registry.add<HeartBurst>("xinMovie");
+    registry.add<SelfHidingHint>("tips");
+    registry.add<IntroPanel>("Ca_StartMovie");
+    registry.add<ConsentPanel>("Ca_Accept");
+    registry.add<NameEntry>("Ca_SetName");
+    registry.add<MainMenu>("Ca_CommonMenu");
+    registry.add<ModeMenu>("Ca_ModelMenu");
 }
 
 }  // namespace lollan

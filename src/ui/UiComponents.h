@@ -5,8 +5,8 @@ namespace lollan {
 
 class ComponentRegistry;
 
-// Ca_Tips, xinMovie, tips, and the front door:
-// Ca_StartMovie, Ca_Accept, Ca_SetName, Ca_CommonMenu, Ca_ModelMenu.
+// Toast, HeartBurst, tips, and the front door:
+// IntroPanel, ConsentPanel, NameEntry, MainMenu, ModeMenu.
 void registerUiComponents(ComponentRegistry& registry);
 
 }  // namespace lollan

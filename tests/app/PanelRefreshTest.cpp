@@ -8,7 +8,7 @@
 
 #include "app/ShippedSceneFixture.h"
 #include "platform/core/Log.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(PanelRefresh, ASaveRefreshesExactlyTheShownPanelsThatShowWhatItChanged) {
         {"diamonds", record([](BaseInfo& i) { i.diamond += 1; }), {"diamond"}, with({"Ca_CommonMenu", "Ca_Store"})},
         {"cash", record([](BaseInfo& i) { i.coin += 1; }), {"coin"}, with({"Ca_CommonMenu"})},
         {"days signed",
-         record([](BaseInfo& i) { i.diarlyDays += 1; }),
+         record([](BaseInfo& i) { i.dailyDays += 1; }),
          {"diarlyDays"},
          with({"Ca_CommonMenu", "Ca_Daily"})},
         {"vip days",
@@ -71,11 +71,11 @@ TEST_F(PanelRefresh, ASaveRefreshesExactlyTheShownPanelsThatShowWhatItChanged) {
 
     std::vector<std::string> stored;
     session.saved.addListener([&](const SaveChange& c) { stored = c.recordFields; });
-    for (Ca_BaseUI* panel : session.list) panel->node()->setActive(false);
+    for (PanelBase* panel : session.list) panel->node()->setActive(false);
     engine.step(Engine::kFixedStep);
 
     // One panel shown at a time, so each refresh line is that panel's own.
-    for (Ca_BaseUI* panel : std::vector<Ca_BaseUI*>(session.list)) {
+    for (PanelBase* panel : std::vector<PanelBase*>(session.list)) {
         Node* n = panel->node();
         n->setActive(true);
         engine.step(Engine::kFixedStep);

@@ -7,7 +7,7 @@
 #include "app/ComponentSetup.h"
 #include "app/ShippedSceneFixture.h"
 #include "economy/PurchaseDesk.h"
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/anim/NodeAnimation.h"
 #include "platform/core/loader/SceneLoader.h"
@@ -18,11 +18,11 @@
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/desktop/video/NullVideoBackend.h"
-#include "play/Ca_GameController.h"
-#include "play/Ca_GameTheme.h"
+#include "play/GameTimers.h"
+#include "play/LandTheme.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "state/StateFixture.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 namespace {
@@ -48,14 +48,14 @@ TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {
         for (const auto& name : *list) {
             Node* n = canvas->findChild(name);
             ASSERT_NE(n, nullptr) << name << " is not directly under Canvas";
-            EXPECT_NE(n->getComponent<Ca_BaseUI>(), nullptr) << name;
+            EXPECT_NE(n->getComponent<PanelBase>(), nullptr) << name;
             EXPECT_EQ(n->activeSelf(), kShownAtStart.count(name) == 1) << name;
         }
     }
     for (const auto& [path, cls] : kSettingsPages) {
         Node* n = canvas->find(path);
         ASSERT_NE(n, nullptr) << path;
-        EXPECT_NE(n->getComponent<Ca_BaseUI>(), nullptr) << cls;
+        EXPECT_NE(n->getComponent<PanelBase>(), nullptr) << cls;
     }
     EXPECT_NE(canvas->find("Ca_CommonMenu/Dialog"), nullptr);
     for (const char* button : {"Main/Story", "Main/Free", "Main/Shop", "Main/Set"}) {
@@ -66,14 +66,14 @@ TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {
 }
 
 TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
-    auto* gc = only<Ca_GameController>("Ca_GameController");
+    auto* gc = only<GameTimers>("Ca_GameController");
     ASSERT_NE(gc, nullptr);
     ASSERT_NE(gc->lifeTxt, nullptr);
     ASSERT_NE(gc->wheelTxt, nullptr);
     EXPECT_EQ(gc->lifeTxt->node()->name(), "lifeTxt");
     EXPECT_EQ(gc->wheelTxt->node()->name(), "wheelTxt");
-    EXPECT_EQ(gc->adHelp, only<Ca_AdsHelp>("Ca_AdsHelp"));
-    EXPECT_EQ(gc->themeController, only<Ca_GameTheme>("Ca_GameTheme"));
+    EXPECT_EQ(gc->adHelp, only<RewardedAds>("Ca_AdsHelp"));
+    EXPECT_EQ(gc->themeController, only<LandTheme>("Ca_GameTheme"));
     EXPECT_NE(gc->setNameClass, nullptr);
 
     auto* theme = gc->themeController;
@@ -89,16 +89,16 @@ TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
             EXPECT_EQ(name, field) << "a node is named after the field that refers to it";
         }
     }
-    EXPECT_EQ(theme->Ca_storeItems.size(), 7u);
+    EXPECT_EQ(theme->StorePanelItems.size(), 7u);
     ASSERT_NE(theme->wordBoardGrid, nullptr);
     ASSERT_NE(theme->wordBoardGrid->wordBoardCellPrototype, nullptr);
     EXPECT_NE(theme->wordBoardGrid->wordBoardCellPrototype->findChild("LetterBackground"), nullptr);
     EXPECT_TRUE(static_cast<bool>(theme->wordBoardGrid->changeWordBoardCell)) << "the theme restyles the board";
 
-    auto* toast = only<Ca_Tips>("Ca_Tips");
+    auto* toast = only<Toast>("Ca_Tips");
     ASSERT_NE(toast, nullptr);
     ASSERT_NE(toast->tipsTxt, nullptr);
-    ASSERT_NE(toast->sucess, nullptr);
+    ASSERT_NE(toast->success, nullptr);
     ASSERT_NE(toast->fail, nullptr);
     EXPECT_EQ(toast->tipsTxt->node()->name(), "tipsTxt");
     EXPECT_EQ(toast->node()->getComponent<NodeAnimation>()->endEvent, "endMovie");
@@ -106,7 +106,7 @@ TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
 
     Node* heart = canvas->find("Ca_RecoverLife//xinmov");
     ASSERT_NE(heart, nullptr);
-    ASSERT_NE(heart->getComponent<xinMovie>(), nullptr);
+    ASSERT_NE(heart->getComponent<HeartBurst>(), nullptr);
     bool hides = false;
     for (const auto& e : heart->getComponent<NodeAnimation>()->events) hides |= e.name == "setHeartHide";
     EXPECT_TRUE(hides);
@@ -134,14 +134,14 @@ TEST_F(ShippedScene, EverySpriteTheScenesNameExists) {
 
 TEST_F(ShippedScene, EveryRegisteredPanelOpensAndClosesCleanly) {
     std::set<std::string> registered;
-    for (Ca_BaseUI* panel : session.list) registered.insert(panel->node()->name());
+    for (PanelBase* panel : session.list) registered.insert(panel->node()->name());
     std::set<std::string> expected(kNavigationPanels.begin(), kNavigationPanels.end());
     expected.insert(kReferencedPanels.begin(), kReferencedPanels.end());
     expected.insert({"Ca_GameTheme", "Ca_GameController"});
     EXPECT_EQ(registered, expected);
 
     LogCapture log;
-    for (Ca_BaseUI* panel : std::vector<Ca_BaseUI*>(session.list)) {
+    for (PanelBase* panel : std::vector<PanelBase*>(session.list)) {
         Node* n = panel->node();
         const bool wasShown = n->activeSelf();
         n->setActive(false);

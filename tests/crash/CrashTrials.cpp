@@ -45,7 +45,7 @@
 
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelCatalog.h"
 #include "state/Session.h"
 
@@ -268,7 +268,7 @@ void checkFolder(const fs::path& data, const std::string& lane, const Bounds& b,
         const auto saves = nlohmann::json::parse(readFile(data / "save.json"), nullptr, false);
         if (!saves.is_object()) return figures.fail(lane, "save.json does not parse");
         if (saves.contains("save")) {
-            GameController gc;
+            PuzzleController gc;
             gc.ParseSaveData(saves["save"]);
             if (!gc.SaveRepairs().empty())
                 figures.fail(lane, "the puzzle progress needs repairs: " + gc.SaveRepairs()[0]);
@@ -388,7 +388,7 @@ int storedLives(const fs::path& data) {
 int storedLevel(const fs::path& data) {
     const auto saves = nlohmann::json::parse(readFile(data / "save.json"), nullptr, false);
     if (!saves.is_object() || !saves.contains("save")) return 0;
-    GameController gc;
+    PuzzleController gc;
     gc.ParseSaveData(saves["save"]);
     return gc.LastCompletedLevelNumber();
 }

@@ -190,7 +190,7 @@ TEST_F(Cash, ADamagedPendingListSendsAgainOnlyWhatWasTakenAndKeepsTheTextAside) 
         const double coin = player().coin;
         game.reset();
         prefs->flush();
-        writeEntry(Ca_Cash::kPendingKey, c.text);
+        writeEntry(CashOutPanel::kPendingKey, c.text);
         http->urls.clear();
         restartGame();
         step();
@@ -202,8 +202,8 @@ TEST_F(Cash, ADamagedPendingListSendsAgainOnlyWhatWasTakenAndKeepsTheTextAside) 
         // Answered (200), nothing more is pending and nothing came back to the balance.
         EXPECT_DOUBLE_EQ(player().coin, coin);
         EXPECT_TRUE(game->cash->pendingCashOuts().empty());
-        EXPECT_EQ(storedEntry(Ca_Cash::kPendingKey), "");
-        EXPECT_EQ(filesStartingWith(std::string(Ca_Cash::kPendingKey) + ".unreadable-"), int(i) + 1);
+        EXPECT_EQ(storedEntry(CashOutPanel::kPendingKey), "");
+        EXPECT_EQ(filesStartingWith(std::string(CashOutPanel::kPendingKey) + ".unreadable-"), int(i) + 1);
         http->urls.clear();
         restartGame();
         step();
@@ -216,13 +216,13 @@ TEST_F(Cash, ARepairedPendingListStillGivesBackWhatTheServerDidNotTake) {
     const double coin = player().coin;
     game.reset();
     prefs->flush();
-    writeEntry(Ca_Cash::kPendingKey, R"([{"tradeID":"t-2","money":90},{"tradeID":"t-1","money":30,"account":"a@b"}])");
+    writeEntry(CashOutPanel::kPendingKey, R"([{"tradeID":"t-2","money":90},{"tradeID":"t-1","money":30,"account":"a@b"}])");
     restartGame();
     step();
     ASSERT_EQ(cashOuts().size(), 1u);
     EXPECT_DOUBLE_EQ(player().coin, coin + 30);
     EXPECT_DOUBLE_EQ(storedPlayer()["coin"].get<double>(), coin + 30);
-    EXPECT_EQ(storedEntry(Ca_Cash::kPendingKey), "");
+    EXPECT_EQ(storedEntry(CashOutPanel::kPendingKey), "");
 }
 
 }  // namespace

@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/Ca_Cash.h"
-#include "economy/Ca_Store.h"
-#include "economy/Ca_VIP.h"
+#include "economy/CashOutPanel.h"
+#include "economy/StorePanel.h"
+#include "economy/VipPanel.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "net/UrlText.h"
@@ -36,7 +36,7 @@
 #include "ui/SoundManager.h"
 #include "support/StandInPanel.h"
 #include "ui/UiComponents.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan::testing {
 
@@ -104,10 +104,10 @@ protected:
         std::unique_ptr<SceneLoader> loader;
         std::unique_ptr<PurchaseDesk> desk;
         Engine engine;
-        Ca_Store* store = nullptr;
-        Ca_VIP* vip = nullptr;
-        Ca_Cash* cash = nullptr;
-        Ca_Tips* tips = nullptr;
+        StorePanel* store = nullptr;
+        VipPanel* vip = nullptr;
+        CashOutPanel* cash = nullptr;
+        Toast* tips = nullptr;
     };
 
     EconomyFixture() {
@@ -162,11 +162,11 @@ protected:
             {"prefab":"panels/Ca_Tips.json"}]}]})");
         g.loader->loadInto(g.engine.scene(), doc, std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes");
         Node* canvas = g.engine.scene().findRoot("Canvas");
-        g.store = canvas->findChild("Ca_Store")->getComponent<Ca_Store>();
-        g.vip = canvas->findChild("Ca_VIP")->getComponent<Ca_VIP>();
-        g.cash = canvas->findChild("Ca_Cash")->getComponent<Ca_Cash>();
-        g.tips = canvas->findChild("Ca_Tips")->getComponent<Ca_Tips>();
-        session.RigisterAllBaseUIList(g.engine.scene());
+        g.store = canvas->findChild("Ca_Store")->getComponent<StorePanel>();
+        g.vip = canvas->findChild("Ca_VIP")->getComponent<VipPanel>();
+        g.cash = canvas->findChild("Ca_Cash")->getComponent<CashOutPanel>();
+        g.tips = canvas->findChild("Ca_Tips")->getComponent<Toast>();
+        session.registerAllPanels(g.engine.scene());
         step();
         startEconomy(g.engine.scene(), *g.desk);
         step();
@@ -217,7 +217,7 @@ protected:
     std::vector<nlohmann::json> orders() { return sent(ORDER_PATH); }
     std::vector<nlohmann::json> cashOuts() { return sent(CASH_OUT_PATH); }
 
-    std::vector<Ca_Tips::Shown> toasts() { return game->tips->shown(); }
+    std::vector<Toast::Shown> toasts() { return game->tips->shown(); }
     std::vector<std::string> soundsStarted() {
         std::vector<std::string> out;
         for (const auto& r : audio.takeStarted()) out.push_back(r.request.label);

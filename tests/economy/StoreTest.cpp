@@ -299,7 +299,7 @@ TEST_F(Store, ADotShowsItsPictureAndMarksItself) {
 }
 
 TEST_F(Store, WhileOpenItShowsTheBannerAndPlaysItsMusicAndClosingGivesBothBack) {
-    player().themeLogined[std::size_t(player().theme)] = true;
+    player().themeGreeted[std::size_t(player().theme)] = true;
     soundManager()->PlayMusic("theme5");
     player().isPausing = true;  // opened over a level
     ads.bannerCalls.clear();
@@ -312,7 +312,7 @@ TEST_F(Store, WhileOpenItShowsTheBannerAndPlaysItsMusicAndClosingGivesBothBack) 
     EXPECT_EQ(soundManager()->curPlayMusicID, "theme5");
 
     // Before the land's opening dialogue has been seen, no banner.
-    player().themeLogined[std::size_t(player().theme)] = false;
+    player().themeGreeted[std::size_t(player().theme)] = false;
     ads.bannerCalls.clear();
     show("Ca_Store");
     EXPECT_EQ(ads.bannerCalls, std::vector<std::string>{});

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modes/ModesComponents.h"
-#include "modes/unlock/Ca_UnlockLandMovie.h"
+#include "modes/unlock/LandUnlockPanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -17,7 +17,7 @@ struct LandUnlock : testing::FrontDoorFixture {
     LandUnlock() {
         registerModesComponents(registry);
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json", "Ca_UnlockLandMovie.json"});
-        unlock = component<Ca_UnlockLandMovie>("Canvas/Ca_UnlockLandMovie");
+        unlock = component<LandUnlockPanel>("Canvas/Ca_UnlockLandMovie");
     }
     BaseInfo& info() { return session.baseInfo.get(); }
     void show() {
@@ -26,12 +26,12 @@ struct LandUnlock : testing::FrontDoorFixture {
     }
     bool menusShown() { return visible("Canvas/Ca_CommonMenu") && visible("Canvas/Ca_Mode1Menu"); }
 
-    Ca_UnlockLandMovie* unlock = nullptr;
+    LandUnlockPanel* unlock = nullptr;
 };
 
 TEST_F(LandUnlock, AVisitedLandGoesStraightToTheMenusOnTheFirstShowingAndPlaysOnLaterOnes) {
     info().theme = 4;
-    info().themeLogined[4] = true;
+    info().themeGreeted[4] = true;
     LogCapture log;
     show();
     EXPECT_FALSE(unlock->node()->activeSelf());

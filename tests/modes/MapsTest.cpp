@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "modes/ModesComponents.h"
-#include "modes/free/Ca_Free1Panel.h"
-#include "modes/lives/Ca_RecoverLife.h"
-#include "modes/story/Ca_StoryPanel.h"
-#include "modes/story/StroyBinder.h"
-#include "play/Ca_GameController.h"
+#include "modes/free/FreeModePanel.h"
+#include "modes/lives/LivesPanel.h"
+#include "modes/story/StoryMap.h"
+#include "modes/story/StoryBinder.h"
+#include "play/GameTimers.h"
 #include "play/LevelFixture.h"
 #include "rules/LivesRefill.h"
 
@@ -61,7 +61,7 @@ TEST_F(Maps, AnOpenChapterShowsItsFirstLevelWithoutStarsAndTheArrowsStepFromTheF
     EXPECT_EQ(textAt("Canvas/Ca_Story1Panel/Total/totalNum"), "x11");
 
     // The stars of the shown level, by count.
-    StroyBinder& binder = *find(one)->getComponent<StroyBinder>();
+    StoryBinder& binder = *find(one)->getComponent<StoryBinder>();
     struct Case {
         int count;
         bool p1, p2, p3;
@@ -97,9 +97,9 @@ TEST_F(Maps, ALockedChapterSaysWhatItNeedsAndNeverStartsALevel) {
 }
 
 TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) {
-    EXPECT_EQ(Ca_StoryPanel::puzzleNumber(20, 2), 48);
-    for (int land = 0; land < 5; ++land) EXPECT_EQ(Ca_StoryPanel::puzzleNumber(5, land), 5);
-    EXPECT_EQ(Ca_StoryPanel::puzzleNumber(7, 4), 63);
+    EXPECT_EQ(StoryMap::puzzleNumber(20, 2), 48);
+    for (int land = 0; land < 5; ++land) EXPECT_EQ(StoryMap::puzzleNumber(5, land), 5);
+    EXPECT_EQ(StoryMap::puzzleNumber(7, 4), 63);
 
     open("Ca_Story1Panel");
     tap(chapter("1"));
@@ -158,7 +158,7 @@ TEST_F(Maps, FreeModeOpensOneLevelAtFirstAndRedrawsWhatTheRecordsUnlock) {
     module.Group[1].isLock = false;
     module.Group[1].levelList[0].isLock = false;
     module.Group[1].levelList[0].lvStar = 2;
-    panel<Ca_Free1Panel>("Ca_Free1Panel").saveBaseInfo(info());
+    panel<FreeModePanel>("Ca_Free1Panel").saveBaseInfo(info());
     step();
     EXPECT_EQ(textAt(first + "/Container/ib1/num"), "5");
     EXPECT_FALSE(visible(first + "/Container/ib1/lock"));
@@ -187,11 +187,11 @@ TEST_F(Maps, FreeModuleBadgesTellAllThreeStarsFromAllPlayed) {
     EXPECT_TRUE(visible(item(1) + "/tips"));
     EXPECT_FALSE(visible(item(1) + "/tips2"));
     module.Group[2].levelList[3].lvStar = 2;
-    panel<Ca_Free1Panel>("Ca_Free1Panel").updateUIInfo();
+    panel<FreeModePanel>("Ca_Free1Panel").updateUIInfo();
     EXPECT_FALSE(visible(item(1) + "/tips"));
     EXPECT_TRUE(visible(item(1) + "/tips2"));
     module.Group[2].levelList[3].lvStar = 0;
-    panel<Ca_Free1Panel>("Ca_Free1Panel").updateUIInfo();
+    panel<FreeModePanel>("Ca_Free1Panel").updateUIInfo();
     EXPECT_FALSE(visible(item(1) + "/tips"));
     EXPECT_FALSE(visible(item(1) + "/tips2"));
 }
@@ -255,12 +255,12 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         }
     }
     session.isVIP = false;
-    panel<Ca_RecoverLife>("Ca_RecoverLife").updateUIInfo();
+    panel<LivesPanel>("Ca_RecoverLife").updateUIInfo();
     EXPECT_EQ(textAt("Canvas/Ca_RecoverLife/Box/Heart/hpText"), "10");
 
     // The life countdown's handler is the panel's: one life, no cap, saved.
     info().hp = 60;
-    panel<Ca_GameController>("Ca_GameController").recoverHPhandle();
+    panel<GameTimers>("Ca_GameController").recoverHPhandle();
     EXPECT_EQ(info().hp, 61);
     EXPECT_EQ(stored("BASEINFO")["hp"], 61);
 
@@ -277,7 +277,7 @@ TEST_F(Maps, TheRefillShowsThePriceOfTheRulesAndALifeOnAFullCounterStopsAtItsCei
     EXPECT_EQ(textAt(price), rules::refillPriceLabel());
 
     info().hp = std::numeric_limits<int>::max();
-    panel<Ca_GameController>("Ca_GameController").recoverHPhandle();
+    panel<GameTimers>("Ca_GameController").recoverHPhandle();
     EXPECT_EQ(info().hp, std::numeric_limits<int>::max());
 }
 

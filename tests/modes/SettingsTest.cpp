@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "modes/ModesComponents.h"
-#include "modes/settings/Ca_ChangeName.h"
-#include "modes/settings/Ca_ConnectUs.h"
-#include "modes/settings/Ca_Music.h"
-#include "modes/settings/Ca_Setting.h"
+#include "modes/settings/RenamePage.h"
+#include "modes/settings/FeedbackPage.h"
+#include "modes/settings/SoundSwitches.h"
+#include "modes/settings/SettingsPanel.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
@@ -14,7 +14,7 @@
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/Toggle.h"
 #include "platform/desktop/http/CurlHttpClient.h"
-#include "play/Ca_GameTheme.h"
+#include "play/LandTheme.h"
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"
 
@@ -22,16 +22,16 @@ namespace lollan {
 namespace {
 
 struct Settings : testing::FrontDoorFixture {
-    Ca_Setting* settings = nullptr;
+    SettingsPanel* settings = nullptr;
     ~Settings() override {
         services.network = nullptr;
         session.dataURL.clear();
     }
     void open() {
         registerModesComponents(registry);
-        registry.add<Ca_GameTheme>("Ca_GameTheme");
+        registry.add<LandTheme>("Ca_GameTheme");
         loadWith({{"name", "Ca_GameTheme"}, {"components", {{{"class", "Ca_GameTheme"}}}}});
-        settings = component<Ca_Setting>("Canvas/Ca_Setting");
+        settings = component<SettingsPanel>("Canvas/Ca_Setting");
         settings->node()->setActive(true);
         step();
         soundsStarted();
@@ -64,7 +64,7 @@ TEST_F(Settings, ANewPlayerInLandFourMayChooseLandZeroAndComeBack) {
     EXPECT_TRUE(log.contains("Evil点击事件"));
 
     // The first visit of land 4 showed its dialogue before the player got here.
-    session.baseInfo->themeLogined[4] = true;
+    session.baseInfo->themeGreeted[4] = true;
     tap("Canvas/Ca_Setting//Dark");
     EXPECT_EQ(storedSaveData()["BASEINFO"]["theme"], 0);
     EXPECT_EQ(session.packInfoColor, Color::parseHtml("#4f20aa").value());
@@ -219,7 +219,7 @@ struct Feedback : Settings {
         typeInto("Canvas/Ca_Setting//contactInfo", contact);
         typeInto("Canvas/Ca_Setting//reportTxt", message);
     }
-    Ca_ConnectUs* page() { return component<Ca_ConnectUs>("Canvas/Ca_Setting/connectUsObj"); }
+    FeedbackPage* page() { return component<FeedbackPage>("Canvas/Ca_Setting/connectUsObj"); }
     // Frames until the page has its answer.
     void awaitAnswer() {
         const auto deadline = std::chrono::steady_clock::now() + test::kPrompt;
@@ -256,7 +256,7 @@ TEST_F(Feedback, AnyOtherOutcomeSaysTheMessageWasNotSentAndKeepsItAll) {
     fill("Hi", "me", "Bug");
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     awaitAnswer();
-    EXPECT_EQ(toasts(), std::vector<std::string>{Ca_ConnectUs::kNotSent});
+    EXPECT_EQ(toasts(), std::vector<std::string>{FeedbackPage::kNotSent});
     seconds(2.5);
     EXPECT_TRUE(onPage("connectUsObj"));
     EXPECT_EQ(component<InputField>("Canvas/Ca_Setting//title")->text(), "Hi");
@@ -265,7 +265,7 @@ TEST_F(Feedback, AnyOtherOutcomeSaysTheMessageWasNotSentAndKeepsItAll) {
     session.dataURL = "http://127.0.0.1:" + std::to_string(test::unusedPort());
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     awaitAnswer();
-    EXPECT_EQ(toasts().back(), Ca_ConnectUs::kNotSent);
+    EXPECT_EQ(toasts().back(), FeedbackPage::kNotSent);
     EXPECT_EQ(toasts().size(), 2u);
 }
 
@@ -293,7 +293,7 @@ TEST_F(Feedback, AnEmptyFieldOrNoServerSendsNothingAndSaysWhy) {
     fill("Hi", "me", "Bug");
     tap("Canvas/Ca_Setting/connectUsObj/sendBtn");
     step();
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"Information cannot be empty!", Ca_ConnectUs::kNoServer}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"Information cannot be empty!", FeedbackPage::kNoServer}));
     EXPECT_EQ(network.sentCount(), 0u);
     EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"btnClick", "linkFail", "btnClick", "linkFail"}));
 }

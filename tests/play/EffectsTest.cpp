@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "play/PlayScene.h"
-#include "play/effects/Ca_GamingMovie.h"
+#include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
 #include "platform/core/widgets/Image.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using Effects = Level;
 
-std::string shownLabel(Ca_GamingMovie& movie) {
+std::string shownLabel(ComboPraise& movie) {
     std::string out;
     for (Node* label : {movie.good, movie.great, movie.Perfect, movie.Unbelievable, movie.inconceivable}) {
         if (label->activeSelf()) out += (out.empty() ? "" : "+") + label->name();
@@ -21,7 +21,7 @@ std::string shownLabel(Ca_GamingMovie& movie) {
 
 TEST_F(Effects, PraiseFollowsTheRunOfAcceptedWordsAndAWrongWordStartsItOver) {
     enter(story()[0].Group[2], 5);  // "listen": eight words
-    Ca_GamingMovie& movie = *gaming().gameMovie;
+    ComboPraise& movie = *gaming().gameMovie;
     const auto& words = gc().CurrentActiveLevel->levelData->Words();
     soundsStarted();
     std::vector<std::string> labels, voices;

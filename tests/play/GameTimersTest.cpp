@@ -2,11 +2,11 @@
 // on game time against a scripted ad service.
 #include <gtest/gtest.h>
 
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/services/ads/ScriptedAdService.h"
-#include "play/Ca_GameController.h"
+#include "play/GameTimers.h"
 #include "ui/ShellFixture.h"
 
 namespace lollan {
@@ -14,8 +14,8 @@ namespace {
 
 struct Timers : testing::ShellFixture {
     ScriptedAdService ads;
-    Ca_AdsHelp* adHelp = nullptr;
-    Ca_GameController* gc = nullptr;
+    RewardedAds* adHelp = nullptr;
+    GameTimers* gc = nullptr;
     Text* lifeTxt = nullptr;
     Text* wheelTxt = nullptr;
 
@@ -28,10 +28,10 @@ struct Timers : testing::ShellFixture {
 
     void make(int lifeLeftTime, bool withLifeTxt = true) {
         session.baseInfo->lifeLeftTime = lifeLeftTime;
-        adHelp = canvas->createChild("Ca_AdsHelp")->addComponent<Ca_AdsHelp>(&ads);
+        adHelp = canvas->createChild("Ca_AdsHelp")->addComponent<RewardedAds>(&ads);
         Node* n = canvas->createChild("Ca_GameController");
         n->setActive(false);
-        gc = n->addComponent<Ca_GameController>();
+        gc = n->addComponent<GameTimers>();
         gc->adHelp = adHelp;
         if (withLifeTxt) gc->lifeTxt = lifeTxt = canvas->createChild("lifeTxt")->addComponent<Text>();
         gc->wheelTxt = wheelTxt = canvas->createChild("wheelTxt")->addComponent<Text>();
@@ -188,7 +188,7 @@ TEST_F(Timers, ComingBackFromTheBackgroundAsksForOneAdAndTheSdkStartAnother) {
 TEST_F(Timers, TheFirstShowBuildsTheRegistryOfTheCanvasPanels) {
     auto* menu = panel("Ca_CommonMenu", false);
     make(0);
-    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{menu, gc}));
+    EXPECT_EQ(session.list, (std::vector<PanelBase*>{menu, gc}));
 }
 
 }  // namespace

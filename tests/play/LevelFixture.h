@@ -21,19 +21,19 @@
 #include "platform/core/widgets/Text.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "play/Ca_Gaming.h"
+#include "play/LevelScreen.h"
 #include "play/PlayComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/PuzzleFixture.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
 #include "puzzle/level/LevelData.h"
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "state/StateFixture.h"
 #include "ui/SoundManager.h"
 #include "support/StandInPanel.h"
 #include "ui/UiComponents.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan::testing {
 
@@ -123,8 +123,8 @@ protected:
     T& panel(const std::string& name) {
         return *panelNode(name)->getComponent<T>();
     }
-    Ca_Gaming& gaming() { return panel<Ca_Gaming>("Ca_Gaming"); }
-    GameController& gc() { return *services.puzzle; }
+    LevelScreen& gaming() { return panel<LevelScreen>("Ca_Gaming"); }
+    PuzzleController& gc() { return *services.puzzle; }
     bool shown(const std::string& name) { return panelNode(name)->activeInHierarchy(); }
     std::string textAt(const std::string& path) { return find(path)->getComponent<Text>()->text(); }
 
@@ -156,7 +156,7 @@ protected:
     }
     std::vector<std::string> toasts() {
         std::vector<std::string> out;
-        for (const auto& t : panel<Ca_Tips>("Ca_Tips").shown()) out.push_back(t.text + (t.good ? " (good)" : " (bad)"));
+        for (const auto& t : panel<Toast>("Ca_Tips").shown()) out.push_back(t.text + (t.good ? " (good)" : " (bad)"));
         return out;
     }
     // The stored record, as the next start would read it.

@@ -3,10 +3,10 @@
 // level, and the overlays around it.
 #include <gtest/gtest.h>
 
-#include "play/Ca_GameOverMovie.h"
+#include "play/TimeOutPanel.h"
 #include "play/LevelEntry.h"
 #include "play/PlayScene.h"
-#include "play/effects/Ca_GamingMovie.h"
+#include "play/effects/ComboPraise.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "puzzle/screen/CoinController.h"
@@ -17,17 +17,17 @@ namespace lollan::testing {
 namespace {
 
 TEST_F(Level, BudgetIsTenASecondALetterAndTwentyAWordAndStarsFollowTheTimeLeft) {
-    EXPECT_EQ(Ca_Gaming::budgetFor(6, 8), 220);
-    EXPECT_EQ(Ca_Gaming::budgetFor(0, 0), 1) << "never a budget of nothing";
+    EXPECT_EQ(LevelScreen::budgetFor(6, 8), 220);
+    EXPECT_EQ(LevelScreen::budgetFor(0, 0), 1) << "never a budget of nothing";
     struct Case {
         int total, left, stars;
     };
     for (const Case& c : {Case{220, 220, 3}, Case{220, 110, 3}, Case{220, 109, 2}, Case{220, 55, 2}, Case{220, 54, 1},
                           Case{220, 1, 1}, Case{220, 0, 0}, Case{30, 15, 3}, Case{30, 14, 2}, Case{30, 7, 2},
                           Case{30, 6, 1}}) {
-        EXPECT_EQ(Ca_Gaming::starsFor(c.total, c.left), c.stars) << c.left << " of " << c.total;
+        EXPECT_EQ(LevelScreen::starsFor(c.total, c.left), c.stars) << c.left << " of " << c.total;
     }
-    EXPECT_EQ(Ca_Gaming::titleText(0, "3-2"), "<color=#3360b4>DARK LAND</color><color=#FFFFFF> WORD3-2</color>");
+    EXPECT_EQ(LevelScreen::titleText(0, "3-2"), "<color=#3360b4>DARK LAND</color><color=#FFFFFF> WORD3-2</color>");
 
     // A level of 6 letters and 8 words, entered from the story map.
     BaseLvInfo& level = story()[0].Group[2];
@@ -35,12 +35,12 @@ TEST_F(Level, BudgetIsTenASecondALetterAndTwentyAWordAndStarsFollowTheTimeLeft) 
     EXPECT_EQ(gaming().GAME_TOTAL_TIME, 220);
     EXPECT_EQ(gaming().curGameTime, 220);
     EXPECT_EQ(textAt("Canvas/Ca_Gaming/Time/countDown"), "03:40");
-    EXPECT_EQ(textAt("Canvas/Ca_Gaming/title"), Ca_Gaming::titleText(4, "1-3"));
+    EXPECT_EQ(textAt("Canvas/Ca_Gaming/title"), LevelScreen::titleText(4, "1-3"));
     // One life, spent and stored at once.
     EXPECT_EQ(info().hp, 14);
     EXPECT_EQ(stored("BASEINFO")["hp"], 14);
     EXPECT_EQ(textAt("Canvas/Ca_Gaming/HP/HP_txt"), "14");
-    EXPECT_EQ(gaming().levelState(), Ca_Gaming::LevelState::Running);
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Running);
 }
 
 TEST_F(Level, TheCountdownTicksEverySecondShrinksTheBarAndStandsStillWhilePaused) {
@@ -93,7 +93,7 @@ TEST_F(Level, AWrongWordCostsFiveSecondsRunningFourPausedAndEndsTheLevelAtOnceWh
     wrongWord();
     EXPECT_TRUE(shown("Ca_GameOverMovie"));
     EXPECT_TRUE(log.contains("<------游戏结束"));
-    EXPECT_EQ(gaming().levelState(), Ca_Gaming::LevelState::Lost);
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Lost);
     EXPECT_FALSE(timerRunning());
     EXPECT_EQ(info().hp, hp) << "a lost level takes no further life";
 }
@@ -138,7 +138,7 @@ TEST_F(Level, ACompletedStoryLevelStoresItsStarsPausesAndOpensTheRewards) {
     gc().OnWordSelected("CAT");  // a combo running when the level ends
     win();
     EXPECT_TRUE(shown("Ca_Rewards"));
-    EXPECT_EQ(gaming().levelState(), Ca_Gaming::LevelState::Won);
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Won);
     EXPECT_EQ(level.lvStar, 3);
     EXPECT_EQ(stored("LVLIST4")[0]["Group"][2]["lvStar"], 3);
     EXPECT_TRUE(info().isPausing);
@@ -270,7 +270,7 @@ TEST_F(Level, ALevelEndsOnceTheBoardDoneBeatsTheClockAndALateCompletionChangesNo
     EXPECT_EQ(second.lvStar, 0);
     EXPECT_EQ(info().hp, hp);
     EXPECT_FALSE(timerRunning());
-    EXPECT_EQ(gaming().levelState(), Ca_Gaming::LevelState::Left);
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Left);
 }
 
 TEST_F(Level, ASwipeStillOnTheWheelWhenTheLevelEndsIsDropped) {
@@ -298,7 +298,7 @@ TEST_F(Level, ASwipeStillOnTheWheelWhenTheLevelEndsIsDropped) {
 }
 
 TEST_F(Level, APuzzleTheGameLacksStartsNothingAndCostsNothing) {
-    Ca_BaseUI& map = storyMap();
+    PanelBase& map = storyMap();
     map.node()->setActive(true);
     EXPECT_FALSE(enterLevel(map, story()[0].Group[0], 99));
     EXPECT_EQ(info().hp, 15);
@@ -354,7 +354,7 @@ TEST_F(Level, TimeOutOffersTheMenusOrOneReplayAfterAnAd) {
     EXPECT_FALSE(shown("Ca_GameOverMovie"));
     EXPECT_FALSE(shown("Ca_Gaming"));
     EXPECT_TRUE(shown("Ca_Story1Panel"));
-    panel<Ca_GameOverMovie>("Ca_GameOverMovie").replayStep();
+    panel<TimeOutPanel>("Ca_GameOverMovie").replayStep();
     EXPECT_EQ(storyMap().asked.size(), 1u) << "a late callback starts nothing more";
 
     // A VIP replays at once; with no lives left, no ad is shown for a start the map refuses.

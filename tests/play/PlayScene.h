@@ -12,7 +12,7 @@
 namespace lollan::testing {
 
 // The maps live higher up; here they only note the levels asked of them.
-class FakeMap : public ComponentBase<FakeMap, Ca_BaseUI>, public ILevelMap {
+class FakeMap : public ComponentBase<FakeMap, PanelBase>, public ILevelMap {
 public:
     std::vector<BaseLvInfo*> asked;
     Node* mapNode() const override { return node(); }
@@ -20,11 +20,11 @@ public:
 };
 
 // An overlay that counts its showings (the store, the lives panel).
-class FakeOverlay : public ComponentBase<FakeOverlay, Ca_BaseUI> {
+class FakeOverlay : public ComponentBase<FakeOverlay, PanelBase> {
 public:
     int shows = 0;
     void onShow() override {
-        Ca_BaseUI::onShow();
+        PanelBase::onShow();
         ++shows;
     }
 };
@@ -50,7 +50,7 @@ protected:
 
     // Enters `level` from its map, playing `puzzle`, past the start overlay.
     void enter(BaseLvInfo& level, int puzzle) {
-        Ca_BaseUI& map = level.mode == 1 ? static_cast<Ca_BaseUI&>(panel<FakeMap>("Ca_Free1Panel")) : storyMap();
+        PanelBase& map = level.mode == 1 ? static_cast<PanelBase&>(panel<FakeMap>("Ca_Free1Panel")) : storyMap();
         map.node()->setActive(true);
         ASSERT_TRUE(enterLevel(map, level, puzzle));
         gc().waitForDictionary(5000);
@@ -61,7 +61,7 @@ protected:
         solve();
         seconds(0.6);
     }
-    bool timerRunning() { return engine.timers().isRunning(Ca_Gaming::kCountdownTimer); }
+    bool timerRunning() { return engine.timers().isRunning(LevelScreen::kCountdownTimer); }
 };
 
 }  // namespace lollan::testing

@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/Image.h"
-#include "play/Ca_GameTheme.h"
+#include "play/LandTheme.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "ui/ShellFixture.h"
 
@@ -22,7 +22,7 @@ struct SomeSprites : SpriteLookup {
 
 struct Themes : testing::ShellFixture {
     SomeSprites sprites;
-    Ca_GameTheme* theme = nullptr;
+    LandTheme* theme = nullptr;
     WordBoardGrid* grid = nullptr;
     Node* cells = nullptr;
 
@@ -30,15 +30,15 @@ struct Themes : testing::ShellFixture {
         engine.scene().context().sprites = &sprites;
         Node* n = canvas->createChild("Ca_GameTheme");
         n->setActive(false);
-        theme = n->addComponent<Ca_GameTheme>();
-        for (auto* field : {&theme->Ca_GamingBg, &theme->Ca_Story1PanelBg, &theme->Ca_CommonMenuBg, &theme->story,
-                            &theme->set, &theme->Ca_CashBg, &theme->Ca_CashItem0, &theme->Ca_GamingSlider,
-                            &theme->Ca_GameStartMovieWord, &theme->Ca_storeBg}) {
+        theme = n->addComponent<LandTheme>();
+        for (auto* field : {&theme->LevelScreenBg, &theme->StoryMapBg, &theme->MainMenuBg, &theme->story,
+                            &theme->set, &theme->CashOutPanelBg, &theme->CashOutPanelItem0, &theme->LevelScreenSlider,
+                            &theme->LevelStartWord, &theme->StorePanelBg}) {
             *field = canvas->createChild("img")->addComponent<Image>();
         }
         theme->MainSettingItem[5] = canvas->createChild("img")->addComponent<Image>();
-        theme->Ca_GameStartMovieWord->sprite = "word";
-        for (int i = 0; i < 3; ++i) theme->Ca_storeItems.push_back(canvas->createChild("item")->addComponent<Image>());
+        theme->LevelStartWord->sprite = "word";
+        for (int i = 0; i < 3; ++i) theme->StorePanelItems.push_back(canvas->createChild("item")->addComponent<Image>());
 
         // A board with its cell prototype: an image with a "LetterBackground" image.
         Node* board = canvas->createChild("Board");
@@ -62,21 +62,21 @@ struct Themes : testing::ShellFixture {
 
 TEST_F(Themes, LandTwoPutsItsPicturesAndColoursOnEveryTable) {
     land(2);
-    EXPECT_EQ(theme->Ca_GamingBg->sprite, "smallBg/3");
-    EXPECT_EQ(theme->Ca_Story1PanelBg->sprite, "bigBg/3");
-    EXPECT_EQ(theme->Ca_CommonMenuBg->sprite, "topBg/3");
+    EXPECT_EQ(theme->LevelScreenBg->sprite, "smallBg/3");
+    EXPECT_EQ(theme->StoryMapBg->sprite, "bigBg/3");
+    EXPECT_EQ(theme->MainMenuBg->sprite, "topBg/3");
     EXPECT_EQ(theme->story->sprite, "menuItems/3_1");
     EXPECT_EQ(theme->set->sprite, "menuItems/3_4");
-    EXPECT_EQ(theme->Ca_CashBg->sprite, "commonBg/3");
-    EXPECT_EQ(theme->Ca_CashItem0->sprite, "inputBg/3");
+    EXPECT_EQ(theme->CashOutPanelBg->sprite, "commonBg/3");
+    EXPECT_EQ(theme->CashOutPanelItem0->sprite, "inputBg/3");
     EXPECT_EQ(theme->MainSettingItem[5]->sprite, "inputBg/3");
-    EXPECT_EQ(theme->Ca_storeBg->sprite, "store/3");
-    for (Image* item : theme->Ca_storeItems) EXPECT_EQ(item->sprite, "store/3");
-    EXPECT_EQ(theme->Ca_GamingSlider->color(), *Color::parseHtml("#a8312a"));
+    EXPECT_EQ(theme->StorePanelBg->sprite, "store/3");
+    for (Image* item : theme->StorePanelItems) EXPECT_EQ(item->sprite, "store/3");
+    EXPECT_EQ(theme->LevelScreenSlider->color(), *Color::parseHtml("#a8312a"));
     EXPECT_EQ(session.packInfoColor, *Color::parseHtml("#ff3b57"));
-    EXPECT_EQ(theme->Ca_GameStartMovieWord->sprite, "word") << "the start overlay's word keeps its picture";
-    EXPECT_STREQ(Ca_GameTheme::landName[2], "MAGMA LAND");
-    EXPECT_STREQ(Ca_GameTheme::titleColors[2], "#a04124");
+    EXPECT_EQ(theme->LevelStartWord->sprite, "word") << "the start overlay's word keeps its picture";
+    EXPECT_STREQ(LandTheme::landName[2], "MAGMA LAND");
+    EXPECT_STREQ(LandTheme::titleColors[2], "#a04124");
     // Lands 0 and 1 share the accent colour.
     land(0);
     const Color first = session.packInfoColor;
@@ -107,15 +107,15 @@ TEST_F(Themes, AMissingSpriteClearsItsImagesAndABadThemeChangesNothing) {
     sprites.missing = {"store/2", "smallBg/2"};
     LogCapture log;
     land(1);
-    EXPECT_EQ(theme->Ca_storeBg->sprite, "");
-    for (Image* item : theme->Ca_storeItems) EXPECT_EQ(item->sprite, "");
-    EXPECT_EQ(theme->Ca_GamingBg->sprite, "");
-    EXPECT_EQ(theme->Ca_CashBg->sprite, "commonBg/2");
+    EXPECT_EQ(theme->StorePanelBg->sprite, "");
+    for (Image* item : theme->StorePanelItems) EXPECT_EQ(item->sprite, "");
+    EXPECT_EQ(theme->LevelScreenBg->sprite, "");
+    EXPECT_EQ(theme->CashOutPanelBg->sprite, "commonBg/2");
     EXPECT_TRUE(log.containsSubstring("no sprite \"store/2\""));
 
     const Color accent = session.packInfoColor;
     land(7);
-    EXPECT_EQ(theme->Ca_CashBg->sprite, "commonBg/2");
+    EXPECT_EQ(theme->CashOutPanelBg->sprite, "commonBg/2");
     EXPECT_EQ(session.packInfoColor, accent);
     EXPECT_TRUE(log.containsSubstring("theme: 7 is no land"));
 }

@@ -8,7 +8,7 @@
 #include "net/NetworkManager.h"
 #include "net/UrlText.h"
 #include "platform/services/http/HttpClient.h"
-#include "play/Ca_PauseSetting.h"
+#include "play/PausePanel.h"
 #include "play/PlayScene.h"
 #include "play/ReportedWords.h"
 
@@ -53,7 +53,7 @@ protected:
         session.dataURL = "http://127.0.0.1:1";
         info().userID = "id-7";
     }
-    Ca_PauseSetting& pause() { return panel<Ca_PauseSetting>("Ca_PauseSetting"); }
+    PausePanel& pause() { return panel<PausePanel>("Ca_PauseSetting"); }
     bool offered() { return find("Canvas/Ca_PauseSetting/Box/reportWordBtn")->activeInHierarchy(); }
     void openPause() { tap("Canvas/Ca_Gaming/pasueBtn"); }
     void closePause() { tap("Canvas/Ca_PauseSetting/Box/closeBtn"); }
@@ -137,7 +137,7 @@ TEST_F(WordReport, AFailedSendKeepsTheOfferAndNoServerMakesNone) {
     http->statuses = {500};
     openPause();
     report();
-    EXPECT_EQ(toasts(), std::vector<std::string>{std::string(Ca_PauseSetting::kNotSent) + " (bad)"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{std::string(PausePanel::kNotSent) + " (bad)"});
     EXPECT_TRUE(offered()) << "may be tried again";
     EXPECT_FALSE(ReportedWords(session.preferences()).has("LSTNE"));
     report();

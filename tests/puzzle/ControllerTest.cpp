@@ -22,9 +22,9 @@ using testing::PuzzleScreen;
 struct Hooks {
     int combos = 0, wrong = 0, completes = 0;
     std::vector<std::pair<int, int>> found;
-    void attach(GameController& gc) {
+    void attach(PuzzleController& gc) {
         gc.AddCombo = [this] { ++combos; };
-        gc.clearCombox = [this] { ++wrong; };
+        gc.comboBroken = [this] { ++wrong; };
         gc.foundWord = [this](int n, int total) { found.emplace_back(n, total); };
         gc.completeHandle = [this](const void* arg) {
             EXPECT_EQ(arg, nullptr);
@@ -36,7 +36,7 @@ struct Hooks {
 struct Puzzle : ::testing::Test {
     PuzzleScreen screen;
     Hooks hooks;
-    GameController& gc() { return screen.gc(); }
+    PuzzleController& gc() { return screen.gc(); }
     LevelSaveData& save() { return *gc().CurrentActiveLevel->levelSaveData; }
     const WordData& word(const std::string& w) { return *gc().CurrentActiveLevel->levelData->GetLevelWordData(w); }
     std::string coinsText() { return gc().coinController->coinsText->text(); }

@@ -15,7 +15,7 @@
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/time/Clock.h"
 #include "puzzle/PuzzleComponents.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/screen/UIController.h"
 #include "support/TempDir.h"
 
@@ -105,7 +105,7 @@ struct PuzzleScreen {
         step();
     }
 
-    GameController& gc() { return *game->getComponent<GameController>(); }
+    PuzzleController& gc() { return *game->getComponent<PuzzleController>(); }
     UIController& ui() { return *game->getComponent<UIController>(); }
 
     void play(int level) {

@@ -65,10 +65,10 @@ TEST(LevelSaveDataForm, ListRecordHasAnEmptyGridAndMissingKeysReadAsDefaults) {
 // A controller over the fixture pack, outside any scene.
 struct Controller : ::testing::Test {
     TempDir assets{"puzzle"};
-    std::unique_ptr<GameController> gc;
+    std::unique_ptr<PuzzleController> gc;
     void SetUp() override {
         for (const auto& [id, text] : testing::fixtureLevels()) assets.write("levels/" + id + ".json", text);
-        gc = std::make_unique<GameController>();
+        gc = std::make_unique<PuzzleController>();
         gc->packInfos = loadPackInfos(testing::fixturePacks(), levelFileReaderForDir(assets.path() / "levels"));
         numberLevels(gc->packInfos);
     }
@@ -91,7 +91,7 @@ TEST_F(Controller, DocumentShapeAndRoundTrip) {
     EXPECT_EQ(doc["levels"][0]["data"]["character_grid"].size(), 2u);
     EXPECT_EQ(doc["levels"][0]["data"]["character_grid"][0].size(), 3u);
 
-    GameController other;
+    PuzzleController other;
     other.packInfos = gc->packInfos;
     other.ParseSaveData(nlohmann::json::parse(doc.dump()));
     EXPECT_EQ(other.Coins(), 120);
@@ -105,43 +105,43 @@ TEST_F(Controller, DocumentShapeAndRoundTrip) {
 TEST_F(Controller, WhatHadToBeRepairedIsNamedAndWhatParsesIsKept) {
     struct Case {
         const char* doc;
-        std::function<void(GameController&)> expect;
+        std::function<void(PuzzleController&)> expect;
         const char* repair;  // "" for a clean document
     } cases[] = {
         {R"({"version":2,"coins":120,"last_completed_level_number":3,"levels":[{"id":"cross","data":
             {"found_words":["CAT"],"hint_indices":[{"key":"CAT","value":[true,false,false]}],
              "character_grid":[[67,65,84],[0,0,32]],"extra_words":1}}]})",
-         [](GameController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 3); }, ""},
+         [](PuzzleController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 3); }, ""},
         {R"({"version":2,"last_completed_level_number":"60"})",
-         [](GameController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 60); },
+         [](PuzzleController& gc) { EXPECT_EQ(gc.LastCompletedLevelNumber(), 60); },
          "save.last_completed_level_number \"60\": a number written as text"},
-        {R"({"version":2,"coins":4294967656})", [](GameController& gc) { EXPECT_EQ(gc.Coins(), 2147483647); },
+        {R"({"version":2,"coins":4294967656})", [](PuzzleController& gc) { EXPECT_EQ(gc.Coins(), 2147483647); },
          "save.coins 4294967656: outside the 32-bit range"},
-        {R"({"version":2,"last_completed_level_numbes":60,"coins":5})", [](GameController& gc) {
+        {R"({"version":2,"last_completed_level_numbes":60,"coins":5})", [](PuzzleController& gc) {
              EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
              EXPECT_EQ(gc.Coins(), 5);
          }, "save.last_completed_level_numbes: not part of a save"},
-        {R"({"version":2,"levels":{"id":"cross"}})", [](GameController& gc) { EXPECT_TRUE(gc.levelSaveDatas.empty()); },
+        {R"({"version":2,"levels":{"id":"cross"}})", [](PuzzleController& gc) { EXPECT_TRUE(gc.levelSaveDatas.empty()); },
          "save.levels {\"id\":\"cross\"}: not a list"},
-        {R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["CAT",7]}}]})", [](GameController& gc) {
+        {R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["CAT",7]}}]})", [](PuzzleController& gc) {
              EXPECT_EQ(gc.GetLevelSaveData("cross")->foundWords, (std::vector<std::string>{"CAT", "7"}));
          }, "save.levels[0].data.found_words[1] 7: not text"},
-        {R"({"version":2,"levels":[{"id":"cross","data":{"character_grid":[[67,70000,84]]}}]})", [](GameController& gc) {
+        {R"({"version":2,"levels":[{"id":"cross","data":{"character_grid":[[67,70000,84]]}}]})", [](PuzzleController& gc) {
              EXPECT_EQ(gc.GetLevelSaveData("cross")->characterGrid.at(0), (std::u16string{u'C', u' ', u'T'}));
          }, "save.levels[0].data.character_grid[0][1] 70000: not a 16-bit letter code"},
         {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"key":"CAT","value":[1,true]}]}}]})",
-         [](GameController& gc) {
+         [](PuzzleController& gc) {
              EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags("CAT"), (std::vector<bool>{false, true}));
          }, "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
         {R"({"version":99,"coins":5,"last_completed_level_number":6,"levels":[{"id":"cross","data":{"completed":true}}]})",
-         [](GameController& gc) {
+         [](PuzzleController& gc) {
              EXPECT_EQ(gc.Coins(), 0);
              EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
              EXPECT_TRUE(gc.levelSaveDatas.empty());
          }, "save.version 99: not a version this game reads"},
         // Found by the save fuzzer: two pairs without a word once read freed memory.
         {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"value":[true]},{"value":[false]}]}}]})",
-         [](GameController& gc) { EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false}); },
+         [](PuzzleController& gc) { EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false}); },
          "save.levels[0].data.hint_indices[1].key \"\": a second list for the same word"},
     };
     for (const auto& c : cases) {
@@ -245,7 +245,7 @@ TEST(SaveRestart, PlayerComesBackWithCoinsLevelAndUnfinishedProgress) {
     screen.gc().OnWordSelected("DOG");
     screen.step();
     screen.open();
-    GameController& gc = screen.gc();
+    PuzzleController& gc = screen.gc();
     EXPECT_EQ(gc.LastCompletedLevelNumber(), 3);
     EXPECT_EQ(gc.Coins(), 120 + 1) << "the coin on G was paid before the restart";
     ASSERT_NE(gc.GetLevelSaveData("shared"), nullptr);

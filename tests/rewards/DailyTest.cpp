@@ -12,7 +12,7 @@ LocalDateTime at(int y, int mo, int d, int h = 12) { return {y, mo, d, h, 0, 0};
 TEST(DailyCycle, TheDayAClaimTakesDependsOnTheCalendarDateOfTheLastOne) {
     struct Case {
         const char* what;
-        int diarlyDays;
+        int dailyDays;
         LocalDateTime last, today;
         std::optional<int> day;
     };
@@ -29,18 +29,18 @@ TEST(DailyCycle, TheDayAClaimTakesDependsOnTheCalendarDateOfTheLastOne) {
     };
     for (const auto& c : cases) {
         BaseInfo info(c.last);
-        info.diarlyDays = c.diarlyDays;
-        EXPECT_EQ(Ca_Daily::pendingDay(info, c.today), c.day) << c.what;
+        info.dailyDays = c.dailyDays;
+        EXPECT_EQ(DailySignIn::pendingDay(info, c.today), c.day) << c.what;
     }
 }
 
 struct Daily : testing::RewardsFixture {
     Daily() {
         // The last claim was yesterday, on day `lastDay`.
-        info().lastDiarlyDay = clock.now().addDays(-1);
+        info().lastDailyDay = clock.now().addDays(-1);
     }
     void open(int lastDay) {
-        info().diarlyDays = lastDay;
+        info().dailyDays = lastDay;
         daily->node()->setActive(true);
         step();
     }
@@ -58,12 +58,12 @@ TEST_F(Daily, APlainClaimGrantsTheDayAndStoresTheDayAndTheDateTogether) {
     ASSERT_TRUE(giftShow()->activeSelf());
     EXPECT_EQ(shownGifts(daily->gift), std::vector<std::string>{"gift1"});
     EXPECT_EQ(daily->numtxt->plainText(), "x320");
-    EXPECT_EQ(info().diarlyDays, 2) << "a preview is no claim";
+    EXPECT_EQ(info().dailyDays, 2) << "a preview is no claim";
 
     tap(daily->confirmBtn);
     EXPECT_EQ(info().diamond, was.diamond + 320);
-    EXPECT_EQ(info().diarlyDays, 3);
-    EXPECT_EQ(info().lastDiarlyDay, clock.now());
+    EXPECT_EQ(info().dailyDays, 3);
+    EXPECT_EQ(info().lastDailyDay, clock.now());
     const auto s = stored();
     EXPECT_EQ(s["diamond"], was.diamond + 320);
     EXPECT_EQ(s["diarlyDays"], 3);
@@ -72,7 +72,7 @@ TEST_F(Daily, APlainClaimGrantsTheDayAndStoresTheDayAndTheDateTogether) {
     EXPECT_FALSE(giftShow()->activeSelf());
     const auto& grant = popup->lastGrant();
     ASSERT_TRUE(grant.has_value());
-    EXPECT_EQ(grant->gift.kind, Ca_PublicRewards::giftType::DIAMOND);
+    EXPECT_EQ(grant->gift.kind, RewardPopup::giftType::DIAMOND);
     EXPECT_FALSE(grant->doubled);
 
     // The track: days 1 to 3 marked, the marker on day 3.
@@ -92,11 +92,11 @@ TEST_F(Daily, APlainClaimGrantsTheDayAndStoresTheDayAndTheDateTogether) {
 TEST_F(Daily, AClaimWithTheClockPastTheLastFourDigitYearStoresAReadableDate) {
     clock.set(LocalDateTime{9999, 12, 31, 23, 59, 59});
     clock.advance(86400);
-    info().lastDiarlyDay = LocalDateTime{9999, 12, 30, 12, 0, 0};
+    info().lastDailyDay = LocalDateTime{9999, 12, 30, 12, 0, 0};
     open(2);
     preview();
     tap(daily->confirmBtn);
-    EXPECT_EQ(info().diarlyDays, 3);
+    EXPECT_EQ(info().dailyDays, 3);
     const std::string date = stored()["lastDiarlyDay"];
     EXPECT_EQ(date, "12/31/9999 23:59:59");
     EXPECT_TRUE(LocalDateTime::parse(date).has_value());
@@ -107,7 +107,7 @@ TEST_F(Daily, ASecondClaimOnTheSameDateGrantsNothingWhicheverButton) {
     preview();
     tap(daily->confirmBtn);
     const BaseInfo claimed = Util::DeepCopy(info());
-    ASSERT_EQ(claimed.diarlyDays, 1);
+    ASSERT_EQ(claimed.dailyDays, 1);
     const nlohmann::json storedClaim = stored();
 
     clock.set(clock.now().addSeconds(3600));
@@ -161,8 +161,8 @@ TEST_F(Daily, AVipGetsFiveHundredMoreOnDayOnePlainOrByAd) {
     EXPECT_EQ(info().diamond, start + 600);
 
     // The next day by ad: twice the gift, the bonus once, shown by the popup.
-    info().lastDiarlyDay = clock.now().addDays(-1);
-    info().diarlyDays = 7;
+    info().lastDailyDay = clock.now().addDays(-1);
+    info().dailyDays = 7;
     daily->node()->setActive(true);
     step();
     preview();
@@ -204,7 +204,7 @@ TEST_F(Daily, AnAdNotWatchedLeavesThePlainClaimOpen) {
     tap(daily->filmBtn);
     ads.close();  // closed before the end
     EXPECT_EQ(info().diamond, start);
-    EXPECT_EQ(info().diarlyDays, 1);
+    EXPECT_EQ(info().dailyDays, 1);
     tap(daily->confirmBtn);
     EXPECT_EQ(info().diamond, start + 160);
 }

@@ -5,17 +5,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Gradient.h"
-#include "play/Ca_GameTheme.h"
+#include "play/LandTheme.h"
 #include "play/ILevelMap.h"
 #include "play/PlayComponents.h"
-#include "rewards/Ca_Rewards.h"
+#include "rewards/LevelResultPanel.h"
 #include "rewards/RewardsFixture.h"
 
 namespace lollan {
 namespace {
 
 // The maps live in a sibling layer; here they note the levels they are asked to start.
-class FakeMap : public ComponentBase<FakeMap, Ca_BaseUI>, public ILevelMap {
+class FakeMap : public ComponentBase<FakeMap, PanelBase>, public ILevelMap {
 public:
     std::vector<std::string> asked;
     Node* mapNode() const override { return node(); }
@@ -35,8 +35,8 @@ struct LevelResult : testing::RewardsFixture {
         }
         storyMap = panel<FakeMap>("Ca_Story1Panel", false);
         freeMap = panel<FakeMap>("Ca_Free1Panel", false);
-        theme = panel<Ca_GameTheme>("Ca_GameTheme");
-        rewards = load("Ca_Rewards")->getComponent<Ca_Rewards>();
+        theme = panel<LandTheme>("Ca_GameTheme");
+        rewards = load("Ca_Rewards")->getComponent<LevelResultPanel>();
         rewards->random25 = {{1, 0}};  // no opening ad unless a test asks for it
         popup->node()->setAsLastSibling();
         toast->node()->setAsLastSibling();
@@ -83,10 +83,10 @@ struct LevelResult : testing::RewardsFixture {
     std::string backLabel() { return textOf(rewards->backBtn[std::size_t(std::max(rewards->layout(), 0))]->findChild("Label")); }
     nlohmann::json storedLand() { return storedSaveData()["LVLIST" + std::string(info().theme ? std::to_string(info().theme) : "")]; }
 
-    Ca_Rewards* rewards = nullptr;
+    LevelResultPanel* rewards = nullptr;
     FakeMap* storyMap = nullptr;
     FakeMap* freeMap = nullptr;
-    Ca_GameTheme* theme = nullptr;
+    LandTheme* theme = nullptr;
 };
 
 TEST_F(LevelResult, TheFirstChapterBoxGivesAThousandOnceThenTheTableDraws) {
@@ -120,7 +120,7 @@ TEST_F(LevelResult, TheFirstChapterBoxGivesAThousandOnceThenTheTableDraws) {
         Random predict = random;
         predict.uniformInt(0, 999);
         const int drawn = int(Util::PickForDraw(rewards->ItemRandoms, predict.uniformInt(0, 999))->value);
-        const int expected = c.thousand ? Ca_Rewards::kFirstBox : drawn;
+        const int expected = c.thousand ? LevelResultPanel::kFirstBox : drawn;
 
         win(sixth, 2);
         EXPECT_TRUE(shownLayout(1));
@@ -261,8 +261,8 @@ TEST_F(LevelResult, TheBossDoubledGivesTwoHundredAndOneCashAndLeadsToTheLandUnlo
     win(special(13), 2);
     EXPECT_TRUE(shownLayout(2));
     EXPECT_EQ(textOf(rewards->rewards2Txt1->node()), "SWEET LAND");
-    EXPECT_EQ(info().diamond, diamonds + Ca_Rewards::kBossDiamonds);
-    EXPECT_DOUBLE_EQ(info().coin, cash + Ca_Rewards::kBossCash);
+    EXPECT_EQ(info().diamond, diamonds + LevelResultPanel::kBossDiamonds);
+    EXPECT_DOUBLE_EQ(info().coin, cash + LevelResultPanel::kBossCash);
     EXPECT_EQ(storedSaveData()["LVLIST3"][13]["isGetRewards"], true);
     seconds(2.6);
     // What the layout shows is what was granted.

@@ -10,7 +10,7 @@
 namespace lollan {
 namespace {
 
-using Kind = Ca_PublicRewards::giftType;
+using Kind = RewardPopup::giftType;
 
 struct Gain {
     int diamonds = 0;
@@ -52,12 +52,12 @@ TEST(GiftKinds, TheDifferenceOfTwoRecordsPicksOneKindByPrecedence) {
     };
     const BaseInfo before(LocalDateTime{2026, 1, 1, 9, 0, 0});
     for (const auto& c : cases) {
-        const auto gift = Ca_PublicRewards::giftFor(after(before, c.gain), before, c.isDouble, c.isKey);
+        const auto gift = RewardPopup::giftFor(after(before, c.gain), before, c.isDouble, c.isKey);
         ASSERT_TRUE(gift.has_value()) << c.what;
-        EXPECT_EQ(gift->kind, c.kind) << c.what << ": " << Ca_PublicRewards::kindName(gift->kind);
+        EXPECT_EQ(gift->kind, c.kind) << c.what << ": " << RewardPopup::kindName(gift->kind);
         EXPECT_EQ(gift->amounts, c.amounts) << c.what;
     }
-    EXPECT_FALSE(Ca_PublicRewards::giftFor(before, before, true, false).has_value()) << "nothing changed";
+    EXPECT_FALSE(RewardPopup::giftFor(before, before, true, false).has_value()) << "nothing changed";
 }
 
 using Popup = testing::RewardsFixture;
@@ -165,7 +165,7 @@ TEST_F(Popup, TheDumpShowsTheLastGrantTheSignInAndTheWheel) {
     ASSERT_EQ(registry.sections().size(), 1u);
     const auto section = [&] { return registry.sections().front().second(); };
 
-    info().diarlyDays = 0;
+    info().dailyDays = 0;
     info().wheelNums = 1;
     info().wheelLeftTime = 120;
     auto before = section();
@@ -176,7 +176,7 @@ TEST_F(Popup, TheDumpShowsTheLastGrantTheSignInAndTheWheel) {
     EXPECT_TRUE(before["wheel"]["lastPrize"].is_null());
 
     const BaseInfo was = Util::DeepCopy(info());
-    info().diarlyDays = 1;
+    info().dailyDays = 1;
     info().diamond += 100;
     popup->noteGrant(info(), was, true);
     clock.set(clock.now().addDays(1));  // a new date refills the wheel

@@ -20,12 +20,12 @@ struct Bonus : testing::RewardsFixture {
 
 TEST_F(Bonus, APressIsTakenOnlyWhenTheBonusCanReallyComeUp) {
     never();
-    EXPECT_FALSE(bonus->showRandomWardPanel());
+    EXPECT_FALSE(bonus->showRandomRewardPanel());
     EXPECT_EQ(ads.shows, 0);
 
     // Drawn, and an ad is ready: the press is the bonus's, the panel follows the ad.
     always();
-    EXPECT_TRUE(bonus->showRandomWardPanel());
+    EXPECT_TRUE(bonus->showRandomRewardPanel());
     ASSERT_TRUE(ads.showing);
     EXPECT_FALSE(bonus->node()->activeSelf());
     ads.finish();
@@ -34,12 +34,12 @@ TEST_F(Bonus, APressIsTakenOnlyWhenTheBonusCanReallyComeUp) {
 
     // Drawn, no ad ready: the press goes on to its button, nothing comes up.
     ads.ready = false;
-    EXPECT_FALSE(bonus->showRandomWardPanel());
+    EXPECT_FALSE(bonus->showRandomRewardPanel());
     EXPECT_FALSE(bonus->node()->activeSelf());
 
     // Ads off for this player: no ad, the panel at once.
     session.isShowAD = false;
-    EXPECT_TRUE(bonus->showRandomWardPanel());
+    EXPECT_TRUE(bonus->showRandomRewardPanel());
     EXPECT_TRUE(bonus->node()->activeSelf());
 }
 
@@ -47,7 +47,7 @@ TEST_F(Bonus, UnderAScriptItTakesNoPressUntilTheScriptAsks) {
     always();
     AutomationRegistry registry;
     bonus->registerAutomation(registry);
-    EXPECT_FALSE(bonus->showRandomWardPanel()) << "a script's menu taps do what they say";
+    EXPECT_FALSE(bonus->showRandomRewardPanel()) << "a script's menu taps do what they say";
     const auto* command = registry.command("random_bonus");
     ASSERT_NE(command, nullptr);
     struct NoDriver : AutomationDriver {
@@ -58,13 +58,13 @@ TEST_F(Bonus, UnderAScriptItTakesNoPressUntilTheScriptAsks) {
         void release(Vec2) override {}
     } driver;
     (*command)("drawn", driver);
-    EXPECT_TRUE(bonus->showRandomWardPanel());
+    EXPECT_TRUE(bonus->showRandomRewardPanel());
     ads.finish();
     bonus->registerAutomation(registry);  // asked again before every line: the choice stays
-    EXPECT_TRUE(bonus->showRandomWardPanel());
+    EXPECT_TRUE(bonus->showRandomRewardPanel());
     ads.finish();
     (*command)("never", driver);
-    EXPECT_FALSE(bonus->showRandomWardPanel());
+    EXPECT_FALSE(bonus->showRandomRewardPanel());
     EXPECT_THROW((*command)("sometimes", driver), AutomationError);
 }
 

@@ -22,7 +22,7 @@ struct Movie : testing::ShellFixture {
         movie->show1 = parts["stars"];
         movie->show2 = {parts["s1"], parts["s2"], parts["s3"]};
         movie->slider = parts["bar"];
-        movie->guang = parts["glow"];
+        movie->shine = parts["glow"];
         movie->btn = {parts["ok"], parts["ad"]};
         movie->gift = {parts["box"]};
         step();

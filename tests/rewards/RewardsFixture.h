@@ -4,16 +4,16 @@
 // over a booted state with a fixed date and seeded draws.
 #include <filesystem>
 
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/services/ads/ScriptedAdService.h"
-#include "rewards/Ca_Daily.h"
-#include "rewards/Ca_PublicRewards.h"
-#include "rewards/Ca_RandomRewards.h"
-#include "rewards/Ca_SpinWheel.h"
+#include "rewards/DailySignIn.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/RandomRewardPanel.h"
+#include "rewards/SpinWheelPanel.h"
 #include "rewards/RewardMovie.h"
 #include "rewards/RewardsComponents.h"
 #include "rewards/SpinWheelManager.h"
@@ -21,7 +21,7 @@
 #include "state/Util.h"
 #include "ui/ShellFixture.h"
 #include "ui/UiComponents.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan::testing {
 
@@ -43,12 +43,12 @@ protected:
         registerAdsComponents(registry, ads);
         registerRewardsComponents(registry);
         ads.loadOutcomes.assign(8, ScriptedAdService::LoadOutcome::Loaded);
-        adHelp = load("Ca_AdsHelp")->getComponent<Ca_AdsHelp>();
-        toast = load("Ca_Tips")->getComponent<Ca_Tips>();
-        popup = load("Ca_PublicRewards")->getComponent<Ca_PublicRewards>();
-        daily = load("Ca_Daily")->getComponent<Ca_Daily>();
-        wheel = load("Ca_SpinWheel")->getComponent<Ca_SpinWheel>();
-        bonus = load("Ca_RandomRewards")->getComponent<Ca_RandomRewards>();
+        adHelp = load("Ca_AdsHelp")->getComponent<RewardedAds>();
+        toast = load("Ca_Tips")->getComponent<Toast>();
+        popup = load("Ca_PublicRewards")->getComponent<RewardPopup>();
+        daily = load("Ca_Daily")->getComponent<DailySignIn>();
+        wheel = load("Ca_SpinWheel")->getComponent<SpinWheelPanel>();
+        bonus = load("Ca_RandomRewards")->getComponent<RandomRewardPanel>();
         // Above the panels as in the shipped scene: the popup, then the toast.
         popup->node()->setAsLastSibling();
         toast->node()->setAsLastSibling();
@@ -89,12 +89,12 @@ protected:
 
     ComponentRegistry registry;
     SceneLoader loader{registry};
-    Ca_AdsHelp* adHelp = nullptr;
-    Ca_Tips* toast = nullptr;
-    Ca_PublicRewards* popup = nullptr;
-    Ca_Daily* daily = nullptr;
-    Ca_SpinWheel* wheel = nullptr;
-    Ca_RandomRewards* bonus = nullptr;
+    RewardedAds* adHelp = nullptr;
+    Toast* toast = nullptr;
+    RewardPopup* popup = nullptr;
+    DailySignIn* daily = nullptr;
+    SpinWheelPanel* wheel = nullptr;
+    RandomRewardPanel* bonus = nullptr;
 };
 
 }  // namespace lollan::testing

@@ -228,7 +228,7 @@ struct Table : testing::RewardsFixture {
         Node* panel = canvas->addChild(loader.loadNode(dir.path() / "wheel.json", &engine.scene()));
         panel->setActive(true);
         step();
-        return panel->getComponent<Ca_SpinWheel>()->spinWheelManager;
+        return panel->getComponent<SpinWheelPanel>()->spinWheelManager;
     }
     int loaded = 0;
     static nlohmann::json slices(std::vector<int> chances) {
@@ -341,7 +341,7 @@ TEST_F(Panel, ConfirmAndAdDoNothingBeforeASpinAndOpeningAgainResetsEverything) {
     EXPECT_FALSE(wheel->node()->activeSelf());
     open();
     EXPECT_FALSE(wheel->rewards->activeSelf());
-    EXPECT_EQ(wheel->curSelectedItem, Ca_SpinWheel::kNoPrize);
+    EXPECT_EQ(wheel->curSelectedItem, SpinWheelPanel::kNoPrize);
     EXPECT_EQ(shownGifts(wheel->gift), std::vector<std::string>{});
     EXPECT_TRUE(manager()->startButton->interactable);
     EXPECT_FLOAT_EQ(manager()->wheel->rotation(), 0.0f);

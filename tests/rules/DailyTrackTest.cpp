@@ -50,7 +50,7 @@ TEST(DailyTrack, ThePendingDayFollowsTheLastClaimsDate) {
     };
     for (const Case& c : cases) {
         BaseInfo info(c.last);
-        info.diarlyDays = c.signedDays;
+        info.dailyDays = c.signedDays;
         EXPECT_EQ(pendingDay(info, today), c.day) << c.what;
     }
 }

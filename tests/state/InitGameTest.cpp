@@ -40,11 +40,11 @@ TEST_F(InitGameTest, FirstStartBuildsTheDefaultPlayerAndStoresExactlySevenKeys) 
     EXPECT_EQ(info.coin, 0.0);
     EXPECT_EQ(info.addTime_Prop, 10);
     EXPECT_EQ(info.sign_Prop, 10);
-    EXPECT_EQ(info.diarlyDays, 0);
+    EXPECT_EQ(info.dailyDays, 0);
     EXPECT_EQ(info.vipLeftTime, 0);
     EXPECT_EQ(info.theme, 4);
     EXPECT_EQ(info.wheelNums, 3);
-    EXPECT_EQ(info.lastDiarlyDay, clock.now());
+    EXPECT_EQ(info.lastDailyDay, clock.now());
 
     auto stored = storedSaveData();
     EXPECT_EQ(keysOf(stored), sorted(kSevenKeys));
@@ -113,7 +113,7 @@ TEST_F(InitGameTest, DefaultFreeListHasFiftyModulesWithOnlyLevelOneOpen) {
         const auto& module = free[static_cast<std::size_t>(m - 1)];
         EXPECT_EQ(module.startLv, 12 * m - 11);
         EXPECT_EQ(module.endLv, 12 * m);
-        EXPECT_EQ(module.moudleLv, 0);
+        EXPECT_EQ(module.moduleLv, 0);
         ASSERT_EQ(module.Group.size(), 3u);
         for (int g = 1; g <= 3; ++g) {
             const auto& group = module.Group[static_cast<std::size_t>(g - 1)];
@@ -157,7 +157,7 @@ TEST_F(InitGameTest, SecondStartUsesTheStoredValuesAndRewritesNothing) {
     boot();
     EXPECT_EQ(session.baseInfo->diamond, 999);
     EXPECT_EQ(session.baseInfo->userName, "Ann");
-    EXPECT_EQ(session.baseInfo->lastDiarlyDay, (LocalDateTime{2026, 12, 23, 10, 30, 0}));
+    EXPECT_EQ(session.baseInfo->lastDailyDay, (LocalDateTime{2026, 12, 23, 10, 30, 0}));
     EXPECT_FALSE(session.lvList2->at(3).isLock);
     EXPECT_TRUE(session.lvList1->at(3).isLock);
     EXPECT_TRUE(dir.read("prefs.json") == before);

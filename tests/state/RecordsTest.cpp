@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "state/BaseFreeMoudleInfo.h"
+#include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
-#include "state/BaseStoryMoudleInfo.h"
+#include "state/BaseStoryModuleInfo.h"
 #include "state/RandomItem.h"
 
 namespace lollan {
@@ -28,11 +28,11 @@ TEST(Records, ANewPlayerRecordHasTheRecordDefaults) {
     EXPECT_EQ(info.theme, 4);
     EXPECT_TRUE(info.MusicOpen);
     EXPECT_TRUE(info.SoundOpen);
-    EXPECT_EQ(info.themeLogined, (std::array<bool, 5>{false, false, false, false, false}));
+    EXPECT_EQ(info.themeGreeted, (std::array<bool, 5>{false, false, false, false, false}));
     EXPECT_TRUE(info.isFirstOpenBox);
     EXPECT_EQ(info.hp, 0);
     EXPECT_EQ(info.diamond, 0);
-    EXPECT_EQ(info.lastDiarlyDay, kNow);
+    EXPECT_EQ(info.lastDailyDay, kNow);
     EXPECT_EQ(info.lastWheelDay, kNow);
     EXPECT_EQ(info.lastRandomReward, kNow);
     EXPECT_TRUE(BaseLvInfo().isLock);
@@ -52,8 +52,8 @@ TEST(Records, JsonMembersAreWrittenInTheRecordOrder) {
         {BaseLvInfo(),
          {"index", "mode", "LvName", "words", "isLock", "bestTime", "lvStar", "targetLvNum",
           "ItemIdx", "GroupIdx", "LevelIdx", "isGetRewards"}},
-        {BaseStoryMoudleInfo(), {"Group", "isLock", "needStars", "maxLv", "groupName", "isGetRewards"}},
-        {BaseFreeMoudleInfo(), {"moduleName", "moudleLv", "startLv", "endLv", "Group"}},
+        {BaseStoryModuleInfo(), {"Group", "isLock", "needStars", "maxLv", "groupName", "isGetRewards"}},
+        {BaseFreeModuleInfo(), {"moduleName", "moudleLv", "startLv", "endLv", "Group"}},
         {BaseFreeGroupInfo(), {"levelList", "GroupName", "moudleLv", "isLock", "ItemIdx", "GroupIdx"}},
         {RandomItem(), {"chance", "value"}},
     };
@@ -63,7 +63,7 @@ TEST(Records, JsonMembersAreWrittenInTheRecordOrder) {
 TEST(Records, PlayerRecordTextHasDatesMonthFirstAndTypedValues) {
     BaseInfo info(kNow);
     info.coin = 12.5;
-    info.themeLogined[2] = true;
+    info.themeGreeted[2] = true;
     EXPECT_EQ(toJsonText(info),
               "{\"userID\":\"\",\"userName\":\"\",\"hp\":0,\"diamond\":0,\"coin\":12.5,"
               "\"diarlyDays\":0,\"lastDiarlyDay\":\"03/04/2026 05:06:07\","
@@ -78,7 +78,7 @@ TEST(Records, PlayerRecordTextHasDatesMonthFirstAndTypedValues) {
 }
 
 TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {
-    BaseStoryMoudleInfo chapter;
+    BaseStoryModuleInfo chapter;
     chapter.groupName = "STORY1";
     chapter.needStars = 38;
     BaseLvInfo lv;
@@ -87,7 +87,7 @@ TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {
     chapter.Group = {lv, lv};
     // Round trip through the unordered (alphabetical) form.
     nlohmann::json plain = chapter;
-    EXPECT_EQ(plain.get<BaseStoryMoudleInfo>(), chapter);
+    EXPECT_EQ(plain.get<BaseStoryModuleInfo>(), chapter);
 
     auto partial = nlohmann::json::parse(
         R"({"theme":2,"hp":15,"lastWheelDay":"12/31/2025 23:59:59","unknown":1,"userName":null})");
@@ -96,13 +96,13 @@ TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {
     EXPECT_EQ(read.theme, 2);
     EXPECT_EQ(read.hp, 15);
     EXPECT_EQ(read.lastWheelDay, (LocalDateTime{2025, 12, 31, 23, 59, 59}));
-    EXPECT_EQ(read.lastDiarlyDay, kNow);
+    EXPECT_EQ(read.lastDailyDay, kNow);
     EXPECT_EQ(read.wheelNums, 3);
     EXPECT_EQ(read.userName, "");
 
     BaseInfo shortArray(kNow);
     from_json(nlohmann::json::parse(R"({"themeLogined":[true,true]})"), shortArray);
-    EXPECT_EQ(shortArray.themeLogined, (std::array<bool, 5>{true, true, false, false, false}));
+    EXPECT_EQ(shortArray.themeGreeted, (std::array<bool, 5>{true, true, false, false, false}));
 }
 
 TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
@@ -122,12 +122,12 @@ TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
         {R"({"coin":"12.5"})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 12.5); }, "BASEINFO.coin"},
         {R"({"coin":{"x":1},"hp":4})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 0.0); EXPECT_EQ(i.hp, 4); }, "BASEINFO.coin"},
         {R"({"lastDiarlyDay":"2026-01-01T00:00:00","diamond":5})",
-         [](const BaseInfo& i) { EXPECT_EQ(i.lastDiarlyDay, kNow); EXPECT_EQ(i.diamond, 5); }, "BASEINFO.lastDiarlyDay"},
+         [](const BaseInfo& i) { EXPECT_EQ(i.lastDailyDay, kNow); EXPECT_EQ(i.diamond, 5); }, "BASEINFO.lastDiarlyDay"},
         {R"({"lastWheelDay":5})", [](const BaseInfo& i) { EXPECT_EQ(i.lastWheelDay, kNow); }, "not a date-time"},
-        {R"({"themeLogined":true})", [](const BaseInfo& i) { EXPECT_EQ(i.themeLogined, (std::array<bool, 5>{})); },
+        {R"({"themeLogined":true})", [](const BaseInfo& i) { EXPECT_EQ(i.themeGreeted, (std::array<bool, 5>{})); },
          "BASEINFO.themeLogined true: not a list"},
         {R"({"themeLogined":[true,"x",true]})",
-         [](const BaseInfo& i) { EXPECT_EQ(i.themeLogined, (std::array<bool, 5>{true, false, true, false, false})); },
+         [](const BaseInfo& i) { EXPECT_EQ(i.themeGreeted, (std::array<bool, 5>{true, false, true, false, false})); },
          "BASEINFO.themeLogined[1]"},
         {R"({"isPausing":"true"})", [](const BaseInfo& i) { EXPECT_TRUE(i.isPausing); }, "BASEINFO.isPausing"},
         {R"({"userName":7})", [](const BaseInfo& i) { EXPECT_EQ(i.userName, "7"); }, "BASEINFO.userName 7: not text"},
@@ -162,14 +162,14 @@ TEST(Records, AListKeepsEveryRecordInItsPlaceAndNamesTheFieldsItRepaired) {
         {"groupName":"1","Group":[{"LvName":"1-1","lvStar":"x"},{"LvName":"1-2","lvStar":3}]},
         7,
         {"groupName":"3","needStars":36}])");
-    std::vector<BaseStoryMoudleInfo> list;
+    std::vector<BaseStoryModuleInfo> list;
     std::vector<std::string> issues;
     readStoredValue(text, list, issues, "LVLIST");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].Group.at(0).LvName, "1-1");
     EXPECT_EQ(list[0].Group.at(0).lvStar, 0);
     EXPECT_EQ(list[0].Group.at(1).lvStar, 3);
-    EXPECT_EQ(list[1], BaseStoryMoudleInfo{});
+    EXPECT_EQ(list[1], BaseStoryModuleInfo{});
     EXPECT_EQ(list[2].needStars, 36);
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_EQ(issues[0].rfind("LVLIST[0].Group[0].lvStar \"x\"", 0), 0u) << issues[0];

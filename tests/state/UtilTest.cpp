@@ -123,7 +123,7 @@ TEST_F(DeepCopyTest, CopiesPlainFieldsLeavesArraysFreshAndStaysIndependent) {
     original.coin = 3.5;
     original.theme = 2;
     original.isPausing = true;
-    original.themeLogined = {true, true, false, true, false};
+    original.themeGreeted = {true, true, false, true, false};
 
     clock.set(LocalDateTime{2026, 6, 6, 6, 6, 6});
     BaseInfo copy = Util::DeepCopy(original);
@@ -133,8 +133,8 @@ TEST_F(DeepCopyTest, CopiesPlainFieldsLeavesArraysFreshAndStaysIndependent) {
     EXPECT_EQ(copy.coin, 3.5);
     EXPECT_EQ(copy.theme, 2);
     EXPECT_TRUE(copy.isPausing);
-    EXPECT_EQ(copy.lastDiarlyDay, original.lastDiarlyDay);
-    EXPECT_EQ(copy.themeLogined, (std::array<bool, 5>{}));
+    EXPECT_EQ(copy.lastDailyDay, original.lastDailyDay);
+    EXPECT_EQ(copy.themeGreeted, (std::array<bool, 5>{}));
 
     copy.diamond = 1;
     copy.userName = "Bob";
@@ -143,7 +143,7 @@ TEST_F(DeepCopyTest, CopiesPlainFieldsLeavesArraysFreshAndStaysIndependent) {
     original.hp = 0;
     EXPECT_EQ(copy.hp, 9);
 
-    BaseStoryMoudleInfo chapter;
+    BaseStoryModuleInfo chapter;
     chapter.groupName = "BOSS";
     chapter.needStars = 122;
     chapter.Group.resize(1);

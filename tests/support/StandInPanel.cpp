@@ -20,7 +20,7 @@ const ComponentFields<StandInPanel>& StandInPanel::fields() {
 }
 
 void StandInPanel::onShow() {
-    Ca_BaseUI::onShow();
+    PanelBase::onShow();
     if (notice) notice->setText(noticeText);
     if (node()) Log::info("stand-in panel shown: " + node()->name());
 }

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 
 class Text;
 
-class StandInPanel : public ComponentBase<StandInPanel, Ca_BaseUI> {
+class StandInPanel : public ComponentBase<StandInPanel, PanelBase> {
 public:
     Node* closeBtn = nullptr;
     Text* notice = nullptr;

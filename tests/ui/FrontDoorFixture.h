@@ -20,19 +20,19 @@
 #include "ui/IRandomRewards.h"
 #include "ui/ShellFixture.h"
 #include "ui/UiComponents.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan::testing {
 
-class FakeTimers : public ComponentBase<FakeTimers, Ca_BaseUI>, public IGameTimers {
+class FakeTimers : public ComponentBase<FakeTimers, PanelBase>, public IGameTimers {
 public:
     std::vector<int> wheelStarts;
     void startWheel(int leftTime) override { wheelStarts.push_back(leftTime); }
 };
 
-class NoRandomBonus : public ComponentBase<NoRandomBonus, Ca_BaseUI>, public IRandomRewards {
+class NoRandomBonus : public ComponentBase<NoRandomBonus, PanelBase>, public IRandomRewards {
 public:
-    bool showRandomWardPanel() override { return false; }
+    bool showRandomRewardPanel() override { return false; }
 };
 
 inline const std::filesystem::path kScenes = std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes";
@@ -87,8 +87,8 @@ protected:
         loader->loadInto(engine.scene(), doc, kScenes, "front door");
         canvas = engine.scene().findRoot("Canvas");
         timers = canvas->findChild("Ca_GameController")->getComponent<FakeTimers>();
-        toast = canvas->findChild("Ca_Tips")->getComponent<Ca_Tips>();
-        session.RigisterAllBaseUIList(engine.scene());
+        toast = canvas->findChild("Ca_Tips")->getComponent<Toast>();
+        session.registerAllPanels(engine.scene());
         step();
         soundsStarted();
     }
@@ -144,7 +144,7 @@ protected:
     SoundManager* sound = nullptr;
     Node* canvas = nullptr;
     FakeTimers* timers = nullptr;
-    Ca_Tips* toast = nullptr;
+    Toast* toast = nullptr;
 };
 
 }  // namespace lollan::testing

@@ -10,9 +10,9 @@
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"
 #include "ui/PlayerName.h"
-#include "ui/intro/Ca_Accept.h"
-#include "ui/intro/Ca_SetName.h"
-#include "ui/intro/Ca_StartMovie.h"
+#include "ui/intro/ConsentPanel.h"
+#include "ui/intro/NameEntry.h"
+#include "ui/intro/IntroPanel.h"
 #include "ui/intro/MainScreenEntry.h"
 
 namespace lollan {
@@ -36,16 +36,16 @@ TEST(DailyDue, ANewCalendarDateOrNoSignInYetOpensTheDailyPanel) {
     };
     for (const auto& c : cases) {
         BaseInfo info(c.last);
-        info.diarlyDays = c.days;
+        info.dailyDays = c.days;
         EXPECT_EQ(dailyDue(info, c.today), c.due) << c.what;
     }
 }
 
 struct Intro : FrontDoorFixture {
-    Ca_StartMovie* intro = nullptr;
+    IntroPanel* intro = nullptr;
     void open() {
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json", "Ca_StartMovie.json"});
-        intro = component<Ca_StartMovie>("Canvas/Ca_StartMovie");
+        intro = component<IntroPanel>("Canvas/Ca_StartMovie");
     }
     int count(const LogCapture& log, const std::string& line) {
         int n = 0;
@@ -65,8 +65,8 @@ TEST_F(Intro, PlaysTheClipWithTheIntroMusic) {
 }
 
 TEST_F(Intro, SkippingStopsTheClipAndItsEndNeverFollows) {
-    session.baseInfo->diarlyDays = 2;
-    session.baseInfo->lastDiarlyDay = clock.now();
+    session.baseInfo->dailyDays = 2;
+    session.baseInfo->lastDailyDay = clock.now();
     LogCapture log;
     open();
     seconds(1);
@@ -87,16 +87,16 @@ TEST_F(Intro, SkippingStopsTheClipAndItsEndNeverFollows) {
 }
 
 TEST_F(Intro, SkippingOnANewDayOpensTheDailyPanel) {
-    session.baseInfo->diarlyDays = 2;
-    session.baseInfo->lastDiarlyDay = clock.now().addDays(-1);
+    session.baseInfo->dailyDays = 2;
+    session.baseInfo->lastDailyDay = clock.now().addDays(-1);
     open();
     tap("Canvas/Ca_StartMovie/skipBtn");
     EXPECT_TRUE(visible("Canvas/Ca_Daily"));
 }
 
 TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndAlwaysOpensTheDaily) {
-    session.baseInfo->diarlyDays = 2;
-    session.baseInfo->lastDiarlyDay = clock.now();
+    session.baseInfo->dailyDays = 2;
+    session.baseInfo->lastDailyDay = clock.now();
     LogCapture log;
     open();
     seconds(5.5);
@@ -123,11 +123,11 @@ TEST_F(Intro, AReturningPlayerHearsTheIntroThenTheLandsMusicAgain) {
 }
 
 struct Naming : FrontDoorFixture {
-    Ca_SetName* setName = nullptr;
+    NameEntry* setName = nullptr;
     InputField* input = nullptr;
     void open() {
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json", "Ca_SetName.json", "Ca_Accept.json"});
-        setName = component<Ca_SetName>("Canvas/Ca_SetName");
+        setName = component<NameEntry>("Canvas/Ca_SetName");
         input = component<InputField>("Canvas/Ca_SetName/LoadingUI/inpName");
     }
     void type(const std::string& text) {

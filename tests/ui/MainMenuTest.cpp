@@ -7,8 +7,8 @@
 #include "platform/core/widgets/Text.h"
 #include "ui/FrontDoorFixture.h"
 #include "ui/IRandomRewards.h"
-#include "ui/menu/Ca_CommonMenu.h"
-#include "ui/menu/Ca_ModelMenu.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menu/ModeMenu.h"
 
 namespace lollan {
 namespace {
@@ -46,21 +46,21 @@ const std::vector<std::vector<std::string>> kLines = {
 class TakesEveryPress : public IRandomRewards {
 public:
     int offers = 0;
-    bool showRandomWardPanel() override {
+    bool showRandomRewardPanel() override {
         ++offers;
         return true;
     }
 };
 
 struct Menus : FrontDoorFixture {
-    Ca_CommonMenu* menu = nullptr;
-    Ca_ModelMenu* modes = nullptr;
+    MainMenu* menu = nullptr;
+    ModeMenu* modes = nullptr;
     // A player who has seen land `seen`'s dialogue, or none.
     void open(int seenLand = -1) {
-        if (seenLand >= 0) session.baseInfo->themeLogined[std::size_t(seenLand)] = true;
+        if (seenLand >= 0) session.baseInfo->themeGreeted[std::size_t(seenLand)] = true;
         load({"Ca_Mode1Menu.json", "Ca_CommonMenu.json"});
-        menu = component<Ca_CommonMenu>("Canvas/Ca_CommonMenu");
-        modes = component<Ca_ModelMenu>("Canvas/Ca_Mode1Menu");
+        menu = component<MainMenu>("Canvas/Ca_CommonMenu");
+        modes = component<ModeMenu>("Canvas/Ca_Mode1Menu");
         canvas->findChild("Ca_Mode1Menu")->setActive(true);
         canvas->findChild("Ca_CommonMenu")->setActive(true);
         soundsStarted();
@@ -123,7 +123,7 @@ TEST_F(Menus, LandTwoEndsAfterFiveLinesThoughItNamesSixPortraits) {
     session.baseInfo->theme = 2;
     open();
     EXPECT_EQ(tapThrough().size(), 5u);
-    EXPECT_TRUE(session.baseInfo->themeLogined[2]);
+    EXPECT_TRUE(session.baseInfo->themeGreeted[2]);
 }
 
 TEST_F(Menus, ASecondLandsDialogueStartsAtItsFirstLineAndCanBeTappedThrough) {
@@ -137,14 +137,14 @@ TEST_F(Menus, ASecondLandsDialogueStartsAtItsFirstLineAndCanBeTappedThrough) {
     const auto seen = tapThrough();
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen.front().first, kLines[0][0]);
-    EXPECT_TRUE(session.baseInfo->themeLogined[0]);
+    EXPECT_TRUE(session.baseInfo->themeGreeted[0]);
     EXPECT_FALSE(catchesTaps());
 }
 
 TEST_F(Menus, TheCountersShowTheRecord) {
     auto& info = session.baseInfo.get();
     info.coin = 0.1 + 0.2;
-    info.diarlyDays = 3;
+    info.dailyDays = 3;
     info.vipLeftTime = 7;
     info.userName = "Ann";
     info.wheelLeftTime = 65;
@@ -206,8 +206,8 @@ TEST_F(Menus, StoryAndFreeModeLeaveTheMenusForTheirMaps) {
 TEST_F(Menus, ARandomRewardThatTakesThePressLeavesTheButtonSilent) {
     open(4);
     TakesEveryPress reward;
-    menu->randomRwards = &reward;
-    modes->randomRwards = &reward;
+    menu->randomRewards = &reward;
+    modes->randomRewards = &reward;
     for (const char* b : {"Canvas/Ca_CommonMenu/darily", "Canvas/Ca_CommonMenu/wheelSpan", "Canvas/Ca_Mode1Menu/Main/Set"}) {
         tap(b);
     }

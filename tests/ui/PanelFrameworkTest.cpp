@@ -43,14 +43,14 @@ TEST_F(Panels, TheRegistryTakesTheFirstPanelOfEachCanvasChildInOrder) {
     canvas->createChild("Plain");
     engine.scene().createRoot("Other")->addComponent<NotingPanel>();
 
-    session.RigisterAllBaseUIList(engine.scene());
-    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{a, b}));
+    session.registerAllPanels(engine.scene());
+    EXPECT_EQ(session.list, (std::vector<PanelBase*>{a, b}));
     (void)twice;
 
     // A panel that is gone leaves the registry with it.
     b->node()->destroy();
     step();
-    EXPECT_EQ(session.list, (std::vector<Ca_BaseUI*>{a}));
+    EXPECT_EQ(session.list, (std::vector<PanelBase*>{a}));
     session.triggerAllUI();  // nothing dangling to call
 }
 
@@ -60,7 +60,7 @@ TEST_F(Panels, SavingRefreshesTheVisiblePanelsOnlyAndStoresTheRecord) {
     auto* store = panel("Ca_Store", false);
     auto* off = panel("Off");
     off->setEnabled(false);
-    session.RigisterAllBaseUIList(engine.scene());
+    session.registerAllPanels(engine.scene());
     const int menuBefore = menu->handOffs, levelBefore = level->handOffs, offBefore = off->handOffs;
 
     session.baseInfo->diamond = 1234;
@@ -90,7 +90,7 @@ public:
 TEST_F(Panels, APanelRefreshesOnlyForTheSavesThatChangeWhatItShowsAndBeforeTheListeners) {
     auto* menu = panel("Ca_CommonMenu");
     auto* free = panel<FreeModulesPanel>("Ca_Free1Panel");
-    session.RigisterAllBaseUIList(engine.scene());
+    session.registerAllPanels(engine.scene());
     std::vector<std::string> order;
     free->order = &order;
     menu->duringHandOff = [&] { order.push_back("menu"); };
@@ -119,7 +119,7 @@ TEST_F(Panels, ARefreshThatSavesDoesNotNestButIsFollowedByOneMorePass) {
     auto* first = panel("First");
     auto* toggle = panel("Toggle");
     auto* last = panel("Last");
-    session.RigisterAllBaseUIList(engine.scene());
+    session.registerAllPanels(engine.scene());
     int saves = 0;
     // Like a toggle whose handler saves when the refresh sets it.
     toggle->duringHandOff = [&] {
@@ -182,7 +182,7 @@ TEST_F(Panels, NavigationFindsSiblingsByNameAndAMissingOneIsLoggedNotFatal) {
 
 TEST_F(Panels, AFailedStoreWriteIsLoggedAndThePanelsStillRefresh) {
     auto* p = panel("Ca_CommonMenu");
-    session.RigisterAllBaseUIList(engine.scene());
+    session.registerAllPanels(engine.scene());
     const int before = p->handOffs;
     // The data folder turns into a file: no write can succeed.
     std::filesystem::remove_all(dir.path());
@@ -232,7 +232,7 @@ TEST_F(UserSync, EachSaveSendsTheRecordAndANameWithBackslashAndQuoteArrivesAsVal
 TEST_F(UserSync, AnEmptyServerAddressSendsNothingButStillSavesAndRefreshes) {
     session.dataURL.clear();
     auto* p = panel("Ca_CommonMenu");
-    session.RigisterAllBaseUIList(engine.scene());
+    session.registerAllPanels(engine.scene());
     const int before = p->handOffs;
     session.baseInfo->hp = 9;
     p->saveBaseInfo(session.baseInfo);

@@ -9,20 +9,20 @@
 #include "platform/core/Engine.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "state/StateFixture.h"
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 #include "ui/SoundManager.h"
 
 namespace lollan::testing {
 
 // A panel that notes every data hand-off it gets.
-class NotingPanel : public ComponentBase<NotingPanel, Ca_BaseUI> {
+class NotingPanel : public ComponentBase<NotingPanel, PanelBase> {
 public:
     int handOffs = 0;
     BaseInfo* info = nullptr;
     StoryLvList* lvList = nullptr;
     std::function<void()> duringHandOff;
     void initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) override {
-        Ca_BaseUI::initEnterData(baseInfo, list, freeLvList);
+        PanelBase::initEnterData(baseInfo, list, freeLvList);
         ++handOffs;
         info = &baseInfo;
         lvList = list;

@@ -56,7 +56,7 @@ protected:
         scene.context().saves = saves;
         auto manager = std::make_unique<SoundManager>(&audio);
         manager->soundInfos = std::move(table);
-        manager->isRigisterMusic = registerMusic;
+        manager->isRegisterMusic = registerMusic;
         Node* root = scene.createRoot("SoundManager");
         sound = static_cast<SoundManager*>(root->addComponent(std::move(manager)));
     }

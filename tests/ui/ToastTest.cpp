@@ -6,27 +6,27 @@
 #include "platform/core/anim/NodeAnimation.h"
 #include "platform/core/widgets/Text.h"
 #include "ui/ShellFixture.h"
-#include "ui/toast/Ca_Tips.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 namespace {
 
 struct Toasts : testing::ShellFixture {
-    Ca_Tips* tips = nullptr;
+    Toast* tips = nullptr;
     Node* good = nullptr;
     Node* bad = nullptr;
 
     Toasts() {
         Node* n = canvas->createChild("Ca_Tips");
         n->setActive(false);
-        tips = n->addComponent<Ca_Tips>();
+        tips = n->addComponent<Toast>();
         tips->tipsTxt = n->createChild("tipsTxt")->addComponent<Text>();
         good = n->createChild("sucess");
         bad = n->createChild("fail");
         auto* anim = n->addComponent<NodeAnimation>();
         anim->duration = 1.0f;
         anim->endEvent = "endMovie";
-        tips->sucess = good;
+        tips->success = good;
         tips->fail = bad;
         soundsStarted();
     }
@@ -87,7 +87,7 @@ TEST_F(Toasts, AToastPostedAfterTheToastIsGoneDoesNothing) {
 TEST_F(Toasts, TheHeartStartsOverWhenShownHalfWay) {
     Node* h = canvas->createChild("xinmov");
     h->setActive(false);
-    auto* heart = h->addComponent<xinMovie>();
+    auto* heart = h->addComponent<HeartBurst>();
     auto* anim = h->addComponent<NodeAnimation>();
     anim->duration = 1.0f;
     anim->events.push_back({1.0f, "setHeartHide"});
@@ -104,7 +104,7 @@ TEST_F(Toasts, TheHeartStartsOverWhenShownHalfWay) {
 
 TEST_F(Toasts, TheSmallCompanionsHideThemselvesAndCoverTheScreen) {
     Node* hint = canvas->createChild("tips");
-    auto* selfHiding = hint->addComponent<lollan::tips>();
+    auto* selfHiding = hint->addComponent<lollan::SelfHidingHint>();
     selfHiding->onAnimationEvent("hideObj");
     EXPECT_FALSE(hint->activeSelf());
 

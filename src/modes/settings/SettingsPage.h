@@ -1,11 +1,11 @@
 #pragma once
 // What the four sub-pages of the settings panel share: their back button hides the
 // page and brings the main settings page back.
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 
-class SettingsPage : public Ca_BaseUI {
+class SettingsPage : public PanelBase {
 public:
     Node* mainSettingObj = nullptr;
     Node* backBtn = nullptr;

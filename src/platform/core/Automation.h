@@ -6,7 +6,7 @@
 // every dump the runner asks each component of the scene (hidden ones too) to register,
 // so what a provider registers lives exactly as long as the component does.
 //
-//     class GameController : public ComponentBase<GameController>, public IAutomationProvider {
+//     class PuzzleController : public ComponentBase<PuzzleController>, public IAutomationProvider {
 //         void registerAutomation(AutomationRegistry& r) override {
 //             r.addCommand("drag_letters", [this](const nlohmann::json& word, AutomationDriver& d) {
 //                 ... d.press(p0); d.moveTo(p1); ...; d.release(pn);

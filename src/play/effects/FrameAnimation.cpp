@@ -23,7 +23,7 @@ void FrameParentAnimation::initRole(int words) {
     }
 }
 
-void FrameParentAnimation::foundWord(int /*curDestoryWordIdx*/, int /*totalIdx*/) {}
+void FrameParentAnimation::foundWord(int /*curDestroyWordIdx*/, int /*totalIdx*/) {}
 
 FrameAnimation::FrameAnimation(const FrameAnimation& o)
     : ComponentBase<FrameAnimation>(o), image(o.image), killSprites(o.killSprites),

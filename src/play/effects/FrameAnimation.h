@@ -27,7 +27,7 @@ public:
     // Shows the first `words` animations and hides the others.
     void initRole(int words);
     // The puzzle's found-word hook; nothing comes of it.
-    void foundWord(int curDestoryWordIdx, int totalIdx);
+    void foundWord(int curDestroyWordIdx, int totalIdx);
 
     static const ComponentFields<FrameParentAnimation>& fields();
 };

@@ -8,7 +8,7 @@
 #include "platform/core/time/Sequencer.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
@@ -92,7 +92,7 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
     const auto cells = GetWordGridCells(word);
     if (index < 0 || index >= int(cells.size()) || !cells[index]) return;
     WordBoardCell& cell = *cells[index];
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (awardCoins && cell.HasCoin && cell.CurrentState == WordBoardCell::State::Blank && gc && gc->coinController &&
         cell.coinObject) {
         AwardCoins({cell.coinObject});
@@ -101,7 +101,7 @@ void WordBoard::ShowLetterForHint(const WordData& word, int index, bool animate,
 }
 
 void WordBoard::AwardCoins(const std::vector<Node*>& coinsToAward) {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc) return;
     const int from = gc->Coins();
     gc->GiveCoins(static_cast<int>(coinsToAward.size()), true);

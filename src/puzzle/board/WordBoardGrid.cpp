@@ -8,7 +8,7 @@
 #include "platform/core/widgets/LayoutGroup.h"
 #include "platform/core/widgets/Text.h"
 #include "puzzle/board/BoardLayout.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
@@ -83,7 +83,7 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
             cellPlacements[r][c] = p;
         }
     }
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     const bool completed = gc && gc->IsLevelCompleted(data);
     for (const WordData& w : data.Words()) {
         const std::u16string letters = toUtf16(w.Word);

@@ -5,7 +5,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/WordMeanings.h"
 #include "state/SoundPlayer.h"
 
@@ -36,7 +36,7 @@ std::string MeaningCard::describe(const WordMeaning& meaning) {
 }
 
 void MeaningCard::ShowLastFoundWord() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     const std::string word = gc ? gc->LastFoundWord() : std::string();
     if (word.empty()) {
         show("MEANINGS", "Find a word, then tap it here to see what it means.");
@@ -52,7 +52,7 @@ void MeaningCard::ShowLastFoundWord() {
 }
 
 void MeaningCard::ShowExtraWords() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     const auto words = gc ? gc->FoundExtraWords() : std::vector<std::string>();
     if (words.empty()) {
         show("EXTRA WORDS", "None yet. A real word that is not on the board counts here.");
@@ -80,7 +80,7 @@ void MeaningCard::ShowExtraWords() {
 namespace {
 
 const void* runningLevel(const Component& from) {
-    GameController* gc = puzzleOf(from);
+    PuzzleController* gc = puzzleOf(from);
     return gc && gc->CurrentActiveLevel ? gc->CurrentActiveLevel->levelSaveData.get() : nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Button.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "state/SoundPlayer.h"
 
@@ -28,7 +28,7 @@ void PuzzleButton::start() {
 }
 
 void PuzzleButton::Run() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc) return;
     switch (action) {
         case Action::Hint: gc->ShowHint(); break;

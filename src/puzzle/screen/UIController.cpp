@@ -9,7 +9,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "puzzle/controller/GameController.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelCatalog.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/ScreenManager.h"
@@ -35,7 +35,7 @@ const ComponentFields<UIController>& UIController::fields() {
 }
 
 void UIController::start() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc) return;
     if (gamePointsText) gamePointsText->setText(std::to_string(gc->GamePoints()));
     if (coinsPerHintText) coinsPerHintText->setText(std::to_string(gc->CoinCostPerHint()));
@@ -54,7 +54,7 @@ void UIController::playLevel(int lv) {
         node()->setActive(true);
         openingForLevel_ = false;
     }
-    if (GameController* gc = puzzleOf(*this)) gc->StartLevel(lv);
+    if (PuzzleController* gc = puzzleOf(*this)) gc->StartLevel(lv);
     if (screenManager) screenManager->Show("game");
 }
 
@@ -63,14 +63,14 @@ void UIController::onShow() {
 }
 
 void UIController::ContinueAfterComplete() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc) return;
     const int next = gc->LastCompletedLevelNumber() + 1;
     if (next <= totalLevelCount(gc->PackInfos())) playLevel(next);
 }
 
 void UIController::ContinueGame() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc || gc->CurrentActiveLevel) return;
     auto& packs = gc->PackInfos();
     const int total = totalLevelCount(packs);
@@ -87,7 +87,7 @@ void UIController::ContinueGame() {
 }
 
 void UIController::OnNewLevelStarted() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc || !gc->CurrentActiveLevel) return;
     selectedPackInfo = gc->CurrentActiveLevel->packInfo;
     selectedCategoryInfo = gc->CurrentActiveLevel->categoryInfo;
@@ -96,7 +96,7 @@ void UIController::OnNewLevelStarted() {
 }
 
 void UIController::UpdateUI() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     if (!gc) return;
     if (!gc->IsLastLevelInGameCompleted() && playButtonText) {
         playButtonText->setText("PLAY LEVEL " + std::to_string(gc->LastCompletedLevelNumber() + 1));
@@ -104,7 +104,7 @@ void UIController::UpdateUI() {
 }
 
 void UIController::UpdatePlayerSelectingHint() {
-    GameController* gc = puzzleOf(*this);
+    PuzzleController* gc = puzzleOf(*this);
     const bool on = gc && gc->PlayerSelectingHint();
     if (hintSelectIcon) hintSelectIcon->setColor(on ? hintSelectIconActiveColor : hintSelectIconNormalColor);
     if (hintSelectOverlay) hintSelectOverlay->setActive(on);

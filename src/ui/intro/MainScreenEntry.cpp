@@ -1,15 +1,15 @@
 #include "ui/intro/MainScreenEntry.h"
 
-#include "ui/Ca_BaseUI.h"
+#include "ui/PanelBase.h"
 #include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
 bool dailyDue(const BaseInfo& info, const LocalDateTime& today) {
-    return info.diarlyDays == 0 || !info.lastDiarlyDay.sameDate(today);
+    return info.dailyDays == 0 || !info.lastDailyDay.sameDate(today);
 }
 
-void enterMainScreen(Ca_BaseUI& from, bool withDaily) {
+void enterMainScreen(PanelBase& from, bool withDaily) {
     from.showPanel(nodes::modeMenu);
     from.showPanel(nodes::mainMenu);
     if (withDaily) from.showPanel(nodes::dailySignIn);

@@ -5,7 +5,7 @@
 
 namespace lollan {
 
-class Ca_BaseUI;
+class PanelBase;
 
 // The daily sign-in opens by itself when the player has never signed in, or signed in
 // on another calendar date than today (a year later too: dates, not days of the year).
@@ -13,6 +13,6 @@ bool dailyDue(const BaseInfo& info, const LocalDateTime& today);
 
 // Shows "Ca_Mode1Menu" and "Ca_CommonMenu" beside `from`, then "Ca_Daily" when
 // `withDaily`.
-void enterMainScreen(Ca_BaseUI& from, bool withDaily);
+void enterMainScreen(PanelBase& from, bool withDaily);
 
 }  // namespace lollan

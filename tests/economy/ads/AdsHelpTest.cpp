@@ -2,7 +2,7 @@
 // the load back-off, the banner and the music.
 #include <gtest/gtest.h>
 
-#include "economy/ads/Ca_AdsHelp.h"
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/Log.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "ui/ShellFixture.h"
@@ -14,12 +14,12 @@ using Outcome = ScriptedAdService::LoadOutcome;
 
 struct Ads : testing::ShellFixture {
     ScriptedAdService ads;
-    Ca_AdsHelp* help = nullptr;
+    RewardedAds* help = nullptr;
     std::vector<std::string> ran;
 
     Ads() {
         ads.loadOutcomes = {Outcome::Loaded};
-        help = canvas->createChild("Ca_AdsHelp")->addComponent<Ca_AdsHelp>(&ads);
+        help = canvas->createChild("Ca_AdsHelp")->addComponent<RewardedAds>(&ads);
     }
     ~Ads() override {
         session.isShowAD = true;
@@ -131,7 +131,7 @@ TEST_F(Ads, FailedLoadsRetryAfterTwoFourAndUpToSixtyFourSecondsThenAGoodLoadRese
     ads.loadOutcomes.assign(8, Outcome::Failed);
     ads.loadOutcomes.push_back(Outcome::Loaded);
     LogCapture log;
-    help = canvas->createChild("Ca_AdsHelp")->addComponent<Ca_AdsHelp>(&ads);
+    help = canvas->createChild("Ca_AdsHelp")->addComponent<RewardedAds>(&ads);
     std::vector<double> waits;
     int loads = ads.loads;
     int frames = 0;

@@ -22,7 +22,7 @@
 //
 // Events: each named event is sent once per play when its time is reached, and
 // "endEvent" once the last frame is applied, to every IAnimationEventHandler on this
-// node (the owning component handles them: Ca_Tips::endMovie, xinMovie::setHeartHide)
+// node (the owning component handles them: Toast::endMovie, HeartBurst::setHeartHide)
 // and to onEvent's listeners. A handler may hide or destroy the node. "loop": true
 // starts over at the end, sends the timed events every round and never the end event.
 // "playOnShow": false leaves starting to play().

@@ -1,6 +1,6 @@
 #pragma once
 // The outside ad service, as the game uses it: SDK start, one rewarded ad unit and a
-// banner. Game code reaches it only through Ca_AdsHelp (src/economy/ads), which is
+// banner. Game code reaches it only through RewardedAds (src/economy/ads), which is
 // given the service when the app registers it.
 //
 // Every event fires on the main thread, during a frame or inside the call that caused

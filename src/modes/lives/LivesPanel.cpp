@@ -1,0 +1,100 @@
+#include "modes/lives/LivesPanel.h"
+
+#include "economy/ads/RewardedAds.h"
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
+#include "platform/core/widgets/Text.h"
+#include "play/GameTimers.h"
+#include "rules/Grants.h"
+#include "state/Develop.h"
+#include "ui/LabelText.h"
+#include "ui/toast/Toast.h"
+#include "platform/core/scene/NodeNames.h"
+
+namespace lollan {
+
+const ComponentFields<LivesPanel>& LivesPanel::fields() {
+    static const ComponentFields<LivesPanel> list([](auto& f) {
+        f.node("closeBtn", &LivesPanel::closeBtn);
+        f.node("freeBtn", &LivesPanel::freeBtn);
+        f.node("Btn360", &LivesPanel::Btn360);
+        f.component("adHelp", &LivesPanel::adHelp);
+        f.component("gameController", &LivesPanel::gameTimers);
+        f.component("xinmov", &LivesPanel::heartBurst);
+        f.component("tips", &LivesPanel::tips);
+        f.component("hpText", &LivesPanel::hpText);
+    });
+    return list;
+}
+
+BaseInfo& LivesPanel::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
+
+void LivesPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
+    _baseInfo = &baseInfo;
+    if (hpText) hpText->setText(std::to_string(baseInfo.hp));
+    setLabelAt(Btn360, nodes::refillPrice, rules::refillPriceLabel());
+    setLabelAt(node(), nodes::lifeInterval, rules::lifeIntervalLabel());
+}
+
+void LivesPanel::start() {
+    if (closeBtn) Develop::AddEventTrigger(*closeBtn, [this] { close(); });
+    if (freeBtn) Develop::AddEventTrigger(*freeBtn, [this] { watchAd(); });
+    if (Btn360) Develop::AddEventTrigger(*Btn360, [this] { refill(); });
+    if (gameTimers) gameTimers->recoverHPhandle = life_.guard([this] { recoverHP(); });
+}
+
+void LivesPanel::close() {
+    hideSelf();
+    record().isPausing = false;
+    playBack();
+}
+
+void LivesPanel::recoverHP() {
+    Log::info("恢复血量+1");
+    BaseInfo& info = record();
+    rules::grantLives(info, 1);
+    saveBaseInfo(info);
+}
+
+void LivesPanel::watchAd() {
+    if (adHelp) adHelp->OnAdClick(life_.guard([this] { adReward(); }), nullptr);
+}
+
+void LivesPanel::heart() {
+    if (heartBurst) heartBurst->setHeartShow();
+}
+
+void LivesPanel::adReward() {
+    Log::info("广告播放完成,血量+1!");
+    BaseInfo& info = record();
+    if (rules::adAddsLife(info.hp)) {
+        rules::grantLives(info, 1);
+        saveBaseInfo(info);
+        heart();
+    } else if (tips) {
+        tips->showTips("Full of blood!", false);
+    }
+}
+
+void LivesPanel::refill() {
+    BaseInfo& info = record();
+    const rules::RefillOutcome out = rules::refillLives(info.hp, info.diamond, info.vipLeftTime > 0);
+    if (out.result == rules::Refill::AlreadyFull) {
+        Log::info("当前为满血量");
+        if (tips) tips->showTips("Full of blood!", false);
+        return;
+    }
+    if (out.result == rules::Refill::TooFewDiamonds) {
+        if (tips) tips->showTips("Diamond shortage", false);
+        Log::info("钻石不足!!!");
+        return;
+    }
+    heart();
+    info.diamond = out.diamonds;
+    info.hp = out.lives;
+    saveBaseInfo(info);
+}
+
+}  // namespace lollan

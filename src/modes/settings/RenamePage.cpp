@@ -1,0 +1,55 @@
+#include "modes/settings/RenamePage.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
+#include "platform/core/scene/NodeNames.h"
+#include "platform/core/widgets/InputField.h"
+#include "state/Develop.h"
+#include "ui/LabelText.h"
+#include "ui/PlayerName.h"
+#include "ui/toast/Toast.h"
+
+namespace lollan {
+
+void RenamePage::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+    setLabelAt(node(), nodes::renamePrice, rules::renamePriceLabel());
+}
+
+const ComponentFields<RenamePage>& RenamePage::fields() {
+    static const ComponentFields<RenamePage> list([](auto& f) {
+        f.component("nameTxt", &RenamePage::nameTxt);
+        f.component("nameTxt2", &RenamePage::nameTxt2);
+        f.node("payBtn", &RenamePage::payBtn);
+        f.component("tips", &RenamePage::tips);
+    });
+    return list;
+}
+
+void RenamePage::start() {
+    SettingsPage::start();
+    if (payBtn) Develop::AddEventTrigger(*payBtn, [this] { pay(); });
+}
+
+void RenamePage::pay() {
+    BaseInfo& info = curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get();
+    const std::string first = nameTxt ? nameTxt->text() : std::string();
+    const std::string second = nameTxt2 ? nameTxt2->text() : std::string();
+    if (first != second || isBlankName(first)) {
+        Log::info("请输入相同的名字!!!");
+        if (tips) tips->showTips("Please enter the same name!", false);
+    } else if (info.diamond >= kRenamePrice) {
+        info.diamond -= kRenamePrice;
+        info.userName = cleanPlayerName(first);
+        saveBaseInfo(info);
+        returnToMain();
+    } else {
+        Log::info("钻石不够!!!");
+        if (tips) tips->showTips("Diamond shortage!", false);
+    }
+    playClick();
+}
+
+}  // namespace lollan

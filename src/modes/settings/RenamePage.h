@@ -1,0 +1,30 @@
+#pragma once
+// RenamePage: the rename page. The new name typed twice, exactly the same (letter
+// case included) and not blank, costs 100 diamonds; the user ID stays.
+#include "modes/settings/SettingsPage.h"
+#include "rules/RenamePrice.h"
+
+namespace lollan {
+
+class Toast;
+class InputField;
+
+class RenamePage : public ComponentBase<RenamePage, SettingsPage> {
+public:
+    static constexpr int kRenamePrice = rules::kRenamePrice;
+
+    InputField* nameTxt = nullptr;
+    InputField* nameTxt2 = nullptr;
+    Node* payBtn = nullptr;
+    Toast* tips = nullptr;
+    BaseInfo* curBaseInfo = nullptr;
+
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
+    static const ComponentFields<RenamePage>& fields();
+    void start() override;
+
+    // The pay button.
+    void pay();
+};
+
+}  // namespace lollan

@@ -1,0 +1,71 @@
+#include "ui/menu/ModeMenu.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/loader/Field.h"
+#include "platform/core/scene/Node.h"
+#include "state/Develop.h"
+#include "ui/IRandomRewards.h"
+#include "ui/SoundManager.h"
+#include "platform/core/scene/NodeNames.h"
+
+namespace lollan {
+
+void ModeMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
+    curBaseInfo = &baseInfo;
+}
+
+void ModeMenu::onShow() {
+    PanelBase::onShow();
+    const int theme = curBaseInfo ? curBaseInfo->theme : sessionOf(*this).baseInfo->theme;
+    if (Session::isLand(theme)) {
+        if (SoundManager* s = soundOf(*this)) s->PlayMusic("theme" + std::to_string(theme + 1));
+    }
+}
+
+const ComponentFields<ModeMenu>& ModeMenu::fields() {
+    static const ComponentFields<ModeMenu> list(
+        [](auto& f) { f.component("randomRwards", &ModeMenu::randomRewards); });
+    return list;
+}
+
+void ModeMenu::bind(Node* button, std::function<void()> action) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
+        if (randomRewards && randomRewards->showRandomRewardPanel()) return;
+        action();
+        playClick();
+    });
+}
+
+void ModeMenu::start() {
+    storyBtn = node()->find(nodes::storyButton);
+    freeBtn = node()->find(nodes::freeButton);
+    shopBtn = node()->find(nodes::shopButton);
+    setBtn = node()->find(nodes::setButton);
+    if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
+    bind(storyBtn, [this] {
+        Log::info("storyBtn点击事件");
+        hideSelf();
+        hidePanel(nodes::mainMenu);
+        showPanel(nodes::storyMap);
+    });
+    bind(freeBtn, [this] {
+        Log::info("freeBtn点击事件");
+        hideSelf();
+        hidePanel(nodes::mainMenu);
+        showPanel(nodes::freeList);
+    });
+    bind(shopBtn, [this] {
+        Log::info("shopBtn点击事件");
+        (curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
+        showPanel(nodes::store);
+    });
+    bind(setBtn, [this] {
+        Log::info("setBtn点击事件");
+        showPanel(nodes::settings);
+    });
+}
+
+}  // namespace lollan
