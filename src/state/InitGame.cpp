@@ -1,5 +1,7 @@
 #include "state/InitGame.h"
 
+#include <algorithm>
+
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/storage/AtomicFile.h"
@@ -78,18 +80,21 @@ void InitGame::boot() {
     auto list4 = readStored<StoryLvList>(game, DATA_TYPE::LVLIST4, unreadable);
     auto free = readStored<FreeLvList>(game, DATA_TYPE::FREELVLIST, unreadable);
 
-    keptAside_.reset();
-    if (!openAllLvs && (store.loadedTextHadUnreadableParts() || !unreadable.empty())) {
-        keepUnreadableSaveDataAside(unreadable);
-    }
-
     if (info.value && !Session::isLand(info.value->theme)) {
         // A land that does not exist would select no chapter list and no land art.
         const int land = BaseInfo().theme;
         Log::warning("InitGame: the stored theme " + std::to_string(info.value->theme) +
                      " is no land (0 to 4); the record starts in land " + std::to_string(land));
         info.value->theme = land;
+        const std::string name(dataTypeName(DATA_TYPE::BASEINFO));
+        if (std::find(unreadable.begin(), unreadable.end(), name) == unreadable.end()) unreadable.push_back(name);
     }
+
+    keptAside_.reset();
+    if (!openAllLvs && (store.loadedTextHadUnreadableParts() || !unreadable.empty())) {
+        keepUnreadableSaveDataAside(unreadable);
+    }
+
     BaseInfo player = info.value ? std::move(*info.value) : getDefaultInfo();
     // VIP days run out while the game is closed too.
     refreshVipLeftTime(player, game.clock().now());

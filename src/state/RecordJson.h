@@ -1,7 +1,8 @@
 #pragma once
 // JSON mapping of the records: written with members in declaration order, read
-// by member name in any order. A member that is missing or null keeps the
-// record's default, and so does one that does not parse as its type; numbers
+// by member name in any order. A member that is missing keeps the record's
+// default, and so does one that does not parse as its type (null too, but for
+// a date that may be unset); numbers
 // outside their range are clamped and numbers written as text are read. Only a
 // value that is not an object at all fails (nlohmann::json::exception).
 //

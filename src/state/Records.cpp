@@ -59,7 +59,7 @@ struct TextWriter {
 };
 
 // Reads a record's fields leniently. A field that does not parse as its type
-// keeps its default, numbers are clamped to their range and read from text, and
+// (null among them, but for a date that may be unset) keeps its default, numbers are clamped to their range and read from text, and
 // each repair, like each member the record does not know, adds a line to
 // `issues` (when given) naming the field by its path ("BASEINFO.hp").
 template <class Json>
@@ -78,7 +78,14 @@ struct Salvager {
     template <class T>
     void operator()(const char* name, T& out) const {
         auto it = j.find(name);
-        if (it == j.end() || it->is_null()) return;
+        if (it == j.end()) return;
+        if (it->is_null()) {
+            // Only an unset date is written as null; anywhere else it is damage.
+            if constexpr (!std::is_same_v<T, std::optional<LocalDateTime>>) {
+                note(name, *it, "null; the default is kept");
+            }
+            return;
+        }
         read(name, *it, out);
     }
 

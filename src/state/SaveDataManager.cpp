@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/storage/JsonDepth.h"
+#include "platform/core/storage/JsonSalvage.h"
 #include "platform/core/storage/JsonText.h"
 #include "platform/core/storage/Preferences.h"
 
@@ -66,8 +67,13 @@ void SaveDataManager::Load() {
         Map loaded;
         try {
             checkJsonDepth(loadedText_);
-            auto parsed = nlohmann::ordered_json::parse(loadedText_);
+            std::vector<std::string> duplicates;
+            auto parsed = parseNotingDuplicateKeys<nlohmann::ordered_json>(loadedText_, duplicates);
             if (!parsed.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &parsed);
+            for (const auto& line : duplicates) {
+                Log::error("SaveData: " + line);
+                loadedUnreadable_ = true;
+            }
             for (auto& [key, value] : parsed.items()) {
                 if (value.is_string()) {
                     loaded[key] = value.get<std::string>();
@@ -88,6 +94,32 @@ void SaveDataManager::Load() {
 
 void SaveDataManager::logRepairs(const std::vector<std::string>& repaired) {
     for (const auto& line : repaired) Log::error("SaveData: " + line);
+}
+
+void SaveDataManager::logUnreadable(const std::string& key, const char* why) {
+    Log::error("SaveData: " + key + " cannot be read (" + why + "); its default replaces it");
+}
+
+nlohmann::json SaveDataManager::parseStored(const std::string& key, const std::string& text,
+                                            std::vector<std::string>& repaired) {
+    // Nothing writes an empty value: it is what is left of one.
+    if (text.empty()) throw nlohmann::json::other_error::create(501, "the stored text is empty", nullptr);
+    checkJsonDepth(text);
+    std::vector<std::string> duplicates;
+    nlohmann::json parsed;
+    try {
+        parsed = parseNotingDuplicateKeys<nlohmann::json>(text, duplicates);
+    } catch (const nlohmann::json::exception&) {
+        // One value no reader can hold must not cost the record's other fields.
+        std::vector<std::string> mended;
+        auto lenient = replaceUnreadableValues(text, mended);
+        if (!lenient) throw;
+        duplicates.clear();
+        parsed = parseNotingDuplicateKeys<nlohmann::json>(*lenient, duplicates);
+        for (const auto& line : mended) repaired.push_back(key + " " + line);
+    }
+    for (const auto& line : duplicates) repaired.push_back(key + " " + line);
+    return parsed;
 }
 
 bool SaveDataManager::Clear() {

@@ -52,24 +52,25 @@ public:
     void Load();
     bool Clear();
 
-    // What a read of the player record or a level list finds: nothing (absent or
-    // empty text), a value, a value some of whose fields had to be repaired (each
-    // logged, see readStoredValue), or a text that is not such a value at all.
+    // What a read of the player record or a level list finds: nothing (absent),
+    // a value, a value some of whose fields had to be repaired (each logged, see
+    // readStoredValue; a key given twice and a value JSON cannot read count too),
+    // or a text that is not such a value at all (an empty text among them).
     enum class ReadResult { Absent, Read, Salvaged, Unreadable };
     template <class T>
     ReadResult TryGet(const std::string& key, T& out) const {
         auto it = data_.find(key);
-        if (it == data_.end() || it->second.empty()) return ReadResult::Absent;
+        if (it == data_.end()) return ReadResult::Absent;
         try {
-            checkJsonDepth(it->second);
             std::vector<std::string> repaired;
             T value;
-            readStoredValue(nlohmann::json::parse(it->second), value, repaired, key);
+            readStoredValue(parseStored(key, it->second, repaired), value, repaired, key);
             out = std::move(value);
             if (repaired.empty()) return ReadResult::Read;
             logRepairs(repaired);
             return ReadResult::Salvaged;
-        } catch (const nlohmann::json::exception&) {
+        } catch (const nlohmann::json::exception& e) {
+            logUnreadable(key, e.what());
             return ReadResult::Unreadable;
         }
     }
@@ -81,6 +82,11 @@ public:
 
 private:
     static void logRepairs(const std::vector<std::string>& repaired);
+    static void logUnreadable(const std::string& key, const char* why);
+    // A stored value's text parsed; keys given twice and values mended so that
+    // the rest parses add a line to `repaired`. Throws when it is unreadable still.
+    static nlohmann::json parseStored(const std::string& key, const std::string& text,
+                                      std::vector<std::string>& repaired);
 
     Preferences* preferences_ = nullptr;
     Map data_;

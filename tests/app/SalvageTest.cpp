@@ -69,6 +69,49 @@ TEST_F(Salvage, ASpoiledFieldCostsOnlyThatFieldAndTheFileIsKeptAsItWas) {
     EXPECT_EQ(onlyFileStartingWith(data, "SaveData.unreadable-"), keptPrefs);
 }
 
+// Damage the JSON reader itself refuses, or that used to pass without a word:
+// named in the log, the files kept as they were, the other fields still read.
+TEST_F(Salvage, ValuesNoReaderHoldsAndUnknownVersionsAreKeptAsideNotMisread) {
+    ASSERT_EQ(run({"--headless", "--frames", "140"}).exitCode, 0);
+
+    auto prefs = readJson(data / "prefs.json");
+    auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>());
+    auto info = nlohmann::json::parse(saveData["BASEINFO"].get<std::string>());
+    info["diamond"] = 1360;
+    info["hp"] = nullptr;
+    info["coin"] = 0.0;
+    std::string infoText = info.dump();
+    const std::string coin = "\"coin\":0.0";
+    ASSERT_NE(infoText.find(coin), std::string::npos) << infoText;
+    infoText.replace(infoText.find(coin), coin.size(), "\"coin\":1e400");
+    saveData["BASEINFO"] = infoText;
+    prefs["SaveData"] = saveData.dump();
+    writeFile(data / "prefs.json", prefs.dump());
+
+    auto saves = readJson(data / "save.json");
+    saves["save"] = {{"version", 99}, {"levels", nlohmann::json::array()}, {"last_completed_level_number", 6}};
+    const std::string spoiledSaves = saves.dump();
+    writeFile(data / "save.json", spoiledSaves);
+
+    const auto dump = (root / "dump.json").string();
+    const GameRun r = runScript("{\"level\":1}\n{\"dump\":\"" + dump + "\"}\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* logged : {"BASEINFO.hp null", "1e400", "save.version 99"}) {
+        EXPECT_NE(r.err.find(logged), std::string::npos) << logged << "\n" << r.err;
+    }
+    const auto state = readJson(dump);
+    EXPECT_EQ(state["PublicLollan"]["BASEINFO"]["diamond"], 1360) << "the record is not lost to one number";
+    EXPECT_EQ(state["PublicLollan"]["BASEINFO"]["coin"], 0.0);
+    EXPECT_EQ(state["puzzle"]["LastCompletedLevelNumber"], 0) << "not read as the older version";
+
+    const std::string keptPrefs = onlyFileStartingWith(data, "SaveData.unreadable-");
+    ASSERT_FALSE(keptPrefs.empty());
+    EXPECT_EQ(readFile(data / keptPrefs), saveData.dump());
+    const std::string keptSaves = onlyFileStartingWith(data, "save.unreadable-");
+    ASSERT_FALSE(keptSaves.empty());
+    EXPECT_EQ(readFile(data / keptSaves), spoiledSaves);
+}
+
 TEST_F(Salvage, TemporariesLeftByAKilledSaveAreGoneAfterTheNextStart) {
     std::filesystem::create_directories(data);
     writeFile(data / "prefs.json.tmp", "{\"SaveData\":\"{\\\"BASE");

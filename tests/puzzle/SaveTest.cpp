@@ -133,6 +133,12 @@ TEST_F(Controller, WhatHadToBeRepairedIsNamedAndWhatParsesIsKept) {
          [](PuzzleController& gc) {
              EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags("CAT"), (std::vector<bool>{false, true}));
          }, "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
+        {R"({"version":99,"coins":5,"last_completed_level_number":6,"levels":[{"id":"cross","data":{"completed":true}}]})",
+         [](PuzzleController& gc) {
+             EXPECT_EQ(gc.Coins(), 0);
+             EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
+             EXPECT_TRUE(gc.levelSaveDatas.empty());
+         }, "save.version 99: not a version this game reads"},
         // Found by the save fuzzer: two pairs without a word once read freed memory.
         {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"value":[true]},{"value":[false]}]}}]})",
          [](PuzzleController& gc) { EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false}); },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "StateFixture.h"
@@ -334,6 +335,80 @@ TEST_F(InitGameTest, AFieldThatDoesNotParseCostsOnlyThatField) {
 
     boot();  // repaired on the first write: nothing more to keep
     EXPECT_FALSE(lastBoot->keptAside());
+}
+
+// Each damage is logged and the entry kept aside before the first write, and
+// costs no more than the field it touches.
+TEST_F(InitGameTest, DamageThatUsedToPassSilentlyIsLoggedAndKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& outer, const std::string& baseInfo)> spoil;
+        const char* logged;
+        int hp, diamond;  // as read: the fields the damage did not touch keep theirs
+    };
+    auto inner = [](std::string from, std::string to) {
+        return [from, to](const std::string& outer, const std::string& info) {
+            const auto at = info.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            std::string spoiled = info;
+            spoiled.replace(at, from.size(), to);
+            auto o = nlohmann::json::parse(outer);
+            o["BASEINFO"] = spoiled;
+            return o.dump();
+        };
+    };
+    const Case cases[] = {
+        {"a null count", inner("\"diamond\":1360", "\"diamond\":null"), "BASEINFO.diamond null", 7, 0},
+        {"a null name", inner("\"userName\":\"Ann\"", "\"userName\":null"), "BASEINFO.userName null", 7, 1360},
+        {"a member given twice", inner("\"hp\":7", "\"hp\":7,\"hp\":0"), "key \"hp\" given twice", 0, 1360},
+        {"a number no double holds", inner("\"coin\":37.5", "\"coin\":1e400"), "1e400", 7, 1360},
+        {"a lone surrogate", inner("\"userName\":\"Ann\"", "\"userName\":\"\\ud800\""), "\\ud800", 7, 1360},
+        {"a bare NaN", inner("\"coin\":37.5", "\"coin\":NaN"), "NaN", 7, 1360},
+        {"a theme below the lands", inner("\"theme\":4", "\"theme\":-1"), "stored theme -1", 7, 1360},
+        {"a theme far above them", inner("\"theme\":4", "\"theme\":2147483647"), "stored theme 2147483647", 7, 1360},
+        {"an empty record",
+         [](const std::string& outer, const std::string&) {
+             auto o = nlohmann::json::parse(outer);
+             o["BASEINFO"] = "";
+             return o.dump();
+         },
+         "BASEINFO cannot be read", 15, 360},
+        {"an entry key given twice",
+         [](const std::string& outer, const std::string&) {
+             return outer.substr(0, outer.rfind('}')) + ",\"LVLIST4\":\"[]\"}";
+         },
+         "key \"LVLIST4\" given twice", 7, 1360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& old : dir.filesStartingWith("SaveData.unreadable")) std::filesystem::remove(dir / old);
+        writeSaveData("");
+        boot();
+        session.baseInfo->userName = "Ann";
+        session.baseInfo->hp = 7;
+        session.baseInfo->diamond = 1360;
+        session.baseInfo->coin = 37.5;
+        session.baseInfo = session.baseInfo;
+        session.lvList1->at(5).isLock = false;
+        session.lvList1 = session.lvList1;
+        const std::string outer = nlohmann::json::parse(dir.read("prefs.json"))["SaveData"].get<std::string>();
+        const std::string info = nlohmann::json::parse(outer)["BASEINFO"].get<std::string>();
+        const std::string spoiled = c.spoil(outer, info);
+        writeSaveData(spoiled);
+
+        LogCapture log;
+        boot();
+        ASSERT_TRUE(lastBoot->keptAside());
+        EXPECT_EQ(dir.read(std::filesystem::path(*lastBoot->keptAside()).filename().string()), spoiled);
+        EXPECT_TRUE(log.containsSubstring(c.logged));
+        EXPECT_FALSE(session.lvList1->at(5).isLock);
+        EXPECT_EQ(session.baseInfo->hp, c.hp);
+        EXPECT_EQ(session.baseInfo->diamond, c.diamond);
+        EXPECT_TRUE(Session::isLand(session.baseInfo->theme));
+
+        boot();  // what was repaired is written back: nothing more to keep
+        EXPECT_FALSE(lastBoot->keptAside());
+    }
 }
 
 TEST_F(InitGameTest, AReadableStoreIsNotKeptAside) {

@@ -133,7 +133,9 @@ TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
         {R"({"userName":7})", [](const BaseInfo& i) { EXPECT_EQ(i.userName, "7"); }, "BASEINFO.userName 7: not text"},
         // One flipped bit in a key: the member is named in the log, not silently lost.
         {R"({"diamont":999})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); }, "BASEINFO.diamont: not a member"},
-        {R"({"hp":7,"userName":null})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 7); }, ""},
+        {R"({"hp":7,"userName":null})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 7); }, "BASEINFO.userName null"},
+        {R"({"diamond":null,"hp":7})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); EXPECT_EQ(i.hp, 7); },
+         "BASEINFO.diamond null"},
         {R"({"vipEndDate":"02/29/2028 00:00:00"})",
          [](const BaseInfo& i) { EXPECT_EQ(i.vipEndDate, (LocalDateTime{2028, 2, 29, 0, 0, 0})); }, ""},
         {R"({"vipEndDate":null,"hp":3})", [](const BaseInfo& i) { EXPECT_FALSE(i.vipEndDate); }, ""},

@@ -104,7 +104,8 @@ TEST_F(SaveDataManagerTest, GetReturnsTheDefaultForAbsentEmptyOrUnreadableValues
     EXPECT_EQ(store.Get("GOOD", -1), 42);
     BaseInfo out(clock.now());
     EXPECT_EQ(store.TryGet("BAD", out), SaveDataManager::ReadResult::Unreadable);
-    EXPECT_EQ(store.TryGet("EMPTY", out), SaveDataManager::ReadResult::Absent);
+    EXPECT_EQ(store.TryGet("EMPTY", out), SaveDataManager::ReadResult::Unreadable) << "nothing writes an empty value";
+    EXPECT_EQ(store.TryGet("ABSENT", out), SaveDataManager::ReadResult::Absent);
 }
 
 TEST_F(SaveDataManagerTest, ClearDeletesEveryPreferenceEntry) {

@@ -10,6 +10,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/Clock.h"
@@ -117,13 +118,11 @@ void PuzzleController::start() {
         letterWheel->OnSelectedLettersUpdated = [this](const std::string& l) { OnSelectedLettersUpdated(l); };
     }
     if (packInfos.empty() && !assetDir_.empty()) {
-        std::ifstream in(assetDir_ / packsFile, std::ios::binary);
-        if (!in) {
+        auto text = readAssetFile(assetDir_ / packsFile, kMaxPacksFileBytes);
+        if (!text) {
             Log::error("GameController: cannot read the pack configuration " + (assetDir_ / packsFile).string());
         } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            packInfos = loadPackInfos(text.str(), levelFileReaderForDir(assetDir_ / "levels"));
+            packInfos = loadPackInfos(*text, levelFileReaderForDir(assetDir_ / "levels"));
         }
     }
     numberLevels(packInfos);
@@ -134,13 +133,11 @@ void PuzzleController::start() {
     setCoinsText();
     std::string words;
     if (!assetDir_.empty()) {
-        std::ifstream in(assetDir_ / wordFile, std::ios::binary);
-        if (!in) {
+        auto text = readAssetFile(assetDir_ / wordFile, kMaxWordListBytes);
+        if (!text) {
             Log::error("GameController: cannot read the word list " + (assetDir_ / wordFile).string());
         } else {
-            std::stringstream text;
-            text << in.rdbuf();
-            words = text.str();
+            words = std::move(*text);
         }
     }
     loadExtraWordsWorker = std::make_unique<LoadExtraWordsWorker>(std::move(words));
@@ -654,11 +651,18 @@ void PuzzleController::ParseSaveData(const nlohmann::json& json) {
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
     reader.expectOnly(json, {stored::version, stored::levels, stored::coins, stored::gamePoints, stored::numLevelsTillAdShown,
                              stored::lastCompletedLevelNumber}, path);
+    const int version = reader.getInt(json, stored::version, path);
+    if (json.is_object() && json.contains(stored::version) && version != 1 && version != SaveVersion) {
+        // A later game's progress read as an older one would be written back as nothing.
+        reader.note(path + "." + stored::version, json[stored::version], "not a version this game reads; the progress is not read");
+        gamePoints_ = numLevelsTillAdShows_ = coins_ = lastCompletedLevelNumber_ = 0;
+        saveRepairs_ = std::move(reader.repairs);
+        return;
+    }
     gamePoints_ = reader.getInt(json, stored::gamePoints, path);
     numLevelsTillAdShows_ = reader.getInt(json, stored::numLevelsTillAdShown, path);
     coins_ = reader.getInt(json, stored::coins, path);
     lastCompletedLevelNumber_ = 0;
-    const int version = reader.getInt(json, stored::version, path);
     if (version == SaveVersion) lastCompletedLevelNumber_ = reader.getInt(json, stored::lastCompletedLevelNumber, path);
     std::unordered_set<std::string> completed;
     const auto& levels = reader.getArray(json, stored::levels, path);

@@ -1,38 +1,13 @@
 #include "puzzle/level/LevelCatalog.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "puzzle/level/LenientJson.h"
 
 namespace lollan {
-
-namespace {
-
-// Far above any real level or pack list; a larger file is refused unread.
-constexpr std::uintmax_t kMaxLevelFileBytes = 64 * 1024;
-constexpr std::uintmax_t kMaxPacksFileBytes = 4 * 1024 * 1024;
-
-std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > maxBytes) {
-        Log::error("File too large to be content: " + path.string() + " (" + std::to_string(size) + " bytes)");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-}  // namespace
 
 LevelFileReader levelFileReaderForDir(std::filesystem::path dir) {
     return [dir = std::move(dir)](const std::string& levelId) -> std::optional<std::string> {
@@ -43,7 +18,7 @@ LevelFileReader levelFileReaderForDir(std::filesystem::path dir) {
             return std::nullopt;
         }
         auto path = dir / (levelId + ".json");
-        auto text = readWholeFile(path, kMaxLevelFileBytes);
+        auto text = readAssetFile(path, kMaxLevelFileBytes);
         if (!text) Log::error("Cannot read level file: " + path.string());
         return text;
     };
@@ -84,7 +59,7 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
 }
 
 std::vector<PackInfo> loadPackInfosFromAssets(const std::filesystem::path& assetDir) {
-    auto text = readWholeFile(assetDir / "packs.json", kMaxPacksFileBytes);
+    auto text = readAssetFile(assetDir / "packs.json", kMaxPacksFileBytes);
     if (!text) {
         Log::error("Cannot read pack configuration: " + (assetDir / "packs.json").string());
         return {};

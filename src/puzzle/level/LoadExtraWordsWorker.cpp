@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/AssetFile.h"
 #include "puzzle/level/LetterFold.h"
 
 namespace lollan {
@@ -40,11 +41,8 @@ void LoadExtraWordsWorker::DoWork() {
         start = end + 1;
     }
     if (!meaningsFile.empty()) {
-        std::ifstream in(meaningsFile, std::ios::binary);
-        if (in) {
-            std::ostringstream text;
-            text << in.rdbuf();
-            meanings.parse(text.str());
+        if (auto text = readAssetFile(meaningsFile, kMaxWordListBytes)) {
+            meanings.parse(*text);
         } else {
             Log::error("Cannot read word meanings: " + meaningsFile.string());
         }

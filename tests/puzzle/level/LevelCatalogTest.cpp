@@ -1,5 +1,9 @@
 #include "puzzle/level/LevelCatalog.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -115,6 +119,38 @@ TEST(PackConfiguration, DirectoryReaderRefusesIdsThatAreNotFileNames) {
     dir.write("huge.json", R"({"type":1,"letters":")" + std::string(1 << 20, 'A') + "\"}");
     EXPECT_FALSE(levelFileReaderForDir(dir.path())("huge").has_value());
     EXPECT_TRUE(log.containsSubstring("too large"));
+}
+
+// What stands under a content file's name but is not a file is refused at once
+// with a log line: never read without end, never waited on.
+TEST(PackConfiguration, OnlyRegularFilesAreReadAsContent) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool read;
+    } cases[] = {
+        {"a symlink to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"a symlink to a level file",
+         [](const fs::path& p) { fs::create_symlink(fs::absolute(LOLLAN_ASSET_DIR "/levels/lvl0001.json"), p); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir assets{"assets"};
+        fs::create_directory(assets.path() / "levels");
+        c.make(assets.path() / "levels" / "odd.json");
+        c.make(assets.path() / "packs.json");
+        LogCapture log;
+        EXPECT_EQ(levelFileReaderForDir(assets.path() / "levels")("odd").has_value(), c.read);
+        const auto packs = loadPackInfosFromAssets(assets.path());
+        if (!c.read) {
+            EXPECT_TRUE(packs.empty());
+            EXPECT_TRUE(log.containsSubstring("not a regular file"));
+            EXPECT_TRUE(log.containsSubstring("packs.json"));
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/scene/Scene.h"
 
@@ -39,12 +40,10 @@ bool inside(const std::filesystem::path& dir, const std::filesystem::path& p) {
 }  // namespace
 
 nlohmann::json SceneLoader::readFile(const std::filesystem::path& file, LoadContext& ctx) const {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneLoadError(ctx.where() + "cannot open scene file " + file.string());
-    std::stringstream buf;
-    buf << in.rdbuf();
+    const auto read = readAssetFile(file, kMaxSceneFileBytes);
+    if (!read) throw SceneLoadError(ctx.where() + "cannot open scene file " + file.string());
     try {
-        const std::string text = buf.str();
+        const std::string& text = *read;
         checkJsonDepth(text);
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

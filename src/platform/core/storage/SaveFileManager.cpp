@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
+#include "platform/core/storage/JsonSalvage.h"
 #include "platform/core/time/Clock.h"
 
 namespace lollan {
@@ -48,12 +49,18 @@ void SaveFileManager::ensureRead() {
     }
     try {
         checkJsonDepth(*text);
-        auto parsed = nlohmann::ordered_json::parse(*text, nullptr, true, /*ignore_comments=*/true);
+        std::vector<std::string> duplicates;
+        auto parsed = parseNotingDuplicateKeys<nlohmann::ordered_json>(*text, duplicates, /*ignoreComments=*/true);
         if (!parsed.is_object()) {
             throw nlohmann::json::type_error::create(302, "not a JSON object", &parsed);
         }
         stored_ = std::move(parsed);
         readText_ = std::move(*text);
+        if (!duplicates.empty()) {
+            // Which of the two was meant cannot be told: the text stays readable as it was.
+            for (const auto& line : duplicates) Log::error("SaveFileManager: " + file.string() + ": " + line);
+            keepReadTextAside("a key is given twice");
+        }
     } catch (const nlohmann::json::exception& e) {
         stored_ = nlohmann::ordered_json::object();
         auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());

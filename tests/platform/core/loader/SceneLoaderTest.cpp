@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/anim/Easing.h"
@@ -153,6 +155,21 @@ TEST_F(Loader, DeepTreesAreRefusedWithAClearError) {
     dir.write("deep.json", std::string(100000, '[') + std::string(100000, ']'));
     EXPECT_THROW(loader.loadNode(dir / "deep.json"), SceneLoadError);
     EXPECT_EQ(scene.roots().size(), 1u);
+}
+
+TEST_F(Loader, AScenePathThatIsNoFileIsRefusedUnread) {
+    SceneLoader loader(registry);
+    testing::TempDir dir{"scene"};
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+    for (const char* name : {"zero.json", "fifo.json"}) {
+        try {
+            loader.loadNode(dir / name);
+            ADD_FAILURE() << "read " << name;
+        } catch (const SceneLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot open scene file"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(Loader, RegistryRefusesDuplicatesAndLoadNodeGivesADetachedTree) {

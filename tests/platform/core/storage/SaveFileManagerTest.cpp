@@ -128,6 +128,24 @@ TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplace
     EXPECT_FALSE(later.keepReadTextAside("after the write"));
 }
 
+TEST_F(SaveFileManagerTest, AKeyGivenTwiceIsKeptAsideBeforeAnyWrite) {
+    for (const std::string text : {"{\"save\":{\"coins\":120},\"save\":{}}",
+                                   "{\"save\":{\"coins\":120,\"coins\":0}}"}) {
+        SCOPED_TRACE(text);
+        TempDir folder;
+        folder.write("save.json", text);
+        SaveFileManager saves(folder.path(), clock);
+        LogCapture log;
+        EXPECT_TRUE(saves.document("save").has_value()) << "the rest is still read";
+        EXPECT_EQ(folder.read("save.unreadable-20261223-020509.json"), text);
+        EXPECT_TRUE(log.containsSubstring("given twice"));
+    }
+    dir.write("save.json", "{\"save\":{\"coins\":120},\"other\":{\"coins\":1}}");
+    SaveFileManager clean(dir.path(), clock);
+    EXPECT_TRUE(clean.document("save").has_value());
+    EXPECT_TRUE(dir.filesStartingWith("save.unreadable-").empty());
+}
+
 TEST_F(SaveFileManagerTest, AFailingWriteKeepsTheFileAndTheNextWriteTriesAgain) {
     SaveFileManager saves(dir.path(), clock);
     FakeSaveable puzzle("save", {{"coins", 1}});
