@@ -164,8 +164,7 @@ void BM_BaseInfoAssignment(benchmark::State& state) {
         env().session.baseInfo->diamond += 1;  // a real change, so the file is rewritten
         env().session.baseInfo = env().session.baseInfo;
     }
-    state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(booted.prefs.filePath())) *
-                            state.iterations());
+    state.SetBytesProcessed(static_cast<int64_t>(fs::file_size(booted.prefs.filePath())) * state.iterations());
 }
 BENCHMARK(BM_BaseInfoAssignment)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 

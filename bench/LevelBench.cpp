@@ -7,12 +7,12 @@
 // 720 x 1280. The level screen may add at most 25 % to update + draw.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "app/ComponentSetup.h"
 #include "economy/PurchaseDesk.h"
@@ -24,12 +24,12 @@
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/time/Clock.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "platform/desktop/video/NullVideoBackend.h"
-#include "play/LevelScreen.h"
 #include "play/LevelEntry.h"
+#include "play/LevelScreen.h"
 #include "play/effects/ComboPraise.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
@@ -48,7 +48,8 @@ namespace {
 const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
 
 struct LevelBench {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / ("lollan-level-bench-" + std::to_string(getpid()));
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("lollan-level-bench-" + std::to_string(getpid()));
     FakeClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0}};
     Random random{1};
     std::unique_ptr<Preferences> prefs;
@@ -97,7 +98,8 @@ struct LevelBench {
         // Straight to play: the first-run screens and the menus out of the way.
         Node* canvas = engine->scene().findRoot("Canvas");
         for (const auto& panel : canvas->children()) {
-            if (panel->getComponent<PanelBase>() && panel->name() != "Ca_GameTheme" && panel->name() != "Ca_GameController") {
+            if (panel->getComponent<PanelBase>() && panel->name() != "Ca_GameTheme" &&
+                panel->name() != "Ca_GameController") {
                 panel->setActive(false);
             }
         }

@@ -53,7 +53,8 @@ struct PuzzleBench {
         s.loader = loader.get();
         s.textMeasurer = screen.renderer.get();
         engine.setServices(s);
-        Node* game = loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json").at(0);
+        Node* game =
+            loader->loadInto(engine.scene(), std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/game.json").at(0);
         game->setActive(true);
         gc = game->getComponent<PuzzleController>();
         gc->waitForDictionary(5000);

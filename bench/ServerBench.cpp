@@ -19,15 +19,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <csignal>
-#include <cctype>
-#include <cmath>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -67,8 +67,8 @@ public:
 std::string syncPath(int player, int step) {
     const std::string json = "{\"userId\":\"bench-" + std::to_string(player) + "\",\"userName\":\"Player " +
                              std::to_string(player) + "\",\"hp\":" + std::to_string(15 + step % 50) +
-                             ",\"diamond\":" + std::to_string(360 + step) + ",\"cash\":" +
-                             std::to_string(step % 10) + ".5,\"signNum\":10,\"timeNum\":10,\"vip\":\"\",\"moveAd\":\"\"}";
+                             ",\"diamond\":" + std::to_string(360 + step) + ",\"cash\":" + std::to_string(step % 10) +
+                             ".5,\"signNum\":10,\"timeNum\":10,\"vip\":\"\",\"moveAd\":\"\"}";
     return "/GameUser/addUpdateUser?basedata=" + encodeQueryValue(json);
 }
 
@@ -329,10 +329,12 @@ int main(int argc, char** argv) {
     };
     std::printf("%d clients, %.0f s each, %d players, user syncs on loopback; load average at the start: %s\n\n",
                 clients, seconds, players, loadAverage().c_str());
-    std::printf("\"vs floor\": against the HTTP floor of the Boost.Beast layer measured in this run; \"own floor\": "
-                "against the floor of the same layer.\n\n");
-    std::printf("| store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
-                "| server CPU per sync | busiest thread |\n");
+    std::printf(
+        "\"vs floor\": against the HTTP floor of the Boost.Beast layer measured in this run; \"own floor\": "
+        "against the floor of the same layer.\n\n");
+    std::printf(
+        "| store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
+        "| server CPU per sync | busiest thread |\n");
     std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::pair<Layer, const char*>> layers;
     if (onlyLayer.empty() || onlyLayer == "beast") layers.push_back({Layer::Beast, "Boost.Beast"});
@@ -370,7 +372,8 @@ int main(int argc, char** argv) {
         std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,
                     storeOnly(*store, clients, seconds, players));
     }
-    if (!pgUrl.empty()) postgresRun(admin, "DROP DATABASE IF EXISTS lw_bench_" + std::to_string(getpid()) + " WITH (FORCE)");
+    if (!pgUrl.empty())
+        postgresRun(admin, "DROP DATABASE IF EXISTS lw_bench_" + std::to_string(getpid()) + " WITH (FORCE)");
     std::filesystem::remove_all(dir);
     return 0;
 }

@@ -67,8 +67,8 @@ BENCHMARK(DecodeAndConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond);
 
 // A 60 Hz frame of the intro playing: engine step (the player takes its picture) and
-// the draw. The clip shows 30 pictures a second, so every other frame uploads one. The worker gets the real time a frame would leave it, outside the timing.
-// Arg 1 with the draw, 0 the player's step alone.
+// the draw. The clip shows 30 pictures a second, so every other frame uploads one. The worker gets the real time a
+// frame would leave it, outside the timing. Arg 1 with the draw, 0 the player's step alone.
 void MainThreadFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     bench::SoftwareCanvas canvas;
@@ -108,8 +108,9 @@ void MainThreadFrame(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(8));
         state.ResumeTiming();
     }
-    if (draw) state.counters["uploads_per_frame"] =
-        double(canvas.renderer->stats().pictureUploads - uploadsBefore) / double(std::max<std::int64_t>(1, frames));
+    if (draw)
+        state.counters["uploads_per_frame"] =
+            double(canvas.renderer->stats().pictureUploads - uploadsBefore) / double(std::max<std::int64_t>(1, frames));
 }
 BENCHMARK(MainThreadFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(1);
 BENCHMARK(MainThreadFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(0);

@@ -16,7 +16,8 @@ inline int firstGridLevel(std::vector<PackInfo>& packs, std::size_t letters, std
     for (auto& pack : packs) {
         for (auto& cat : pack.categoryInfos) {
             for (auto& l : cat.LevelDatas) {
-                if (l.LevelType() == LevelData::Type::Grid && l.Letters().size() == letters && l.Words().size() == words) {
+                if (l.LevelType() == LevelData::Type::Grid && l.Letters().size() == letters &&
+                    l.Words().size() == words) {
                     return l.GameLevelNumber;
                 }
             }

@@ -7,8 +7,8 @@
 
 #include "FuzzSupport.h"
 #include "net/GameServerApi.h"
-#include "state/NumberFormat.h"
 #include "net/UrlText.h"
+#include "state/NumberFormat.h"
 
 using namespace lollan;
 
@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The user sync address has every backslash removed, its own escapes survive.
-    const std::string syncAddress = userSyncAddress("http://h", userSyncParam(info, LocalDateTime{2026, 12, 30, 22, 15, 0}));
+    const std::string syncAddress =
+        userSyncAddress("http://h", userSyncParam(info, LocalDateTime{2026, 12, 30, 22, 15, 0}));
     LOLLAN_FUZZ_CHECK(syncAddress.find('\\') == std::string::npos, "no backslash in the user sync address");
     return 0;
 }

@@ -7,10 +7,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/storage/JsonDepth.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "platform/desktop/video/NullVideoBackend.h"
 
 using namespace lollan;
 

@@ -39,8 +39,8 @@ pre{white-space:pre-wrap;margin:0;font:inherit}
 
 void secureHeaders(HttpResponse& res) {
     res.setHeader("Content-Security-Policy",
-                   "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
-                   "frame-ancestors 'none'; base-uri 'none'");
+                  "default-src 'none'; style-src 'unsafe-inline'; form-action 'self'; "
+                  "frame-ancestors 'none'; base-uri 'none'");
     res.setHeader("X-Content-Type-Options", "nosniff");
     res.setHeader("X-Frame-Options", "DENY");
     res.setHeader("Referrer-Policy", "no-referrer");
@@ -64,14 +64,17 @@ std::string userLink(const std::string& id) {
     return "<a href=\"/console/player?id=" + encodeQueryValue(id) + "\">" + e(id) + "</a>";
 }
 
-void sendPage(HttpResponse& res, int status, const std::string& title, const std::string& nav,
-              const std::string& who, const std::string& csrf, const std::string& body) {
+void sendPage(HttpResponse& res, int status, const std::string& title, const std::string& nav, const std::string& who,
+              const std::string& csrf, const std::string& body) {
     std::string html = "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>" + e(title) +
                        " · Lollan Words console</title><style>" + kStyle + "</style></head><body>";
     if (!who.empty()) {
         html += "<header><h1>Lollan Words</h1>";
-        for (const auto& [path, label] : {std::pair{"players", "Players"}, {"cashouts", "Cash-outs"},
-                                          {"feedback", "Feedback"}, {"orders", "Orders"}, {"days", "Days"}}) {
+        for (const auto& [path, label] : {std::pair{"players", "Players"},
+                                          {"cashouts", "Cash-outs"},
+                                          {"feedback", "Feedback"},
+                                          {"orders", "Orders"},
+                                          {"days", "Days"}}) {
             html += std::string("<a href=\"/console/") + path + "\"" + (nav == path ? " class=\"on\"" : "") + ">" +
                     label + "</a>";
         }
@@ -88,10 +91,11 @@ void sendPage(HttpResponse& res, int status, const std::string& title, const std
 std::string loginForm(const std::string& error) {
     std::string body = "<form class=\"login\" method=\"post\" action=\"/console/login\"><h2>Operator sign-in</h2>";
     if (!error.empty()) body += "<p class=\"error\">" + e(error) + "</p>";
-    body += "<label for=\"who\">Your name</label><input type=\"text\" id=\"who\" name=\"who\" maxlength=\"64\" required>"
-            "<label for=\"token\">Operator token</label>"
-            "<input type=\"password\" id=\"token\" name=\"token\" required autocomplete=\"off\">"
-            "<p><button id=\"signin\">Sign in</button></p></form>";
+    body +=
+        "<label for=\"who\">Your name</label><input type=\"text\" id=\"who\" name=\"who\" maxlength=\"64\" required>"
+        "<label for=\"token\">Operator token</label>"
+        "<input type=\"password\" id=\"token\" name=\"token\" required autocomplete=\"off\">"
+        "<p><button id=\"signin\">Sign in</button></p></form>";
     return body;
 }
 
@@ -115,9 +119,7 @@ std::string cookieValue(const HttpRequest& req, const std::string& name) {
     return {};
 }
 
-std::string param(const HttpRequest& req, const char* name) {
-    return req.param(name);
-}
+std::string param(const HttpRequest& req, const char* name) { return req.param(name); }
 
 std::int64_t idParam(const HttpRequest& req) {
     try {
@@ -129,15 +131,16 @@ std::int64_t idParam(const HttpRequest& req) {
 
 std::string cashOutTable(const std::vector<CashOutRow>& rows, const std::string& csrf, bool showUser) {
     if (rows.empty()) return "<p class=\"muted\">No cash-out requests here.</p>";
-    std::string t = "<table><tr><th>#</th><th>Received</th>" + std::string(showUser ? "<th>Player</th>" : "") +
-                    "<th>Amount</th><th>Could have</th><th>Account</th><th>Trade id</th><th>Checks</th><th>Status</th></tr>";
+    std::string t =
+        "<table><tr><th>#</th><th>Received</th>" + std::string(showUser ? "<th>Player</th>" : "") +
+        "<th>Amount</th><th>Could have</th><th>Account</th><th>Trade id</th><th>Checks</th><th>Status</th></tr>";
     for (const auto& r : rows) {
         t += "<tr id=\"cashout-" + std::to_string(r.id) + "\"><td>" + std::to_string(r.id) + "</td><td>" +
              utcTime(r.receivedAt) + "</td>";
         if (showUser) t += "<td>" + userLink(r.request.userId) + "</td>";
         t += "<td class=\"num\">" + std::to_string(r.request.exchangeMoney) + "</td><td class=\"num\">" +
-             (r.availableCash ? money(*r.availableCash) : "—") + "</td><td>" + e(r.request.payPalCount) +
-             "</td><td>" + e(r.request.tradeID) + "</td><td>";
+             (r.availableCash ? money(*r.availableCash) : "—") + "</td><td>" + e(r.request.payPalCount) + "</td><td>" +
+             e(r.request.tradeID) + "</td><td>";
         if (r.flags.empty()) t += "<span class=\"ok\">fine</span>";
         std::stringstream flags(r.flags);
         for (std::string flag; std::getline(flags, flag, ',');) t += "<span class=\"flag\">" + e(flag) + "</span> ";
@@ -145,7 +148,8 @@ std::string cashOutTable(const std::vector<CashOutRow>& rows, const std::string&
         if (r.status == CashOutStatus::Pending) {
             const std::string id = std::to_string(r.id);
             t += "<form class=\"inline\" method=\"post\" action=\"/console/cashouts/decide\">" + csrfField(csrf) +
-                 "<input type=\"hidden\" name=\"id\" value=\"" + id + "\"><button name=\"decision\" value=\"approve\" id=\"approve-" + id +
+                 "<input type=\"hidden\" name=\"id\" value=\"" + id +
+                 "\"><button name=\"decision\" value=\"approve\" id=\"approve-" + id +
                  "\">Approve</button> <button class=\"no\" name=\"decision\" value=\"reject\" id=\"reject-" + id +
                  "\">Reject</button></form>";
         } else {
@@ -165,8 +169,8 @@ std::string reportTable(const std::vector<ReportRow>& rows, const std::string& c
         const std::string id = std::to_string(r.id);
         t += "<tr id=\"report-" + id + "\"><td>" + id + "</td><td>" + utcTime(r.receivedAt) + "</td>";
         if (showUser) t += "<td>" + userLink(r.report.userId) + "</td>";
-        t += "<td class=\"wrap\">" + e(r.report.title) + "</td><td class=\"wrap\"><pre>" + e(r.report.report) + "</pre></td><td>" +
-             e(r.report.contactInfo) + "</td><td>";
+        t += "<td class=\"wrap\">" + e(r.report.title) + "</td><td class=\"wrap\"><pre>" + e(r.report.report) +
+             "</pre></td><td>" + e(r.report.contactInfo) + "</td><td>";
         if (r.answeredBy.empty()) {
             t += "<form class=\"inline\" method=\"post\" action=\"/console/feedback/answer\">" + csrfField(csrf) +
                  "<input type=\"hidden\" name=\"id\" value=\"" + id + "\"><button id=\"answer-" + id +
@@ -305,21 +309,25 @@ void Console::logout(const Request& req, Response& res) {
 
 void Console::players(const Request& req, Response& res, const Session& s) {
     const std::string q = param(req, "q");
-    std::string body = "<h2>Players</h2><form method=\"get\" action=\"/console/players\">"
-                       "<input type=\"search\" id=\"q\" name=\"q\" placeholder=\"id or part of a name\" value=\"" +
-                       e(q) + "\"> <button id=\"search\">Search</button></form><p></p>";
+    std::string body =
+        "<h2>Players</h2><form method=\"get\" action=\"/console/players\">"
+        "<input type=\"search\" id=\"q\" name=\"q\" placeholder=\"id or part of a name\" value=\"" +
+        e(q) + "\"> <button id=\"search\">Search</button></form><p></p>";
     const auto rows = store_.findUsers(q, kRows);
     if (rows.empty()) body += "<p class=\"muted\">No players found.</p>";
     else {
-        body += "<table><tr><th>Player id</th><th>Name</th><th>Lives</th><th>Diamonds</th><th>Cash</th>"
-                "<th>Hints</th><th>Time props</th><th>VIP until</th><th>First seen</th><th>Last seen</th><th>Syncs</th></tr>";
+        body +=
+            "<table><tr><th>Player id</th><th>Name</th><th>Lives</th><th>Diamonds</th><th>Cash</th>"
+            "<th>Hints</th><th>Time props</th><th>VIP until</th><th>First seen</th><th>Last "
+            "seen</th><th>Syncs</th></tr>";
         for (const auto& u : rows) {
             body += "<tr><td>" + userLink(u.sync.userId) + "</td><td class=\"name\">" + e(u.sync.userName) +
                     "</td><td class=\"num\">" + std::to_string(u.sync.hp) + "</td><td class=\"num\">" +
-                    std::to_string(u.sync.diamond) + "</td><td class=\"num\">" + money(u.sync.cash) + "</td><td class=\"num\">" +
-                    std::to_string(u.sync.signNum) + "</td><td class=\"num\">" + std::to_string(u.sync.timeNum) +
-                    "</td><td>" + e(u.sync.vip) + "</td><td>" + utcTime(u.firstSeen) + "</td><td>" +
-                    utcTime(u.lastSeen) + "</td><td class=\"num\">" + std::to_string(u.syncs) + "</td></tr>";
+                    std::to_string(u.sync.diamond) + "</td><td class=\"num\">" + money(u.sync.cash) +
+                    "</td><td class=\"num\">" + std::to_string(u.sync.signNum) + "</td><td class=\"num\">" +
+                    std::to_string(u.sync.timeNum) + "</td><td>" + e(u.sync.vip) + "</td><td>" + utcTime(u.firstSeen) +
+                    "</td><td>" + utcTime(u.lastSeen) + "</td><td class=\"num\">" + std::to_string(u.syncs) +
+                    "</td></tr>";
         }
         body += "</table>";
     }
@@ -335,8 +343,8 @@ void Console::player(const Request& req, Response& res, const Session& s) {
     }
     std::string body = "<h2>" + e(u->sync.userName.empty() ? "(no name)" : u->sync.userName) +
                        " <span class=\"muted\">" + e(u->sync.userId) + "</span></h2>";
-    body += "<p>Lives " + std::to_string(u->sync.hp) + " · diamonds " + std::to_string(u->sync.diamond) +
-            " · cash " + money(u->sync.cash) + " · hints " + std::to_string(u->sync.signNum) + " · time props " +
+    body += "<p>Lives " + std::to_string(u->sync.hp) + " · diamonds " + std::to_string(u->sync.diamond) + " · cash " +
+            money(u->sync.cash) + " · hints " + std::to_string(u->sync.signNum) + " · time props " +
             std::to_string(u->sync.timeNum) + (u->sync.vip.empty() ? "" : " · VIP until " + e(u->sync.vip)) +
             "<br><span class=\"muted\">first seen " + utcTime(u->firstSeen) + ", last seen " + utcTime(u->lastSeen) +
             ", " + std::to_string(u->syncs) + " syncs</span></p>";
@@ -355,8 +363,9 @@ void Console::cashOuts(const Request& req, Response& res, const Session& s) {
     for (const char* tab : {"pending", "approved", "rejected", "all"})
         body += std::string("<a href=\"/console/cashouts?status=") + tab + "\">" + (show == tab ? "<b>" : "") + tab +
                 (show == tab ? "</b>" : "") + "</a>";
-    body += "</p><p class=\"muted\">Nothing is paid by the server: pay approved requests by hand. "
-            "\"Could have\" is the most cash the player synced since their previous cash-out.</p>";
+    body +=
+        "</p><p class=\"muted\">Nothing is paid by the server: pay approved requests by hand. "
+        "\"Could have\" is the most cash the player synced since their previous cash-out.</p>";
     body += cashOutTable(store_.cashOuts(status, "", kRows), s.csrf, true);
     sendPage(res, 200, "Cash-outs", "cashouts", s.who, s.csrf, body);
 }
@@ -369,7 +378,8 @@ void Console::decide(const Request& req, Response& res, const Session& s) {
     }
     const auto status = decision == "approve" ? CashOutStatus::Approved : CashOutStatus::Rejected;
     if (store_.decideCashOut(idParam(req), status, s.who, server_.clock()()))
-        std::cout << "lollan-server: cash-out " << idParam(req) << " " << toText(status) << " by " << s.who << std::endl;
+        std::cout << "lollan-server: cash-out " << idParam(req) << " " << toText(status) << " by " << s.who
+                  << std::endl;
     redirect(res, "/console/cashouts?status=all");
 }
 
@@ -404,8 +414,9 @@ void Console::days(const Request&, Response& res, const Session& s) {
     const auto rows = store_.days(60);
     if (rows.empty()) body += "<p class=\"muted\">Nothing received yet.</p>";
     else {
-        body += "<table><tr><th>Day</th><th>New players</th><th>Syncs</th><th>Cash-outs</th><th>Feedback</th>"
-                "<th>Granted orders</th><th>Test orders</th><th>Refused requests</th></tr>";
+        body +=
+            "<table><tr><th>Day</th><th>New players</th><th>Syncs</th><th>Cash-outs</th><th>Feedback</th>"
+            "<th>Granted orders</th><th>Test orders</th><th>Refused requests</th></tr>";
         for (const auto& d : rows) {
             body += "<tr><td>" + d.day + "</td>";
             for (const auto n : {d.newUsers, d.syncs, d.cashOuts, d.reports, d.orderClaims, d.testOrders, d.rejected})

@@ -14,8 +14,7 @@ namespace lollan::server {
 
 ConsoleToken::ConsoleToken(std::string token) {
     if (token.size() < MIN_LENGTH)
-        throw std::invalid_argument("the console token must be at least " + std::to_string(MIN_LENGTH) +
-                                    " characters");
+        throw std::invalid_argument("the console token must be at least " + std::to_string(MIN_LENGTH) + " characters");
     // Comparing digests keeps the time independent of where, and whether, the texts differ.
     SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest_);
     OPENSSL_cleanse(token.data(), token.size());

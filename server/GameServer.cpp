@@ -62,9 +62,8 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
                  return Stored::New;
              }));
     endpoint("/GameExchange/addUpdateExchange", "cash",
-             handler<CashOutRequest>(parseCashOut, [this](const CashOutRequest& c, Seconds now) {
-                 return store_.addCashOut(c, now);
-             }));
+             handler<CashOutRequest>(
+                 parseCashOut, [this](const CashOutRequest& c, Seconds now) { return store_.addCashOut(c, now); }));
     endpoint("/GameReport/addUpdateReport", "report",
              handler<Report>(parseReport, [this](const Report& r, Seconds now) {
                  store_.addReport(r, now);
@@ -85,8 +84,7 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
         try {
             if (req.params.size() != 1 || req.params.begin()->first != name)
                 refused = "expected one query value named " + name;
-            else
-                refused = handle(req.params.begin()->second, now, stored);
+            else refused = handle(req.params.begin()->second, now, stored);
         } catch (const StoreError& e) {
             ++counters_.failed;
             std::cerr << "lollan-server: storage failed on " << path << ": " << e.what() << std::endl;

@@ -20,14 +20,14 @@ namespace lollan::server {
 
 struct ServerConfig {
     std::string host = "127.0.0.1";
-    int port = 8088;  // 0 picks a free one
-    int threads = 64;  // handler threads; a connection waiting on its client holds none
+    int port = 8088;            // 0 picks a free one
+    int threads = 64;           // handler threads; a connection waiting on its client holds none
     double ratePerSecond = 20;  // per address; 0 = no limit
     double rateBurst = 100;
     std::size_t maxBodyBytes = 16 * 1024;  // only console forms have bodies
     std::size_t maxConnections = 4096;
     std::size_t connectionsPerAddress = 32;
-    std::vector<std::string> trustedProxies;  // their X-Forwarded-For names the client
+    std::vector<std::string> trustedProxies;      // their X-Forwarded-For names the client
     std::chrono::milliseconds headTimeout{5000};  // a request's whole head, from its first byte
 };
 

@@ -96,10 +96,9 @@ bool digits(std::string_view s, std::size_t pos, std::size_t count, int low, int
 
 // "MM/dd/yyyy HH:mm:ss", as the game writes the VIP expiry.
 bool monthFirstDateTime(std::string_view s) {
-    if (s.size() != 19 || s[2] != '/' || s[5] != '/' || s[10] != ' ' || s[13] != ':' || s[16] != ':')
-        return false;
-    if (!digits(s, 0, 2, 1, 12) || !digits(s, 6, 4, 1, 9999) || !digits(s, 11, 2, 0, 23) ||
-        !digits(s, 14, 2, 0, 59) || !digits(s, 17, 2, 0, 59))
+    if (s.size() != 19 || s[2] != '/' || s[5] != '/' || s[10] != ' ' || s[13] != ':' || s[16] != ':') return false;
+    if (!digits(s, 0, 2, 1, 12) || !digits(s, 6, 4, 1, 9999) || !digits(s, 11, 2, 0, 23) || !digits(s, 14, 2, 0, 59) ||
+        !digits(s, 17, 2, 0, 59))
         return false;
     const int month = (s[0] - '0') * 10 + (s[1] - '0');
     const int year = (s[6] - '0') * 1000 + (s[7] - '0') * 100 + (s[8] - '0') * 10 + (s[9] - '0');

@@ -62,8 +62,8 @@ public:
             values.push_back(v ? v->c_str() : nullptr);
             lengths.push_back(v ? static_cast<int>(v->size()) : 0);
         }
-        return checked(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(),
-                                    lengths.data(), nullptr, 0));
+        return checked(PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), lengths.data(),
+                                    nullptr, 0));
     }
     void exec(const char* sql) { checked(PQexec(conn_, sql)); }
 
@@ -116,9 +116,10 @@ void count(PgSession& db, Seconds now, const char* kind) {
     // one before to commit; spread over shards, concurrent requests rarely meet.
     static constexpr std::size_t kShards = 64;
     const auto shard = static_cast<int>(std::hash<std::thread::id>{}(std::this_thread::get_id()) % kShards);
-    db.run("INSERT INTO daily_counts(day, kind, shard, n) VALUES ($1, $2, $3, 1) "
-           "ON CONFLICT(day, kind, shard) DO UPDATE SET n = daily_counts.n + 1",
-           utcDay(now), kind, shard);
+    db.run(
+        "INSERT INTO daily_counts(day, kind, shard, n) VALUES ($1, $2, $3, 1) "
+        "ON CONFLICT(day, kind, shard) DO UPDATE SET n = daily_counts.n + 1",
+        utcDay(now), kind, shard);
 }
 
 // Any fixed number: every server process migrating takes the same lock.
@@ -145,8 +146,7 @@ void migrate(PgSession& db) {
     } catch (...) {
         try {
             db.exec("ROLLBACK");
-        } catch (...) {
-        }
+        } catch (...) {}
         throw;
     }
 }
@@ -252,8 +252,7 @@ auto PostgresStore::transaction(F&& work, bool durable) {
         if (PQtransactionStatus(conn) != PQTRANS_IDLE) {
             try {
                 db.exec("ROLLBACK");
-            } catch (...) {
-            }
+            } catch (...) {}
         }
         release(conn, PQstatus(conn) == CONNECTION_OK);
         throw;
@@ -261,9 +260,10 @@ auto PostgresStore::transaction(F&& work, bool durable) {
 }
 
 void PostgresStore::syncUser(const UserSync& u, Seconds now) {
-    transaction([&](PgSession& db) {
-        PgResult r = db.run(
-            R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+    transaction(
+        [&](PgSession& db) {
+            PgResult r = db.run(
+                R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
                    move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
                VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $10, 1, $5, 0)
                ON CONFLICT(user_id) DO UPDATE SET
@@ -274,10 +274,11 @@ void PostgresStore::syncUser(const UserSync& u, Seconds now) {
                    vip = excluded.vip, move_ad = excluded.move_ad, last_seen = excluded.last_seen,
                    syncs = users.syncs + 1
                RETURNING (xmax = 0))",
-            u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
-        if (r.rows() == 1 && r.text(0, 0) == "t") count(db, now, "new_user");
-        count(db, now, "sync");
-    }, /*durable=*/false);
+                u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
+            if (r.rows() == 1 && r.text(0, 0) == "t") count(db, now, "new_user");
+            count(db, now, "sync");
+        },
+        /*durable=*/false);
 }
 
 Stored PostgresStore::addCashOut(const CashOutRequest& c, Seconds now) {

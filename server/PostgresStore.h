@@ -20,8 +20,7 @@ class PgSession;
 
 class PostgresStore : public Store {
 public:
-    PostgresStore(const std::string& url, const StoreRules& rules, int connections = 16,
-                  int connectTimeoutSeconds = 5);
+    PostgresStore(const std::string& url, const StoreRules& rules, int connections = 16, int connectTimeoutSeconds = 5);
     ~PostgresStore() override;
 
     void syncUser(const UserSync& sync, Seconds now) override;
@@ -34,8 +33,7 @@ public:
     std::vector<UserRow> findUsers(const std::string& query, int limit) override;
     std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
                                      int limit) override;
-    bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who,
-                       Seconds now) override;
+    bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) override;
     std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId, int limit) override;
     bool markAnswered(std::int64_t id, const std::string& who, Seconds now) override;
     std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) override;

@@ -99,7 +99,7 @@ struct DayCounts {
     std::int64_t reports = 0;
     std::int64_t orderClaims = 0;  // state 1, not test
     std::int64_t testOrders = 0;
-    std::int64_t rejected = 0;     // requests answered 400
+    std::int64_t rejected = 0;  // requests answered 400
 };
 
 }  // namespace lollan::server

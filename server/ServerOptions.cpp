@@ -11,7 +11,8 @@ const char* const SERVER_USAGE =
     "usage: lollan-server [options]\n"
     "  --host H                 address to listen on (default 127.0.0.1)\n"
     "  --port P                 port (default 8088; 0 picks a free one)\n"
-    "  --db FILE_OR_URL         SQLite file, or postgresql://... (default " "$XDG_DATA_HOME/lollan-words-server/server.db)\n"
+    "  --db FILE_OR_URL         SQLite file, or postgresql://... (default "
+    "$XDG_DATA_HOME/lollan-words-server/server.db)\n"
     "  --create                 make the SQLite file (and its folder) when missing or empty\n"
     "  --connect-timeout S      seconds to wait for PostgreSQL to answer a connection (default 5)\n"
     "  --console-token-file F   operator token for /console/ (or LOLLAN_CONSOLE_TOKEN);\n"
@@ -70,8 +71,7 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             const std::string proxy = canonicalIpAddress(value());
             if (proxy.empty()) throw std::invalid_argument("--trusted-proxy needs an IP address");
             o.http.trustedProxies.push_back(proxy);
-        }
-        else if (a == "--console-token-file") o.consoleTokenFile = value();
+        } else if (a == "--console-token-file") o.consoleTokenFile = value();
         else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
         else if (a == "--rate-limit") {
             o.http.ratePerSecond = number(a, value(), 0, 1000000);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "server/WalBufferVfs.h"
 
@@ -66,8 +66,8 @@ private:
 class SqliteDb {
 public:
     SqliteDb(const std::string& path, bool readOnly, const char* vfs = nullptr) {
-        const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                          SQLITE_OPEN_NOMUTEX;
+        const int flags =
+            (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &db_, flags, vfs) != SQLITE_OK) {
             const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
@@ -125,8 +125,9 @@ public:
     }
     void storeCounts() {
         for (const auto& [key, n] : batchCounts_) {
-            prepare("INSERT INTO daily_counts(day, kind, n) VALUES (?, ?, ?) "
-                    "ON CONFLICT(day, kind) DO UPDATE SET n = n + excluded.n")
+            prepare(
+                "INSERT INTO daily_counts(day, kind, n) VALUES (?, ?, ?) "
+                "ON CONFLICT(day, kind) DO UPDATE SET n = n + excluded.n")
                 .bind(key.first, key.second, n)
                 .step();
         }
@@ -274,10 +275,13 @@ SqliteStore::SqliteStore(const std::string& path, const StoreRules& rules, bool 
     writer_->exec("PRAGMA cache_size=-65536");
     // Checkpoints once the log passes 16 MB, between batches (see checkpointIfDue).
     writer_->exec("PRAGMA wal_autocheckpoint=0");
-    sqlite3_wal_hook(writer_->handle(), [](void* store, sqlite3*, const char*, int frames) {
-        static_cast<SqliteStore*>(store)->logFrames_ = frames;
-        return SQLITE_OK;
-    }, this);
+    sqlite3_wal_hook(
+        writer_->handle(),
+        [](void* store, sqlite3*, const char*, int frames) {
+            static_cast<SqliteStore*>(store)->logFrames_ = frames;
+            return SQLITE_OK;
+        },
+        this);
     migrate(*writer_);
     {
         auto q = writer_->prepare("PRAGMA page_size");
@@ -434,32 +438,34 @@ void SqliteStore::runBatch(std::deque<Job*>& batch) {
         db.dropCounts();
         try {
             db.exec("ROLLBACK");
-        } catch (...) {
-        }
+        } catch (...) {}
         for (Job* job : batch) job->error = error;
     }
 }
 
 void SqliteStore::syncUser(const UserSync& u, Seconds now) {
-    write(Durability::Relaxed, [&](SqliteDb& db) {
-        // Nearly every sync is of a known player: one update, and an insert
-        // only when it found no row. The one writer makes the pair atomic.
-        db.prepare(R"(UPDATE users SET user_name = ?2, hp = ?3, diamond = ?4,
+    write(
+        Durability::Relaxed,
+        [&](SqliteDb& db) {
+            // Nearly every sync is of a known player: one update, and an insert
+            // only when it found no row. The one writer makes the pair atomic.
+            db.prepare(R"(UPDATE users SET user_name = ?2, hp = ?3, diamond = ?4,
                           cash_rises = cash_rises + (?5 > cash), cash_peak = max(cash_peak, ?5), cash = ?5,
                           sign_num = ?6, time_num = ?7, vip = ?8, move_ad = ?9, last_seen = ?10, syncs = syncs + 1
                       WHERE user_id = ?1)")
-            .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
-            .step();
-        if (db.changes() == 0) {
-            db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
-                              move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
-                          VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0))")
                 .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
                 .step();
-            count(db, now, "new_user");
-        }
-        count(db, now, "sync");
-    }, /*atomic=*/true);
+            if (db.changes() == 0) {
+                db.prepare(R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+                              move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+                          VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?10, 1, ?5, 0))")
+                    .bind(u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now)
+                    .step();
+                count(db, now, "new_user");
+            }
+            count(db, now, "sync");
+        },
+        /*atomic=*/true);
 }
 
 Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
@@ -477,8 +483,8 @@ Stored SqliteStore::addCashOut(const CashOutRequest& c, Seconds now) {
         db.prepare(R"(INSERT INTO cash_outs(user_id, exchange_money, pay_pal_count, trade_id, deal_des,
                           repeat_key, received_at, flags, available_cash)
                       VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id, repeat_key) DO NOTHING)")
-            .bind(c.userId, c.exchangeMoney, c.payPalCount, c.tradeID, c.dealDes, cashOutRepeatKey(c, rises),
-                  now, cashOutFlags(c, available, rules_), available)
+            .bind(c.userId, c.exchangeMoney, c.payPalCount, c.tradeID, c.dealDes, cashOutRepeatKey(c, rises), now,
+                  cashOutFlags(c, available, rules_), available)
             .step();
         if (db.changes() == 0) {
             result = Stored::Repeat;
@@ -507,8 +513,7 @@ Stored SqliteStore::addOrder(const Order& o, Seconds now) {
         {
             auto q = db.prepare(R"(SELECT 1 FROM orders WHERE user_id = ? AND received_at >= ? AND item = ?
                                    AND money = ? AND pay_id = ? AND payway = ? AND state = ? LIMIT 1)");
-            if (q.bind(o.userId, now - rules_.orderRepeatWindow, o.item, o.money, o.payID, o.payway, o.state)
-                    .step()) {
+            if (q.bind(o.userId, now - rules_.orderRepeatWindow, o.item, o.money, o.payID, o.payway, o.state).step()) {
                 result = Stored::Repeat;
                 return;
             }
@@ -524,7 +529,8 @@ Stored SqliteStore::addOrder(const Order& o, Seconds now) {
 }
 
 void SqliteStore::countRejected(Seconds now) {
-    write(Durability::Relaxed, [&](SqliteDb& db) { count(db, now, "rejected"); }, /*atomic=*/true);
+    write(
+        Durability::Relaxed, [&](SqliteDb& db) { count(db, now, "rejected"); }, /*atomic=*/true);
 }
 
 std::optional<UserRow> SqliteStore::user(const std::string& userId) {
@@ -579,7 +585,8 @@ std::vector<CashOutRow> SqliteStore::cashOuts(std::optional<CashOutStatus> statu
 bool SqliteStore::decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) {
     bool changed = false;
     write(Durability::Full, [&](SqliteDb& db) {
-        db.prepare("UPDATE cash_outs SET status = ?, decided_by = ?, decided_at = ? WHERE id = ? AND status = 'pending'")
+        db.prepare(
+              "UPDATE cash_outs SET status = ?, decided_by = ?, decided_at = ? WHERE id = ? AND status = 'pending'")
             .bind(toText(decision), who, now, id)
             .step();
         changed = db.changes() == 1;

@@ -43,8 +43,7 @@ public:
     std::vector<UserRow> findUsers(const std::string& query, int limit) override;
     std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
                                      int limit) override;
-    bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who,
-                       Seconds now) override;
+    bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) override;
     std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId, int limit) override;
     bool markAnswered(std::int64_t id, const std::string& who, Seconds now) override;
     std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) override;

@@ -30,8 +30,7 @@ std::string cashOutRepeatKey(const CashOutRequest& request, std::int64_t cashRis
            request.payPalCount;
 }
 
-std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash,
-                         const StoreRules& rules) {
+std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash, const StoreRules& rules) {
     std::string flags;
     auto add = [&](const char* flag) {
         if (!flags.empty()) flags += ",";

@@ -49,13 +49,11 @@ public:
     virtual std::optional<UserRow> user(const std::string& userId) = 0;
     // By exact id, or by a part of the name (case-insensitive for ASCII).
     virtual std::vector<UserRow> findUsers(const std::string& query, int limit) = 0;
-    virtual std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status,
-                                             const std::string& userId, int limit) = 0;
+    virtual std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus> status, const std::string& userId,
+                                             int limit) = 0;
     // Only a pending request can be decided; false otherwise.
-    virtual bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who,
-                               Seconds now) = 0;
-    virtual std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId,
-                                           int limit) = 0;
+    virtual bool decideCashOut(std::int64_t id, CashOutStatus decision, const std::string& who, Seconds now) = 0;
+    virtual std::vector<ReportRow> reports(bool unansweredOnly, const std::string& userId, int limit) = 0;
     virtual bool markAnswered(std::int64_t id, const std::string& who, Seconds now) = 0;
     virtual std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) = 0;
     virtual std::vector<DayCounts> days(int limit) = 0;
@@ -86,8 +84,7 @@ std::string utcDay(Seconds at);  // "YYYY-MM-DD"
 // real cash-outs of one player: each needs the balance to have risen since.
 std::string cashOutRepeatKey(const CashOutRequest& request, std::int64_t cashRises);
 // The reasons to look twice at a cash-out, comma-separated, or "".
-std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash,
-                         const StoreRules& rules);
+std::string cashOutFlags(const CashOutRequest& request, std::optional<double> availableCash, const StoreRules& rules);
 // Folds one stored (day, kind, count) row into `days`; rows come grouped by day.
 void addDayCount(std::vector<DayCounts>& days, const std::string& day, const std::string& kind, std::int64_t n);
 // A LIKE pattern matching `text` anywhere, with \ as the escape.

@@ -94,8 +94,8 @@ int logWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 off
     }
     // Anything else, and any write that does not follow the gathered ones,
     // keeps the order it would have had unbuffered.
-    const bool follows = f->gathered->empty() ||
-                         offset == f->gatheredAt + static_cast<sqlite3_int64>(f->gathered->size());
+    const bool follows =
+        f->gathered->empty() || offset == f->gatheredAt + static_cast<sqlite3_int64>(f->gathered->size());
     if (!follows || !(logHeader || frameHeader || page)) {
         if (const int rc = flush(f); rc != SQLITE_OK) return rc;
     }
@@ -181,9 +181,25 @@ int logDeviceCharacteristics(sqlite3_file* file) {
 // The log is never mapped into memory nor used as shared memory, so the
 // first version of the methods is all it needs.
 const sqlite3_io_methods kLogMethods = {
-    1, logClose, logRead, logWrite, logTruncate, logSync, logFileSize, logLock, logUnlock,
-    logCheckReservedLock, logFileControl, logSectorSize, logDeviceCharacteristics,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    1,
+    logClose,
+    logRead,
+    logWrite,
+    logTruncate,
+    logSync,
+    logFileSize,
+    logLock,
+    logUnlock,
+    logCheckReservedLock,
+    logFileControl,
+    logSectorSize,
+    logDeviceCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 int vfsOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {

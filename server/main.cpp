@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
     std::cout << "lollan-server: storing in " << (isPostgresAddress(options.db) ? "PostgreSQL" : options.db)
               << std::endl;
     std::cout << "lollan-server: listening on http://" << options.http.host << ":" << port << std::endl;
-    if (console) std::cout << "lollan-server: console at http://" << options.http.host << ":" << port << "/console/" << std::endl;
+    if (console)
+        std::cout << "lollan-server: console at http://" << options.http.host << ":" << port << "/console/"
+                  << std::endl;
 
     std::thread stopper([&] {
         int signal = 0;

@@ -18,26 +18,26 @@
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/DataFolder.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/InputField.h"
-#include "platform/sdl/ScreenshotFolder.h"
-#include "platform/sdl/SdlVideo.h"
-#include "platform/desktop/audio/SdlAudioBackend.h"
 #include "platform/desktop/ads/DesktopAdService.h"
-#include "platform/desktop/purchases/DesktopPurchaseService.h"
-#include "platform/services/audio/NullAudioBackend.h"
+#include "platform/desktop/audio/SdlAudioBackend.h"
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/http/CurlHttpClient.h"
+#include "platform/desktop/purchases/DesktopPurchaseService.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
+#include "platform/sdl/ScreenshotFolder.h"
+#include "platform/sdl/SdlVideo.h"
+#include "platform/services/audio/NullAudioBackend.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/Session.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -118,8 +118,8 @@ bool App::startUp() {
     m.settings.publish(m.session);
     m.session.isTestMode = LOLLAN_TEST_MODE;
 
-    m.data = std::make_unique<DataFolder>(m.settings.dataDir.empty() ? std::nullopt
-                                                                     : std::optional<std::filesystem::path>(m.settings.dataDir));
+    m.data = std::make_unique<DataFolder>(
+        m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
     if (m.data->path().empty()) {
         Log::error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
         return false;
@@ -135,8 +135,7 @@ bool App::startUp() {
     m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
     const std::uint64_t seed =
-        options_.seed ? *options_.seed
-                      : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+        options_.seed ? *options_.seed : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     m.random = Random(seed);
     Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
     m.session.attachRandom(&m.random);

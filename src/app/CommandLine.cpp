@@ -113,7 +113,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             r.options.seed = n;
         } else if (arg == "--scale") {
             float f = 0;
-            if (!value(v) || !parseFloat(v, f) || f <= 0.0f || f > 8.0f) return fail("--scale needs a factor above 0 (at most 8)");
+            if (!value(v) || !parseFloat(v, f) || f <= 0.0f || f > 8.0f)
+                return fail("--scale needs a factor above 0 (at most 8)");
             r.options.scale = f;
         } else {
             return fail("unknown option " + args[i]);

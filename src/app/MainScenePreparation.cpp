@@ -67,7 +67,8 @@ void MainScenePreparation::advance() {
             for (Node* r : engine_.scene().roots()) oldRoots_.emplace_back(r);
             try {
                 auto roots = loader_.loadInto(engine_.scene(), document_, file_.parent_path(), file_.string());
-                if (roots.size() != newRoots_.size()) return fail("scene: " + file_.string() + " built an unexpected tree");
+                if (roots.size() != newRoots_.size())
+                    return fail("scene: " + file_.string() + " built an unexpected tree");
                 for (std::size_t i = 0; i < roots.size(); ++i) newRoots_[i].first = roots[i];
             } catch (const std::exception& e) {
                 return fail(std::string("scene: ") + e.what());
@@ -93,8 +94,7 @@ void MainScenePreparation::advance() {
             stage_ = Stage::Active;
             break;
         case Stage::Active:
-        case Stage::Failed:
-            break;
+        case Stage::Failed: break;
     }
 }
 

@@ -123,7 +123,8 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         host_.runFrames(int(std::lround(arg.get<double>() * 60.0)));
     } else if (name == "set_clock") {
         auto at = LocalDateTime::parse(textArg(arg, "set_clock"));
-        if (!at) throw AutomationError("set_clock needs \"MM/dd/yyyy HH:mm:ss\", got \"" + arg.get<std::string>() + "\"");
+        if (!at)
+            throw AutomationError("set_clock needs \"MM/dd/yyyy HH:mm:ss\", got \"" + arg.get<std::string>() + "\"");
         host_.setClock(*at);
     } else if (name == "background") {
         if (!arg.is_boolean()) throw AutomationError("background needs true or false");
@@ -145,10 +146,13 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         const std::string& path = textArg(arg, name.c_str());
         Node* n = requireNode(path);
         const bool visible = n->activeInHierarchy();
-        if (name == "expect_visible" && !visible) throw AutomationError("expected \"" + path + "\" visible, it is hidden");
-        if (name == "expect_hidden" && visible) throw AutomationError("expected \"" + path + "\" hidden, it is visible");
+        if (name == "expect_visible" && !visible)
+            throw AutomationError("expected \"" + path + "\" visible, it is hidden");
+        if (name == "expect_hidden" && visible)
+            throw AutomationError("expected \"" + path + "\" hidden, it is visible");
     } else if (name == "wait_visible" || name == "wait_hidden") {
-        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() || arg[1].get<double>() < 0) {
+        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() ||
+            arg[1].get<double>() < 0) {
             throw AutomationError(name + " needs [\"path\", seconds]");
         }
         const std::string path = arg[0].get<std::string>();
@@ -171,14 +175,15 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         const Text* t = n->getComponent<Text>();
         if (!t) throw AutomationError("node \"" + path + "\" has no text");
         if (t->plainText() != arg[1].get<std::string>()) {
-            throw AutomationError("expected \"" + path + "\" to read \"" + arg[1].get<std::string>() + "\", it reads \"" +
-                                  t->plainText() + "\"");
+            throw AutomationError("expected \"" + path + "\" to read \"" + arg[1].get<std::string>() +
+                                  "\", it reads \"" + t->plainText() + "\"");
         }
     } else if (name == "expect_log") {
         const std::string& text = textArg(arg, "expect_log");
         if (!host_.logContains(text)) throw AutomationError("no log line contains \"" + text + "\"");
     } else if (name == "wait_log") {
-        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() || arg[1].get<double>() < 0) {
+        if (!arg.is_array() || arg.size() != 2 || !arg[0].is_string() || !arg[1].is_number() ||
+            arg[1].get<double>() < 0) {
             throw AutomationError("wait_log needs [\"text\", seconds]");
         }
         // What it waits for comes from outside (a server's answer), in real time:

@@ -35,9 +35,9 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
                 Log::warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
                 continue;
             }
-            bool& flag = key == "isShowAD"     ? isShowAD
-                         : key == "fullscreen"  ? fullscreen
-                         : key == "adsFailLoad" ? adsFailLoad
+            bool& flag = key == "isShowAD"         ? isShowAD
+                         : key == "fullscreen"     ? fullscreen
+                         : key == "adsFailLoad"    ? adsFailLoad
                          : key == "adsFailDisplay" ? adsFailDisplay
                                                    : purchasesFail;
             flag = value.get<bool>();

@@ -37,7 +37,7 @@ struct Settings {
     std::map<std::string, std::string> purchaseProducts;
 
     bool fullscreen = false;
-    float scale = 0.0f;  // 0: fit the display
+    float scale = 0.0f;   // 0: fit the display
     std::string dataDir;  // "" = the default data folder
 
     // Applies one settings object; members it does not know, or of the wrong type,

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "net/GameServerApi.h"
-#include "state/NumberFormat.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
@@ -13,13 +12,14 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/loader/LoadContext.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
+#include "state/NumberFormat.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -81,7 +81,8 @@ void CashOutPanel::updateCoinShow() {
     if (container0) container0->setActive(!enough);
     if (container1) container1->setActive(enough);
     if (!enough) {
-        if (balanceTxt) balanceTxt->setText("You have " + formatNumber(coin) + ". Cash-outs go in whole tens, from 10.");
+        if (balanceTxt)
+            balanceTxt->setText("You have " + formatNumber(coin) + ". Cash-outs go in whole tens, from 10.");
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
@@ -237,7 +238,9 @@ void CashOutPanel::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("cashOut", [this] {
         nlohmann::ordered_json pending = nlohmann::ordered_json::array();
         for (const auto& c : pendingCashOuts()) {
-            pending.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account},
+            pending.push_back({{stored::tradeID, c.tradeID},
+                               {stored::money, c.money},
+                               {stored::account, c.account},
                                {"waiting", inFlight_.count(c.tradeID) ? "sent" : "for the server"}});
         }
         return nlohmann::ordered_json{{"pending", pending}};

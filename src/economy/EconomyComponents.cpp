@@ -1,13 +1,13 @@
 #include "economy/EconomyComponents.h"
 
 #include "economy/CashOutPanel.h"
+#include "economy/PurchaseDesk.h"
 #include "economy/StorePanel.h"
 #include "economy/VipPanel.h"
-#include "economy/PurchaseDesk.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
-#include "platform/core/scene/Scene.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/Scene.h"
 
 namespace lollan {
 namespace {

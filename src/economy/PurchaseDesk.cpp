@@ -1,16 +1,16 @@
 #include "economy/PurchaseDesk.h"
 
 #include "economy/StorePanel.h"
-#include "economy/VipPanel.h"
 #include "economy/StoredEntries.h"
+#include "economy/VipPanel.h"
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/Preferences.h"
-#include "ui/toast/Toast.h"
 #include "state/Session.h"
-#include "platform/core/scene/NodeNames.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 
@@ -140,7 +140,8 @@ void PurchaseDesk::loadIds(const std::string& arriving) {
     if (!damaged) return;
     const std::size_t before = heldOrder_.size();
     for (const PurchaseRecord& p : service_.pending()) {
-        if (p.transactionId == arriving || granted_.count(p.transactionId) || !held_.insert(p.transactionId).second) continue;
+        if (p.transactionId == arriving || granted_.count(p.transactionId) || !held_.insert(p.transactionId).second)
+            continue;
         heldOrder_.push_back(p.transactionId);
         Log::error("purchases: " + p.transactionId + " of \"" + p.productId +
                    "\" is held: it may have been granted before the granted transactions were damaged, so it is"
@@ -175,7 +176,8 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
             Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
             service_.acknowledge(record.transactionId);
         } else {
-            Log::error("purchases: " + record.transactionId + " was granted before but is not on disk yet; not acknowledged");
+            Log::error("purchases: " + record.transactionId +
+                       " was granted before but is not on disk yet; not acknowledged");
         }
         return;
     }
@@ -245,7 +247,8 @@ void PurchaseDesk::failed(const std::string& productId, const std::string& reaso
 
 nlohmann::ordered_json PurchaseDesk::dump() {
     nlohmann::ordered_json pending = nlohmann::ordered_json::array();
-    for (const auto& p : service_.pending()) pending.push_back({{"productId", p.productId}, {"transactionId", p.transactionId}});
+    for (const auto& p : service_.pending())
+        pending.push_back({{"productId", p.productId}, {"transactionId", p.transactionId}});
     loadIds();
     return nlohmann::ordered_json{{"open", service_.purchaseOpen()},
                                   {"payway", service_.payway()},

@@ -16,8 +16,6 @@ std::optional<int> offerNumber(std::string_view name, std::string_view prefix) {
     return value;
 }
 
-std::string vipBonusLine() {
-    return std::to_string(rules::kVipSignInBonus) + " extra diamonds with every daily gift";
-}
+std::string vipBonusLine() { return std::to_string(rules::kVipSignInBonus) + " extra diamonds with every daily gift"; }
 
 }  // namespace lollan

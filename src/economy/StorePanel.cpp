@@ -10,12 +10,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -207,8 +207,9 @@ void StorePanel::sendOrderRequest(int num, double money, const std::string& payI
 
 void StorePanel::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("orders", [this] {
-        return nlohmann::ordered_json{{"orders", sentRequests(networkOf(*this), ORDER_PATH, queryName(ORDER_PATH))},
-                                      {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, queryName(CASH_OUT_PATH))}};
+        return nlohmann::ordered_json{
+            {"orders", sentRequests(networkOf(*this), ORDER_PATH, queryName(ORDER_PATH))},
+            {"cashOuts", sentRequests(networkOf(*this), CASH_OUT_PATH, queryName(CASH_OUT_PATH))}};
     });
     registry.addDumpSection("purchases", [this] { return desk_ ? desk_->dump() : nlohmann::ordered_json(); });
 }

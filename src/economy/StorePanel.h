@@ -49,9 +49,7 @@ public:
     explicit StorePanel(PurchaseDesk* desk = nullptr) : desk_(desk) {}
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"hp", "diamond"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"hp", "diamond"}); }
     void onShow() override;
     void onHide() override;
     void start() override;

@@ -64,7 +64,8 @@ PendingCashOuts readPendingCashOuts(std::string_view text) {
             continue;
         }
         for (const auto& [key, value] : c.items()) {
-            if (key != stored::tradeID && key != stored::money && key != stored::account) out.damage.push_back(at(i) + "." + key + " is not a member");
+            if (key != stored::tradeID && key != stored::money && key != stored::account)
+                out.damage.push_back(at(i) + "." + key + " is not a member");
         }
         CashOutRequest r;
         const auto id = c.find(stored::tradeID);
@@ -85,7 +86,8 @@ PendingCashOuts readPendingCashOuts(std::string_view text) {
         } else if (!seen.insert(id->get<std::string>()).second) {
             out.damage.push_back(at(i) + " repeats a trade id; dropped");
         } else {
-            if (read == NumberRead::FromText) out.damage.push_back(at(i) + ".money written as text, read as the number");
+            if (read == NumberRead::FromText)
+                out.damage.push_back(at(i) + ".money written as text, read as the number");
             r.tradeID = id->get<std::string>();
             r.account = account->get<std::string>();
             out.list.push_back(std::move(r));
@@ -96,7 +98,8 @@ PendingCashOuts readPendingCashOuts(std::string_view text) {
 
 std::string pendingCashOutsText(const std::vector<CashOutRequest>& list) {
     nlohmann::json out = nlohmann::json::array();
-    for (const auto& c : list) out.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account}});
+    for (const auto& c : list)
+        out.push_back({{stored::tradeID, c.tradeID}, {stored::money, c.money}, {stored::account, c.account}});
     return dumped(out);
 }
 

@@ -12,7 +12,7 @@ namespace lollan {
 // not parse still gives every id whole in it: an id a damaged list holds is one that
 // was granted, and must not be granted twice.
 struct GrantedIds {
-    std::vector<std::string> ids;     // in stored order, each once
+    std::vector<std::string> ids;  // in stored order, each once
     std::vector<std::string> damage;
 };
 GrantedIds readGrantedIds(std::string_view text);

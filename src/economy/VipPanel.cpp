@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/time/TimerService.h"
@@ -17,7 +18,6 @@
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

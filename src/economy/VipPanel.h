@@ -29,15 +29,13 @@ public:
     std::vector<Node*> items;  // "Item1" to "Item4"
     Toast* tips = nullptr;
     BaseInfo* curBaseInfo = nullptr;
-    Text* daysTxt = nullptr;   // what VIP the player has now
+    Text* daysTxt = nullptr;  // what VIP the player has now
 
     explicit VipPanel(PurchaseDesk* desk = nullptr) : desk_(desk) {}
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The days left; the packs are the tables'.
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"vipLeftTime"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"vipLeftTime"}); }
     void start() override;
     static const ComponentFields<VipPanel>& fields();
 

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "state/NumberFormat.h"
 #include "net/PayloadKeys.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/core/time/Clock.h"
+#include "state/NumberFormat.h"
 #include "state/Session.h"
 #include "state/VipDays.h"
 
@@ -37,14 +37,16 @@ void rawMember(std::string& out, std::string_view name, std::string_view value) 
 
 std::string jsonTextValue(std::string_view text) {
     // Invalid UTF-8 from a typed field becomes U+FFFD rather than failing the send.
-    const std::string quoted = nlohmann::json(removeBackslashes(text))
-                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string quoted =
+        nlohmann::json(removeBackslashes(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return quoted.substr(1, quoted.size() - 2);
 }
 
 std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now) {
     std::string vip;
-    if (info.vipLeftTime > 0) vip = info.vipEndDate ? info.vipEndDate->format() : now.addDays(std::min(info.vipLeftTime, kVipDaysCeiling)).format();
+    if (info.vipLeftTime > 0)
+        vip = info.vipEndDate ? info.vipEndDate->format()
+                              : now.addDays(std::min(info.vipLeftTime, kVipDaysCeiling)).format();
     std::string out = "{";
     textMember(out, payload::userId, info.userID);
     out += ',';
@@ -90,8 +92,8 @@ std::string cashParam(int money, std::string_view payPalCount, std::string_view 
     return out;
 }
 
-std::string reportParam(std::string_view title, std::string_view contactInfo,
-                        std::string_view report, const BaseInfo& info) {
+std::string reportParam(std::string_view title, std::string_view contactInfo, std::string_view report,
+                        const BaseInfo& info) {
     std::string out = "{";
     textMember(out, payload::userId, info.userID);
     out += ',';
@@ -104,8 +106,8 @@ std::string reportParam(std::string_view title, std::string_view contactInfo,
     return out;
 }
 
-std::string orderParam(const BaseInfo& info, std::string_view item, double money,
-                       std::string_view payID, std::string_view payway, int state) {
+std::string orderParam(const BaseInfo& info, std::string_view item, double money, std::string_view payID,
+                       std::string_view payway, int state) {
     std::string out = "{";
     textMember(out, payload::userId, info.userID);
     out += ',';
@@ -134,8 +136,7 @@ std::string diamondOrderItem(int diamonds) { return std::to_string(diamonds) + "
 
 std::string vipOrderItem(int pack) { return "VIP" + std::to_string(pack); }
 
-std::string gameServerAddress(std::string_view dataURL, std::string_view path,
-                              std::string_view json) {
+std::string gameServerAddress(std::string_view dataURL, std::string_view path, std::string_view json) {
     std::string out(dataURL);
     out += path;
     out += percentEncode(json);
@@ -163,23 +164,21 @@ bool GameServerApi::sendUserSync(const BaseInfo& info) {
     const std::string json = userSyncParam(info, session_.clock().now());
     // Two syncs of a player in flight together may arrive in either order, and
     // the server keeps the last to arrive; so they go in turn.
-    network_.HTTPRequestInTurn("user sync " + info.userID, userSyncAddress(base, json), "GET",
-                               [](const std::optional<std::string>& text) {
-        Log::info("网络请求返回数据:" + text.value_or(std::string()));
-    });
+    network_.HTTPRequestInTurn(
+        "user sync " + info.userID, userSyncAddress(base, json), "GET",
+        [](const std::optional<std::string>& text) { Log::info("网络请求返回数据:" + text.value_or(std::string())); });
     return true;
 }
 
-bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID,
-                                const BaseInfo& info, TextCallback callback) {
+bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
+                                TextCallback callback) {
     const std::string& base = session_.dataURL;
     if (base.empty()) return false;
     return send(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
                 std::move(callback));
 }
 
-bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
-                                TextCallback callback) {
+bool GameServerApi::sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info, TextCallback callback) {
     return sendCashOut(money, payPalCount, payload::oldTradeID, info, std::move(callback));
 }
 
@@ -187,32 +186,30 @@ bool GameServerApi::requestCashOut(int money, std::string_view payPalCount, std:
                                    const BaseInfo& info, std::function<void(CashOutAnswer)> callback) {
     const std::string& base = session_.dataURL;
     if (base.empty()) return false;
-    network_.HTTPRequestWithStatus(gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)),
-                                   "GET", [callback = std::move(callback)](const HTTPResponse& response) {
-                                       const auto body = response.GetResponseText();
-                                       Log::info("网络请求返回数据:" + body.value_or(std::string()));
-                                       if (callback) callback(cashOutAnswer(response.StatusCode(), body));
-                                   },
-                                   /*followRedirects=*/false);
+    network_.HTTPRequestWithStatus(
+        gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)), "GET",
+        [callback = std::move(callback)](const HTTPResponse& response) {
+            const auto body = response.GetResponseText();
+            Log::info("网络请求返回数据:" + body.value_or(std::string()));
+            if (callback) callback(cashOutAnswer(response.StatusCode(), body));
+        },
+        /*followRedirects=*/false);
     return true;
 }
 
-bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo,
-                               std::string_view report, const BaseInfo& info,
-                               TextCallback callback) {
+bool GameServerApi::sendReport(std::string_view title, std::string_view contactInfo, std::string_view report,
+                               const BaseInfo& info, TextCallback callback) {
     const std::string& base = session_.dataURL;
     if (base.empty()) return false;
     return send(gameServerAddress(base, REPORT_PATH, reportParam(title, contactInfo, report, info)),
                 std::move(callback));
 }
 
-bool GameServerApi::sendOrder(const BaseInfo& info, std::string_view item, double money,
-                              std::string_view payID, std::string_view payway, int state,
-                              TextCallback callback) {
+bool GameServerApi::sendOrder(const BaseInfo& info, std::string_view item, double money, std::string_view payID,
+                              std::string_view payway, int state, TextCallback callback) {
     const std::string& base = session_.dataURL;
     if (base.empty()) return false;
-    return send(gameServerAddress(base, ORDER_PATH,
-                                  orderParam(info, item, money, payID, payway, state)),
+    return send(gameServerAddress(base, ORDER_PATH, orderParam(info, item, money, payID, payway, state)),
                 std::move(callback));
 }
 

@@ -32,11 +32,11 @@ std::string userSyncParam(const BaseInfo& info, const LocalDateTime& now);
 std::string cashParam(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info);
 // With the one trade id older games sent for every request ("tradeID123").
 std::string cashParam(int money, std::string_view payPalCount, const BaseInfo& info);
-std::string reportParam(std::string_view title, std::string_view contactInfo,
-                        std::string_view report, const BaseInfo& info);
+std::string reportParam(std::string_view title, std::string_view contactInfo, std::string_view report,
+                        const BaseInfo& info);
 // `state` 1 = granted, 0 = started or failed.
-std::string orderParam(const BaseInfo& info, std::string_view item, double money,
-                       std::string_view payID, std::string_view payway, int state);
+std::string orderParam(const BaseInfo& info, std::string_view item, double money, std::string_view payID,
+                       std::string_view payway, int state);
 // The whole amount a cash-out takes: the largest multiple of 10 not above the balance.
 int cashOutAmount(double balance);
 std::string diamondOrderItem(int diamonds);  // 1000 -> "1000钻石"
@@ -50,8 +50,7 @@ enum class CashOutAnswer { Taken, Refused, Unanswered };
 CashOutAnswer cashOutAnswer(int statusCode, const std::optional<std::string>& body);
 
 // dataURL + path + the percent-encoded JSON.
-std::string gameServerAddress(std::string_view dataURL, std::string_view path,
-                              std::string_view json);
+std::string gameServerAddress(std::string_view dataURL, std::string_view path, std::string_view json);
 // The user sync address: as above, then every backslash of the whole address
 // removed. The JSON is encoded first, so its own escapes (%5C) survive.
 std::string userSyncAddress(std::string_view dataURL, std::string_view json);
@@ -74,16 +73,14 @@ public:
     bool sendUserSync(const BaseInfo& info);
     bool sendCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
                      TextCallback callback);
-    bool sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info,
-                     TextCallback callback);
+    bool sendCashOut(int money, std::string_view payPalCount, const BaseInfo& info, TextCallback callback);
     // As sendCashOut, the callback told what the answer means (cashOutAnswer).
     bool requestCashOut(int money, std::string_view payPalCount, std::string_view tradeID, const BaseInfo& info,
                         std::function<void(CashOutAnswer)> callback);
-    bool sendReport(std::string_view title, std::string_view contactInfo, std::string_view report,
-                    const BaseInfo& info, TextCallback callback);
-    bool sendOrder(const BaseInfo& info, std::string_view item, double money,
-                   std::string_view payID, std::string_view payway, int state,
-                   TextCallback callback = {});
+    bool sendReport(std::string_view title, std::string_view contactInfo, std::string_view report, const BaseInfo& info,
+                    TextCallback callback);
+    bool sendOrder(const BaseInfo& info, std::string_view item, double money, std::string_view payID,
+                   std::string_view payway, int state, TextCallback callback = {});
 
 private:
     bool send(std::string address, TextCallback callback);

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -28,8 +28,8 @@ struct FileCloser {
 
 }  // namespace
 
-HTTPDownLoad::HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url_,
-                           std::string savePath_, int timeout_, std::int64_t maxBytes_)
+HTTPDownLoad::HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url_, std::string savePath_, int timeout_,
+                           std::int64_t maxBytes_)
     : savePath(std::move(savePath_)),
       url(std::move(url_)),
       timeout(timeout_),
@@ -66,11 +66,9 @@ std::int64_t HTTPDownLoad::GetDownLoadFileSize() {
     const HttpOutcome outcome = client_->perform(head);
     if (outcome.kind == HttpOutcome::Kind::Failed) throw std::runtime_error(outcome.error);
     if (outcome.statusCode < 200 || outcome.statusCode > 299)
-        throw std::runtime_error("size query for " + url + " answered HTTP " +
-                                 std::to_string(outcome.statusCode));
+        throw std::runtime_error("size query for " + url + " answered HTTP " + std::to_string(outcome.statusCode));
     // Without a size the download could never tell complete from partial.
-    if (outcome.contentLength < 0)
-        throw std::runtime_error("size query for " + url + " gave no content length");
+    if (outcome.contentLength < 0) throw std::runtime_error("size query for " + url + " gave no content length");
     return outcome.contentLength;
 }
 
@@ -135,8 +133,7 @@ void HTTPDownLoad::StartDownLoad() {
                     }
                     return true;
                 }
-                throw std::runtime_error("download of " + url + " answered HTTP " +
-                                         std::to_string(status));
+                throw std::runtime_error("download of " + url + " answered HTTP " + std::to_string(status));
             };
             get.onBody = [&](std::string_view bytes) {
                 if (isStop.load()) return false;

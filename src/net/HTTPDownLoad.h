@@ -25,8 +25,8 @@ public:
     static constexpr std::int64_t kDefaultMaxBytes = 256LL * 1024 * 1024;
 
     // `maxBytes` caps the remote file's size; it must also fit the free space.
-    HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url, std::string savePath,
-                 int timeout, std::int64_t maxBytes = kDefaultMaxBytes);
+    HTTPDownLoad(std::shared_ptr<HttpClient> client, std::string url, std::string savePath, int timeout,
+                 std::int64_t maxBytes = kDefaultMaxBytes);
     // Stops the worker (as Close does) and waits for it.
     ~HTTPDownLoad();
     HTTPDownLoad(const HTTPDownLoad&) = delete;

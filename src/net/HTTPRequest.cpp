@@ -18,8 +18,7 @@ std::string upperCased(std::string text) {
 
 }  // namespace
 
-HTTPRequest::HTTPRequest(HttpClient& client, std::string url_, std::string method_, int timeout_,
-                         Callback callback_)
+HTTPRequest::HTTPRequest(HttpClient& client, std::string url_, std::string method_, int timeout_, Callback callback_)
     : url(std::move(url_)),
       timeout(timeout_),
       callback(std::move(callback_)),
@@ -60,8 +59,7 @@ void HTTPRequest::handle(const HttpOutcome& outcome) {
     }
     const bool answered = outcome.kind != HttpOutcome::Kind::Failed && outcome.statusCode > 0;
     if (!answered) {
-        report(ERR_EXCEPTION, nullptr,
-               outcome.error.empty() ? std::string("request failed") : outcome.error);
+        report(ERR_EXCEPTION, nullptr, outcome.error.empty() ? std::string("request failed") : outcome.error);
         return;
     }
     if (outcome.statusCode == kStatusOk && outcome.kind == HttpOutcome::Kind::Completed) {

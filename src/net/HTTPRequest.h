@@ -21,8 +21,7 @@ public:
 
     // `client` must outlive the call of Start; the request itself stays alive
     // until its callback has run.
-    HTTPRequest(HttpClient& client, std::string url, std::string method, int timeout,
-                Callback callback);
+    HTTPRequest(HttpClient& client, std::string url, std::string method, int timeout, Callback callback);
 
     std::string url;
     int timeout;  // milliseconds

@@ -32,8 +32,7 @@ std::shared_ptr<lollan::HTTPRequest> NetworkManager::CreateHTTPRequest(const std
             callback(response.GetResponseText());
         };
     }
-    return std::make_shared<lollan::HTTPRequest>(*client_, url, method, REQUEST_TIMEOUT_MS,
-                                                 std::move(onResponse));
+    return std::make_shared<lollan::HTTPRequest>(*client_, url, method, REQUEST_TIMEOUT_MS, std::move(onResponse));
 }
 
 namespace {
@@ -45,19 +44,18 @@ NetworkManager::ResponseCallback textOnly(NetworkManager::TextCallback callback)
 
 }  // namespace
 
-void NetworkManager::HTTPRequest(const std::string& url, const std::string& method,
-                                 TextCallback callback) {
+void NetworkManager::HTTPRequest(const std::string& url, const std::string& method, TextCallback callback) {
     HTTPRequestWithStatus(url, method, textOnly(std::move(callback)));
 }
 
-void NetworkManager::HTTPRequestWithStatus(const std::string& url, const std::string& method,
-                                           ResponseCallback callback, bool followRedirects) {
+void NetworkManager::HTTPRequestWithStatus(const std::string& url, const std::string& method, ResponseCallback callback,
+                                           bool followRedirects) {
     unanswered_->fetch_add(1);
     dispatch({url, method, std::move(callback), followRedirects});
 }
 
-void NetworkManager::HTTPRequestInTurn(const std::string& lane, const std::string& url,
-                                       const std::string& method, TextCallback callback) {
+void NetworkManager::HTTPRequestInTurn(const std::string& lane, const std::string& url, const std::string& method,
+                                       TextCallback callback) {
     Request request{url, method, textOnly(std::move(callback))};
     {
         std::lock_guard<std::mutex> lock(lanes_->mutex);
@@ -81,8 +79,8 @@ void NetworkManager::dispatch(Request request) {
         if (sent_.size() > kSentKept) sent_.pop_front();
         ++sentCount_;
     }
-    ResponseCallback counted = [unanswered = unanswered_, callback = std::move(request.callback)](
-                                   const HTTPResponse& response) {
+    ResponseCallback counted = [unanswered = unanswered_,
+                                callback = std::move(request.callback)](const HTTPResponse& response) {
         if (callback) callback(response);
         unanswered->fetch_sub(1);
     };
@@ -94,8 +92,7 @@ void NetworkManager::dispatch(Request request) {
 
 void NetworkManager::dispatchInTurn(const std::string& lane, Request request) {
     // The turn ends before the count drops, so a waiting request still counts then.
-    request.callback = [lanes = lanes_, lane, callback = std::move(request.callback)](
-                           const HTTPResponse& response) {
+    request.callback = [lanes = lanes_, lane, callback = std::move(request.callback)](const HTTPResponse& response) {
         if (callback) callback(response);
         std::lock_guard<std::mutex> lock(lanes->mutex);
         auto it = lanes->byName.find(lane);
@@ -106,8 +103,7 @@ void NetworkManager::dispatchInTurn(const std::string& lane, Request request) {
     dispatch(std::move(request));
 }
 
-std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& url,
-                                                           const std::string& savePath,
+std::shared_ptr<HTTPDownLoad> NetworkManager::DownLoadFile(const std::string& url, const std::string& savePath,
                                                            DownloadCallback callback) {
     if (downFileEvent) {
         if (callback) callback(HTTPDownLoad::STATUS_FAILED, 0.0f, "其他文件正在下载");

@@ -51,8 +51,7 @@ public:
     // replaced is never sent and its callback never runs. Safe from any thread.
     void HTTPRequestInTurn(const std::string& lane, const std::string& url, const std::string& method,
                            TextCallback callback);
-    std::shared_ptr<lollan::HTTPRequest> CreateHTTPRequest(const std::string& url,
-                                                           const std::string& method,
+    std::shared_ptr<lollan::HTTPRequest> CreateHTTPRequest(const std::string& url, const std::string& method,
                                                            TextCallback callback);
 
     // Main thread. Starts a download into the single slot, or, when the slot is

@@ -17,9 +17,15 @@
 namespace lollan {
 
 GameTimers::GameTimers(const GameTimers& o)
-    : ComponentBase<GameTimers, PanelBase>(o), IGameTimers(o), IApplicationPauseHandler(o),
-      IAutomationProvider(o), setNameClass(o.setNameClass), wheelTxt(o.wheelTxt), lifeTxt(o.lifeTxt),
-      adHelp(o.adHelp), themeController(o.themeController) {}
+    : ComponentBase<GameTimers, PanelBase>(o),
+      IGameTimers(o),
+      IApplicationPauseHandler(o),
+      IAutomationProvider(o),
+      setNameClass(o.setNameClass),
+      wheelTxt(o.wheelTxt),
+      lifeTxt(o.lifeTxt),
+      adHelp(o.adHelp),
+      themeController(o.themeController) {}
 
 GameTimers::~GameTimers() {
     if (unsubscribeSdk_) unsubscribeSdk_();
@@ -102,15 +108,14 @@ void GameTimers::AdCountDown() {
     if (--AD_COUNTDOWN > 0) return;
     context().timers->cancel(kIdleTimer);
     if (!adHelp) return;  // the next press starts it again
-    const bool taken = adHelp->OnAdClick(
-        life_.guard([this] {
-            Log::info("广告播放完成,重新计时");
-            restartIdleCountdown();
-        }),
-        life_.guard([this] {
-            Log::info("广告关闭,重新计时");
-            restartIdleCountdown();
-        }));
+    const bool taken = adHelp->OnAdClick(life_.guard([this] {
+        Log::info("广告播放完成,重新计时");
+        restartIdleCountdown();
+    }),
+                                         life_.guard([this] {
+                                             Log::info("广告关闭,重新计时");
+                                             restartIdleCountdown();
+                                         }));
     if (!taken) {
         Log::info("广告关闭,重新计时");
         restartIdleCountdown();
@@ -147,7 +152,8 @@ void GameTimers::registerAutomation(AutomationRegistry& registry) {
         nlohmann::ordered_json running = nlohmann::ordered_json::array();
         if (scene() && context().timers) {
             for (const auto& t : context().timers->running()) {
-                running.push_back({{"name", t.name}, {"interval", t.interval}, {"nextIn", t.nextIn}, {"repeat", t.repeat}});
+                running.push_back(
+                    {{"name", t.name}, {"interval", t.interval}, {"nextIn", t.nextIn}, {"repeat", t.repeat}});
             }
         }
         const BaseInfo& info = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();

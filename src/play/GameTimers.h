@@ -26,8 +26,8 @@
 #include "platform/core/LifeToken.h"
 #include "rules/LivesRefill.h"
 #include "rules/WheelPrizes.h"
-#include "ui/PanelBase.h"
 #include "ui/IGameTimers.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 
@@ -37,9 +37,9 @@ class ComponentRegistry;
 class Text;
 
 class GameTimers : public ComponentBase<GameTimers, PanelBase>,
-                          public IGameTimers,
-                          public IApplicationPauseHandler,
-                          public IAutomationProvider {
+                   public IGameTimers,
+                   public IApplicationPauseHandler,
+                   public IAutomationProvider {
 public:
     static constexpr int kLifeInterval = rules::kLifeInterval;
     static constexpr int kWheelCooldown = rules::kWheelCooldown;

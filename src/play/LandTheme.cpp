@@ -4,11 +4,11 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/Image.h"
 #include "puzzle/board/WordBoardGrid.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -85,10 +85,17 @@ std::vector<std::pair<std::string, Image*>> LandTheme::themedImages() const {
         out.emplace_back("MainSettingItem" + std::to_string(i), MainSettingItem[i]);
     }
     const std::pair<const char*, Image*> rest[] = {
-        {"AboutUsBg", AboutUsBg},           {"ChangeNameBg", ChangeNameBg},       {"ChangeNameItem0", ChangeNameItem0},
-        {"ChangeNameItem1", ChangeNameItem1}, {"ConnectUsBg", ConnectUsBg},       {"ConnectUsItem0", ConnectUsItem0},
-        {"ConnectUsItem1", ConnectUsItem1}, {"ConnectUsItem2", ConnectUsItem2},   {"Ca_storeBg", StorePanelBg},
-        {"Ca_RecoverLifeBg", LivesPanelBg}, {"Ca_RandomRwardsBg", RandomRewardPanelBg},
+        {"AboutUsBg", AboutUsBg},
+        {"ChangeNameBg", ChangeNameBg},
+        {"ChangeNameItem0", ChangeNameItem0},
+        {"ChangeNameItem1", ChangeNameItem1},
+        {"ConnectUsBg", ConnectUsBg},
+        {"ConnectUsItem0", ConnectUsItem0},
+        {"ConnectUsItem1", ConnectUsItem1},
+        {"ConnectUsItem2", ConnectUsItem2},
+        {"Ca_storeBg", StorePanelBg},
+        {"Ca_RecoverLifeBg", LivesPanelBg},
+        {"Ca_RandomRwardsBg", RandomRewardPanelBg},
         {"Ca_AcceptSettingBg", ConsentPanelBg},
     };
     for (const auto& [key, image] : rest) out.emplace_back(key, image);
@@ -150,8 +157,8 @@ void LandTheme::updateTheme() {
     assign(free, menuItem[1]);
     assign(shop, menuItem[2]);
     assign(set, menuItem[3]);
-    for (Image* image : {PausePanelBg, CashOutPanelBg, CashOutPanelBg2, MainSettingBg, AboutUsBg, ChangeNameBg, ConnectUsBg,
-                         ConnectUsItem2, LivesPanelBg, RandomRewardPanelBg, ConsentPanelBg}) {
+    for (Image* image : {PausePanelBg, CashOutPanelBg, CashOutPanelBg2, MainSettingBg, AboutUsBg, ChangeNameBg,
+                         ConnectUsBg, ConnectUsItem2, LivesPanelBg, RandomRewardPanelBg, ConsentPanelBg}) {
         assign(image, commonBg);
     }
     for (Image* image : {PausePanelItem0, PausePanelItem1, CashOutPanelItem0, ChangeNameItem0, ChangeNameItem1,

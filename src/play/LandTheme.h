@@ -25,7 +25,7 @@ class WordBoardGrid;
 class LandTheme : public ComponentBase<LandTheme, PanelBase> {
 public:
     static constexpr std::array<const char*, 5> landName{"DARK LAND", "MAGIC LAND", "MAGMA LAND", "SWEET LAND",
-                                                          "RAINBOW LAND"};
+                                                         "RAINBOW LAND"};
     static constexpr std::array<const char*, 5> titleColors{"#3360b4", "#2d5caa", "#a04124", "#385302", "#f4aada"};
     static constexpr std::array<const char*, 5> colorsSlider{"#151264", "#100243", "#a8312a", "#6f9d2d", "#ba529d"};
     static constexpr std::array<const char*, 5> colors{"#4f20aa", "#4f20aa", "#ff3b57", "#2dc326", "#a54e93"};

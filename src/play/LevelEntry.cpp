@@ -2,12 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "play/LevelScreen.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
 #include "ui/PanelBase.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {

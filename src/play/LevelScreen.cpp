@@ -7,6 +7,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
@@ -14,8 +15,8 @@
 #include "play/StoryChapters.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
-#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/CoinController.h"
@@ -26,7 +27,6 @@
 #include "state/Util.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -340,7 +340,8 @@ void LevelScreen::signProp() {
         puzzleController && puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
     bool reveals = false;
     if (level && level->levelData) {
-        for (const WordData& w : level->levelData->Words()) reveals = reveals || puzzleController->GetHintIndex(*level, w) >= 0;
+        for (const WordData& w : level->levelData->Words())
+            reveals = reveals || puzzleController->GetHintIndex(*level, w) >= 0;
     }
     if (!reveals) {
         Log::info("hint prop: nothing is left to reveal; the prop is kept");
@@ -413,8 +414,11 @@ void LevelScreen::storeStoryResult(const std::string& name, int stars) {
         }
         here->lvStar = stars;
         if (sp.next >= 0) {
-            if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next))) sessionOf(*this).nextPlayingLvInfo = next;
-            else Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) + " to go on to");
+            if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next)))
+                sessionOf(*this).nextPlayingLvInfo = next;
+            else
+                Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) +
+                           " to go on to");
         }
         saveStoryLvList(*list);
         return;

@@ -18,9 +18,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The land's name.
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"theme"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"theme"}); }
     void onShow() override;
 
     void startMovie();

@@ -2,11 +2,11 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "play/GameTimers.h"
-#include "play/TimeOutPanel.h"
-#include "play/LevelStartOverlay.h"
 #include "play/LandTheme.h"
 #include "play/LevelScreen.h"
+#include "play/LevelStartOverlay.h"
 #include "play/PausePanel.h"
+#include "play/TimeOutPanel.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
 #include "play/effects/StarSound.h"

@@ -5,10 +5,10 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "play/ILevelMap.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

@@ -5,24 +5,34 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
-#include "rewards/RewardPopup.h"
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
+#include "rewards/RewardPopup.h"
 #include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/LabelText.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
 DailySignIn::DailySignIn(const DailySignIn& o)
-    : ComponentBase<DailySignIn, PanelBase>(o), closeBtn(o.closeBtn), positionRects(o.positionRects), role(o.role),
-      getBtn(o.getBtn), confirmBtn(o.confirmBtn), filmBtn(o.filmBtn), adHelp(o.adHelp), tips(o.tips),
-      rewardMov(o.rewardMov), publicRewards(o.publicRewards), gift(o.gift), numtxt(o.numtxt) {}
+    : ComponentBase<DailySignIn, PanelBase>(o),
+      closeBtn(o.closeBtn),
+      positionRects(o.positionRects),
+      role(o.role),
+      getBtn(o.getBtn),
+      confirmBtn(o.confirmBtn),
+      filmBtn(o.filmBtn),
+      adHelp(o.adHelp),
+      tips(o.tips),
+      rewardMov(o.rewardMov),
+      publicRewards(o.publicRewards),
+      gift(o.gift),
+      numtxt(o.numtxt) {}
 
 const ComponentFields<DailySignIn>& DailySignIn::fields() {
     static const ComponentFields<DailySignIn> list([](auto& f) {

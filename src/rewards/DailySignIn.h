@@ -75,9 +75,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The days signed; the amounts are the tables'.
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"diarlyDays"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"diarlyDays"}); }
     void intRolePos();
     // Previews the pending day; false (toast, panel closed) when today is claimed.
     bool showDaily();

@@ -7,18 +7,18 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "play/LandTheme.h"
 #include "play/ILevelMap.h"
+#include "play/LandTheme.h"
 #include "play/StoryChapters.h"
-#include "rewards/RewardPopup.h"
 #include "rewards/RewardMovie.h"
+#include "rewards/RewardPopup.h"
 #include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -240,7 +240,8 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
     if (!isMovieUnLockLv) showPanel(r.layout);
 
     // The level after it: what the level rules chose; the boss leads to the land unlock.
-    sessionOf(*this).nextPlayingLvInfo = r.unlocks >= 0 ? story::firstLevelOf(_lvList, std::size_t(r.unlocks)) : nullptr;
+    sessionOf(*this).nextPlayingLvInfo =
+        r.unlocks >= 0 ? story::firstLevelOf(_lvList, std::size_t(r.unlocks)) : nullptr;
     canNotEnterNextLv = !boss && !sessionOf(*this).nextPlayingLvInfo;
 
     if (!_lvList || r.entry >= _lvList->size()) {
@@ -263,7 +264,9 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
     entry.isGetRewards = true;
     if (r.unlocks >= 0) {
         if (std::size_t(r.unlocks) < _lvList->size()) (*_lvList)[std::size_t(r.unlocks)].isLock = false;
-        else Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.unlocks) + " to open");
+        else
+            Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.unlocks) +
+                       " to open");
     }
     saveTogether(record(), _lvList, nullptr);
 }
@@ -273,7 +276,8 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
     int chapter = 0, index = 0;
     const bool named = story::chapterAndLevel(lv, chapter, index);
     if (!named || !_lvList || std::size_t(chapter - 1) >= std::min(_lvList->size(), story::kStory1Entry)) {
-        Log::error("story level \"" + lv + "\" is no chapter level of this land; nothing is granted and the menus follow");
+        Log::error("story level \"" + lv +
+                   "\" is no chapter level of this land; nothing is granted and the menus follow");
         canNotEnterNextLv = true;
         sessionOf(*this).nextPlayingLvInfo = nullptr;
         setProgress(0);
@@ -294,8 +298,8 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
         const std::size_t t = unlockedBy(curBigLv);
         const std::size_t flagEntry = std::size_t(curBigLv + 1);
         if (t >= list.size() || flagEntry >= list.size()) {
-            Log::error("story level " + lv + ": the chapter list has no entry " + std::to_string(std::max(t, flagEntry)) +
-                       " to open; nothing is granted and the menus follow");
+            Log::error("story level " + lv + ": the chapter list has no entry " +
+                       std::to_string(std::max(t, flagEntry)) + " to open; nothing is granted and the menus follow");
             showGiftItems(false, false, 0);
             canNotEnterNextLv = true;
             sessionOf(*this).nextPlayingLvInfo = nullptr;
@@ -335,10 +339,11 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
 
 void LevelResultPanel::getRewards() {
     BaseInfo& info = record();
-    const rules::ChapterBox box =
-        rules::openChapterBox(ItemRandoms, rules::drawPerMille(sessionOf(*this).random()), info.isFirstOpenBox, info.diamond);
+    const rules::ChapterBox box = rules::openChapterBox(ItemRandoms, rules::drawPerMille(sessionOf(*this).random()),
+                                                        info.isFirstOpenBox, info.diamond);
     // Only a table that sums to nothing draws nothing; the smallest prize then.
-    if (box.drewNothing) Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
+    if (box.drewNothing)
+        Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
     if (box.firstBox) info.isFirstOpenBox = false;
     grant(box.diamonds, 0);
     showGiftItems(true, false, box.diamonds);
@@ -408,7 +413,8 @@ void LevelResultPanel::showGiftItems(bool diamonds, bool cash, int amount) {
     setShown(gift0, diamonds);
     setShown(area->findChild(nodes::gift1), cash);
     if (diamonds && gift0) {
-        if (Node* label = gift0->findChild(nodes::text)) setText(label->getComponent<Text>(), rules::amountLabel(amount));
+        if (Node* label = gift0->findChild(nodes::text))
+            setText(label->getComponent<Text>(), rules::amountLabel(amount));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/RewardPopup.h"
 #include "rules/Grants.h"
@@ -13,7 +14,6 @@
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/LabelText.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -38,9 +38,9 @@ bool RandomRewardPanel::showRandomRewardPanel() {
     if (!comes) return false;
     // No ad ready: the press is not taken, its button does what it always does.
     return adHelp->OnAdClick(life_.guard([this] {
-                                 Log::info("广告播放完成,获得随机奖励!");
-                                 if (node()) node()->setActive(true);
-                             }),
+        Log::info("广告播放完成,获得随机奖励!");
+        if (node()) node()->setActive(true);
+    }),
                              nullptr);
 }
 
@@ -78,17 +78,16 @@ void RandomRewardPanel::start() {
         Develop::AddEventTrigger(*movieBtn, [this] {
             if (adHelp) {
                 adHelp->OnAdClick(life_.guard([this] {
-                                      Log::info("广告播放完成,两倍奖励!");
-                                      const BaseInfo before = Util::DeepCopy(*curBaseInfo);
-                                      if (!grant(rules::kBonusAdTimes * diamondNum)) return;
-                                      if (!publicRewards) {
-                                          hideSelf();
-                                          return;
-                                      }
-                                      publicRewards->noteGrant(*curBaseInfo, before, true);
-                                      publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { hideSelf(); }),
-                                                              false, false);
-                                  }),
+                    Log::info("广告播放完成,两倍奖励!");
+                    const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+                    if (!grant(rules::kBonusAdTimes * diamondNum)) return;
+                    if (!publicRewards) {
+                        hideSelf();
+                        return;
+                    }
+                    publicRewards->noteGrant(*curBaseInfo, before, true);
+                    publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { hideSelf(); }), false, false);
+                }),
                                   nullptr);
             }
             playBack();

@@ -22,8 +22,8 @@
 #include "platform/core/LifeToken.h"
 #include "rewards/ScriptedChance.h"
 #include "state/RandomItem.h"
-#include "ui/PanelBase.h"
 #include "ui/IRandomRewards.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 
@@ -32,8 +32,8 @@ class RewardPopup;
 class Text;
 
 class RandomRewardPanel : public ComponentBase<RandomRewardPanel, PanelBase>,
-                         public IRandomRewards,
-                         public IAutomationProvider {
+                          public IRandomRewards,
+                          public IAutomationProvider {
 public:
     static constexpr int kMinDiamonds = rules::kBonusMinDiamonds;
     static constexpr int kMaxDiamonds = rules::kBonusMaxDiamonds;

@@ -5,9 +5,9 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/scene/SceneContext.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -19,8 +19,14 @@ void setActive(Node* n, bool on) {
 }  // namespace
 
 RewardMovie::RewardMovie(const RewardMovie& o)
-    : ComponentBase<RewardMovie>(o), show0(o.show0), show1(o.show1), show2(o.show2), slider(o.slider), shine(o.shine),
-      btn(o.btn), gift(o.gift) {}
+    : ComponentBase<RewardMovie>(o),
+      show0(o.show0),
+      show1(o.show1),
+      show2(o.show2),
+      slider(o.slider),
+      shine(o.shine),
+      btn(o.btn),
+      gift(o.gift) {}
 
 const ComponentFields<RewardMovie>& RewardMovie::fields() {
     static const ComponentFields<RewardMovie> list([](auto& f) {
@@ -42,8 +48,7 @@ void RewardMovie::stop() {
     running_ = 0;
 }
 
-void RewardMovie::startPlay(int stars, int process, bool isShowGift, bool isFreeMode,
-                            std::function<void()> action) {
+void RewardMovie::startPlay(int stars, int process, bool isShowGift, bool isFreeMode, std::function<void()> action) {
     stop();
     completeAction = std::move(action);
     setActive(show0, false);

@@ -1,19 +1,19 @@
 #include "rewards/RewardPopup.h"
 
-#include "state/NumberFormat.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/DailySignIn.h"
-#include "rewards/LevelResultPanel.h"
-#include "rewards/SpinWheelPanel.h"
 #include "rewards/GiftDisplay.h"
+#include "rewards/LevelResultPanel.h"
 #include "rewards/RewardMovie.h"
+#include "rewards/SpinWheelPanel.h"
 #include "state/Develop.h"
-#include "platform/core/scene/NodeNames.h"
+#include "state/NumberFormat.h"
 
 namespace lollan {
 namespace {
@@ -32,8 +32,12 @@ std::string times(double v) { return "x" + formatNumber(v); }
 }  // namespace
 
 RewardPopup::RewardPopup(const RewardPopup& o)
-    : ComponentBase<RewardPopup, PanelBase>(o), IAutomationProvider(o), sureBtn(o.sureBtn), gift(o.gift),
-      numtxt(o.numtxt), movie(o.movie) {}
+    : ComponentBase<RewardPopup, PanelBase>(o),
+      IAutomationProvider(o),
+      sureBtn(o.sureBtn),
+      gift(o.gift),
+      numtxt(o.numtxt),
+      movie(o.movie) {}
 
 const ComponentFields<RewardPopup>& RewardPopup::fields() {
     static const ComponentFields<RewardPopup> list([](auto& f) {
@@ -62,8 +66,8 @@ const char* RewardPopup::kindName(giftType kind) {
     return "?";
 }
 
-std::optional<RewardPopup::Gift> RewardPopup::giftFor(const BaseInfo& cur, const BaseInfo& old,
-                                                                 bool isDouble, bool isKey) {
+std::optional<RewardPopup::Gift> RewardPopup::giftFor(const BaseInfo& cur, const BaseInfo& old, bool isDouble,
+                                                      bool isKey) {
     const int m = isDouble ? 2 : 1;
     const int dD = (cur.diamond - old.diamond) * m;
     const int dS = (cur.sign_Prop - old.sign_Prop) * m;
@@ -91,7 +95,7 @@ std::optional<RewardPopup::Gift> RewardPopup::giftFor(const BaseInfo& cur, const
 }
 
 void RewardPopup::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo, std::function<void()> action,
-                                bool isDouble, bool isKey) {
+                           bool isDouble, bool isKey) {
     callBack = std::move(action);
     const auto g = giftFor(curInfo, oldInfo, isDouble, isKey);
     if (!g) {

@@ -2,12 +2,12 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "rewards/DailySignIn.h"
-#include "rewards/RewardPopup.h"
-#include "rewards/RandomRewardPanel.h"
 #include "rewards/LevelResultPanel.h"
-#include "rewards/SpinWheelPanel.h"
+#include "rewards/RandomRewardPanel.h"
 #include "rewards/RewardMovie.h"
+#include "rewards/RewardPopup.h"
 #include "rewards/SpinWheelManager.h"
+#include "rewards/SpinWheelPanel.h"
 
 namespace lollan {
 

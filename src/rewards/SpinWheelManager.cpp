@@ -46,16 +46,36 @@ bool readSlice(const nlohmann::json& j, SpinItem& item) {
 }  // namespace
 
 SpinWheelManager::SpinWheelManager(const SpinWheelManager& o)
-    : ComponentBase<SpinWheelManager>(o), items(o.items), startButton(o.startButton),
-      autoGenerateParent(o.autoGenerateParent), circleSprite(o.circleSprite), pinSprite(o.pinSprite), wheel(o.wheel),
-      handle(o.handle), reverseHandleRotation(o.reverseHandleRotation), happyParticle(o.happyParticle),
-      beepAudio(o.beepAudio), winAudio(o.winAudio), randomColor(o.randomColor), hasItemSpace(o.hasItemSpace),
-      spaceSize(o.spaceSize), spaceColor(o.spaceColor), generateItemsContent(o.generateItemsContent),
-      generateItemsText(o.generateItemsText), itemsTextPosition(o.itemsTextPosition),
-      itemsTextColor(o.itemsTextColor), itemsTextSize(o.itemsTextSize), itemsTextAlignment(o.itemsTextAlignment),
-      itemsHasOutline(o.itemsHasOutline), itemsOutlineColor(o.itemsOutlineColor),
-      generateItemsIcon(o.generateItemsIcon), itemsIconPosition(o.itemsIconPosition), itemsIconSize(o.itemsIconSize),
-      spinSpeed(o.spinSpeed), minSpinSpeed(o.minSpinSpeed), spinRounds(o.spinRounds) {}
+    : ComponentBase<SpinWheelManager>(o),
+      items(o.items),
+      startButton(o.startButton),
+      autoGenerateParent(o.autoGenerateParent),
+      circleSprite(o.circleSprite),
+      pinSprite(o.pinSprite),
+      wheel(o.wheel),
+      handle(o.handle),
+      reverseHandleRotation(o.reverseHandleRotation),
+      happyParticle(o.happyParticle),
+      beepAudio(o.beepAudio),
+      winAudio(o.winAudio),
+      randomColor(o.randomColor),
+      hasItemSpace(o.hasItemSpace),
+      spaceSize(o.spaceSize),
+      spaceColor(o.spaceColor),
+      generateItemsContent(o.generateItemsContent),
+      generateItemsText(o.generateItemsText),
+      itemsTextPosition(o.itemsTextPosition),
+      itemsTextColor(o.itemsTextColor),
+      itemsTextSize(o.itemsTextSize),
+      itemsTextAlignment(o.itemsTextAlignment),
+      itemsHasOutline(o.itemsHasOutline),
+      itemsOutlineColor(o.itemsOutlineColor),
+      generateItemsIcon(o.generateItemsIcon),
+      itemsIconPosition(o.itemsIconPosition),
+      itemsIconSize(o.itemsIconSize),
+      spinSpeed(o.spinSpeed),
+      minSpinSpeed(o.minSpinSpeed),
+      spinRounds(o.spinRounds) {}
 
 const ComponentFields<SpinWheelManager>& SpinWheelManager::fields() {
     static const ComponentFields<SpinWheelManager> list([](auto& f) {

@@ -5,17 +5,17 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Text.h"
-#include "rewards/RewardPopup.h"
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
+#include "rewards/RewardPopup.h"
 #include "rewards/SpinWheelManager.h"
 #include "rules/Labels.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -35,7 +35,7 @@ const ComponentFields<SpinWheelPanel>& SpinWheelPanel::fields() {
 }
 
 nlohmann::ordered_json SpinWheelPanel::dumpState(const SpinWheelPanel* wheel, const BaseInfo& info,
-                                               const LocalDateTime& now) {
+                                                 const LocalDateTime& now) {
     const bool newDay = now.datesSince(info.lastWheelDay) > 0;
     nlohmann::ordered_json out{{"spinsLeft", newDay ? 3 : info.wheelNums}, {"cooldown", info.wheelLeftTime}};
     const SpinWheelManager* manager = wheel ? wheel->spinWheelManager : nullptr;

@@ -51,7 +51,8 @@ public:
 
     // The script dump's "wheel": spinsLeft (today's, a new date counting 3), cooldown,
     // lastPrize (of the last spin that stopped, null before any), finalRotation.
-    static nlohmann::ordered_json dumpState(const SpinWheelPanel* wheel, const BaseInfo& info, const LocalDateTime& now);
+    static nlohmann::ordered_json dumpState(const SpinWheelPanel* wheel, const BaseInfo& info,
+                                            const LocalDateTime& now);
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: its amounts are the tables'.

@@ -15,8 +15,8 @@ std::string priceLabel(double dollars) {
 }
 
 std::string countWord(int count) {
-    static const char* const words[] = {"zero", "one", "two",   "three",  "four",   "five",  "six",
-                                        "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    static const char* const words[] = {"zero",  "one",   "two",  "three", "four",   "five",  "six",
+                                        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
     if (count >= 0 && count <= 12) return words[count];
     return std::to_string(count);
 }

@@ -46,14 +46,12 @@ StoredValue<T> readStored(const Session& session, DATA_TYPE key, std::vector<std
 
 const std::vector<std::string>& InitGame::freeModuleNames() {
     static const std::vector<std::string> names = {
-        "SUNRISE", "FOREST",    "CANYON",  "SKY",      "TROPIC",     "MOUNTAIN",  "WINTER",
-        "FLORA",   "AUTUMN",    "JUNGLE",  "DESERT",   "OCEAN",      "FIELD",     "LAKE",
-        "VISTA",   "CLIFF",     "BEACH",   "FOG",      "CELESTIAL",  "WOODLAND",  "OUTBACK",
-        "FROST",   "TIMBERLAND", "HILLS",  "MIST",     "FORMATION",  "COAST",     "TWLIGHT",
-        "MARSH",   "WOODS",     "ARID",    "TIDE",     "PASSAGE",    "AIR",       "LAGOON",
-        "PEAK",    "ICE",       "BLOOM",   "FALL",     "RAIN FOREST", "ROWS",     "BASIN",
-        "VIEW",    "PRECIPICE", "STARLIGHT", "REFLECT", "MAJESTY",   "ASTRAL",    "STONE",
-        "GREEN"};
+        "SUNRISE",   "FOREST",   "CANYON",  "SKY",         "TROPIC",     "MOUNTAIN", "WINTER", "FLORA",     "AUTUMN",
+        "JUNGLE",    "DESERT",   "OCEAN",   "FIELD",       "LAKE",       "VISTA",    "CLIFF",  "BEACH",     "FOG",
+        "CELESTIAL", "WOODLAND", "OUTBACK", "FROST",       "TIMBERLAND", "HILLS",    "MIST",   "FORMATION", "COAST",
+        "TWLIGHT",   "MARSH",    "WOODS",   "ARID",        "TIDE",       "PASSAGE",  "AIR",    "LAGOON",    "PEAK",
+        "ICE",       "BLOOM",    "FALL",    "RAIN FOREST", "ROWS",       "BASIN",    "VIEW",   "PRECIPICE", "STARLIGHT",
+        "REFLECT",   "MAJESTY",  "ASTRAL",  "STONE",       "GREEN"};
     return names;
 }
 
@@ -114,20 +112,19 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
     std::string what = unreadableKeys.empty() ? std::string("the entry itself") : std::string();
     for (const auto& key : unreadableKeys) what += (what.empty() ? "" : ", ") + key;
     if (!prefs) {
-        Log::error("InitGame: SaveData has unreadable parts (" + what +
-                   ") and there is no data folder to keep it in");
+        Log::error("InitGame: SaveData has unreadable parts (" + what + ") and there is no data folder to keep it in");
         return;
     }
-    auto target = AtomicFile::asideName(prefs->folder(), stored::saveData,
-                                        session().clock().now().fileStamp(), ".json");
+    auto target =
+        AtomicFile::asideName(prefs->folder(), stored::saveData, session().clock().now().fileStamp(), ".json");
     if (!AtomicFile::write(target, store.loadedText())) {
         Log::error("InitGame: SaveData has unreadable parts (" + what +
                    ") and could not be kept aside; defaults replace them");
         return;
     }
     keptAside_ = target.string();
-    Log::error("InitGame: SaveData has unreadable parts (" + what + "); the whole entry is kept as " +
-               target.string() + " and defaults replace only those parts");
+    Log::error("InitGame: SaveData has unreadable parts (" + what + "); the whole entry is kept as " + target.string() +
+               " and defaults replace only those parts");
 }
 
 BaseInfo InitGame::getDefaultInfo() {
@@ -176,8 +173,7 @@ BaseStoryModuleInfo InitGame::getBaseStoryModuleInfo(int startLv, int totalLvs, 
     return chapter;
 }
 
-BaseStoryModuleInfo InitGame::getSpecialModuleInfo(const std::string& nameStr, int targetNum,
-                                                   int needStars) {
+BaseStoryModuleInfo InitGame::getSpecialModuleInfo(const std::string& nameStr, int targetNum, int needStars) {
     BaseStoryModuleInfo chapter;
     BaseLvInfo lv;
     lv.LvName = nameStr;

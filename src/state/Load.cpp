@@ -5,9 +5,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

@@ -16,7 +16,7 @@ template <class T, class... R>
 concept RecordsOf = sizeof...(R) > 0 && (std::same_as<std::remove_const_t<R>, T> && ...);
 
 template <class F, class... R>
-    requires RecordsOf<BaseLvInfo, R...>
+requires RecordsOf<BaseLvInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("index", v.index...);
     f("mode", v.mode...);
@@ -33,7 +33,7 @@ void recordFields(F&& f, R&... v) {
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseStoryModuleInfo, R...>
+requires RecordsOf<BaseStoryModuleInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("Group", v.Group...);
     f("isLock", v.isLock...);
@@ -44,7 +44,7 @@ void recordFields(F&& f, R&... v) {
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseFreeGroupInfo, R...>
+requires RecordsOf<BaseFreeGroupInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("levelList", v.levelList...);
     f("GroupName", v.GroupName...);
@@ -55,7 +55,7 @@ void recordFields(F&& f, R&... v) {
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseFreeModuleInfo, R...>
+requires RecordsOf<BaseFreeModuleInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("moduleName", v.moduleName...);
     f("moudleLv", v.moduleLv...);
@@ -65,14 +65,14 @@ void recordFields(F&& f, R&... v) {
 }
 
 template <class F, class... R>
-    requires RecordsOf<RandomItem, R...>
+requires RecordsOf<RandomItem, R...>
 void recordFields(F&& f, R&... v) {
     f("chance", v.chance...);
     f("value", v.value...);
 }
 
 template <class F, class... R>
-    requires RecordsOf<BaseInfo, R...>
+requires RecordsOf<BaseInfo, R...>
 void recordFields(F&& f, R&... v) {
     f("userID", v.userID...);
     f("userName", v.userName...);

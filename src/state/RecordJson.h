@@ -77,7 +77,9 @@ void readStoredValue(const nlohmann::json& j, T& v, std::vector<std::string>&, c
 namespace detail {
 
 template <class T>
-concept DirectJson = requires(std::string& s, const T& v) { appendJson(s, v); };
+concept DirectJson = requires(std::string& s, const T& v) {
+    appendJson(s, v);
+};
 
 }  // namespace detail
 

@@ -12,9 +12,9 @@
 #include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryModuleInfo.h"
-#include "state/Session.h"
 #include "state/RandomItem.h"
 #include "state/RecordFields.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -59,9 +59,9 @@ struct TextWriter {
 };
 
 // Reads a record's fields leniently. A field that does not parse as its type
-// (null among them, but for a date that may be unset) keeps its default, numbers are clamped to their range and read from text, and
-// each repair, like each member the record does not know, adds a line to
-// `issues` (when given) naming the field by its path ("BASEINFO.hp").
+// (null among them, but for a date that may be unset) keeps its default, numbers are clamped to their range and read
+// from text, and each repair, like each member the record does not know, adds a line to `issues` (when given) naming
+// the field by its path ("BASEINFO.hp").
 template <class Json>
 struct Salvager {
     const Json& j;
@@ -199,8 +199,7 @@ void readDate(const Json& j, LocalDateTime& v) {
 
 BaseInfo::BaseInfo() : BaseInfo(LocalDateTime{}) {}
 
-BaseInfo::BaseInfo(const LocalDateTime& now)
-    : lastDailyDay(now), lastWheelDay(now), lastRandomReward(now) {}
+BaseInfo::BaseInfo(const LocalDateTime& now) : lastDailyDay(now), lastWheelDay(now), lastRandomReward(now) {}
 
 void to_json(nlohmann::json& j, const LocalDateTime& v) { j = v.format(); }
 void to_json(nlohmann::ordered_json& j, const LocalDateTime& v) { j = v.format(); }
@@ -244,27 +243,27 @@ void appendJson(std::string& out, const std::optional<LocalDateTime>& v) {
     else out += "null";
 }
 
-#define LOLLAN_RECORD_JSON(Type)                                                         \
-    void to_json(nlohmann::json& j, const Type& v) {                                     \
-        j = nlohmann::json::object();                                                    \
-        recordFields(TreeWriter<nlohmann::json>{j}, v);                                  \
-    }                                                                                    \
-    void to_json(nlohmann::ordered_json& j, const Type& v) {                             \
-        j = nlohmann::ordered_json::object();                                            \
-        recordFields(TreeWriter<nlohmann::ordered_json>{j}, v);                          \
-    }                                                                                    \
-    void from_json(const nlohmann::json& j, Type& v) {                                   \
-        readObject(j);                                                                   \
-        Salvager<nlohmann::json>::readRecord(j, v, nullptr, "");                         \
-    }                                                                                    \
-    void from_json(const nlohmann::ordered_json& j, Type& v) {                           \
-        readObject(j);                                                                   \
-        Salvager<nlohmann::ordered_json>::readRecord(j, v, nullptr, "");                 \
-    }                                                                                    \
-    void appendJson(std::string& out, const Type& v) {                                   \
-        TextWriter writer{out};                                                          \
+#define LOLLAN_RECORD_JSON(Type)                                                                  \
+    void to_json(nlohmann::json& j, const Type& v) {                                              \
+        j = nlohmann::json::object();                                                             \
+        recordFields(TreeWriter<nlohmann::json>{j}, v);                                           \
+    }                                                                                             \
+    void to_json(nlohmann::ordered_json& j, const Type& v) {                                      \
+        j = nlohmann::ordered_json::object();                                                     \
+        recordFields(TreeWriter<nlohmann::ordered_json>{j}, v);                                   \
+    }                                                                                             \
+    void from_json(const nlohmann::json& j, Type& v) {                                            \
+        readObject(j);                                                                            \
+        Salvager<nlohmann::json>::readRecord(j, v, nullptr, "");                                  \
+    }                                                                                             \
+    void from_json(const nlohmann::ordered_json& j, Type& v) {                                    \
+        readObject(j);                                                                            \
+        Salvager<nlohmann::ordered_json>::readRecord(j, v, nullptr, "");                          \
+    }                                                                                             \
+    void appendJson(std::string& out, const Type& v) {                                            \
+        TextWriter writer{out};                                                                   \
         recordFields([&writer](const auto& name, const auto& value) { writer(name, value); }, v); \
-        writer.close();                                                                  \
+        writer.close();                                                                           \
     }
 
 LOLLAN_RECORD_JSON(BaseLvInfo)

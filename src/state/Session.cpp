@@ -47,7 +47,8 @@ bool Session::saveTogether(const BaseInfo& record, int theme, const StoryLvList*
             case 2: lvList2.stage(*story); break;
             case 3: lvList3.stage(*story); break;
             case 4: lvList4.stage(*story); break;
-            default: Log::error("saveTogether: theme " + std::to_string(theme) + " is no land; no chapter list is stored");
+            default:
+                Log::error("saveTogether: theme " + std::to_string(theme) + " is no land; no chapter list is stored");
         }
     }
     if (free) freeLvList.stage(*free);

@@ -63,6 +63,4 @@ std::string Util::GetDeviceID(Device& device) {
     return std::string();
 }
 
-
-
 }  // namespace lollan

@@ -55,9 +55,9 @@ public:
 
 private:
     template <class T>
-    static constexpr bool isPlainValue = std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                                         std::is_same_v<T, std::string> || std::is_same_v<T, LocalDateTime> ||
-                                         std::is_same_v<T, std::optional<LocalDateTime>>;
+    static constexpr bool isPlainValue =
+        std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+        std::is_same_v<T, LocalDateTime> || std::is_same_v<T, std::optional<LocalDateTime>>;
 
     template <class T>
     static T deepCopyRecord(const T& obj) {

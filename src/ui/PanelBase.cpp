@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/core/time/Clock.h"
 #include "platform/core/scene/Node.h"
-#include "ui/SoundManager.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/time/Clock.h"
+#include "ui/SoundManager.h"
 
 namespace lollan {
 
@@ -39,15 +39,17 @@ bool PanelBase::recordChanged(const SaveChange& change, std::initializer_list<st
 
 void PanelBase::saveBaseInfo(BaseInfo& baseInfo) {
     if (!session().saveRecord(baseInfo)) {
-        Log::error("saveBaseInfo: the player record could not be written to the device (see the line above); "
-                   "it stays in memory and goes out with the next save");
+        Log::error(
+            "saveBaseInfo: the player record could not be written to the device (see the line above); "
+            "it stays in memory and goes out with the next save");
     }
 }
 
 void PanelBase::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
     if (!session().saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
-        Log::error("saveTogether: the player record and its level lists could not be written to the device (see the "
-                   "line above); they stay in memory and go out with the next save");
+        Log::error(
+            "saveTogether: the player record and its level lists could not be written to the device (see the "
+            "line above); they stay in memory and go out with the next save");
     }
 }
 

@@ -2,9 +2,9 @@
 // state layer below cannot know what a panel is.
 #include <algorithm>
 
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
 #include "ui/PanelBase.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -40,9 +40,8 @@ void refreshRegistered(Session& session, bool all, std::vector<SaveChange> chang
         for (PanelBase* panel : snapshot) {
             if (!registered(session.list, panel)) continue;
             if (!panel->enabled() || !panel->node() || !panel->node()->activeInHierarchy()) continue;
-            const bool shows = all || std::any_of(changes.begin(), changes.end(), [panel](const SaveChange& c) {
-                                   return panel->showsChange(c);
-                               });
+            const bool shows = all || std::any_of(changes.begin(), changes.end(),
+                                                  [panel](const SaveChange& c) { return panel->showsChange(c); });
             if (shows) panel->updateUIInfo();
         }
         if (!session.panelsAskedAgain) break;

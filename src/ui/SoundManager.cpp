@@ -96,9 +96,7 @@ void SoundManager::configure(ComponentSettings& settings) {
     enlist(false);
 }
 
-SoundManager* soundOf(const Component& component) {
-    return dynamic_cast<SoundManager*>(soundPlayerOf(component));
-}
+SoundManager* soundOf(const Component& component) { return dynamic_cast<SoundManager*>(soundPlayerOf(component)); }
 
 void SoundManager::enlist(bool warnIfSecond) {
     GameServices* services = findServices(*this);
@@ -147,9 +145,7 @@ void SoundManager::start() {
     }
 }
 
-bool SoundManager::switchOn(SoundType type) const {
-    return type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn;
-}
+bool SoundManager::switchOn(SoundType type) const { return type == SoundType::Music ? IsMusicOn : IsSoundEffectsOn; }
 
 void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     auto it = std::find_if(soundInfos.begin(), soundInfos.end(), [&](const SoundInfo& i) { return i.id == id; });
@@ -237,9 +233,8 @@ nlohmann::ordered_json SoundManager::toSaveDocument() {
 }
 
 void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir) {
-    registry.add("SoundManager", [&audio, assetDir = std::move(assetDir)] {
-        return std::make_unique<SoundManager>(&audio, assetDir);
-    });
+    registry.add("SoundManager",
+                 [&audio, assetDir = std::move(assetDir)] { return std::make_unique<SoundManager>(&audio, assetDir); });
 }
 
 }  // namespace lollan

@@ -18,10 +18,10 @@
 #include "platform/core/scene/Component.h"
 #include "platform/core/scene/NodeRef.h"
 #include "platform/core/storage/SaveFileManager.h"
-#include "state/StoredKeys.h"
 #include "platform/services/audio/AudioSource.h"
 #include "state/GameServices.h"
 #include "state/SoundPlayer.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "ui/intro/ConsentPanel.h"
-#include "ui/intro/NameEntry.h"
 #include "ui/intro/IntroPanel.h"
+#include "ui/intro/NameEntry.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/menu/ModeMenu.h"
 #include "ui/toast/Toast.h"

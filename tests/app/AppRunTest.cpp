@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <set>
 #include <sys/stat.h>
+#include <set>
 
 #include "GameFixture.h"
 
@@ -21,10 +21,8 @@ TEST_F(AppRun, FlagsAnswerOrRefuseWithUsage) {
         std::string errContains;
     };
     const std::vector<Case> cases = {
-        {{"--help"}, 0, "Usage: lollan", ""},
-        {{"--version"}, 0, "Lollan Words 0.1.0", ""},
-        {{"--bogus"}, 2, "", "Usage: lollan"},
-        {{"--frames", "ten"}, 2, "", "--frames"},
+        {{"--help"}, 0, "Usage: lollan", ""},       {{"--version"}, 0, "Lollan Words 0.1.0", ""},
+        {{"--bogus"}, 2, "", "Usage: lollan"},      {{"--frames", "ten"}, 2, "", "--frames"},
         {{"--scale", "0"}, 2, "", "Usage: lollan"},
     };
     for (const auto& c : cases) {
@@ -50,8 +48,8 @@ TEST_F(AppRun, FirstStartStoresSevenKeysAndSecondStartRewritesNothing) {
         keys.insert(k);
         EXPECT_TRUE(v.is_string()) << k;
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"BASEINFO", "LVLIST", "LVLIST1", "LVLIST2", "LVLIST3", "LVLIST4",
-                                           "FREELVLIST"}));
+    EXPECT_EQ(keys,
+              (std::set<std::string>{"BASEINFO", "LVLIST", "LVLIST1", "LVLIST2", "LVLIST3", "LVLIST4", "FREELVLIST"}));
     EXPECT_EQ(nlohmann::json::parse(saveData["BASEINFO"].get<std::string>())["hp"], 15);
 
     const std::string bytes = readFile(data / "prefs.json");
@@ -86,7 +84,8 @@ TEST_F(AppRun, AFaultyMainSceneEndsTheRunNamingTheFile) {
     const auto assets = root / "assets";
     std::filesystem::create_directories(assets / "scenes");
     for (const auto& entry : std::filesystem::directory_iterator(LOLLAN_ASSET_DIR)) {
-        if (entry.path().filename() != "scenes") std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+        if (entry.path().filename() != "scenes")
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
     }
     for (const char* f : {"Load.json", "game.json"}) {
         std::filesystem::copy_file(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes" / f, assets / "scenes" / f);
@@ -141,8 +140,9 @@ TEST_F(AppRun, WindowUnderVirtualDisplayReachesMainSceneAndScreenshots) {
     auto windowEnv = env;
     const char* asan = std::getenv("ASAN_OPTIONS");
     windowEnv["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-    const GameRun r = runProgram("xvfb-run", {"-a", gameBinary().string(), "--windowed", "--data-dir", data.string(),
-                                              "--script", (root / "shot.jsonl").string()},
+    const GameRun r = runProgram("xvfb-run",
+                                 {"-a", gameBinary().string(), "--windowed", "--data-dir", data.string(), "--script",
+                                  (root / "shot.jsonl").string()},
                                  windowEnv, root, 120);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("video: window"), std::string::npos) << r.err;

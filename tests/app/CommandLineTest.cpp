@@ -28,11 +28,10 @@ TEST(CommandLine, ParsesEveryFlagInBothForms) {
 
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"stray"},          {"--frames"},        {"--frames", "-1"},
-        {"--frames", "1.5"},  {"--frames=abc"},   {"--scale", "0"},    {"--scale", "nan"},
-        {"--scale", "20"},    {"--data-dir"},     {"--data-dir="},     {"--level", "0"},
-        {"--headless=yes"},   {"--script"},       {"--seed"},          {"--seed", "-3"},
-        {"--seed", "x1"},     {"--seed="},
+        {"--bogus"},      {"stray"},        {"--frames"},       {"--frames", "-1"}, {"--frames", "1.5"},
+        {"--frames=abc"}, {"--scale", "0"}, {"--scale", "nan"}, {"--scale", "20"},  {"--data-dir"},
+        {"--data-dir="},  {"--level", "0"}, {"--headless=yes"}, {"--script"},       {"--seed"},
+        {"--seed", "-3"}, {"--seed", "x1"}, {"--seed="},
     };
     for (const auto& args : bad) {
         auto r = parseCommandLine(args);

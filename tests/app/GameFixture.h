@@ -37,10 +37,13 @@ protected:
     // skip the clip, accept the consent, type `name`, start. The daily sign-in opens
     // on top (a first run is a new day); `closeDaily` closes it again.
     static std::string firstRunLines(const std::string& name = "Ann", bool closeDaily = true) {
-        std::string s = "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n"
-                        "{\"click\":\"Canvas/Ca_Accept//acceptBtn\"}\n"
-                        "{\"type\":" + nlohmann::json(name).dump() + "}\n"
-                        "{\"click\":\"Canvas/Ca_SetName//btnStart\"}\n";
+        std::string s =
+            "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n"
+            "{\"click\":\"Canvas/Ca_Accept//acceptBtn\"}\n"
+            "{\"type\":" +
+            nlohmann::json(name).dump() +
+            "}\n"
+            "{\"click\":\"Canvas/Ca_SetName//btnStart\"}\n";
         if (closeDaily) s += "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
         return s;
     }

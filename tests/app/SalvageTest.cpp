@@ -33,12 +33,8 @@ TEST_F(Salvage, ASpoiledFieldCostsOnlyThatFieldAndTheFileIsKeptAsItWas) {
     writeFile(data / "prefs.json", spoiledPrefs);
 
     auto saves = readJson(data / "save.json");
-    saves["save"] = {{"version", 2},
-                     {"levels", nlohmann::json::array()},
-                     {"coins", 4294967656},
-                     {"game_points", 0},
-                     {"num_levels_till_ad_shown", 0},
-                     {"last_completed_level_number", "60"}};
+    saves["save"] = {{"version", 2},     {"levels", nlohmann::json::array()}, {"coins", 4294967656},
+                     {"game_points", 0}, {"num_levels_till_ad_shown", 0},     {"last_completed_level_number", "60"}};
     const std::string spoiledSaves = saves.dump();
     writeFile(data / "save.json", spoiledSaves);
 

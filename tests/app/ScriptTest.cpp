@@ -35,25 +35,29 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
     const std::string dump1 = (root / "one.json").string();
     const std::string dump2 = (root / "two.json").string();
     const std::string shot = (root / "shot.png").string();
-    const std::string script =
-        firstRunLines("Ann") +
-        "{\"expect_text\":[\"Canvas/Ca_CommonMenu/HP/HP_txt\",\"15\"]}\n"
-        "{\"set_clock\":\"01/02/2027 10:00:00\"}\n"
-        "{\"wait\":2}\n"
-        "{\"dump\":\"" + dump1 + "\"}\n"
-        "{\"background\":true}\n"
-        "{\"expect_log\":\"save.json written\"}\n"
-        "{\"background\":false}\n"
-        "{\"key\":\"q\"}\n"
-        "{\"screenshot\":\"" + shot + "\"}\n"
-        "{\"dump\":\"" + dump2 + "\"}\n";
+    const std::string script = firstRunLines("Ann") +
+                               "{\"expect_text\":[\"Canvas/Ca_CommonMenu/HP/HP_txt\",\"15\"]}\n"
+                               "{\"set_clock\":\"01/02/2027 10:00:00\"}\n"
+                               "{\"wait\":2}\n"
+                               "{\"dump\":\"" +
+                               dump1 +
+                               "\"}\n"
+                               "{\"background\":true}\n"
+                               "{\"expect_log\":\"save.json written\"}\n"
+                               "{\"background\":false}\n"
+                               "{\"key\":\"q\"}\n"
+                               "{\"screenshot\":\"" +
+                               shot +
+                               "\"}\n"
+                               "{\"dump\":\"" +
+                               dump2 + "\"}\n";
     const GameRun r = runScript(script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const auto one = readJson(dump1);
     EXPECT_EQ(one["clock"], "01/02/2027 10:00:02");
-    EXPECT_EQ(one["panels"],
-              nlohmann::json::array({"Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController", "Ca_Mode1Menu", "Ca_CommonMenu"}));
+    EXPECT_EQ(one["panels"], nlohmann::json::array(
+                                 {"Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController", "Ca_Mode1Menu", "Ca_CommonMenu"}));
     EXPECT_EQ(one["toasts"], nlohmann::json::array());
     // Sections that scene components register reach the dump, hidden ones' too.
     EXPECT_TRUE(one.contains("puzzle")) << one.dump();
@@ -96,7 +100,8 @@ TEST_F(Script, StopsAtTheFirstBadLineAndNamesIt) {
         {R"({"click":"Canvas/Ca_CommonMenu//darily"})", "node \"Canvas/Ca_CommonMenu//darily\" is hidden"},
         {R"({"expect_hidden":"Canvas/Ca_StartMovie"})", "expected \"Canvas/Ca_StartMovie\" hidden"},
         {R"({"expect_visible":"Canvas/Ca_CommonMenu"})", "expected \"Canvas/Ca_CommonMenu\" visible"},
-        {R"({"expect_text":["Canvas/Ca_StartMovie/skipBtn/Label","GO"]})", "expected \"Canvas/Ca_StartMovie/skipBtn/Label\" to read \"GO\", it reads \"SKIP\""},
+        {R"({"expect_text":["Canvas/Ca_StartMovie/skipBtn/Label","GO"]})",
+         "expected \"Canvas/Ca_StartMovie/skipBtn/Label\" to read \"GO\", it reads \"SKIP\""},
         {R"({"expect_log":"never said"})", "no log line contains"},
         {R"({"wait_visible":["Canvas/Ca_CommonMenu",0.5]})", "\"Canvas/Ca_CommonMenu\" still hidden after 0.5 s"},
         {R"({"wait_hidden":["Canvas/Nowhere",1]})", "no node \"Canvas/Nowhere\""},
@@ -128,8 +133,9 @@ TEST_F(Script, MenuTapsDoWhatTheySayFromTheFirstLine) {
     for (int line = 0; line < 7; ++line) script += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
     script += "{\"wait\":2}\n";  // an ad is ready
     for (int tap = 0; tap < 20; ++tap) {
-        script += "{\"click\":\"Canvas/Ca_Mode1Menu/Main/Set\"}\n{\"expect_visible\":\"Canvas/Ca_Setting\"}\n"
-                  "{\"click\":\"Canvas/Ca_Setting//Main_Setting_backBtn\"}\n";
+        script +=
+            "{\"click\":\"Canvas/Ca_Mode1Menu/Main/Set\"}\n{\"expect_visible\":\"Canvas/Ca_Setting\"}\n"
+            "{\"click\":\"Canvas/Ca_Setting//Main_Setting_backBtn\"}\n";
     }
     const GameRun r = runScript(script, {"--headless", "--seed", "1"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -148,7 +154,8 @@ TEST_F(Script, WaitAnswersHoldsTheRunUntilTheServerHasAnsweredEveryRequest) {
     const std::vector<std::string> args{"--headless", "--server-url", server.base()};
 
     // The name's user sync is answered late; without the wait the answer would not be in yet.
-    const GameRun late = runScript(firstRunLines("Ann") + "{\"wait_answers\":10}\n{\"expect_log\":\"网络请求返回数据:ok\"}\n", args);
+    const GameRun late =
+        runScript(firstRunLines("Ann") + "{\"wait_answers\":10}\n{\"expect_log\":\"网络请求返回数据:ok\"}\n", args);
     EXPECT_EQ(late.exitCode, 0) << late.err;
 
     // A server that never answers: the run stops at the wait.

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
-#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "state/Session.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -26,7 +26,7 @@ TEST(Settings, LayersShippedThenUserThenCommandLine) {
     const Settings s = Settings::load(dir / "assets", cl);
     unsetenv("XDG_CONFIG_HOME");
 
-    EXPECT_EQ(s.ApplovinUserId, "player");        // the player's file over the shipped one
+    EXPECT_EQ(s.ApplovinUserId, "player");  // the player's file over the shipped one
     EXPECT_FLOAT_EQ(s.scale, 0.75f);
     EXPECT_EQ(s.maxDownloadBytes, 1000);
     EXPECT_EQ(s.dataURL, "http://127.0.0.1:9");  // the command line over both

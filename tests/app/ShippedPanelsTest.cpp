@@ -14,10 +14,10 @@
 #include "platform/core/storage/SpriteFolder.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "platform/desktop/video/NullVideoBackend.h"
 #include "play/GameTimers.h"
 #include "play/LandTheme.h"
 #include "puzzle/board/WordBoardGrid.h"
@@ -29,17 +29,19 @@ namespace {
 
 // The panels the navigation finds by name, and those opened through a reference.
 const std::vector<std::string> kNavigationPanels = {
-    "Ca_CommonMenu", "Ca_Mode1Menu", "Ca_Story1Panel",     "Ca_Free1Panel",  "Ca_GameStartMovie", "Ca_Gaming",
-    "Ca_PauseSetting", "Ca_GameOverMovie", "Ca_Rewards", "Ca_UnlockLandMovie", "Ca_RecoverLife", "Ca_Store",
-    "Ca_VIP",        "Ca_Cash",      "Ca_Daily",           "Ca_Setting"};
+    "Ca_CommonMenu",   "Ca_Mode1Menu",     "Ca_Story1Panel", "Ca_Free1Panel",      "Ca_GameStartMovie", "Ca_Gaming",
+    "Ca_PauseSetting", "Ca_GameOverMovie", "Ca_Rewards",     "Ca_UnlockLandMovie", "Ca_RecoverLife",    "Ca_Store",
+    "Ca_VIP",          "Ca_Cash",          "Ca_Daily",       "Ca_Setting"};
 const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie", "Ca_SetName",       "Ca_Accept",
-                                                   "Ca_SpinWheel",  "Ca_RandomRewards", "Ca_PublicRewards"};
+                                                    "Ca_SpinWheel",  "Ca_RandomRewards", "Ca_PublicRewards"};
 // A first run starts with the intro on top of the name entry, which opens the consent.
 const std::set<std::string> kShownAtStart = {"Ca_StartMovie", "Ca_SetName", "Ca_Accept"};
 // The settings panel's own pages, found below it by their field names.
 const std::vector<std::pair<std::string, std::string>> kSettingsPages = {
-    {"Ca_Setting/mainSettingObj/MainSettingItem0/Ca_Music", "Ca_Music"}, {"Ca_Setting/changeNameObj", "Ca_ChangeName"},
-    {"Ca_Setting/connectUsObj", "Ca_ConnectUs"}, {"Ca_Setting/aboutUsObj", "Ca_AboutUs"},
+    {"Ca_Setting/mainSettingObj/MainSettingItem0/Ca_Music", "Ca_Music"},
+    {"Ca_Setting/changeNameObj", "Ca_ChangeName"},
+    {"Ca_Setting/connectUsObj", "Ca_ConnectUs"},
+    {"Ca_Setting/aboutUsObj", "Ca_AboutUs"},
     {"Ca_Setting/privacyObj", "Ca_PrivacyPolicy"}};
 
 TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {

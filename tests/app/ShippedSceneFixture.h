@@ -54,4 +54,3 @@ struct ShippedScene : testing::StateFixture {
 };
 
 }  // namespace lollan
-

@@ -87,9 +87,9 @@ TEST(ShippedScenes, EveryPanelTheLevelsOpenByNameIsUnderCanvas) {
         if (r.value("name", "") == "Canvas") canvas = &r;
     }
     ASSERT_NE(canvas, nullptr);
-    for (const char* name : {"Ca_Story1Panel", "Ca_Free1Panel", "Ca_Gaming", "Ca_GameStartMovie", "Ca_PauseSetting",
-                             "Ca_GameOverMovie", "Ca_Rewards", "Ca_RecoverLife", "Ca_Store", "Ca_CommonMenu", "Ca_Mode1Menu",
-                             "game"}) {
+    for (const char* name :
+         {"Ca_Story1Panel", "Ca_Free1Panel", "Ca_Gaming", "Ca_GameStartMovie", "Ca_PauseSetting", "Ca_GameOverMovie",
+          "Ca_Rewards", "Ca_RecoverLife", "Ca_Store", "Ca_CommonMenu", "Ca_Mode1Menu", "game"}) {
         nlohmann::json holder;
         EXPECT_NE(child(*canvas, name, holder), nullptr) << name;
     }

@@ -287,9 +287,9 @@ void checkFolder(const fs::path& data, const std::string& lane, const Bounds& b,
 
 // A store lane's purchases, since its first start.
 struct Ledger {
-    int firstDiamonds = 0;             // as the first start left them
-    std::vector<std::string> bought;   // every transaction the game reported bought
-    std::set<std::string> done;        // those it went on from: granted and acknowledged
+    int firstDiamonds = 0;            // as the first start left them
+    std::vector<std::string> bought;  // every transaction the game reported bought
+    std::set<std::string> done;       // those it went on from: granted and acknowledged
 };
 
 constexpr int kPackDiamonds = 1000;  // the store script's pack
@@ -343,7 +343,8 @@ void checkPurchases(const fs::path& data, const std::string& lane, Ledger& ledge
                                std::to_string(granted.size()) + " granted ids make " + std::to_string(expected));
     }
     for (const auto& t : ledger.bought) {
-        if (!granted.count(t) && !pending.count(t)) figures.fail(lane, t + " was bought, and is neither granted nor pending");
+        if (!granted.count(t) && !pending.count(t))
+            figures.fail(lane, t + " was bought, and is neither granted nor pending");
     }
     for (const auto& t : ledger.done) {
         if (!granted.count(t)) figures.fail(lane, t + " was granted before the game went on, and is not on disk");
@@ -361,11 +362,12 @@ void checkPurchases(const fs::path& data, const std::string& lane, Ledger& ledge
 
 // A store lane's first start: through the intro and the land's dialogue to the menus.
 std::string firstRunScript() {
-    std::string s = "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n"
-                    "{\"click\":\"Canvas/Ca_Accept//acceptBtn\"}\n"
-                    "{\"type\":\"Ann\"}\n"
-                    "{\"click\":\"Canvas/Ca_SetName//btnStart\"}\n"
-                    "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
+    std::string s =
+        "{\"click\":\"Canvas/Ca_StartMovie/skipBtn\"}\n"
+        "{\"click\":\"Canvas/Ca_Accept//acceptBtn\"}\n"
+        "{\"type\":\"Ann\"}\n"
+        "{\"click\":\"Canvas/Ca_SetName//btnStart\"}\n"
+        "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
     for (int tap = 0; tap < 7; ++tap) s += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
     return s + "{\"expect_hidden\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
 }
@@ -393,9 +395,7 @@ int storedLevel(const fs::path& data) {
     return gc.LastCompletedLevelNumber();
 }
 
-bool tempFileIn(const fs::path& data, const std::string& name) {
-    return fs::exists(data / (name + ".tmp"));
-}
+bool tempFileIn(const fs::path& data, const std::string& name) { return fs::exists(data / (name + ".tmp")); }
 
 void runLane(const Options& o, int laneIndex, int kills, const fs::path& root, const std::vector<std::string>& fixture,
              const std::vector<std::string>& storeFixture, const std::vector<std::vector<std::string>>& levels,
@@ -507,28 +507,17 @@ bool parse(int argc, char** argv, Options& o) {
             if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
             return argv[++i];
         };
-        if (a == "--game")
-            o.game = value();
-        else if (a == "--assets")
-            o.assets = value();
-        else if (a == "--script")
-            o.script = value();
-        else if (a == "--kills")
-            o.kills = std::stoi(value());
-        else if (a == "--lanes")
-            o.lanes = std::stoi(value());
-        else if (a == "--seed")
-            o.seed = unsigned(std::stoul(value()));
-        else if (a == "--max-delay-ms")
-            o.maxDelayMs = std::stoi(value());
-        else if (a == "--fresh-every")
-            o.freshEvery = std::stoi(value());
-        else if (a == "--store-script")
-            o.storeScript = value();
-        else if (a == "--store-every")
-            o.storeEvery = std::stoi(value());
-        else
-            throw std::runtime_error("unknown option " + a);
+        if (a == "--game") o.game = value();
+        else if (a == "--assets") o.assets = value();
+        else if (a == "--script") o.script = value();
+        else if (a == "--kills") o.kills = std::stoi(value());
+        else if (a == "--lanes") o.lanes = std::stoi(value());
+        else if (a == "--seed") o.seed = unsigned(std::stoul(value()));
+        else if (a == "--max-delay-ms") o.maxDelayMs = std::stoi(value());
+        else if (a == "--fresh-every") o.freshEvery = std::stoi(value());
+        else if (a == "--store-script") o.storeScript = value();
+        else if (a == "--store-every") o.storeEvery = std::stoi(value());
+        else throw std::runtime_error("unknown option " + a);
     }
     return !o.game.empty() && !o.assets.empty() && !o.script.empty() && o.kills > 0 && o.lanes > 0;
 }
@@ -541,9 +530,10 @@ int main(int argc, char** argv) {
     Options o;
     try {
         if (!parse(argc, argv, o)) {
-            std::fprintf(stderr,
-                         "usage: crash_trials --game FILE --assets DIR --script FILE [--store-script FILE]"
-                         " [--store-every N] [--kills N] [--lanes N] [--seed N] [--max-delay-ms N] [--fresh-every N]\n");
+            std::fprintf(
+                stderr,
+                "usage: crash_trials --game FILE --assets DIR --script FILE [--store-script FILE]"
+                " [--store-every N] [--kills N] [--lanes N] [--seed N] [--max-delay-ms N] [--fresh-every N]\n");
             return 2;
         }
     } catch (const std::exception& e) {
@@ -561,7 +551,8 @@ int main(int argc, char** argv) {
         return lines;
     };
     const std::vector<std::string> fixture = readFixture(o.script);
-    const std::vector<std::string> storeFixture = o.storeScript.empty() ? std::vector<std::string>{} : readFixture(o.storeScript);
+    const std::vector<std::string> storeFixture =
+        o.storeScript.empty() ? std::vector<std::string>{} : readFixture(o.storeScript);
     const auto levels = levelWords(o.assets);
     if (levels.empty()) {
         std::fprintf(stderr, "crash_trials: no levels in %s\n", o.assets.c_str());

@@ -20,7 +20,8 @@ protected:
                 const CashOutReply reply = cashOutReply;
                 if (reply.delay.count() > 0) std::this_thread::sleep_for(reply.delay);
                 res.status = reply.status;
-                if (reply.status >= 300 && reply.status < 400) res.set_header("Location", server.url("/GameUser/elsewhere"));
+                if (reply.status >= 300 && reply.status < 400)
+                    res.set_header("Location", server.url("/GameUser/elsewhere"));
                 if (!reply.body.empty()) res.set_content(reply.body, "text/plain");
                 return;
             }
@@ -32,9 +33,11 @@ protected:
     // the game keeps it.
     void givePlayerCash(double coin) {
         std::filesystem::create_directories(data);
-        const nlohmann::json info{{"userID", "dev-e2e"}, {"userName", "Ann"}, {"hp", 15}, {"diamond", 360}, {"coin", coin},
-                                  {"themeLogined", {true, true, true, true, true}}};
-        writeFile(data / "prefs.json", nlohmann::json{{"SaveData", nlohmann::json{{"BASEINFO", info.dump()}}.dump()}}.dump());
+        const nlohmann::json info{
+            {"userID", "dev-e2e"}, {"userName", "Ann"}, {"hp", 15},
+            {"diamond", 360},      {"coin", coin},      {"themeLogined", {true, true, true, true, true}}};
+        writeFile(data / "prefs.json",
+                  nlohmann::json{{"SaveData", nlohmann::json{{"BASEINFO", info.dump()}}.dump()}}.dump());
     }
     std::vector<nlohmann::json> received(const std::string& path, const std::string& param) {
         std::vector<nlohmann::json> out;
@@ -60,7 +63,8 @@ protected:
 {"type":"ann.pays@example.org"}
 {"click":"Canvas/Ca_Cash/container1/sureBtn1"}
 {"wait_log":["toast: ",20]}
-{"dump":")" + dump + "\"}\n";
+{"dump":")" + dump +
+               "\"}\n";
     }
 
     LoopbackServer server;
@@ -179,11 +183,13 @@ TEST_F(Economy, ACashOutAnsweredTooLateStaysTakenAndIsSentAgainWithItsTradeId) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto doc = readJson(dump);
     EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), 7.5);
-    EXPECT_EQ(doc["toasts"].back()["text"], "Cash-out waiting for the server: it is sent again, your cash stays with it.");
+    EXPECT_EQ(doc["toasts"].back()["text"],
+              "Cash-out waiting for the server: it is sent again, your cash stays with it.");
     ASSERT_EQ(doc["cashOut"]["pending"].size(), 1u);
 
     cashOutReply = {};
-    const GameRun next = runScript("{\"wait_log\":[\"reached the server\",20]}\n{\"dump\":\"" + dump + "\"}\n", serverArgs());
+    const GameRun next =
+        runScript("{\"wait_log\":[\"reached the server\",20]}\n{\"dump\":\"" + dump + "\"}\n", serverArgs());
     ASSERT_EQ(next.exitCode, 0) << next.err;
     doc = readJson(dump);
     EXPECT_DOUBLE_EQ(doc["PublicLollan"]["BASEINFO"]["coin"].get<double>(), 7.5);

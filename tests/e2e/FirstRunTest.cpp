@@ -13,8 +13,8 @@ using FirstRun = GameFixture;
 TEST_F(FirstRun, LoadingIntroConsentNameAndTheLandDialogueThenASecondRunStraightToTheMenu) {
     const std::string named = (root / "named.json").string();
     const std::string talked = (root / "talked.json").string();
-    std::string script = firstRunLines("Ann", false) + "{\"dump\":\"" + named + "\"}\n" +
-                         "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
+    std::string script =
+        firstRunLines("Ann", false) + "{\"dump\":\"" + named + "\"}\n" + "{\"click\":\"Canvas/Ca_Daily//closeBtn\"}\n";
     for (int tap = 0; tap < 7; ++tap) script += "{\"click\":\"Canvas/Ca_CommonMenu/Dialog\"}\n";
     script += "{\"expect_hidden\":\"Canvas/Ca_CommonMenu/Dialog\"}\n{\"dump\":\"" + talked + "\"}\n";
     // A server address nobody answers on: the syncs go out and fail quietly.
@@ -35,7 +35,7 @@ TEST_F(FirstRun, LoadingIntroConsentNameAndTheLandDialogueThenASecondRunStraight
     EXPECT_EQ(enteredAt, 99);  // let through only once 99 was shown
     // The menus, the daily sign-in of a first day on top, and the controllers.
     EXPECT_EQ(doc["panels"], nlohmann::json::array({"Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController", "Ca_Mode1Menu",
-                                                     "Ca_CommonMenu", "Ca_Daily"}));
+                                                    "Ca_CommonMenu", "Ca_Daily"}));
     const auto& base = doc["PublicLollan"]["BASEINFO"];
     EXPECT_EQ(base["userName"], "Ann");
     EXPECT_TRUE(std::regex_match(base["userID"].get<std::string>(), std::regex("[0-9a-f]{32}"))) << base["userID"];
@@ -50,7 +50,8 @@ TEST_F(FirstRun, LoadingIntroConsentNameAndTheLandDialogueThenASecondRunStraight
 
     // Seven taps: land 4's seven lines, then the box goes and the land is marked seen.
     const auto after = readJson(talked);
-    EXPECT_EQ(after["PublicLollan"]["BASEINFO"]["themeLogined"], nlohmann::json::array({false, false, false, false, true}));
+    EXPECT_EQ(after["PublicLollan"]["BASEINFO"]["themeLogined"],
+              nlohmann::json::array({false, false, false, false, true}));
     int dialogSounds = 0;
     for (const auto& s : after["sounds"]) dialogSounds += s["id"] == "dialog";
     EXPECT_EQ(dialogSounds, 7);
@@ -58,12 +59,14 @@ TEST_F(FirstRun, LoadingIntroConsentNameAndTheLandDialogueThenASecondRunStraight
     // A returning player: the intro again, no consent and no name, the menus under it;
     // left to play to its end, the clip leaves its last picture under the menus.
     const std::string again = (root / "again.json").string();
-    const GameRun second = runScript("{\"expect_hidden\":\"Canvas/Ca_Accept\"}\n{\"expect_hidden\":\"Canvas/Ca_SetName\"}\n"
-                                     "{\"wait\":6}\n{\"dump\":\"" + again + "\"}\n");
+    const GameRun second = runScript(
+        "{\"expect_hidden\":\"Canvas/Ca_Accept\"}\n{\"expect_hidden\":\"Canvas/Ca_SetName\"}\n"
+        "{\"wait\":6}\n{\"dump\":\"" +
+        again + "\"}\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto doc2 = readJson(again);
     EXPECT_EQ(doc2["panels"], nlohmann::json::array({"Ca_StartMovie", "Ca_AdsHelp", "Ca_GameTheme", "Ca_GameController",
-                                                      "Ca_Mode1Menu", "Ca_CommonMenu", "Ca_Daily"}));
+                                                     "Ca_Mode1Menu", "Ca_CommonMenu", "Ca_Daily"}));
     EXPECT_EQ(doc2["PublicLollan"]["BASEINFO"]["userName"], "Ann");
     EXPECT_EQ(doc2["PublicLollan"]["BASEINFO"]["userID"], base["userID"]);
     bool ended = false;

@@ -23,7 +23,9 @@ struct LevelPlay : GameFixture {
         for (const auto& w : shippedLevel(n).words) script += command("drag_letters", w);
         return script + command("wait_visible", {"Canvas/Ca_Rewards", 2});
     }
-    static nlohmann::json stored(const nlohmann::json& dump, const std::string& key) { return dump["PublicLollan"][key]; }
+    static nlohmann::json stored(const nlohmann::json& dump, const std::string& key) {
+        return dump["PublicLollan"][key];
+    }
 };
 
 TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
@@ -69,13 +71,13 @@ TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
 
 TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
     const std::string first = "Canvas/Ca_Free1Panel//item1/Container/";
-    const GameRun run = runScript(toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Free") +
-                                  command("expect_visible", first + "ib2/lock") +
-                                  command("click", first + "ib1") + playToTheEnd(1) + dumpTo("won.json") +
-                                  command("wait", 2.5) + command("click", "Canvas/Ca_Rewards//backBtn1") +
-                                  command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
-                                  command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
-                                  dumpTo("after.json"));
+    const GameRun run =
+        runScript(toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Free") +
+                  command("expect_visible", first + "ib2/lock") + command("click", first + "ib1") + playToTheEnd(1) +
+                  dumpTo("won.json") + command("wait", 2.5) + command("click", "Canvas/Ca_Rewards//backBtn1") +
+                  command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
+                  command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
+                  dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto won = dumpOf("won.json");
     EXPECT_EQ(won["level"]["LvName"], "1");
@@ -90,10 +92,9 @@ TEST_F(LevelPlay, ALevelLostOnTimeIsReplayedAfterTheAdForAnotherLife) {
     const ShippedLevel lv = shippedLevel(1);
     const int budget = 10 * int(lv.letters.size()) + 20 * int(lv.words.size());
     const GameRun run = runScript(
-        toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story") + command("click", "Canvas/Ca_Story1Panel//lv1") +
-        command("wait", 2.2) +
-        command("drag_letters", lv.words[0]) + command("wait", budget) +
-        command("wait_visible", {"Canvas/Ca_GameOverMovie", 3}) + dumpTo("lost.json") +
+        toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+        command("click", "Canvas/Ca_Story1Panel//lv1") + command("wait", 2.2) + command("drag_letters", lv.words[0]) +
+        command("wait", budget) + command("wait_visible", {"Canvas/Ca_GameOverMovie", 3}) + dumpTo("lost.json") +
         command("click", "Canvas/Ca_GameOverMovie//replayBtn") + command("wait", 0.5) + command("ad", "finish") +
         command("wait", 0.5) + command("expect_visible", "Canvas/Ca_Gaming") +
         command("expect_hidden", "Canvas/Ca_GameOverMovie") + dumpTo("replayed.json"));
@@ -127,10 +128,11 @@ TEST_F(LevelPlay, NoLivesLeftRefusesTheLevelAndOpensTheLivesPanel) {
     writeFile(data / "prefs.json", prefs.dump());
 
     // A returning player: the intro and the sign-in, then the menus.
-    const GameRun r = runScript(command("click", "Canvas/Ca_StartMovie/skipBtn") + command("click", "Canvas/Ca_Daily//closeBtn") +
-                                command("click", "Canvas/Ca_Mode1Menu/Main/Story") + command("click", "Canvas/Ca_Story1Panel//lv1") +
-                                command("wait", 0.3) + command("expect_visible", "Canvas/Ca_RecoverLife") +
-                                command("expect_hidden", "Canvas/Ca_Gaming") + dumpTo("refused.json"));
+    const GameRun r =
+        runScript(command("click", "Canvas/Ca_StartMovie/skipBtn") + command("click", "Canvas/Ca_Daily//closeBtn") +
+                  command("click", "Canvas/Ca_Mode1Menu/Main/Story") + command("click", "Canvas/Ca_Story1Panel//lv1") +
+                  command("wait", 0.3) + command("expect_visible", "Canvas/Ca_RecoverLife") +
+                  command("expect_hidden", "Canvas/Ca_Gaming") + dumpTo("refused.json"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto d = dumpOf("refused.json");
     EXPECT_EQ(d["toasts"], nlohmann::json::array({{{"text", "Not Enough Blood!"}, {"good", false}}}));

@@ -22,7 +22,9 @@ struct LevelRewards : GameFixture {
         for (const auto& w : shippedLevel(n).words) script += command("drag_letters", w);
         return script + command("wait_visible", {"Canvas/Ca_Rewards", 2}) + command("wait", 2.6);
     }
-    static nlohmann::json stored(const nlohmann::json& dump, const std::string& key) { return dump["PublicLollan"][key]; }
+    static nlohmann::json stored(const nlohmann::json& dump, const std::string& key) {
+        return dump["PublicLollan"][key];
+    }
 };
 
 TEST_F(LevelRewards, ChapterOneOfLandFourWonToItsBoxAndTheBoxDoubledByTheAd) {

@@ -91,8 +91,8 @@ TEST_F(RewardsRun, ADailyClaimThenASecondOneRefusedThenTheNextDayDoubledByAnAd) 
 
 TEST_F(RewardsRun, ThreeSpinsTenMinutesApartEachGrantingTheShownPrizeThenNoneUntilTheNewYear) {
     // Prize index -> what confirming it adds: diamonds, time props, hint props.
-    const std::array<std::array<int, 3>, 8> prizes{{{60, 0, 0}, {120, 0, 0}, {160, 0, 0}, {1000, 0, 0},
-                                                    {0, 1, 0}, {0, 2, 0}, {0, 0, 1}, {0, 0, 2}}};
+    const std::array<std::array<int, 3>, 8> prizes{
+        {{60, 0, 0}, {120, 0, 0}, {160, 0, 0}, {1000, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 0, 1}, {0, 0, 2}}};
     std::string script = line("set_clock", "12/31/2099 23:00:00") + toTheMenus(true) + throughTheDialogue();
     for (int spin = 1; spin <= 3; ++spin) {
         const std::string n = std::to_string(spin);

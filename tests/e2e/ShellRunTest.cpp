@@ -66,7 +66,9 @@ TEST_F(ShellRun, TheTestAdIsShownWatchedAndClosedByScript) {
         "{\"background\":true}\n{\"background\":false}\n"  // coming back asks for an ad
         "{\"expect_visible\":\"TestAd\"}\n"
         "{\"expect_text\":[\"TestAd/Card/Title\",\"Test ad \u2014 no advertiser\"]}\n"
-        "{\"screenshot\":\"" + shot + "\"}\n"
+        "{\"screenshot\":\"" +
+        shot +
+        "\"}\n"
         "{\"ad\":\"close\"}\n"
         "{\"expect_hidden\":\"TestAd\"}\n"
         "{\"wait\":1.5}\n"
@@ -96,8 +98,9 @@ TEST_F(ShellRun, TheTestAdIsShownWatchedAndClosedByScript) {
 }
 
 TEST_F(ShellRun, WithAdsOffNoAdShowsAndNoScriptCanAnswerOne) {
-    const std::string script = "{\"wait\":2}\n{\"background\":true}\n{\"background\":false}\n"
-                               "{\"expect_hidden\":\"TestAd\"}\n{\"ad\":\"finish\"}\n";
+    const std::string script =
+        "{\"wait\":2}\n{\"background\":true}\n{\"background\":false}\n"
+        "{\"expect_hidden\":\"TestAd\"}\n{\"ad\":\"finish\"}\n";
     const GameRun r = runScript(script, {"--headless", "--no-ads"});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("script.jsonl:5: no ad is showing"), std::string::npos) << r.err;
@@ -109,7 +112,8 @@ TEST_F(ShellRun, TheSameSeedRepeatsARunAndAnotherSeedDoesNot) {
         const GameRun r = runScript(
             "{\"level\":1}\n{\"wait\":1}\n"
             "{\"click\":\"Canvas/game/Buttons/Shuffle\"}\n{\"click\":\"Canvas/game/Buttons/Shuffle\"}\n"
-            "{\"wait\":1}\n{\"screenshot\":\"" + shot + "\"}\n",
+            "{\"wait\":1}\n{\"screenshot\":\"" +
+                shot + "\"}\n",
             {"--headless", "--no-ads", "--seed", seed});
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return readFile(shot);

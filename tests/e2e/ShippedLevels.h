@@ -52,7 +52,8 @@ inline ShippedLevel shippedLevel(int number) {
         }
         for (int i = 0; i < int(word.size()); ++i) {
             const bool down = w.value("vertical", false);
-            const std::pair<int, int> cell{w["rowIndex"].get<int>() + (down ? i : 0), w["colIndex"].get<int>() + (down ? 0 : i)};
+            const std::pair<int, int> cell{w["rowIndex"].get<int>() + (down ? i : 0),
+                                           w["colIndex"].get<int>() + (down ? 0 : i)};
             cells.insert(cell);
             const auto& ci = w["coinIndices"];
             if (std::find(ci.begin(), ci.end(), i) != ci.end()) coins.insert(cell);
@@ -68,6 +69,8 @@ inline ShippedLevel shippedLevel(int number) {
     return out;
 }
 
-inline std::string command(const std::string& name, const nlohmann::json& arg) { return nlohmann::json{{name, arg}}.dump() + "\n"; }
+inline std::string command(const std::string& name, const nlohmann::json& arg) {
+    return nlohmann::json{{name, arg}}.dump() + "\n";
+}
 
 }  // namespace lollan::test

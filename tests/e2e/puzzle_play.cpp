@@ -94,8 +94,8 @@ TEST_F(PuzzlePlay, ExtraWordAndWrongWord) {
     }
     ASSERT_GT(number, 0) << "no early level has an extra word";
     const GameRun run = runScript(command("level", number) + command("drag_letters", extra) + command("wait", 0.5) +
-                                  dumpTo("extra.json") + command("drag_letters", extra) + command("drag_letters", wrong) +
-                                  command("wait", 0.5) + dumpTo("wrong.json") +
+                                  dumpTo("extra.json") + command("drag_letters", extra) +
+                                  command("drag_letters", wrong) + command("wait", 0.5) + dumpTo("wrong.json") +
                                   command("expect_text", {"Canvas/game/TopBar/ExtraWords/Label", "1"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto a = puzzleOf("extra.json");
@@ -113,15 +113,15 @@ TEST_F(PuzzlePlay, ExtraWordAndWrongWord) {
 TEST_F(PuzzlePlay, MeaningsOfTheLastWordAndOfTheExtraWords) {
     const ShippedLevel lv = shippedLevel(1);
     const std::string card = "Canvas/game/Meanings/Card";
-    const GameRun run = runScript(
-        command("level", 1) + command("click", "Canvas/game/SelectedLetters/Tap") +
-        command("expect_text", {card + "/Panel/Title", "MEANINGS"}) + command("click", card) +
-        command("expect_hidden", card) + command("drag_letters", lv.words[0]) + command("wait", 0.5) +
-        command("click", "Canvas/game/SelectedLetters/Tap") + command("expect_visible", card) +
-        command("expect_text", {card + "/Panel/Title", lv.words[0]}) + dumpTo("meaning.json") +
-        command("click", card) + command("click", "Canvas/game/TopBar/ExtraWords") +
-        command("expect_text", {card + "/Panel/Title", "EXTRA WORDS"}) + command("level", 2) + command("wait", 0.2) +
-        command("expect_hidden", card));
+    const GameRun run =
+        runScript(command("level", 1) + command("click", "Canvas/game/SelectedLetters/Tap") +
+                  command("expect_text", {card + "/Panel/Title", "MEANINGS"}) + command("click", card) +
+                  command("expect_hidden", card) + command("drag_letters", lv.words[0]) + command("wait", 0.5) +
+                  command("click", "Canvas/game/SelectedLetters/Tap") + command("expect_visible", card) +
+                  command("expect_text", {card + "/Panel/Title", lv.words[0]}) + dumpTo("meaning.json") +
+                  command("click", card) + command("click", "Canvas/game/TopBar/ExtraWords") +
+                  command("expect_text", {card + "/Panel/Title", "EXTRA WORDS"}) + command("level", 2) +
+                  command("wait", 0.2) + command("expect_hidden", card));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(puzzleOf("meaning.json")["meaningsLoaded"], true);
 }
@@ -131,8 +131,8 @@ TEST_F(PuzzlePlay, TargetedHintChargesAndRevealsTheTappedCell) {
     ASSERT_EQ(lv.type, 0);
     ASSERT_FALSE(lv.plainCells.empty());
     const auto [r, c] = lv.plainCells.front();
-    const std::string cell = "Canvas/game/Board/WordBoardGrid/board_container/cell_" + std::to_string(r) + "_" +
-                             std::to_string(c);
+    const std::string cell =
+        "Canvas/game/Board/WordBoardGrid/board_container/cell_" + std::to_string(r) + "_" + std::to_string(c);
     const GameRun run = runScript(command("level", 1) + command("wait", 0.5) + dumpTo("before.json") +
                                   command("click", "Canvas/game/Buttons/TargetHint") +
                                   command("expect_visible", "Canvas/game/HintSelectOverlay") + dumpTo("choosing.json") +
@@ -152,10 +152,10 @@ TEST_F(PuzzlePlay, HintButtonsRevealTheFirstWordThenLetters) {
     std::sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
-    const GameRun run = runScript(command("level", 1) + dumpTo("before.json") +
-                                  command("click", "Canvas/game/Buttons/Hint") + command("wait", 1.0) +
-                                  dumpTo("hint.json") + command("click", "Canvas/game/Buttons/MultiHint") +
-                                  command("wait", 1.0) + dumpTo("multi.json"));
+    const GameRun run =
+        runScript(command("level", 1) + dumpTo("before.json") + command("click", "Canvas/game/Buttons/Hint") +
+                  command("wait", 1.0) + dumpTo("hint.json") + command("click", "Canvas/game/Buttons/MultiHint") +
+                  command("wait", 1.0) + dumpTo("multi.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto hint = puzzleOf("hint.json");
     EXPECT_EQ(hint["foundWords"], nlohmann::json::array({sorted.front()}));
@@ -197,10 +197,10 @@ TEST_F(PuzzlePlay, RestartInTheMiddleOfALevelKeepsItsWordsAndCoins) {
 
 TEST_F(PuzzlePlay, ShuffleSoundsEvenWhenRefusedAndABoardWordRings) {
     const ShippedLevel lv = shippedLevel(1);
-    const GameRun run = runScript(command("level", 1) + dumpTo("start.json") +
-                                  command("click", "Canvas/game/Buttons/Shuffle") +
-                                  command("click", "Canvas/game/Buttons/Shuffle") + command("wait", 0.5) +
-                                  command("drag_letters", lv.words[0]) + dumpTo("after.json"));
+    const GameRun run =
+        runScript(command("level", 1) + dumpTo("start.json") + command("click", "Canvas/game/Buttons/Shuffle") +
+                  command("click", "Canvas/game/Buttons/Shuffle") + command("wait", 0.5) +
+                  command("drag_letters", lv.words[0]) + dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto after = readJson(root / "after.json");
     std::vector<std::string> ids;

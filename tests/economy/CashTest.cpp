@@ -18,7 +18,8 @@ protected:
     void openWith(double coin, const std::string& account = "ann.pays@example.org") {
         player().coin = coin;
         show("Ca_Cash");
-        if (auto* field = node("Canvas/Ca_Cash/container1/paypalCount")->getComponent<InputField>()) field->setText(account);
+        if (auto* field = node("Canvas/Ca_Cash/container1/paypalCount")->getComponent<InputField>())
+            field->setText(account);
     }
     void confirm() { tap("Canvas/Ca_Cash/container1/sureBtn1"); }
 };
@@ -179,8 +180,10 @@ TEST_F(Cash, ADamagedPendingListSendsAgainOnlyWhatWasTakenAndKeepsTheTextAside) 
         const char* text;
         std::vector<std::pair<std::string, int>> sent;  // trade id and amount sent again
     } cases[] = {
-        {R"([{"tradeID":"t-1","money":30,"account":"a@b"},{"tradeID":"t-2","money":35,"account":"a@b"}])", {{"t-1", 30}}},
-        {R"([{"tradeID":"t-3","money":"20","account":"a@b"},{"tradeID":"t-3","money":90,"account":"a@b"}])", {{"t-3", 20}}},
+        {R"([{"tradeID":"t-1","money":30,"account":"a@b"},{"tradeID":"t-2","money":35,"account":"a@b"}])",
+         {{"t-1", 30}}},
+        {R"([{"tradeID":"t-3","money":"20","account":"a@b"},{"tradeID":"t-3","money":90,"account":"a@b"}])",
+         {{"t-3", 20}}},
         {R"([{"tradeID":"t-4","money":30,"account":"a@b"},{"tradeID":"t-5","mon)", {}},
         {R"([{"tradeID":"t-6","money":1e12,"account":"a@b"},{"tradeID":"t-7","money":10,"account":""}])", {}},
     };
@@ -216,7 +219,8 @@ TEST_F(Cash, ARepairedPendingListStillGivesBackWhatTheServerDidNotTake) {
     const double coin = player().coin;
     game.reset();
     prefs->flush();
-    writeEntry(CashOutPanel::kPendingKey, R"([{"tradeID":"t-2","money":90},{"tradeID":"t-1","money":30,"account":"a@b"}])");
+    writeEntry(CashOutPanel::kPendingKey,
+               R"([{"tradeID":"t-2","money":90},{"tradeID":"t-1","money":30,"account":"a@b"}])");
     restartGame();
     step();
     ASSERT_EQ(cashOuts().size(), 1u);

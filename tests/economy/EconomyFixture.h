@@ -13,10 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/CashOutPanel.h"
-#include "economy/StorePanel.h"
-#include "economy/VipPanel.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
+#include "economy/StorePanel.h"
+#include "economy/VipPanel.h"
 #include "economy/ads/RewardedAds.h"
 #include "net/GameServerApi.h"
 #include "net/NetworkManager.h"
@@ -33,8 +33,8 @@
 #include "platform/services/http/HttpClient.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "state/StateFixture.h"
-#include "ui/SoundManager.h"
 #include "support/StandInPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/UiComponents.h"
 #include "ui/toast/Toast.h"
 
@@ -144,7 +144,8 @@ protected:
         for (const char* id : {"linkFail", "btnClick", "back", "souyin"}) {
             manager->soundInfos.push_back({id, "sounds/x.ogg", T::SoundEffect, false, 1.0f});
         }
-        for (const char* id : {"theme5", "shop"}) manager->soundInfos.push_back({id, "sounds/m.ogg", T::Music, false, 1.0f});
+        for (const char* id : {"theme5", "shop"})
+            manager->soundInfos.push_back({id, "sounds/m.ogg", T::Music, false, 1.0f});
         g.engine.scene().createRoot("SoundManager")->addComponent(std::move(manager));
 
         registerCoreComponents(g.registry);
@@ -192,8 +193,8 @@ protected:
         ASSERT_TRUE(n->activeInHierarchy()) << path;
         const Vec2 at = n->localToScreen(n->localRect().center());
         Node* hit = game->engine.input().raycast(at);
-        ASSERT_TRUE(hit && (hit == n || hit->isDescendantOf(n))) << path << " is covered by "
-                                                                  << (hit ? hit->path() : "nothing");
+        ASSERT_TRUE(hit && (hit == n || hit->isDescendantOf(n)))
+            << path << " is covered by " << (hit ? hit->path() : "nothing");
         game->engine.input().pointerDown(at, 0);
         step();
         game->engine.input().pointerUp(at, 0);
@@ -210,7 +211,8 @@ protected:
         std::vector<nlohmann::json> out;
         for (const auto& url : http->urls) {
             const auto at = url.find(path);
-            if (at != std::string::npos) out.push_back(nlohmann::json::parse(percentDecode(url.substr(at + path.size()))));
+            if (at != std::string::npos)
+                out.push_back(nlohmann::json::parse(percentDecode(url.substr(at + path.size()))));
         }
         return out;
     }

@@ -249,7 +249,11 @@ TEST_F(Store, AdOffersGiveTheirPropAfterTheAd) {
         // Full lives do not stop it.
         {"item6", "HP +1", [](BaseInfo& i) { i.hp = 99; }, [](auto&, auto& a) { EXPECT_EQ(a.hp, 100); }},
         // During the wheel's cooldown: the cooldown ends and one more spin is there.
-        {"item7", "Wheel +1", [](BaseInfo& i) { i.wheelLeftTime = 420; i.wheelNums = 0; },
+        {"item7", "Wheel +1",
+         [](BaseInfo& i) {
+             i.wheelLeftTime = 420;
+             i.wheelNums = 0;
+         },
          [](auto&, auto& a) {
              EXPECT_EQ(a.wheelLeftTime, 0);
              EXPECT_EQ(a.wheelNums, 1);
@@ -331,10 +335,12 @@ TEST(OfferNumber, OnlyAPlainNumberAfterThePrefixCounts) {
         const char* prefix;
         std::optional<int> number;
     } cases[] = {
-        {"item7", "item", 7},         {"item1", "item", 1},     {"Item4", "Item", 4},
-        {"item", "item", {}},         {"itemX", "item", {}},    {"item-1", "item", {}},
-        {"item+2", "item", {}},       {"item 3", "item", {}},   {"item3a", "item", {}},
-        {"item99999999999", "item", {}}, {"xitem1", "item", {}}, {"Item1", "item", {}},
+        {"item7", "item", 7},   {"item1", "item", 1},
+        {"Item4", "Item", 4},   {"item", "item", {}},
+        {"itemX", "item", {}},  {"item-1", "item", {}},
+        {"item+2", "item", {}}, {"item 3", "item", {}},
+        {"item3a", "item", {}}, {"item99999999999", "item", {}},
+        {"xitem1", "item", {}}, {"Item1", "item", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(offerNumber(c.name, c.prefix), c.number) << c.name;
 }

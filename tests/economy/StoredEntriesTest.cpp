@@ -57,7 +57,8 @@ TEST(StoredEntries, OnlyACashOutTheGameCouldHaveMadeIsKept) {
         {R"([{"tradeID":"t1","money":30,"account":"ann@example.org"}])", {ok}, ""},
         {R"([{"tradeID":"t1","money":"30","account":"ann@example.org"}])", {ok}, "written as text"},
         {R"([{"tradeID":"t1","money":30,"account":"ann@example.org"},{"tradeID":"t1","money":90,"account":"x"}])",
-         {ok}, "repeats a trade id"},
+         {ok},
+         "repeats a trade id"},
         {R"([{"tradeID":"t1","money":35,"account":"a"}])", {}, "whole tens"},
         {R"([{"tradeID":"t1","money":0,"account":"a"}])", {}, "whole tens"},
         {R"([{"tradeID":"t1","money":-30,"account":"a"}])", {}, "whole tens"},
@@ -90,7 +91,8 @@ TEST(StoredEntries, OnlyACashOutTheGameCouldHaveMadeIsKept) {
     }
     const std::string longId(65, 'x');
     EXPECT_TRUE(readPendingCashOuts(R"([{"tradeID":")" + longId + R"(","money":30,"account":"a"}])").list.empty());
-    EXPECT_EQ(readPendingCashOuts(R"([{"tradeID":")" + longId.substr(1) + R"(","money":30,"account":"a"}])").list.size(), 1u);
+    EXPECT_EQ(
+        readPendingCashOuts(R"([{"tradeID":")" + longId.substr(1) + R"(","money":30,"account":"a"}])").list.size(), 1u);
 }
 
 TEST(StoredEntries, TheDamageSummaryNamesTheFirstThreeAndCountsTheRest) {

@@ -36,9 +36,12 @@ TEST_F(Vip, EachPackGivesItsDaysDiamondsAndPropsAndReportsOpenedThenGranted) {
         const std::string item = "VIP" + std::to_string(p.n), payID = "vip" + std::to_string(p.n);
         ASSERT_EQ(orders().size(), 2u);
         for (int state : {0, 1}) {
-            EXPECT_EQ(orders()[std::size_t(state)],
-                      (nlohmann::json{{"userId", player().userID}, {"item", item}, {"money", p.money},
-                                      {"payID", payID}, {"payway", "test"}, {"state", state}}));
+            EXPECT_EQ(orders()[std::size_t(state)], (nlohmann::json{{"userId", player().userID},
+                                                                    {"item", item},
+                                                                    {"money", p.money},
+                                                                    {"payID", payID},
+                                                                    {"payway", "test"},
+                                                                    {"state", state}}));
         }
         EXPECT_EQ(toasts().back().text, "Purchase sucess");
     }

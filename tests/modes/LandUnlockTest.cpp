@@ -65,8 +65,7 @@ TEST_F(LandUnlock, AtTheEndOfTheAnimationAnUnseenLandsDialogueStartsWithItsFirst
     ASSERT_TRUE(visible("Canvas/Ca_CommonMenu/Dialog"));
     const Text* line = component<Text>("Canvas/Ca_CommonMenu/Dialog//dialogTxt");
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->plainText(),
-              "Thank you, our savior! Because of your efforts, our situation has improved a bit.");
+    EXPECT_EQ(line->plainText(), "Thank you, our savior! Because of your efforts, our situation has improved a bit.");
     EXPECT_TRUE(visible("Canvas/Ca_CommonMenu/Dialog//newHead2a"));
     EXPECT_FALSE(visible("Canvas/Ca_CommonMenu/Dialog//newHead2b"));
 }

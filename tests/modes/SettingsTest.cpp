@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "modes/ModesComponents.h"
-#include "modes/settings/RenamePage.h"
 #include "modes/settings/FeedbackPage.h"
-#include "modes/settings/SoundSwitches.h"
+#include "modes/settings/RenamePage.h"
 #include "modes/settings/SettingsPanel.h"
+#include "modes/settings/SoundSwitches.h"
 #include "net/NetTestSupport.h"
 #include "net/NetworkManager.h"
 #include "platform/core/Log.h"
@@ -240,7 +240,9 @@ TEST_F(Feedback, AnAnswerOf200IsASuccessAndClosesThePageAndTheSettings) {
     awaitAnswer();
     ASSERT_TRUE(server.requests().waitFor(1));
     const auto report = nlohmann::json::parse(server.requests().values()[0].params.find("report")->second);
-    EXPECT_EQ(report, nlohmann::json::parse(R"({"userId":"id-1","contactInfo":"ann@example.org","report":"Love it & \"more\"","title":"Hi"})"));
+    EXPECT_EQ(report,
+              nlohmann::json::parse(
+                  R"({"userId":"id-1","contactInfo":"ann@example.org","report":"Love it & \"more\"","title":"Hi"})"));
     EXPECT_EQ(toasts(), std::vector<std::string>{"Message successfully"});
     EXPECT_TRUE(onPage("connectUsObj")) << "until the toast ends";
     seconds(2.5);

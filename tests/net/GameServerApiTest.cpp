@@ -12,10 +12,10 @@
 #include <string>
 
 #include "net/NetTestSupport.h"
-#include "state/NumberFormat.h"
 #include "net/UrlText.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/http/CurlHttpClient.h"
+#include "state/NumberFormat.h"
 #include "state/Session.h"
 
 namespace lollan {
@@ -44,13 +44,22 @@ TEST(NumberFormatTest, GeneralFormWithFifteenSignificantDigits) {
         double value;
         const char* text;
     } cases[] = {
-        {0.1 + 0.2, "0.3"},  {9.9, "9.9"},     {24.9, "24.9"},  {48, "48"},
-        {0.5, "0.5"},        {0, "0"},         {37.5 - 30, "7.5"}, {1234567.25, "1234567.25"},
-        {1.0 / 3, "0.333333333333333"},        {123456789012345678.0, "1.23456789012346e+17"},
+        {0.1 + 0.2, "0.3"},
+        {9.9, "9.9"},
+        {24.9, "24.9"},
+        {48, "48"},
+        {0.5, "0.5"},
+        {0, "0"},
+        {37.5 - 30, "7.5"},
+        {1234567.25, "1234567.25"},
+        {1.0 / 3, "0.333333333333333"},
+        {123456789012345678.0, "1.23456789012346e+17"},
         {-2.5, "-2.5"},
         // Found by the payload fuzzer: 15 digits of the largest doubles round past them.
-        {-1.7976931348623157e308, "-1.7976931348623157e+308"}, {1.79769313486231e308, "1.79769313486231e+308"},
-        {std::numeric_limits<double>::infinity(), "null"},      {std::nan(""), "null"},
+        {-1.7976931348623157e308, "-1.7976931348623157e+308"},
+        {1.79769313486231e308, "1.79769313486231e+308"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {std::nan(""), "null"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.value), c.text) << c.text;
@@ -70,9 +79,8 @@ TEST(UrlTextTest, PercentEncodesAllButUnreservedBytes) {
 }
 
 TEST(GameServerPayloadTest, UserSyncOfTheDefaultPlayer) {
-    EXPECT_EQ(userSyncParam(ann(), kNow),
-              R"({"userId":"dev-1","userName":"Ann","hp":15,"diamond":360,"cash":0.5,)"
-              R"("signNum":10,"timeNum":10,"vip":"","moveAd":""})");
+    EXPECT_EQ(userSyncParam(ann(), kNow), R"({"userId":"dev-1","userName":"Ann","hp":15,"diamond":360,"cash":0.5,)"
+                                          R"("signNum":10,"timeNum":10,"vip":"","moveAd":""})");
 }
 
 TEST(GameServerPayloadTest, VipIsTheExpiryDateMonthFirst) {
@@ -131,8 +139,7 @@ TEST(GameServerPayloadTest, ReportAndOrders) {
         {vipOrderItem(3), 49.9, "vip3", 0,
          R"({"userId":"dev-1","item":"VIP3","money":49.9,"payID":"vip3","payway":"","state":0})"},
     };
-    for (const auto& o : orders)
-        EXPECT_EQ(orderParam(ann(), o.item, o.money, o.payID, "", o.state), o.json);
+    for (const auto& o : orders) EXPECT_EQ(orderParam(ann(), o.item, o.money, o.payID, "", o.state), o.json);
 }
 
 // The four endpoints against a server that decodes the query and parses the JSON.
@@ -141,9 +148,8 @@ protected:
     void SetUp() override {
         for (const char* path : {"/GameUser/addUpdateUser", "/GameExchange/addUpdateExchange",
                                  "/GameReport/addUpdateReport", "/GameOrder/addUpdateOrder"}) {
-            server.http().Get(path, [](const httplib::Request&, httplib::Response& res) {
-                res.set_content("ok", "text/plain");
-            });
+            server.http().Get(
+                path, [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         }
         server.start();
         session.dataURL = server.base();
@@ -187,10 +193,8 @@ TEST_F(GameServerApiTest, TypedTextArrivesIntactInsideValidJson) {
         std::string typed;
         std::string arrives;
     } cases[] = {
-        {R"(Ann "the" Great)", R"(Ann "the" Great)"},
-        {"Tom & Jerry #1 +50% = ?", "Tom & Jerry #1 +50% = ?"},
-        {R"(back\slash \"q\")", R"(backslash "q")"},
-        {"李雷 Ярослава Θεά 🎉", "李雷 Ярослава Θεά 🎉"},
+        {R"(Ann "the" Great)", R"(Ann "the" Great)"},       {"Tom & Jerry #1 +50% = ?", "Tom & Jerry #1 +50% = ?"},
+        {R"(back\slash \"q\")", R"(backslash "q")"},        {"李雷 Ярослава Θεά 🎉", "李雷 Ярослава Θεά 🎉"},
         {"line one\nline two\t!", "line one\nline two\t!"},
     };
     std::size_t sent = 0;
@@ -215,15 +219,13 @@ TEST_F(GameServerApiTest, CashOutAndOrderReachTheirEndpoints) {
     BaseInfo info = ann();
     info.coin = 37.5;
     const std::string account = R"(pay me+now@example.com)";
-    ASSERT_TRUE(api.sendCashOut(cashOutAmount(info.coin), account, info,
-                                [&](const Text& t) { answers.push(t); }));
+    ASSERT_TRUE(api.sendCashOut(cashOutAmount(info.coin), account, info, [&](const Text& t) { answers.push(t); }));
     const auto cash = nlohmann::json::parse(received(0, "cash"));
     EXPECT_EQ(cash["exchangeMoney"], 30);
     EXPECT_EQ(cash["payPalCount"], account);
     EXPECT_EQ(server.requests().values().at(0).path, "/GameExchange/addUpdateExchange");
 
-    ASSERT_TRUE(api.sendOrder(info, vipOrderItem(2), 9.9, "vip2", "", 1,
-                              [&](const Text& t) { answers.push(t); }));
+    ASSERT_TRUE(api.sendOrder(info, vipOrderItem(2), 9.9, "vip2", "", 1, [&](const Text& t) { answers.push(t); }));
     EXPECT_EQ(received(1, "order"), orderParam(info, "VIP2", 9.9, "vip2", "", 1));
     EXPECT_EQ(server.requests().values().at(1).path, "/GameOrder/addUpdateOrder");
     ASSERT_TRUE(answers.waitFor(2));
@@ -241,8 +243,7 @@ TEST_F(GameServerApiTest, EmptyServerAddressSendsNothing) {
     // A request sent afterwards is the first and only one the server sees.
     session.dataURL = server.base();
     Collector<Text> answer;
-    ASSERT_TRUE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0,
-                              [&](const Text& t) { answer.push(t); }));
+    ASSERT_TRUE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0, [&](const Text& t) { answer.push(t); }));
     ASSERT_TRUE(answer.waitFor(1));
     EXPECT_EQ(server.requests().values().size(), 1u);
     EXPECT_EQ(calls.load(), 0);
@@ -252,7 +253,9 @@ TEST_F(GameServerApiTest, EmptyServerAddressSendsNothing) {
 class HeldClient final : public HttpClient {
 public:
     HttpOutcome perform(const HttpTransfer&) override { return {}; }
-    void start(HttpTransfer transfer, Completion done) override { held.emplace_back(std::move(transfer), std::move(done)); }
+    void start(HttpTransfer transfer, Completion done) override {
+        held.emplace_back(std::move(transfer), std::move(done));
+    }
     // Ends the n-th exchange still held with a 200 "ok", or with no answer.
     void answer(std::size_t n, bool ok = true) {
         auto [transfer, done] = std::move(held.at(n));
@@ -283,7 +286,7 @@ TEST(UserSyncTurnTest, OneSyncAtATimeAndOnlyTheNewestWaitingOneGoesNext) {
     };
     sync(1);
     sync(2);
-    sync(3);  // replaces 2, which never goes
+    sync(3);                                                        // replaces 2, which never goes
     ASSERT_TRUE(api.sendOrder(ann(), "VIP1", 4.9, "vip1", "", 0));  // orders do not wait
     BaseInfo other = ann();
     other.userID = "dev-2";

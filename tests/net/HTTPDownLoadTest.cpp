@@ -77,38 +77,32 @@ protected:
         http.Get("/file", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(kContent, "application/octet-stream");
         });
-        http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-        });
+        http.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         // No Content-Length: the size cannot be known.
         http.Get("/unsized", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream",
-                                             [](size_t offset, httplib::DataSink& sink) {
-                                                 if (offset == 0) sink.write(kContent.data(), kContent.size());
-                                                 else sink.done();
-                                                 return true;
-                                             });
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                if (offset == 0) sink.write(kContent.data(), kContent.size());
+                else sink.done();
+                return true;
+            });
         });
         // Sends the first 1000 bytes, then holds the rest until the gate opens.
         http.Get("/held", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(
-                kContent.size(), "application/octet-stream",
-                [this](size_t offset, size_t length, httplib::DataSink& sink) {
-                    if (offset < 1000) {
-                        const size_t n = std::min<size_t>(length, 1000 - offset);
-                        sink.write(kContent.data() + offset, n);
-                        return true;
-                    }
-                    held.waitOpen(kPrompt);
-                    sink.write(kContent.data() + offset, length);
-                    return true;
-                });
+            res.set_content_provider(kContent.size(), "application/octet-stream",
+                                     [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         if (offset < 1000) {
+                                             const size_t n = std::min<size_t>(length, 1000 - offset);
+                                             sink.write(kContent.data() + offset, n);
+                                             return true;
+                                         }
+                                         held.waitOpen(kPrompt);
+                                         sink.write(kContent.data() + offset, length);
+                                         return true;
+                                     });
         });
         server.start();
     }
-    void TearDown() override {
-        held.open();
-    }
+    void TearDown() override { held.open(); }
 
     std::vector<test::SeenRequest> getRequests() {
         std::vector<test::SeenRequest> gets;
@@ -157,10 +151,10 @@ TEST_F(HTTPDownLoadTest, SecondDownloadIsRefusedWhileTheSlotIsTaken) {
     auto first = network.DownLoadFile(server.url("/file"), (dir / "a").string(), recorder());
     ASSERT_NE(first, nullptr);
     Collector<Report> refused;
-    auto second = network.DownLoadFile(server.url("/file"), (dir / "b").string(),
-                                       [&](int s, float p, const std::string& e) {
-                                           refused.push({s, p, e});
-                                       });
+    auto second =
+        network.DownLoadFile(server.url("/file"), (dir / "b").string(), [&](int s, float p, const std::string& e) {
+            refused.push({s, p, e});
+        });
     EXPECT_EQ(second, nullptr);
     ASSERT_EQ(refused.values().size(), 1u);  // answered at once, on this thread
     EXPECT_EQ(refused.values()[0].status, -1);
@@ -197,8 +191,7 @@ TEST_F(HTTPDownLoadTest, ClosedDownloadLeavesAPartialFileTheNextOneContinues) {
 
 TEST_F(HTTPDownLoadTest, ShutdownStopsARunningDownload) {
     auto owned = std::make_unique<NetworkManager>(client);
-    std::weak_ptr<HTTPDownLoad> download =
-        owned->DownLoadFile(server.url("/held"), (dir / "f").string(), recorder());
+    std::weak_ptr<HTTPDownLoad> download = owned->DownLoadFile(server.url("/held"), (dir / "f").string(), recorder());
     ASSERT_FALSE(download.expired());
     ASSERT_TRUE(server.requests().waitFor(2));
     owned.reset();  // closes the download and waits for its worker, held server or not
@@ -207,8 +200,7 @@ TEST_F(HTTPDownLoadTest, ShutdownStopsARunningDownload) {
 }
 
 TEST_F(HTTPDownLoadTest, FailuresEndWithStatusMinusOneAndAReason) {
-    const std::string unreachable =
-        "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/file";
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/file";
     const std::string urls[] = {server.url("/missing"), server.url("/unsized"), unreachable};
     for (const std::string& url : urls) {
         SCOPED_TRACE(url);
@@ -222,8 +214,7 @@ TEST_F(HTTPDownLoadTest, FailuresEndWithStatusMinusOneAndAReason) {
 }
 
 TEST_F(HTTPDownLoadTest, UnwritablePathFails) {
-    auto download = network.DownLoadFile(server.url("/file"), (dir / "no" / "such" / "f").string(),
-                                         recorder());
+    auto download = network.DownLoadFile(server.url("/file"), (dir / "no" / "such" / "f").string(), recorder());
     ASSERT_NE(download, nullptr);
     const Report last = finish(network, *download);
     EXPECT_EQ(last.status, -1);
@@ -234,8 +225,7 @@ TEST_F(HTTPDownLoadTest, UnwritablePathFails) {
 class WholeFileClient final : public HttpClient {
 public:
     HttpOutcome perform(const HttpTransfer& t) override {
-        HttpOutcome out{HttpOutcome::Kind::Completed, 200,
-                        static_cast<std::int64_t>(kContent.size()), {}};
+        HttpOutcome out{HttpOutcome::Kind::Completed, 200, static_cast<std::int64_t>(kContent.size()), {}};
         if (t.method == "HEAD") return out;
         if (t.onResponse && !t.onResponse(200, out.contentLength)) return stopped();
         for (std::size_t at = 0; at < kContent.size(); at += 4096) {

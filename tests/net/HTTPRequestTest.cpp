@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "net/NetworkManager.h"
 #include "net/NetTestSupport.h"
+#include "net/NetworkManager.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 
@@ -32,15 +32,10 @@ class HTTPRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& http = server.http();
-        http.Get("/empty", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("", "text/plain");
-        });
-        http.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("ok", "text/plain");
-        });
-        http.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(kBigBody, "text/plain");
-        });
+        http.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "text/plain"); });
+        http.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        http.Get("/big",
+                 [](const httplib::Request&, httplib::Response& res) { res.set_content(kBigBody, "text/plain"); });
         // Larger than any answer of the game server: announced, and without an end.
         http.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(HTTPRequest::kMaxAnswerBytes + 1, 'x'), "text/plain");
@@ -91,8 +86,7 @@ TEST_F(HTTPRequestTest, CallbackGetsTheBodyOnlyForStatus200) {
         {"404", server.url("/missing"), std::nullopt, 404},
         {"an announced answer over 1 MiB", server.url("/huge"), std::nullopt, -1},
         {"an answer without end", server.url("/endless"), std::nullopt, -1},
-        {"nobody listening", "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/ok",
-         std::nullopt, -1},
+        {"nobody listening", "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/ok", std::nullopt, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,8 +103,8 @@ TEST_F(HTTPRequestTest, CallbackGetsTheBodyOnlyForStatus200) {
 TEST_F(HTTPRequestTest, FailureReportsErrExceptionWithTheReason) {
     Collector<HTTPResponse> got;
     const std::string url = "http://127.0.0.1:" + std::to_string(test::unusedPort()) + "/";
-    auto request = std::make_shared<HTTPRequest>(*client, url, "GET", 5000,
-                                                 [&](const HTTPResponse& r) { got.push(r); });
+    auto request =
+        std::make_shared<HTTPRequest>(*client, url, "GET", 5000, [&](const HTTPResponse& r) { got.push(r); });
     request->Start();
     ASSERT_TRUE(got.waitFor(1));
     const HTTPResponse response = got.values().at(0);
@@ -151,8 +145,7 @@ TEST_F(HTTPRequestTest, SeveralRequestsAreInFlightAtOnce) {
 
 TEST_F(HTTPRequestTest, ShutdownWithRequestsInFlightDropsTheirCallbacks) {
     std::atomic<int> calls{0};
-    for (int i = 0; i < 3; ++i)
-        network->HTTPRequest(server.url("/slow"), "GET", [&](const Text&) { ++calls; });
+    for (int i = 0; i < 3; ++i) network->HTTPRequest(server.url("/slow"), "GET", [&](const Text&) { ++calls; });
     ASSERT_TRUE(server.requests().waitFor(3));
     network.reset();
     client.reset();  // the last owner: joins the network thread

@@ -80,7 +80,7 @@ struct SeenRequest {
     std::string method;
     std::string path;
     std::multimap<std::string, std::string> params;  // decoded
-    std::string range;                                // the Range header, if any
+    std::string range;                               // the Range header, if any
 };
 
 // An HTTP server on 127.0.0.1 and a free port. Add handlers through http(),

@@ -1,10 +1,10 @@
 // The praise labels that follow a run of words, and the role figure's frame timing.
 #include <gtest/gtest.h>
 
+#include "platform/core/widgets/Image.h"
 #include "play/PlayScene.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
-#include "platform/core/widgets/Image.h"
 
 namespace lollan::testing {
 namespace {
@@ -73,7 +73,8 @@ TEST_F(Effects, TheRoleFigureHoldsItsFirstFrameHalfASecondThenTheFramesAndRestsH
     const auto seen = run(2.0);
     std::vector<std::string> pictures;
     for (const auto& [t, sprite] : seen) pictures.push_back(sprite);
-    EXPECT_EQ(pictures, (std::vector<std::string>{"first", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "rest"}));
+    EXPECT_EQ(pictures,
+              (std::vector<std::string>{"first", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "rest"}));
     ASSERT_EQ(seen.size(), 11u);
     EXPECT_NEAR(seen[1].first, 0.5, 0.006);
     EXPECT_NEAR(seen[2].first - seen[1].first, 0.03, 0.006);

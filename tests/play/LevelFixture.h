@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/ads/RewardedAds.h"
 #include "net/UserSync.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
@@ -25,13 +26,12 @@
 #include "play/PlayComponents.h"
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/PuzzleFixture.h"
-#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/LevelData.h"
-#include "economy/ads/RewardedAds.h"
 #include "state/StateFixture.h"
-#include "ui/SoundManager.h"
 #include "support/StandInPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/UiComponents.h"
 #include "ui/toast/Toast.h"
 
@@ -69,7 +69,8 @@ protected:
     }
 
     // Builds the scene: the panels every level needs, then `more` under "Canvas".
-    void build(const std::vector<nlohmann::json>& more, const std::function<void(ComponentRegistry&)>& registerMore = {}) {
+    void build(const std::vector<nlohmann::json>& more,
+               const std::function<void(ComponentRegistry&)>& registerMore = {}) {
         saves = std::make_unique<SaveFileManager>(dir.path(), clock);
         registerCoreComponents(registry);
         registry.add<Gradient>("Gradient");
@@ -91,10 +92,13 @@ protected:
         wire(engine.scene());
 
         nlohmann::json children = nlohmann::json::array(
-            {prefab("game.json"), prefab("panels/Ca_AdsHelp.json"),
+            {prefab("game.json"),
+             prefab("panels/Ca_AdsHelp.json"),
              {{"name", "Ca_GameController"},
-              {"components", nlohmann::json::array({{{"class", "Ca_GameController"}, {"adHelp", "/Canvas/Ca_AdsHelp"}}})}},
-             panelOf("Ca_Mode1Menu", "TestMenu"), panelOf("Ca_CommonMenu", "TestMenu"),
+              {"components",
+               nlohmann::json::array({{{"class", "Ca_GameController"}, {"adHelp", "/Canvas/Ca_AdsHelp"}}})}},
+             panelOf("Ca_Mode1Menu", "TestMenu"),
+             panelOf("Ca_CommonMenu", "TestMenu"),
              // The result of a level lives higher up; here it only has to open.
              panelOf("Ca_Rewards", "Ca_Rewards")});
         for (const auto& c : more) children.push_back(c);
@@ -105,7 +109,11 @@ protected:
         const nlohmann::json doc = {
             {"roots",
              {{{"name", "SoundManager"}, {"components", nlohmann::json::array({{{"class", "SoundManager"}}})}},
-              {{"name", "Canvas"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}, {"children", children}}}}};
+              {{"name", "Canvas"},
+               {"anchorMin", {0, 0}},
+               {"anchorMax", {1, 1}},
+               {"sizeDelta", {0, 0}},
+               {"children", children}}}}};
         loader->loadInto(engine.scene(), doc, std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes", "level test scene");
         step();
         audio.takeStarted();

@@ -3,12 +3,12 @@
 // level, and the overlays around it.
 #include <gtest/gtest.h>
 
-#include "play/TimeOutPanel.h"
-#include "play/LevelEntry.h"
-#include "play/PlayScene.h"
-#include "play/effects/ComboPraise.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
+#include "play/LevelEntry.h"
+#include "play/PlayScene.h"
+#include "play/TimeOutPanel.h"
+#include "play/effects/ComboPraise.h"
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/LetterWheel.h"
@@ -22,9 +22,9 @@ TEST_F(Level, BudgetIsTenASecondALetterAndTwentyAWordAndStarsFollowTheTimeLeft) 
     struct Case {
         int total, left, stars;
     };
-    for (const Case& c : {Case{220, 220, 3}, Case{220, 110, 3}, Case{220, 109, 2}, Case{220, 55, 2}, Case{220, 54, 1},
-                          Case{220, 1, 1}, Case{220, 0, 0}, Case{30, 15, 3}, Case{30, 14, 2}, Case{30, 7, 2},
-                          Case{30, 6, 1}}) {
+    for (const Case& c :
+         {Case{220, 220, 3}, Case{220, 110, 3}, Case{220, 109, 2}, Case{220, 55, 2}, Case{220, 54, 1}, Case{220, 1, 1},
+          Case{220, 0, 0}, Case{30, 15, 3}, Case{30, 14, 2}, Case{30, 7, 2}, Case{30, 6, 1}}) {
         EXPECT_EQ(LevelScreen::starsFor(c.total, c.left), c.stars) << c.left << " of " << c.total;
     }
     EXPECT_EQ(LevelScreen::titleText(0, "3-2"), "<color=#3360b4>DARK LAND</color><color=#FFFFFF> WORD3-2</color>");
@@ -177,12 +177,14 @@ TEST_F(Level, TheSpecialLevelsStoreTheirStarsAndNameTheLevelThatFollows) {
 
 TEST_F(Level, AWonFreeLevelUnlocksTheNextLevelGroupOrModuleAndTheLastOneUnlocksNothing) {
     struct Case {
-        int module, group, index;  // the level won (module and group from 1, index from 0)
+        int module, group, index;              // the level won (module and group from 1, index from 0)
         int nextModule, nextGroup, nextIndex;  // from 0; -1: none
     };
-    for (const Case& c : {Case{1, 1, 0, 0, 0, 1}, Case{5, 2, 3, 4, 2, 0}, Case{5, 3, 3, 5, 0, 0}, Case{50, 3, 3, -1, 0, 0}}) {
+    for (const Case& c :
+         {Case{1, 1, 0, 0, 0, 1}, Case{5, 2, 3, 4, 2, 0}, Case{5, 3, 3, 5, 0, 0}, Case{50, 3, 3, -1, 0, 0}}) {
         SCOPED_TRACE("module " + std::to_string(c.module) + " group " + std::to_string(c.group));
-        BaseLvInfo& level = freeList()[std::size_t(c.module - 1)].Group[std::size_t(c.group - 1)].levelList[std::size_t(c.index)];
+        BaseLvInfo& level =
+            freeList()[std::size_t(c.module - 1)].Group[std::size_t(c.group - 1)].levelList[std::size_t(c.index)];
         enter(level, 1);
         win();
         EXPECT_TRUE(shown("Ca_Rewards"));
@@ -194,8 +196,9 @@ TEST_F(Level, AWonFreeLevelUnlocksTheNextLevelGroupOrModuleAndTheLastOneUnlocksN
             const auto& group = list[c.nextModule]["Group"][c.nextGroup];
             EXPECT_EQ(group["isLock"], false);
             EXPECT_EQ(group["levelList"][c.nextIndex]["isLock"], false);
-            EXPECT_EQ(session.nextPlayingLvInfo,
-                      &freeList()[std::size_t(c.nextModule)].Group[std::size_t(c.nextGroup)].levelList[std::size_t(c.nextIndex)]);
+            EXPECT_EQ(session.nextPlayingLvInfo, &freeList()[std::size_t(c.nextModule)]
+                                                      .Group[std::size_t(c.nextGroup)]
+                                                      .levelList[std::size_t(c.nextIndex)]);
         }
         panelNode("Ca_Rewards")->setActive(false);
     }
@@ -278,7 +281,8 @@ TEST_F(Level, ASwipeStillOnTheWheelWhenTheLevelEndsIsDropped) {
     LetterWheel& wheel = *gc().letterWheel;
     auto at = [&](char letter) {
         for (LetterUI* l : wheel.letterUIs) {
-            if (l->letterText->text() == std::string(1, letter)) return wheel.localToScreen(LetterWheel::letterPosition(*l));
+            if (l->letterText->text() == std::string(1, letter))
+                return wheel.localToScreen(LetterWheel::letterPosition(*l));
         }
         return Vec2{};
     };

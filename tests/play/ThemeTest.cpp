@@ -31,14 +31,15 @@ struct Themes : testing::ShellFixture {
         Node* n = canvas->createChild("Ca_GameTheme");
         n->setActive(false);
         theme = n->addComponent<LandTheme>();
-        for (auto* field : {&theme->LevelScreenBg, &theme->StoryMapBg, &theme->MainMenuBg, &theme->story,
-                            &theme->set, &theme->CashOutPanelBg, &theme->CashOutPanelItem0, &theme->LevelScreenSlider,
+        for (auto* field : {&theme->LevelScreenBg, &theme->StoryMapBg, &theme->MainMenuBg, &theme->story, &theme->set,
+                            &theme->CashOutPanelBg, &theme->CashOutPanelItem0, &theme->LevelScreenSlider,
                             &theme->LevelStartWord, &theme->StorePanelBg}) {
             *field = canvas->createChild("img")->addComponent<Image>();
         }
         theme->MainSettingItem[5] = canvas->createChild("img")->addComponent<Image>();
         theme->LevelStartWord->sprite = "word";
-        for (int i = 0; i < 3; ++i) theme->StorePanelItems.push_back(canvas->createChild("item")->addComponent<Image>());
+        for (int i = 0; i < 3; ++i)
+            theme->StorePanelItems.push_back(canvas->createChild("item")->addComponent<Image>());
 
         // A board with its cell prototype: an image with a "LetterBackground" image.
         Node* board = canvas->createChild("Board");
@@ -57,7 +58,9 @@ struct Themes : testing::ShellFixture {
         theme->updateTheme();
     }
     static std::string cellSprite(Node* cell) { return cell->getComponent<Image>()->sprite; }
-    static std::string letterSprite(Node* cell) { return cell->findChild("LetterBackground")->getComponent<Image>()->sprite; }
+    static std::string letterSprite(Node* cell) {
+        return cell->findChild("LetterBackground")->getComponent<Image>()->sprite;
+    }
 };
 
 TEST_F(Themes, LandTwoPutsItsPicturesAndColoursOnEveryTable) {

@@ -2,6 +2,7 @@
 // hints, coins, completion, level starts and the targeted-hint mode.
 #include <gtest/gtest.h>
 
+#include "PuzzleFixture.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -11,7 +12,6 @@
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/screen/ExtraWords.h"
-#include "PuzzleFixture.h"
 
 namespace lollan {
 namespace {

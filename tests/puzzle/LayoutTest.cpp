@@ -35,12 +35,9 @@ TEST(ListColumns, SplitsWordsOverColumnsWithTheLongerFirst) {
         int words, maxCols, perCol;
         std::vector<int> expected;
     } cases[] = {
-        {7, 3, 5, {4, 3}},
-        {11, 3, 5, {4, 4, 3}},
-        {5, 3, 5, {5}},
-        {16, 3, 5, {6, 5, 5}},  // more than three columns' worth stays in three
-        {1, 3, 5, {1}},
-        {0, 3, 5, {}},
+        {7, 3, 5, {4, 3}}, {11, 3, 5, {4, 4, 3}},
+        {5, 3, 5, {5}},    {16, 3, 5, {6, 5, 5}},  // more than three columns' worth stays in three
+        {1, 3, 5, {1}},    {0, 3, 5, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(listColumnSizes(c.words, c.maxCols, c.perCol), c.expected) << c.words;
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "state/Session.h"
 #include "platform/core/Gradient.h"
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
@@ -17,6 +16,7 @@
 #include "puzzle/PuzzleComponents.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/screen/UIController.h"
+#include "state/Session.h"
 #include "support/TempDir.h"
 
 namespace lollan::testing {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "PuzzleFixture.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -11,7 +12,6 @@
 #include "puzzle/controller/LevelSaveData.h"
 #include "puzzle/level/LevelCatalog.h"
 #include "puzzle/level/LevelData.h"
-#include "PuzzleFixture.h"
 
 namespace lollan {
 namespace {
@@ -59,7 +59,8 @@ TEST(LevelSaveDataForm, ListRecordHasAnEmptyGridAndMissingKeysReadAsDefaults) {
         {R"({"hint_indices":[{"key":"AB","value":[false,true]}]})", true},
         {R"({"hint_indices":[{"key":"AB","value":[false,false]}],"extra_words":0})", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(LevelSaveData(nlohmann::json::parse(c.json)).HasChanged(), c.changed) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelSaveData(nlohmann::json::parse(c.json)).HasChanged(), c.changed) << c.json;
 }
 
 // A controller over the fixture pack, outside any scene.
@@ -117,31 +118,42 @@ TEST_F(Controller, WhatHadToBeRepairedIsNamedAndWhatParsesIsKept) {
          "save.last_completed_level_number \"60\": a number written as text"},
         {R"({"version":2,"coins":4294967656})", [](PuzzleController& gc) { EXPECT_EQ(gc.Coins(), 2147483647); },
          "save.coins 4294967656: outside the 32-bit range"},
-        {R"({"version":2,"last_completed_level_numbes":60,"coins":5})", [](PuzzleController& gc) {
+        {R"({"version":2,"last_completed_level_numbes":60,"coins":5})",
+         [](PuzzleController& gc) {
              EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
              EXPECT_EQ(gc.Coins(), 5);
-         }, "save.last_completed_level_numbes: not part of a save"},
-        {R"({"version":2,"levels":{"id":"cross"}})", [](PuzzleController& gc) { EXPECT_TRUE(gc.levelSaveDatas.empty()); },
+         },
+         "save.last_completed_level_numbes: not part of a save"},
+        {R"({"version":2,"levels":{"id":"cross"}})",
+         [](PuzzleController& gc) { EXPECT_TRUE(gc.levelSaveDatas.empty()); },
          "save.levels {\"id\":\"cross\"}: not a list"},
-        {R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["CAT",7]}}]})", [](PuzzleController& gc) {
+        {R"({"version":2,"levels":[{"id":"cross","data":{"found_words":["CAT",7]}}]})",
+         [](PuzzleController& gc) {
              EXPECT_EQ(gc.GetLevelSaveData("cross")->foundWords, (std::vector<std::string>{"CAT", "7"}));
-         }, "save.levels[0].data.found_words[1] 7: not text"},
-        {R"({"version":2,"levels":[{"id":"cross","data":{"character_grid":[[67,70000,84]]}}]})", [](PuzzleController& gc) {
+         },
+         "save.levels[0].data.found_words[1] 7: not text"},
+        {R"({"version":2,"levels":[{"id":"cross","data":{"character_grid":[[67,70000,84]]}}]})",
+         [](PuzzleController& gc) {
              EXPECT_EQ(gc.GetLevelSaveData("cross")->characterGrid.at(0), (std::u16string{u'C', u' ', u'T'}));
-         }, "save.levels[0].data.character_grid[0][1] 70000: not a 16-bit letter code"},
+         },
+         "save.levels[0].data.character_grid[0][1] 70000: not a 16-bit letter code"},
         {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"key":"CAT","value":[1,true]}]}}]})",
          [](PuzzleController& gc) {
              EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags("CAT"), (std::vector<bool>{false, true}));
-         }, "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
+         },
+         "save.levels[0].data.hint_indices[0].value[0] 1: not true or false"},
         {R"({"version":99,"coins":5,"last_completed_level_number":6,"levels":[{"id":"cross","data":{"completed":true}}]})",
          [](PuzzleController& gc) {
              EXPECT_EQ(gc.Coins(), 0);
              EXPECT_EQ(gc.LastCompletedLevelNumber(), 0);
              EXPECT_TRUE(gc.levelSaveDatas.empty());
-         }, "save.version 99: not a version this game reads"},
+         },
+         "save.version 99: not a version this game reads"},
         // Found by the save fuzzer: two pairs without a word once read freed memory.
         {R"({"version":2,"levels":[{"id":"cross","data":{"hint_indices":[{"value":[true]},{"value":[false]}]}}]})",
-         [](PuzzleController& gc) { EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false}); },
+         [](PuzzleController& gc) {
+             EXPECT_EQ(*gc.GetLevelSaveData("cross")->HintFlags(""), std::vector<bool>{false});
+         },
          "save.levels[0].data.hint_indices[1].key \"\": a second list for the same word"},
     };
     for (const auto& c : cases) {
@@ -171,7 +183,8 @@ TEST_F(Controller, OlderVersionTakesTheLastCompletedLevelFromItsEntries) {
     ASSERT_NE(gc->GetLevelSaveData("hints"), nullptr);
     EXPECT_EQ(gc->GetLevelSaveData("hints")->extraWords, 2);
 
-    gc->ParseSaveData(nlohmann::json::parse(R"({"version":1,"levels":[{"id":"cross","data":{"found_words":["CAT"]}}]})"));
+    gc->ParseSaveData(
+        nlohmann::json::parse(R"({"version":1,"levels":[{"id":"cross","data":{"found_words":["CAT"]}}]})"));
     EXPECT_EQ(gc->LastCompletedLevelNumber(), 0);
     EXPECT_EQ(gc->FindLastCompletedLevelNumber({"cross", "hints"}), 3);
     EXPECT_EQ(gc->FindLastCompletedLevelNumber({"nowhere"}), 0);

@@ -2,6 +2,7 @@
 // finger, size steps, the shuffle and the selection display's endings.
 #include <gtest/gtest.h>
 
+#include "PuzzleFixture.h"
 #include "platform/core/anim/TweenRunner.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
@@ -11,7 +12,6 @@
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
 #include "puzzle/wheel/UILine.h"
-#include "PuzzleFixture.h"
 
 namespace lollan {
 namespace {

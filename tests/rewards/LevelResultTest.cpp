@@ -3,10 +3,10 @@
 // a grant and its flag reach the disk together whatever write a crash cuts short.
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
 #include "platform/core/Gradient.h"
-#include "play/LandTheme.h"
+#include "platform/core/Log.h"
 #include "play/ILevelMap.h"
+#include "play/LandTheme.h"
 #include "play/PlayComponents.h"
 #include "rewards/LevelResultPanel.h"
 #include "rewards/RewardsFixture.h"
@@ -30,7 +30,8 @@ struct LevelResult : testing::RewardsFixture {
         }
         registry.add<Gradient>("Gradient");
         registerPlayComponents(registry);  // the star sounds
-        for (const char* name : {"Ca_Gaming", "Ca_CommonMenu", "Ca_Mode1Menu", "Ca_RecoverLife", "Ca_UnlockLandMovie"}) {
+        for (const char* name :
+             {"Ca_Gaming", "Ca_CommonMenu", "Ca_Mode1Menu", "Ca_RecoverLife", "Ca_UnlockLandMovie"}) {
             panel(name, false);
         }
         storyMap = panel<FakeMap>("Ca_Story1Panel", false);
@@ -47,7 +48,9 @@ struct LevelResult : testing::RewardsFixture {
     BaseLvInfo& level(int chapter, int index) { return land()[std::size_t(chapter - 1)].Group[std::size_t(index - 1)]; }
     BaseLvInfo& special(std::size_t entry) { return land()[entry].Group.front(); }
     BaseLvInfo& freeLevel(int module, int group, int index) {
-        return session.freeLvList.get()[std::size_t(module - 1)].Group[std::size_t(group - 1)].levelList[std::size_t(index)];
+        return session.freeLvList.get()[std::size_t(module - 1)]
+            .Group[std::size_t(group - 1)]
+            .levelList[std::size_t(index)];
     }
 
     // Stars over the chapter levels so that the land holds `total`, `won` keeping its own.
@@ -80,8 +83,12 @@ struct LevelResult : testing::RewardsFixture {
     bool shownLayout(int i) { return layout(i)->activeSelf(); }
     Node* giftArea() { return layout(1)->find("Card/Prize/gift"); }
     bool visible(Node* n) { return n && n->activeInHierarchy(); }
-    std::string backLabel() { return textOf(rewards->backBtn[std::size_t(std::max(rewards->layout(), 0))]->findChild("Label")); }
-    nlohmann::json storedLand() { return storedSaveData()["LVLIST" + std::string(info().theme ? std::to_string(info().theme) : "")]; }
+    std::string backLabel() {
+        return textOf(rewards->backBtn[std::size_t(std::max(rewards->layout(), 0))]->findChild("Label"));
+    }
+    nlohmann::json storedLand() {
+        return storedSaveData()["LVLIST" + std::string(info().theme ? std::to_string(info().theme) : "")];
+    }
 
     LevelResultPanel* rewards = nullptr;
     FakeMap* storyMap = nullptr;
@@ -98,7 +105,7 @@ TEST_F(LevelResult, TheFirstChapterBoxGivesAThousandOnceThenTheTableDraws) {
     struct Case {
         int diamonds;
         bool firstBox;
-        bool thousand;       // else what the table draws
+        bool thousand;  // else what the table draws
         bool firstBoxAfter;
     };
     const std::vector<Case> cases = {
@@ -140,17 +147,15 @@ TEST_F(LevelResult, ChapterEndsOpenWhatFollowsThemAndOtherLevelsGoOnInTheirChapt
     struct Case {
         int chapter, index, landTotal;
         int layout;
-        int opens;                 // entry unlocked, -1 none
-        std::vector<int> closed;   // entries still locked
-        const char* next;          // nullptr: the menus follow
-        int diamonds;              // granted, -1 a box draw
+        int opens;                // entry unlocked, -1 none
+        std::vector<int> closed;  // entries still locked
+        const char* next;         // nullptr: the menus follow
+        int diamonds;             // granted, -1 a box draw
         bool chapterRewardedBefore = false;
     };
     const std::vector<Case> cases = {
-        {1, 3, 6, 0, -1, {1}, "1-4", 0},
-        {2, 6, 23, 0, -1, {2, 11}, nullptr, 0},
-        {3, 6, 36, 1, 11, {3}, "STORY1", -1},
-        {9, 6, 108, 1, 12, {9}, "STORY2", -1},
+        {1, 3, 6, 0, -1, {1}, "1-4", 0},           {2, 6, 23, 0, -1, {2, 11}, nullptr, 0},
+        {3, 6, 36, 1, 11, {3}, "STORY1", -1},      {9, 6, 108, 1, 12, {9}, "STORY2", -1},
         {11, 6, 132, 1, 13, {}, "BOSS", 20, true},  // entry 11's flag is STORY1's, set before
         {1, 6, 14, 1, 1, {}, "2-1", 20, true},
     };
@@ -311,7 +316,8 @@ TEST_F(LevelResult, TheSkipRunsOnceStartsOneLevelAndKeepsABetterResult) {
         ads.finish();
         step();
         EXPECT_TRUE(popup->node()->activeSelf());
-        EXPECT_EQ(shownGifts(popup->gift), std::vector<std::string>{"gift4"}) << "two levels open: the skipped one and the next";
+        EXPECT_EQ(shownGifts(popup->gift), std::vector<std::string>{"gift4"})
+            << "two levels open: the skipped one and the next";
         // The popup reports its end twice: when its reveal ends and when the player confirms.
         seconds(2.5);
         popup->sureBtn->setActive(true);
@@ -430,7 +436,8 @@ TEST_F(LevelResult, WithNoLivesLeftEveryResultLeadsToTheLivesPanelOverTheMenus) 
         }
         EXPECT_TRUE(storyMap->asked.empty());
         EXPECT_FALSE(canvas->findChild("Ca_UnlockLandMovie")->activeSelf());
-        for (const char* p : {"Ca_CommonMenu", "Ca_Mode1Menu", "Ca_RecoverLife"}) canvas->findChild(p)->setActive(false);
+        for (const char* p : {"Ca_CommonMenu", "Ca_Mode1Menu", "Ca_RecoverLife"})
+            canvas->findChild(p)->setActive(false);
         closeResult();
     }
     // The boss's land stays unlocked while the player waits for lives.
@@ -480,7 +487,9 @@ TEST_P(KilledWhileSaving, AGrantAndItsFlagReachTheDiskTogether) {
         {"STORY1", [&] { win(story1, 2); },
          [](const nlohmann::json& d) { return d["LVLIST4"][11]["isGetRewards"].get<bool>(); }, 20},
         {"free level 1", [&] { win(free1, 2, &freeLevel(1, 1, 1)); },
-         [](const nlohmann::json& d) { return d["FREELVLIST"][0]["Group"][0]["levelList"][0]["isGetRewards"].get<bool>(); },
+         [](const nlohmann::json& d) {
+             return d["FREELVLIST"][0]["Group"][0]["levelList"][0]["isGetRewards"].get<bool>();
+         },
          20},
     };
     for (const Flow& f : flows) {

@@ -73,7 +73,11 @@ TEST_F(Popup, FillsItsGiftAreaByKind) {
         {{0, 0.5}, false, false, "gift5", "$0.5", {}},
         {{0, 0.5}, true, false, "gift5", "$1", {}},
         {{100, 0.5}, true, false, "gift6", "", {{"gift6/money/Text", "$1"}, {"gift6/diamond/Text", "x200"}}},
-        {{300, 0, 2, 2}, false, false, "gift3", "",
+        {{300, 0, 2, 2},
+         false,
+         false,
+         "gift3",
+         "",
          {{"gift3/Text", "x300"}, {"gift3/tip/Text", "x2"}, {"gift3/time/Text", "x2"}}},
         {{150}, false, false, "gift1", "x150", {}},
         {{0, 0, 0, 4}, false, false, "gift0", "x4", {}},
@@ -97,7 +101,8 @@ TEST_F(Popup, TheFollowUpRunsOnceWhetherTheRevealEndsOrThePlayerConfirmsFirst) {
     const BaseInfo gained = after(before, {150});
 
     int ran = 0;
-    popup->showGift(gained, before, [&] { ++ran; }, false, false);
+    popup->showGift(
+        gained, before, [&] { ++ran; }, false, false);
     EXPECT_EQ(ran, 0);
     EXPECT_FALSE(popup->sureBtn->activeInHierarchy()) << "the button comes with the end of the reveal";
     seconds(2.1);
@@ -107,7 +112,8 @@ TEST_F(Popup, TheFollowUpRunsOnceWhetherTheRevealEndsOrThePlayerConfirmsFirst) {
     EXPECT_EQ(ran, 1) << "confirming does not run it again";
 
     // Confirming before the reveal ends runs it then, and the reveal's end does not.
-    popup->showGift(gained, before, [&] { ++ran; }, false, false);
+    popup->showGift(
+        gained, before, [&] { ++ran; }, false, false);
     seconds(1.2);
     popup->sureBtn->setActive(true);  // as a fast player would find it
     tap(popup->sureBtn);
@@ -116,7 +122,8 @@ TEST_F(Popup, TheFollowUpRunsOnceWhetherTheRevealEndsOrThePlayerConfirmsFirst) {
     EXPECT_EQ(ran, 2);
 
     // Nothing to show: the follow-up at once, and no popup.
-    popup->showGift(before, before, [&] { ++ran; }, false, false);
+    popup->showGift(
+        before, before, [&] { ++ran; }, false, false);
     EXPECT_EQ(ran, 3);
     EXPECT_FALSE(popup->node()->activeSelf());
 }
@@ -188,8 +195,8 @@ TEST_F(Popup, TheDumpShowsTheLastGrantTheSignInAndTheWheel) {
 }
 
 TEST(ShippedScene, ThePopupLiesAboveEveryPanelThatShowsIt) {
-    const auto scene = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/Main_Grid.json"));
+    const auto scene =
+        nlohmann::json::parse(std::ifstream(std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/Main_Grid.json"));
     std::vector<std::string> order;
     for (const auto& root : scene["roots"]) {
         if (root["name"] != "Canvas") continue;

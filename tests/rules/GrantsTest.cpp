@@ -72,8 +72,8 @@ TEST(VipDays, AGrantAddsOnlyWhatTheCeilingStillLeaves) {
     struct Case {
         int left, days, expected;
     };
-    const Case cases[] = {{0, 7, 7},      {30, 365, 365}, {3645, 7, 5}, {3650, 7, 0}, {kMax, 7, 0},
-                          {-3, 7, 7},     {10, -4, 0},    {0, kMax, 3650}};
+    const Case cases[] = {{0, 7, 7},    {30, 365, 365}, {3645, 7, 5}, {3650, 7, 0},
+                          {kMax, 7, 0}, {-3, 7, 7},     {10, -4, 0},  {0, kMax, 3650}};
     for (const Case& c : cases) EXPECT_EQ(vipDaysToAdd(c.left, c.days), c.expected) << c.left << " + " << c.days;
 }
 

@@ -1,14 +1,14 @@
 // The console in a real headless Chromium, driven through chromedriver: an
 // operator signs in, finds the player the game created, approves their
 // cash-out, and sees a player name holding a script tag as plain text.
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
-#include "net/GameServerApi.h"
 #include "app/GameProcess.h"
+#include "net/GameServerApi.h"
 #include "net/NetTestSupport.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "server/ServerTestSupport.h"
@@ -69,9 +69,15 @@ public:
             if (auto res = http_->Get("/status"); res && res->status == 200) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        json args = {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=1280,800", "--user-data-dir=" + (dir / "profile").string()};
+        json args = {"--headless",
+                     "--disable-gpu",
+                     "--disable-quic",
+                     "--no-first-run",
+                     "--disable-background-networking",
+                     "--disable-component-update",
+                     "--disable-sync",
+                     "--window-size=1280,800",
+                     "--user-data-dir=" + (dir / "profile").string()};
         if (geteuid() == 0) args.push_back("--no-sandbox");
         const json caps = {{"capabilities",
                             {{"alwaysMatch",
@@ -134,9 +140,10 @@ private:
         return call(method, "/session/" + session_ + path, body);
     }
     json call(const char* method, const std::string& path, const json& body) {
-        httplib::Result res = std::string(method) == "GET"      ? http_->Get(path.c_str())
-                              : std::string(method) == "DELETE" ? http_->Delete(path.c_str())
-                                                                : http_->Post(path.c_str(), body.dump(), "application/json");
+        httplib::Result res = std::string(method) == "GET" ? http_->Get(path.c_str())
+                              : std::string(method) == "DELETE"
+                                  ? http_->Delete(path.c_str())
+                                  : http_->Post(path.c_str(), body.dump(), "application/json");
         if (!res) return json::object();
         const json answer = json::parse(res->body, nullptr, false);
         if (res->status != 200) ADD_FAILURE() << method << " " << path << ": " << res->body.substr(0, 300);
@@ -150,12 +157,14 @@ private:
 };
 
 TEST(ConsoleBrowserTest, OperatorFindsThePlayerApprovesTheCashOutAndSeesScriptsAsText) {
-    if (!Browser::installed()) GTEST_SKIP() << "chromium and chromedriver are not installed (scripts/setup installs them)";
+    if (!Browser::installed())
+        GTEST_SKIP() << "chromium and chromedriver are not installed (scripts/setup installs them)";
     lollan::testing::TempDir dir("console-browser");
     dir.write("token", kToken + "\n");
     const std::string dbPath = (dir / "server.db").string();
-    ServerProcess server({"--db", dbPath, "--create", "--console-token-file", (dir / "token").string(), "--rate-limit", "0"},
-                         dir.path());
+    ServerProcess server(
+        {"--db", dbPath, "--create", "--console-token-file", (dir / "token").string(), "--rate-limit", "0"},
+        dir.path());
     ASSERT_TRUE(server.up()) << server.output();
 
     // The game's own request code makes the players.
@@ -173,8 +182,11 @@ TEST(ConsoleBrowserTest, OperatorFindsThePlayerApprovesTheCashOutAndSeesScriptsA
             const char* name;
             double cash;
         } players[] = {
-            {"a1f4-ann", "Ann \"the\" Great", 37.5}, {"b7c2-lei", "李雷", 4.5}, {"c9d0-yar", "Ярослава", 1},
-            {"d3e8-evil", "<script>document.title='owned'</script>", 0}, {"e5f1-tom", "Tom & Jerry #1", 2.5},
+            {"a1f4-ann", "Ann \"the\" Great", 37.5},
+            {"b7c2-lei", "李雷", 4.5},
+            {"c9d0-yar", "Ярослава", 1},
+            {"d3e8-evil", "<script>document.title='owned'</script>", 0},
+            {"e5f1-tom", "Tom & Jerry #1", 2.5},
         };
         for (const auto& p : players) {
             BaseInfo info(LocalDateTime{2026, 12, 24, 9, 0, 0});

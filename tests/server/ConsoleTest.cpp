@@ -1,7 +1,7 @@
 // The operator console over HTTP: who gets in, what a form needs, how player
 // texts are shown.
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "net/UrlText.h"
 #include "server/Console.h"
@@ -57,10 +57,10 @@ TEST_F(ConsoleTest, OnlyTheTokenSignsInAndTheSessionCookieStaysOffScripts) {
         EXPECT_EQ(res->status, 303) << path;
         EXPECT_EQ(res->get_header_value("Location"), "/console/") << path;
     }
-    for (const auto& form : {httplib::Params{{"who", "Eve"}, {"token", "wrong"}},
-                             httplib::Params{{"who", "Eve"}, {"token", kToken + "x"}},
-                             httplib::Params{{"who", ""}, {"token", kToken}},
-                             httplib::Params{{"who", "Mia\nlollan-server: forged line"}, {"token", kToken}}}) {
+    for (const auto& form :
+         {httplib::Params{{"who", "Eve"}, {"token", "wrong"}}, httplib::Params{{"who", "Eve"}, {"token", kToken + "x"}},
+          httplib::Params{{"who", ""}, {"token", kToken}},
+          httplib::Params{{"who", "Mia\nlollan-server: forged line"}, {"token", kToken}}}) {
         auto res = client->Post("/console/login", form);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 403);
@@ -132,9 +132,10 @@ TEST_F(ConsoleTest, PlayerTextsAreShownAsText) {
     store->addCashOut(CashOutRequest{"id<&>", 10, evil, SHARED_TRADE_ID, "d"}, 1798070400);
     store->addOrder(Order{"id<&>", evil, 1, evil, "", 1}, 1798070400);
     const std::string cookie = signIn();
-    for (const std::string& path : {"/console/players?q=" + lollan::percentEncode("<script>"),
-                                   "/console/player?id=" + lollan::percentEncode("id<&>"), std::string("/console/feedback"),
-                                   std::string("/console/cashouts"), std::string("/console/orders")}) {
+    for (const std::string& path :
+         {"/console/players?q=" + lollan::percentEncode("<script>"),
+          "/console/player?id=" + lollan::percentEncode("id<&>"), std::string("/console/feedback"),
+          std::string("/console/cashouts"), std::string("/console/orders")}) {
         SCOPED_TRACE(path);
         auto res = get(path, cookie);
         ASSERT_TRUE(res);
@@ -163,7 +164,8 @@ TEST(ConsoleTokenTest, ComesFromTheFileOrTheEnvironmentAndMustBeLongEnough) {
                           dir.path());
     EXPECT_FALSE(refused.up());
     EXPECT_NE(refused.output().find("at least 16 characters"), std::string::npos) << refused.output();
-    ServerProcess fromEnv({"--db", (dir / "b.db").string(), "--create"}, dir.path(), {"LOLLAN_CONSOLE_TOKEN=" + kToken});
+    ServerProcess fromEnv({"--db", (dir / "b.db").string(), "--create"}, dir.path(),
+                          {"LOLLAN_CONSOLE_TOKEN=" + kToken});
     ASSERT_TRUE(fromEnv.up()) << fromEnv.output();
     httplib::Client client("127.0.0.1", fromEnv.port());
     auto wrong = client.Post("/console/login", httplib::Params{{"who", "Eve"}, {"token", kToken + "!"}});

@@ -1,7 +1,7 @@
 // The server killed in the middle of a stream of writes: the database opens
 // clean, and everything that was answered "ok" is in it.
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <mutex>
@@ -25,8 +25,8 @@ TEST_P(CrashTest, EveryAnsweredWriteSurvivesAKillMidBatch) {
     SKIP_WITHOUT_BACKEND(GetParam());
     FreshDatabase db(GetParam());
     if (db.address().empty()) return;
-    auto server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db.address(), "--create", "--rate-limit", "0"},
-                                                  db.dir().path());
+    auto server = std::make_unique<ServerProcess>(
+        std::vector<std::string>{"--db", db.address(), "--create", "--rate-limit", "0"}, db.dir().path());
     ASSERT_TRUE(server->up()) << server->output();
 
     std::mutex mutex;
@@ -43,11 +43,14 @@ TEST_P(CrashTest, EveryAnsweredWriteSurvivesAKillMidBatch) {
             for (int i = 0; i < 5000 && !killed; ++i) {
                 const std::string id = "crash-" + std::to_string(c) + "-" + std::to_string(i);
                 const std::string path =
-                    i % 2 ? "/GameUser/addUpdateUser?basedata=" +
-                                lollan::percentEncode(R"({"userId":")" + id +
-                                                      R"(","userName":"n","hp":1,"diamond":2,"cash":0.5,"signNum":3,"timeNum":4,"vip":"","moveAd":""})")
-                          : "/GameReport/addUpdateReport?report=" +
-                                lollan::percentEncode(R"({"userId":")" + id + R"(","contactInfo":"c","report":"r","title":"t"})");
+                    i % 2
+                        ? "/GameUser/addUpdateUser?basedata=" +
+                              lollan::percentEncode(
+                                  R"({"userId":")" + id +
+                                  R"(","userName":"n","hp":1,"diamond":2,"cash":0.5,"signNum":3,"timeNum":4,"vip":"","moveAd":""})")
+                        : "/GameReport/addUpdateReport?report=" +
+                              lollan::percentEncode(R"({"userId":")" + id +
+                                                    R"(","contactInfo":"c","report":"r","title":"t"})");
                 auto res = http.Get(path.c_str());
                 if (res && res->status == 200 && res->body == "ok") {
                     std::lock_guard lock(mutex);
@@ -85,8 +88,7 @@ TEST_P(CrashTest, EveryAnsweredWriteSurvivesAKillMidBatch) {
     EXPECT_GE(stored.size(), answered.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CrashTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         test::backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CrashTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), test::backendName);
 
 }  // namespace
 }  // namespace lollan::server

@@ -25,7 +25,8 @@ protected:
         GameFixture::SetUp();
         db = std::make_unique<FreshDatabase>(GetParam());
         if (db->address().empty()) GTEST_SKIP();
-        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address(), "--create"}, db->dir().path());
+        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address(), "--create"},
+                                                 db->dir().path());
         ASSERT_TRUE(server->up()) << server->output();
     }
 
@@ -78,10 +79,11 @@ TEST_P(GameBinaryTest, ARecordTheGameSavesIsStoredAsThePlayers) {
         base["vipEndDate"] = "12/31/2026 00:00:00";
     });
     // A life comes back after 600 s of game time and the record is saved, so synced.
-    const auto run = game("{\"set_clock\":\"12/24/2026 09:00:00\"}\n"
-                          "{\"wait\":601}\n"
-                          "{\"wait_log\":[\"网络请求返回数据:ok\",20]}\n"
-                          "{\"wait_answers\":20}\n");
+    const auto run = game(
+        "{\"set_clock\":\"12/24/2026 09:00:00\"}\n"
+        "{\"wait\":601}\n"
+        "{\"wait_log\":[\"网络请求返回数据:ok\",20]}\n"
+        "{\"wait_answers\":20}\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
 
     const auto u = db->open()->user("dev-0a1b2c");
@@ -140,19 +142,18 @@ TEST_P(GameBinaryTest, FirstRunFeedbackLevelStartThenCashOutAndTestPurchasesAllR
     // The same player, given cash: the cash-out, a store pack and a VIP pack.
     editStoredPlayer([](nlohmann::json& base) { base["coin"] = 37.5; });
     const std::string account = "ann.pays@example.org";
-    const auto second = game(line("set_clock", "12/24/2026 10:00:00") +
-                             line("click", "Canvas/Ca_StartMovie/skipBtn") + line("click", "Canvas/Ca_Daily//closeBtn") +
-                             line("click", "Canvas/Ca_CommonMenu/Coin") +
-                             line("expect_text", {"Canvas/Ca_Cash/container1/countMoneyTxt", "37.5->7.5"}) +
-                             line("click", "Canvas/Ca_Cash/container1/paypalCount") + line("type", account) +
-                             line("click", "Canvas/Ca_Cash/container1/sureBtn1") +
-                             line("wait_log", {"toast: Staff is processing please wait!", 20}) +
-                             line("click", "Canvas/Ca_Mode1Menu/Main/Shop") +
-                             line("click", "Canvas/Ca_Store/Ca_storeItems/item2") + line("purchase", "buy") +
-                             line("click", "Canvas/Ca_Store/TopBar/backBtn") + line("click", "Canvas/Ca_CommonMenu/VIP") +
-                             line("click", "Canvas/Ca_VIP/Panel/Items/Item1") + line("purchase", "buy") +
-                             line("expect_text", {"Canvas/Ca_VIP/Panel/daysTxt", "VIP: 7 days left"}) +
-                             line("wait_answers", 20) + line("dump", (root / "second.json").string()));
+    const auto second =
+        game(line("set_clock", "12/24/2026 10:00:00") + line("click", "Canvas/Ca_StartMovie/skipBtn") +
+             line("click", "Canvas/Ca_Daily//closeBtn") + line("click", "Canvas/Ca_CommonMenu/Coin") +
+             line("expect_text", {"Canvas/Ca_Cash/container1/countMoneyTxt", "37.5->7.5"}) +
+             line("click", "Canvas/Ca_Cash/container1/paypalCount") + line("type", account) +
+             line("click", "Canvas/Ca_Cash/container1/sureBtn1") +
+             line("wait_log", {"toast: Staff is processing please wait!", 20}) +
+             line("click", "Canvas/Ca_Mode1Menu/Main/Shop") + line("click", "Canvas/Ca_Store/Ca_storeItems/item2") +
+             line("purchase", "buy") + line("click", "Canvas/Ca_Store/TopBar/backBtn") +
+             line("click", "Canvas/Ca_CommonMenu/VIP") + line("click", "Canvas/Ca_VIP/Panel/Items/Item1") +
+             line("purchase", "buy") + line("expect_text", {"Canvas/Ca_VIP/Panel/daysTxt", "VIP: 7 days left"}) +
+             line("wait_answers", 20) + line("dump", (root / "second.json").string()));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const auto doc = readJson(root / "second.json");
     const auto& base = doc["PublicLollan"]["BASEINFO"];
@@ -204,12 +205,12 @@ TEST_P(GameBinaryTest, AWordTheLevelRefusedIsReportedFromThePausePanelOncePerPla
     ASSERT_FALSE(id.empty());
 
     // The next start, the same word again: nothing more is offered or sent.
-    const auto second = game(line("set_clock", "12/24/2026 10:00:00") + line("click", "Canvas/Ca_StartMovie/skipBtn") +
-                             line("click", "Canvas/Ca_Daily//closeBtn") +
-                             line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
-                             line("click", "Canvas/Ca_Story1Panel//lv1") + line("drag_letters", "NWO") +
-                             line("click", "Canvas/Ca_Gaming//pasueBtn") + line("expect_visible", pause + "closeBtn") +
-                             line("expect_hidden", pause + "reportWordBtn") + line("wait_answers", 20));
+    const auto second =
+        game(line("set_clock", "12/24/2026 10:00:00") + line("click", "Canvas/Ca_StartMovie/skipBtn") +
+             line("click", "Canvas/Ca_Daily//closeBtn") + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+             line("click", "Canvas/Ca_Story1Panel//lv1") + line("drag_letters", "NWO") +
+             line("click", "Canvas/Ca_Gaming//pasueBtn") + line("expect_visible", pause + "closeBtn") +
+             line("expect_hidden", pause + "reportWordBtn") + line("wait_answers", 20));
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
 
     const auto reports = db->open()->reports(false, id, 10);

@@ -45,8 +45,8 @@ protected:
         SKIP_WITHOUT_BACKEND(GetParam());
         db = std::make_unique<FreshDatabase>(GetParam());
         if (db->address().empty()) GTEST_SKIP();
-        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--db", db->address(), "--create", "--rate-limit", "0"},
-                                                 db->dir().path());
+        server = std::make_unique<ServerProcess>(
+            std::vector<std::string>{"--db", db->address(), "--create", "--rate-limit", "0"}, db->dir().path());
         ASSERT_TRUE(server->up()) << server->output();
         session.dataURL = server->base();
     }

@@ -1,6 +1,6 @@
 // The endpoints over real HTTP: what is answered, what is stored, what is refused.
-#include <httplib.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "net/UrlText.h"
 #include "server/ServerTestSupport.h"
@@ -49,10 +49,12 @@ TEST_F(HttpTest, StoresAndAnswersOkOrRefusesWithAReasonAndStoresNothing) {
         const char* body;
     } refused[] = {
         {"/GameUser/addUpdateUser", 400, "expected one query value named basedata"},
-        {"/GameUser/addUpdateUser?report=" + lollan::percentEncode(kSync), 400, "expected one query value named basedata"},
+        {"/GameUser/addUpdateUser?report=" + lollan::percentEncode(kSync), 400,
+         "expected one query value named basedata"},
         {syncPath(kSync) + "&basedata=x", 400, "expected one query value named basedata"},
         {"/GameUser/addUpdateUser?basedata=%7B%22userId%22", 400, "not valid JSON"},
-        {"/GameReport/addUpdateReport?report=" + lollan::percentEncode(R"({"userId":"x","contactInfo":"c","report":"r"})"),
+        {"/GameReport/addUpdateReport?report=" +
+             lollan::percentEncode(R"({"userId":"x","contactInfo":"c","report":"r"})"),
          400, "missing title"},
         {"/GameOrder/addUpdateOrder?order=" +
              lollan::percentEncode(R"({"userId":"x","item":"VIP1","money":4.9,"payID":"vip1","payway":"","state":7})"),

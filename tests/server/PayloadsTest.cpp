@@ -52,7 +52,8 @@ TEST(PayloadsTest, ReadsWhatTheGameWrites) {
     EXPECT_EQ(c.tradeID, "tradeID123");
     EXPECT_EQ(c.dealDes, "dealDes123");
 
-    const Report r = accepted(parseReport(lollan::reportParam("Bug \"7\"", "me@x.org", "It froze\nafter #3 & 钻石", info)));
+    const Report r =
+        accepted(parseReport(lollan::reportParam("Bug \"7\"", "me@x.org", "It froze\nafter #3 & 钻石", info)));
     EXPECT_EQ(r.title, "Bug \"7\"");
     EXPECT_EQ(r.contactInfo, "me@x.org");
     EXPECT_EQ(r.report, "It froze\nafter #3 & 钻石");
@@ -66,7 +67,8 @@ TEST(PayloadsTest, ReadsWhatTheGameWrites) {
 }
 
 TEST(PayloadsTest, RefusesAnythingElseWhole) {
-    const std::string sync = R"("userName":"Ann","hp":15,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":"")";
+    const std::string sync =
+        R"("userName":"Ann","hp":15,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":"")";
     const std::string longName(TextLimits::userName + 1, 'n');
     const std::string longChinese = [] {
         std::string s;
@@ -85,25 +87,47 @@ TEST(PayloadsTest, RefusesAnythingElseWhole) {
         {"{\"userId\":\"a\"," + sync + ",\"extra\":1}", "unexpected member"},
         {"{\"userId\":\"a\",\"userId\":\"b\"," + sync + "}", "appears twice"},
         {"{\"userId\":7," + sync + "}", "userId must be a string"},
-        {R"({"userId":"a","userName":"Ann","hp":-1,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "hp is out of range"},
-        {R"({"userId":"a","userName":"Ann","hp":1.5,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "hp must be a whole number"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":2147483648,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "diamond is out of range"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":99999999999999999999,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "diamond must be a whole number"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":0.125,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "more than two decimals"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":-0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "cash is out of range"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":1e400,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "not valid JSON"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":"5","signNum":1,"timeNum":1,"vip":"","moveAd":""})", "cash must be a number"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"13/01/2027 10:00:00","moveAd":""})", "vip is not a date"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/30/2027 10:00:00","moveAd":""})", "vip is not a date"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/29/2027 10:00:00","moveAd":""})", "vip is not a date"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"04/31/2027 10:00:00","moveAd":""})", "vip is not a date"},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/29/2028 10:00:00","moveAd":""})", ""},
-        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"12/31/9999 23:59:59","moveAd":""})", ""},
-        {R"({"userId":"a","userName":"A\u0000n","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "holds a NUL"},
-        {R"({"userId":"a","userName":"\ud800","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})", "not valid JSON"},
-        {"{\"userId\":\"a\",\"userName\":\"bad\xff\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,\"vip\":\"\",\"moveAd\":\"\"}", "not valid JSON"},
-        {"{\"userId\":\"a\",\"userName\":\"" + longName + "\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,\"vip\":\"\",\"moveAd\":\"\"}", "userName is longer"},
-        {"{\"userId\":\"a\",\"userName\":\"" + longChinese + "\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,\"vip\":\"\",\"moveAd\":\"\"}", ""},
+        {R"({"userId":"a","userName":"Ann","hp":-1,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "hp is out of range"},
+        {R"({"userId":"a","userName":"Ann","hp":1.5,"diamond":360,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "hp must be a whole number"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":2147483648,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "diamond is out of range"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":99999999999999999999,"cash":0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "diamond must be a whole number"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":0.125,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "more than two decimals"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":-0.5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "cash is out of range"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":1e400,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "not valid JSON"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":"5","signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "cash must be a number"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"13/01/2027 10:00:00","moveAd":""})",
+         "vip is not a date"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/30/2027 10:00:00","moveAd":""})",
+         "vip is not a date"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/29/2027 10:00:00","moveAd":""})",
+         "vip is not a date"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"04/31/2027 10:00:00","moveAd":""})",
+         "vip is not a date"},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"02/29/2028 10:00:00","moveAd":""})",
+         ""},
+        {R"({"userId":"a","userName":"Ann","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"12/31/9999 23:59:59","moveAd":""})",
+         ""},
+        {R"({"userId":"a","userName":"A\u0000n","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "holds a NUL"},
+        {R"({"userId":"a","userName":"\ud800","hp":1,"diamond":1,"cash":5,"signNum":1,"timeNum":1,"vip":"","moveAd":""})",
+         "not valid JSON"},
+        {"{\"userId\":\"a\",\"userName\":\"bad\xff\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,"
+         "\"vip\":\"\",\"moveAd\":\"\"}",
+         "not valid JSON"},
+        {"{\"userId\":\"a\",\"userName\":\"" + longName +
+             "\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,\"vip\":\"\",\"moveAd\":\"\"}",
+         "userName is longer"},
+        {"{\"userId\":\"a\",\"userName\":\"" + longChinese +
+             "\",\"hp\":1,\"diamond\":1,\"cash\":5,\"signNum\":1,\"timeNum\":1,\"vip\":\"\",\"moveAd\":\"\"}",
+         ""},
     };
     for (const auto& c : userCases) {
         SCOPED_TRACE(c.json);
@@ -120,14 +144,19 @@ TEST(PayloadsTest, RefusesAnythingElseWhole) {
         std::string json;
         const char* why;
     } otherCases[] = {
-        {R"({"userId":"a","state":0,"exchangeMoney":25,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})", "whole tens"},
-        {R"({"userId":"a","state":0,"exchangeMoney":0,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})", "out of range"},
-        {R"({"userId":"a","state":1,"exchangeMoney":10,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})", "state is out of range"},
-        {R"({"userId":"a","state":0,"exchangeMoney":10,"payPalCount":"p","tradeID":"","dealDes":"d","operate":0})", "tradeID is empty"},
+        {R"({"userId":"a","state":0,"exchangeMoney":25,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})",
+         "whole tens"},
+        {R"({"userId":"a","state":0,"exchangeMoney":0,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})",
+         "out of range"},
+        {R"({"userId":"a","state":1,"exchangeMoney":10,"payPalCount":"p","tradeID":"t","dealDes":"d","operate":0})",
+         "state is out of range"},
+        {R"({"userId":"a","state":0,"exchangeMoney":10,"payPalCount":"p","tradeID":"","dealDes":"d","operate":0})",
+         "tradeID is empty"},
         {R"({"userId":"a","contactInfo":"","report":"r","title":"t"})", "contactInfo is empty"},
         {R"({"userId":"a","contactInfo":"c","report":"r"})", "missing title"},
         {R"({"userId":"a","item":"VIP1","money":4.9,"payID":"vip1","payway":"","state":2})", "state is out of range"},
-        {R"({"userId":"a","item":"VIP1","money":4.99999,"payID":"vip1","payway":"","state":1})", "more than two decimals"},
+        {R"({"userId":"a","item":"VIP1","money":4.99999,"payID":"vip1","payway":"","state":1})",
+         "more than two decimals"},
     };
     for (const auto& c : otherCases) {
         SCOPED_TRACE(c.json);

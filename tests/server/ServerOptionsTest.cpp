@@ -21,9 +21,9 @@ TEST(ServerOptionsTest, DefaultsFlagsAndRefusals) {
     EXPECT_TRUE(d.http.trustedProxies.empty());
     unsetenv("XDG_DATA_HOME");
 
-    const ServerOptions o = parseServerOptions({"--host", "0.0.0.0", "--port", "0", "--db", "postgresql://u@h/db",
-                                                "--console-token-file", "/etc/token", "--rate-limit", "0",
-                                                "--threads", "8"});
+    const ServerOptions o =
+        parseServerOptions({"--host", "0.0.0.0", "--port", "0", "--db", "postgresql://u@h/db", "--console-token-file",
+                            "/etc/token", "--rate-limit", "0", "--threads", "8"});
     EXPECT_EQ(o.http.host, "0.0.0.0");
     EXPECT_EQ(o.http.port, 0);
     EXPECT_TRUE(isPostgresAddress(o.db));
@@ -32,19 +32,25 @@ TEST(ServerOptionsTest, DefaultsFlagsAndRefusals) {
     EXPECT_EQ(o.http.threads, 8);
     EXPECT_TRUE(parseServerOptions({"--help"}).help);
 
-    const ServerOptions n = parseServerOptions({"--create", "--connect-timeout", "3", "--connections-per-address",
-                                                "8", "--max-connections", "100", "--trusted-proxy", "::ffff:10.0.0.1",
-                                                "--trusted-proxy", "127.0.0.1"});
+    const ServerOptions n =
+        parseServerOptions({"--create", "--connect-timeout", "3", "--connections-per-address", "8", "--max-connections",
+                            "100", "--trusted-proxy", "::ffff:10.0.0.1", "--trusted-proxy", "127.0.0.1"});
     EXPECT_TRUE(n.opening.create);
     EXPECT_EQ(n.opening.connectTimeoutSeconds, 3);
     EXPECT_EQ(n.http.connectionsPerAddress, 8u);
     EXPECT_EQ(n.http.maxConnections, 100u);
     EXPECT_EQ(n.http.trustedProxies, (std::vector<std::string>{"::ffff:10.0.0.1", "127.0.0.1"}));
 
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--port", "70000"}, {"--port", "80x"},
-                                               {"--port"}, {"--db", ""}, {"--threads", "0"}, {"--verbose"},
-                                               {"--trusted-proxy", "proxy.local"}, {"--trusted-proxy", "10.0.0"},
-                                               {"--connect-timeout", "0"}, {"--max-connections", "0"}}) {
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--port", "70000"},
+                                                {"--port", "80x"},
+                                                {"--port"},
+                                                {"--db", ""},
+                                                {"--threads", "0"},
+                                                {"--verbose"},
+                                                {"--trusted-proxy", "proxy.local"},
+                                                {"--trusted-proxy", "10.0.0"},
+                                                {"--connect-timeout", "0"},
+                                                {"--max-connections", "0"}}) {
         EXPECT_THROW(parseServerOptions(bad), std::invalid_argument) << bad[0];
     }
 }

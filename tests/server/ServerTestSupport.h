@@ -1,12 +1,12 @@
 #pragma once
 // The game server for tests: a fresh database on either backend, and the real
 // lollan-server binary as a child process on a free loopback port.
-#include <libpq-fe.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -96,8 +96,8 @@ private:
     std::string name_;
 };
 
-#define SKIP_WITHOUT_BACKEND(backend)                                                              \
-    if (!::lollan::server::test::FreshDatabase::available(backend))                               \
+#define SKIP_WITHOUT_BACKEND(backend)                                                               \
+    if (!::lollan::server::test::FreshDatabase::available(backend))                                 \
     GTEST_SKIP() << "no PostgreSQL for the tests: set LOLLAN_TEST_POSTGRES (scripts/with-postgres " \
                     "does) to run them"
 

@@ -296,8 +296,7 @@ TEST(SqliteStoreTest, TheLogStaysBoundedUnderAStreamOfWrites) {
     EXPECT_EQ(store->findUsers("", 100000).size(), 32000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         test::backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, StoreTest, ::testing::Values(Backend::Sqlite, Backend::Postgres), test::backendName);
 
 }  // namespace
 }  // namespace lollan::server

@@ -64,10 +64,10 @@ TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
         int needStars;
         bool locked;
     } table[] = {
-        {"1", 1, 6, 6, 12, false},     {"2", 7, 6, 12, 24, true},    {"3", 13, 6, 18, 36, true},
-        {"4", 20, 6, 25, 48, true},    {"5", 26, 6, 31, 60, true},   {"6", 32, 6, 37, 72, true},
-        {"7", 38, 6, 43, 84, true},    {"8", 44, 6, 49, 96, true},   {"9", 50, 6, 55, 108, true},
-        {"10", 57, 6, 62, 120, true},  {"11", 63, 6, 68, 132, true}, {"STORY1", 19, 1, 19, 38, true},
+        {"1", 1, 6, 6, 12, false},        {"2", 7, 6, 12, 24, true},      {"3", 13, 6, 18, 36, true},
+        {"4", 20, 6, 25, 48, true},       {"5", 26, 6, 31, 60, true},     {"6", 32, 6, 37, 72, true},
+        {"7", 38, 6, 43, 84, true},       {"8", 44, 6, 49, 96, true},     {"9", 50, 6, 55, 108, true},
+        {"10", 57, 6, 62, 120, true},     {"11", 63, 6, 68, 132, true},   {"STORY1", 19, 1, 19, 38, true},
         {"STORY2", 55, 1, 55, 110, true}, {"BOSS", 61, 1, 61, 122, true},
     };
     for (int theme = 0; theme < 5; ++theme) {
@@ -85,8 +85,7 @@ TEST_F(InitGameTest, DefaultStoryListFollowsTheChapterTable) {
             for (int i = 0; i < row.levels; ++i) {
                 const auto& lv = chapter.Group[static_cast<std::size_t>(i)];
                 EXPECT_EQ(lv.targetLvNum, row.firstTarget + i);
-                EXPECT_EQ(lv.LvName, row.levels == 1 ? row.groupName
-                                                     : row.groupName + "-" + std::to_string(i + 1));
+                EXPECT_EQ(lv.LvName, row.levels == 1 ? row.groupName : row.groupName + "-" + std::to_string(i + 1));
                 EXPECT_TRUE(lv.isLock);
                 EXPECT_EQ(lv.lvStar, 0);
                 EXPECT_EQ(lv.mode, 0);
@@ -278,7 +277,8 @@ TEST_F(InitGameTest, MembersThatParseAreStillUsedWhenOthersDoNot) {
     } cases[] = {
         {"bad JSON text", [](nlohmann::json& s) { s["LVLIST2"] = "[{\"Group\":"; }},
         {"an object where a list belongs", [](nlohmann::json& s) { s["FREELVLIST"] = "{\"moduleName\":1}"; }},
-        {"a member of the wrong type inside a list", [](nlohmann::json& s) {
+        {"a member of the wrong type inside a list",
+         [](nlohmann::json& s) {
              auto info = nlohmann::json::parse(s["LVLIST3"].get<std::string>());
              info[0]["groupName"] = 7;
              s["LVLIST3"] = info.dump();

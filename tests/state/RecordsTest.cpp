@@ -45,13 +45,33 @@ TEST(Records, JsonMembersAreWrittenInTheRecordOrder) {
         std::vector<std::string> keys;
     } cases[] = {
         {BaseInfo(kNow),
-         {"userID", "userName", "hp", "diamond", "coin", "diarlyDays", "lastDiarlyDay",
-          "lastWheelDay", "wheelNums", "lastRandomReward", "randomRewardNums", "vipLeftTime",
-          "addTime_Prop", "sign_Prop", "isPausing", "theme", "themeUnlock", "MusicOpen",
-          "SoundOpen", "themeLogined", "isFirstOpenBox", "wheelLeftTime", "lifeLeftTime", "vipEndDate"}},
+         {"userID",
+          "userName",
+          "hp",
+          "diamond",
+          "coin",
+          "diarlyDays",
+          "lastDiarlyDay",
+          "lastWheelDay",
+          "wheelNums",
+          "lastRandomReward",
+          "randomRewardNums",
+          "vipLeftTime",
+          "addTime_Prop",
+          "sign_Prop",
+          "isPausing",
+          "theme",
+          "themeUnlock",
+          "MusicOpen",
+          "SoundOpen",
+          "themeLogined",
+          "isFirstOpenBox",
+          "wheelLeftTime",
+          "lifeLeftTime",
+          "vipEndDate"}},
         {BaseLvInfo(),
-         {"index", "mode", "LvName", "words", "isLock", "bestTime", "lvStar", "targetLvNum",
-          "ItemIdx", "GroupIdx", "LevelIdx", "isGetRewards"}},
+         {"index", "mode", "LvName", "words", "isLock", "bestTime", "lvStar", "targetLvNum", "ItemIdx", "GroupIdx",
+          "LevelIdx", "isGetRewards"}},
         {BaseStoryModuleInfo(), {"Group", "isLock", "needStars", "maxLv", "groupName", "isGetRewards"}},
         {BaseFreeModuleInfo(), {"moduleName", "moudleLv", "startLv", "endLv", "Group"}},
         {BaseFreeGroupInfo(), {"levelList", "GroupName", "moudleLv", "isLock", "ItemIdx", "GroupIdx"}},
@@ -112,34 +132,61 @@ TEST(Records, AFieldThatDoesNotParseKeepsItsDefaultAndEveryOtherFieldIsRead) {
         std::function<void(const BaseInfo&)> expect;
         const char* issue;  // "" when the read needs no repair
     } cases[] = {
-        {R"({"hp":"lots","diamond":999})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 0); EXPECT_EQ(i.diamond, 999); },
+        {R"({"hp":"lots","diamond":999})",
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.hp, 0);
+             EXPECT_EQ(i.diamond, 999);
+         },
          "BASEINFO.hp \"lots\": not a number"},
-        {R"({"hp":"60"})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 60); }, "BASEINFO.hp \"60\": a number written as text"},
+        {R"({"hp":"60"})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 60); },
+         "BASEINFO.hp \"60\": a number written as text"},
         {R"({"hp":2147483648})", [&](const BaseInfo& i) { EXPECT_EQ(i.hp, kMax); }, "BASEINFO.hp 2147483648: outside"},
         {R"({"diamond":-4294967656})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, std::numeric_limits<int>::min()); },
          "BASEINFO.diamond"},
         {R"({"wheelNums":2.5})", [](const BaseInfo& i) { EXPECT_EQ(i.wheelNums, 2); }, "a fraction"},
         {R"({"coin":"12.5"})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 12.5); }, "BASEINFO.coin"},
-        {R"({"coin":{"x":1},"hp":4})", [](const BaseInfo& i) { EXPECT_EQ(i.coin, 0.0); EXPECT_EQ(i.hp, 4); }, "BASEINFO.coin"},
+        {R"({"coin":{"x":1},"hp":4})",
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.coin, 0.0);
+             EXPECT_EQ(i.hp, 4);
+         },
+         "BASEINFO.coin"},
         {R"({"lastDiarlyDay":"2026-01-01T00:00:00","diamond":5})",
-         [](const BaseInfo& i) { EXPECT_EQ(i.lastDailyDay, kNow); EXPECT_EQ(i.diamond, 5); }, "BASEINFO.lastDiarlyDay"},
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.lastDailyDay, kNow);
+             EXPECT_EQ(i.diamond, 5);
+         },
+         "BASEINFO.lastDiarlyDay"},
         {R"({"lastWheelDay":5})", [](const BaseInfo& i) { EXPECT_EQ(i.lastWheelDay, kNow); }, "not a date-time"},
         {R"({"themeLogined":true})", [](const BaseInfo& i) { EXPECT_EQ(i.themeGreeted, (std::array<bool, 5>{})); },
          "BASEINFO.themeLogined true: not a list"},
         {R"({"themeLogined":[true,"x",true]})",
-         [](const BaseInfo& i) { EXPECT_EQ(i.themeGreeted, (std::array<bool, 5>{true, false, true, false, false})); },
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.themeGreeted, (std::array<bool, 5>{true, false, true, false, false}));
+         },
          "BASEINFO.themeLogined[1]"},
         {R"({"isPausing":"true"})", [](const BaseInfo& i) { EXPECT_TRUE(i.isPausing); }, "BASEINFO.isPausing"},
         {R"({"userName":7})", [](const BaseInfo& i) { EXPECT_EQ(i.userName, "7"); }, "BASEINFO.userName 7: not text"},
         // One flipped bit in a key: the member is named in the log, not silently lost.
         {R"({"diamont":999})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); }, "BASEINFO.diamont: not a member"},
         {R"({"hp":7,"userName":null})", [](const BaseInfo& i) { EXPECT_EQ(i.hp, 7); }, "BASEINFO.userName null"},
-        {R"({"diamond":null,"hp":7})", [](const BaseInfo& i) { EXPECT_EQ(i.diamond, 0); EXPECT_EQ(i.hp, 7); },
+        {R"({"diamond":null,"hp":7})",
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.diamond, 0);
+             EXPECT_EQ(i.hp, 7);
+         },
          "BASEINFO.diamond null"},
         {R"({"vipEndDate":"02/29/2028 00:00:00"})",
-         [](const BaseInfo& i) { EXPECT_EQ(i.vipEndDate, (LocalDateTime{2028, 2, 29, 0, 0, 0})); }, ""},
+         [](const BaseInfo& i) {
+             EXPECT_EQ(i.vipEndDate, (LocalDateTime{2028, 2, 29, 0, 0, 0}));
+         },
+         ""},
         {R"({"vipEndDate":null,"hp":3})", [](const BaseInfo& i) { EXPECT_FALSE(i.vipEndDate); }, ""},
-        {R"({"vipEndDate":"soon","hp":3})", [](const BaseInfo& i) { EXPECT_FALSE(i.vipEndDate); EXPECT_EQ(i.hp, 3); },
+        {R"({"vipEndDate":"soon","hp":3})",
+         [](const BaseInfo& i) {
+             EXPECT_FALSE(i.vipEndDate);
+             EXPECT_EQ(i.hp, 3);
+         },
          "BASEINFO.vipEndDate \"soon\": not a date-time"},
     };
     for (const auto& c : cases) {

@@ -55,7 +55,7 @@ TEST_F(SaveDataManagerTest, SnapshotRuleOnlyAssignmentReachesTheStore) {
     session.baseInfo = BaseInfo(clock.now());
     session.baseInfo->diamond = 100;
     session.baseInfo = session.baseInfo;  // saved with 100
-    session.baseInfo->diamond = 250;            // in place only
+    session.baseInfo->diamond = 250;      // in place only
     session.lvList = StoryLvList{};
     EXPECT_EQ(storedSaveData()["BASEINFO"]["diamond"], 100);
     session.baseInfo = session.baseInfo;

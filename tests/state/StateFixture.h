@@ -10,12 +10,12 @@
 
 #include "platform/core/Device.h"
 #include "platform/core/Random.h"
-#include "platform/core/storage/Preferences.h"
-#include "support/TempDir.h"
-#include "platform/core/time/Clock.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/time/Clock.h"
 #include "state/InitGame.h"
 #include "state/Session.h"
+#include "support/TempDir.h"
 
 namespace lollan::testing {
 

@@ -81,7 +81,7 @@ TEST(Util, GetTimeWritesMinutesAndSecondsWithTwoDigits) {
     struct Case {
         int seconds;
         const char* text;
-    } cases[] = {{600, "10:00"}, {65, "01:05"}, {0, "00:00"}, {6000, "100:00"},
+    } cases[] = {{600, "10:00"}, {65, "01:05"}, {0, "00:00"},    {6000, "100:00"},
                  {59, "00:59"},  {60, "01:00"}, {3599, "59:59"}, {-5, "00:-05"}};
     for (const auto& c : cases) EXPECT_EQ(Util::GetTime(c.seconds), c.text) << c.seconds;
 }
@@ -108,8 +108,8 @@ TEST(Util, GetDeviceIdAsksOnceMoreOnlyWhenAskingFails) {
 TEST(Util, EnumConvertToStringGivesTheStoreKeys) {
     std::vector<std::string> names;
     for (auto type : kAllDataTypes) names.push_back(Util::EnumConvertToString(type));
-    EXPECT_EQ(names, (std::vector<std::string>{"BASEINFO", "LVLIST", "LVLIST1", "LVLIST2",
-                                               "LVLIST3", "LVLIST4", "FREELVLIST"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"BASEINFO", "LVLIST", "LVLIST1", "LVLIST2", "LVLIST3", "LVLIST4",
+                                               "FREELVLIST"}));
     EXPECT_EQ(static_cast<int>(DATA_TYPE::FREELVLIST), 6);
 }
 

@@ -57,16 +57,27 @@ struct BadBoard {
 const BadBoard kBadBoards[] = {
     {"crossing conflict", [](Level& l) { l.words[1].word = "ACT"; }, "crossing"},
     {"side contact spells a fake word",
-     [](Level& l) { l.words.push_back({"OAT", false, true, 0, 1, {}}); }, "run"},
+     [](Level& l) {
+         l.words.push_back({"OAT", false, true, 0, 1, {}});
+     },
+     "run"},
     {"a word extends another in line",
-     [](Level& l) { l.words[0] = {"CAT", false, false, 3, 0, {}}; l.rowCount = 4; }, "run"},
+     [](Level& l) {
+         l.words[0] = {"CAT", false, false, 3, 0, {}};
+         l.rowCount = 4;
+     },
+     "run"},
     {"disconnected word",
      [](Level& l) {
          l.words[2] = {"TACO", false, false, 4, 0, {}};
          l.rowCount = 5;
      },
      "connected"},
-    {"word that crosses nothing", [](Level& l) { l.words.push_back({"OAT", false, false, 3, 0, {}}); }, "crosses"},
+    {"word that crosses nothing",
+     [](Level& l) {
+         l.words.push_back({"OAT", false, false, 3, 0, {}});
+     },
+     "crosses"},
     {"letter needed twice from a wheel that has it once", [](Level& l) { l.words[2].word = "TACT"; }, "spellable"},
     {"out-of-bounds indices", [](Level& l) { l.words[2].row = 1; }, "bounds"},
     {"negative index", [](Level& l) { l.words[1].col = -1; }, "bounds"},
@@ -102,7 +113,11 @@ const BadBoard kBadBoards[] = {
      },
      "word-count"},
     {"coin index outside the word", [](Level& l) { l.words[2].coinIndices = {4}; }, "coins"},
-    {"coin index twice", [](Level& l) { l.words[2].coinIndices = {1, 1}; }, "coins"},
+    {"coin index twice",
+     [](Level& l) {
+         l.words[2].coinIndices = {1, 1};
+     },
+     "coins"},
     {"coins shown on a word that awards none", [](Level& l) { l.words[2].awardCoins = false; }, "coins"},
     {"lower-case letters", [](Level& l) { l.letters = "toac"; }, "letters"},
 };
@@ -125,8 +140,9 @@ TEST(Checker, WordListsAndMeaningsApplyToBoardWords) {
     const std::set<std::string> notOnBoard = {"cat"};
     // COAT is a form of the base form ACT here, which the wheel spells but the dictionary
     // lacks once it is taken out; TACO has no meaning.
-    const lollan::WordMeanings meanings(std::string("cat\tnoun\ta small animal\ncoat\t=act\tverb\n"
-                                                    "act\tverb\tdo something\n"));
+    const lollan::WordMeanings meanings(
+        std::string("cat\tnoun\ta small animal\ncoat\t=act\tverb\n"
+                    "act\tverb\tdo something\n"));
     CheckOptions options;
     options.dictionary = &dictionary;
     options.never = &never;
@@ -162,7 +178,8 @@ TEST(Checker, ShownMeaningsAreWholeOwnAndClean) {
     };
     for (const auto& c : cases) {
         const lollan::WordMeanings meanings(std::string("coat\tnoun\tan outer garment with sleeves\n"
-                                                        "cat\tnoun\ta small furry animal\n") + c.line + "\n");
+                                                        "cat\tnoun\ta small furry animal\n") +
+                                            c.line + "\n");
         CheckOptions options;
         options.meanings = &meanings;
         const auto problems = checkLevel(goodBoard(), options);
@@ -174,17 +191,20 @@ TEST(Checker, ShownMeaningsAreWholeOwnAndClean) {
 
 // What no rule can judge is flagged, and a flagged answer of the first levels needs a verdict.
 TEST(Checker, FlaggedMeaningsNeedARecordedVerdict) {
-    const lollan::WordMeanings meanings(std::string("coat\tnoun\tan outer garment with sleeves\n"
-                                                    "cat\tnoun\tan informal term for a youth or man\n"
-                                                    "taco\tnoun\ta tortilla rolled around a filling\n"));
+    const lollan::WordMeanings meanings(
+        std::string("coat\tnoun\tan outer garment with sleeves\n"
+                    "cat\tnoun\tan informal term for a youth or man\n"
+                    "taco\tnoun\ta tortilla rolled around a filling\n"));
     ASSERT_TRUE(meanings.find("cat"));
     EXPECT_FALSE(meaningFlags("cat", *meanings.find("cat")).empty());
     EXPECT_TRUE(meaningFlags("taco", *meanings.find("taco")).empty());
     const struct {
         const char* gloss;
         bool flagged;
-    } glosses[] = {{"be seated", true}, {"(baseball) base where the batter stands", true},
-                   {"a strong sexual desire", true}, {"chiefly British word for a lorry", true},
+    } glosses[] = {{"be seated", true},
+                   {"(baseball) base where the batter stands", true},
+                   {"a strong sexual desire", true},
+                   {"chiefly British word for a lorry", true},
                    {"a seat for one person, with a back", false}};
     for (const auto& g : glosses) {
         lollan::WordMeaning m{"sit", "sit", "verb", g.gloss};
@@ -257,7 +277,8 @@ TEST(Checker, PackConfigurationNamesEveryLevelFileOnce) {
 }
 
 TEST(Checker, CommandLineNamesEachBadFileAndRule) {
-    const std::string command = std::string(LEVELGEN_BIN) + " --check " LOLLAN_TEST_DIR "/tools/fixtures/bad-levels 2>&1";
+    const std::string command =
+        std::string(LEVELGEN_BIN) + " --check " LOLLAN_TEST_DIR "/tools/fixtures/bad-levels 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

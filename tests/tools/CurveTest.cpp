@@ -74,7 +74,8 @@ std::vector<Level> flatLevels(int count, int wheel, int words) {
         letters[0] = static_cast<char>('A' + n % 26);
         letters[1] = static_cast<char>('A' + n / 26);
         l.letters = letters;
-        for (int w = 0; w < words; ++w) l.words.push_back({"W" + std::to_string(n) + "X" + std::to_string(w), false, false, 0, 0, {}});
+        for (int w = 0; w < words; ++w)
+            l.words.push_back({"W" + std::to_string(n) + "X" + std::to_string(w), false, false, 0, 0, {}});
         levels.push_back(std::move(l));
     }
     return levels;
@@ -89,7 +90,7 @@ TEST(CurveCheck, FindsSteepStepsInAnyOrderAndCrowdedAnswers) {
     // Level 63 comes right after level 6 in land 4 only.
     levels[62] = levelOf("ABCDEFG", {"AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG", "HHH"});
     const auto steep = checkAcross(levels, files);
-    EXPECT_TRUE(has(steep, "curve", "land 4, level 6 to 63: the wheel grows by 2 letters")) ;
+    EXPECT_TRUE(has(steep, "curve", "land 4, level 6 to 63: the wheel grows by 2 letters"));
     EXPECT_TRUE(has(steep, "curve", "land 4, level 6 to 63: the board grows by 4 words"));
     EXPECT_TRUE(has(steep, "curve", "free, level 62 to 63"));
 

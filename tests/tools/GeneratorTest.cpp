@@ -123,16 +123,17 @@ TEST(LetterCounts, WheelsSpellByTheLanguagesLetters) {
         {"de", "ESSARTS", "STRA\u00DFE", true},  // ß is ss
         {"de", "STRASE", "STRA\u00DFE", false},
         {"es", "OA\u00D1", "A\u00D1O", true},
-        {"es", "OAN", "A\u00D1O", false},        // and Ñ in Spanish
-        {"es", "NOICNAC", "CANCI\u00D3N", true}, // an accent folds
-        {"en", "OAN", "A\u00D1O", true},         // English folds the tilde too
+        {"es", "OAN", "A\u00D1O", false},         // and Ñ in Spanish
+        {"es", "NOICNAC", "CANCI\u00D3N", true},  // an accent folds
+        {"en", "OAN", "A\u00D1O", true},          // English folds the tilde too
         {"en", "TACO", "coat", true},
         {"en", "TACO", "COOT", false},
     };
     for (const auto& c : cases) {
         Alphabet alphabet(lollan::lettersFor(c.language));
         const auto wheel = LetterCounts::of(c.wheel, alphabet);
-        EXPECT_EQ(LetterCounts::of(c.word, alphabet).fitsIn(wheel), c.spells) << c.language << " " << c.word << " on " << c.wheel;
+        EXPECT_EQ(LetterCounts::of(c.word, alphabet).fitsIn(wheel), c.spells)
+            << c.language << " " << c.word << " on " << c.wheel;
     }
     Alphabet alphabet;
     EXPECT_EQ(LetterCounts::of("\u00C4pfel", alphabet).length, 5) << "letters, not bytes";
@@ -160,8 +161,8 @@ struct EverydayCase {
 
 // Two sources agree, or the word is refused as an extra word.
 TEST(SecondSource, EverydayWordsAreThoseTwoSourcesAgreeOn) {
-    const std::map<std::string, long> spoken = {{"cafe", 900}, {"donut", 70}, {"john", 9000}, {"zzz", 5},
-                                                {"albert", 300}};
+    const std::map<std::string, long> spoken = {
+        {"cafe", 900}, {"donut", 70}, {"john", 9000}, {"zzz", 5}, {"albert", 300}};
     SecondSources s;
     s.frequency = &spoken;
     s.hunspell.lower = {"cafe", "carb", "abac", "albert"};
@@ -306,8 +307,8 @@ TEST(Generator, ShippedContentIsTheOutputOfTheRecordedSeed) {
     SecondSources second;
     second.hunspell = readHunspell("/usr/share/hunspell");
     second.frequency = &sources.frequency;
-    second.popularity = readPopularity(fs::path(LOLLAN_SOURCE_DIR) /
-                                       "tools/worddata/node_modules/popular-english-words/words.js");
+    second.popularity =
+        readPopularity(fs::path(LOLLAN_SOURCE_DIR) / "tools/worddata/node_modules/popular-english-words/words.js");
     if (second.hunspell.lower.empty() || second.popularity.empty()) {
         GTEST_SKIP() << "content tools not installed (LOLLAN_CONTENT_TOOLS=1 scripts/setup)";
     }

@@ -21,14 +21,14 @@ struct FormCase {
 // The first base form is the one the meaning shows.
 TEST_F(WordNetFixture, FirstBaseFormIsTheMostLikelyReading) {
     const FormCase cases[] = {
-        {"axed", {"axe", kVerb}},     // a regular ending
+        {"axed", {"axe", kVerb}},  // a regular ending
         {"cats", {"cat", kNoun}},
-        {"bogged", {"bog", kVerb}},   // a doubled consonant
+        {"bogged", {"bog", kVerb}},  // a doubled consonant
         {"dimmer", {"dim", kAdjective}},
-        {"are", {"be", kVerb}},       // an irregular form far more used than the lemma itself
+        {"are", {"be", kVerb}},  // an irregular form far more used than the lemma itself
         {"saw", {"see", kVerb}},
-        {"bed", {"bed", kNoun}},      // a lemma is no regular form of "be"
-        {"axe", {"axe", kNoun}},      // its most used sense first
+        {"bed", {"bed", kNoun}},  // a lemma is no regular form of "be"
+        {"axe", {"axe", kNoun}},  // its most used sense first
     };
     for (const auto& c : cases) {
         const auto forms = wordnet.baseForms(c.word);

@@ -41,8 +41,8 @@ class FrontDoorFixture : public StateFixture {
 protected:
     // The panels opened by name that this fixture stands in for.
     static std::vector<std::string> namedPanels() {
-        return {"Ca_Daily", "Ca_SpinWheel", "Ca_RecoverLife", "Ca_Cash", "Ca_Store", "Ca_VIP",
-                "Ca_Story1Panel", "Ca_Free1Panel", "Ca_Setting"};
+        return {"Ca_Daily", "Ca_SpinWheel",   "Ca_RecoverLife", "Ca_Cash",   "Ca_Store",
+                "Ca_VIP",   "Ca_Story1Panel", "Ca_Free1Panel",  "Ca_Setting"};
     }
 
     FrontDoorFixture() {
@@ -82,8 +82,12 @@ protected:
         for (const auto& extra : extraNodes) children.push_back(extra);
         for (const auto& p : prefabs) children.push_back({{"prefab", "panels/" + p}});
         children.push_back({{"prefab", "panels/Ca_Tips.json"}});
-        const nlohmann::json doc = {{"roots", {{{"name", "Canvas"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}},
-                                                {"sizeDelta", {0, 0}}, {"children", children}}}}};
+        const nlohmann::json doc = {{"roots",
+                                     {{{"name", "Canvas"},
+                                       {"anchorMin", {0, 0}},
+                                       {"anchorMax", {1, 1}},
+                                       {"sizeDelta", {0, 0}},
+                                       {"children", children}}}}};
         loader->loadInto(engine.scene(), doc, kScenes, "front door");
         canvas = engine.scene().findRoot("Canvas");
         timers = canvas->findChild("Ca_GameController")->getComponent<FakeTimers>();

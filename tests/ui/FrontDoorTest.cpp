@@ -4,16 +4,16 @@
 
 #include <regex>
 
-#include "platform/core/Log.h"
 #include "net/GameServerApi.h"
+#include "platform/core/Log.h"
 #include "platform/core/widgets/InputField.h"
 #include "support/Blns.h"
 #include "ui/FrontDoorFixture.h"
 #include "ui/PlayerName.h"
 #include "ui/intro/ConsentPanel.h"
-#include "ui/intro/NameEntry.h"
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/MainScreenEntry.h"
+#include "ui/intro/NameEntry.h"
 
 namespace lollan {
 namespace {
@@ -208,10 +208,13 @@ TEST(PlayerName, ValidUtf8AndTwentyCharactersAtMost) {
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
         {"\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E", "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E"},  // three CJK letters
         {std::string(25, 'x') + "\xF0\x9F\x98\x80", std::string(20, 'x')},
-        {"\xFF" "Ann", "\xEF\xBF\xBD" "Ann"},                          // a stray byte
-        {"A\xC3", "A\xEF\xBF\xBD"},                                    // cut sequence at the end
+        {"\xFF"
+         "Ann",
+         "\xEF\xBF\xBD"
+         "Ann"},                                                     // a stray byte
+        {"A\xC3", "A\xEF\xBF\xBD"},                                  // cut sequence at the end
         {"\xED\xA0\x80x", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDx"},  // an encoded surrogate
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                      // overlong slash
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                    // overlong slash
     };
     for (const auto& c : cases) EXPECT_EQ(cleanPlayerName(c.typed), c.name) << c.typed;
     EXPECT_TRUE(isBlankName(""));

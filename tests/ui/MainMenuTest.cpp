@@ -20,10 +20,10 @@ const std::vector<std::vector<std::string>> kLines = {
     {"So, it’s not a joke. But what are they?",
      "Those organisms are called Lollan Worms. They have eaten all of our candies and left these disgusting liquids!",
      "Maybe you’re the warrior we’re waiting for. Your astonishing vocabularies can save our continent.",
-     "Wow, although I have won your praise, I don’t feel happy at all.",
-     "(I guess everyone knows the word “cat”.)",
+     "Wow, although I have won your praise, I don’t feel happy at all.", "(I guess everyone knows the word “cat”.)",
      "These rewards are for you. Hope they will help you! I’ll wait for you ahead!"},
-    {"More beautiful? Why do I find it getting worse!?", "Hahaha, darkness and death are everywhere！You’re to blame for it!",
+    {"More beautiful? Why do I find it getting worse!?",
+     "Hahaha, darkness and death are everywhere！You’re to blame for it!",
      "Thank you, I was still asking my men to collect rockets, but you helped me to reach it in advance!",
      "Oh, Jesus Christ! What’s going on?", "(So he needs rockets to finish these words?)"},
     {"Thank you, our savior! Because of your efforts, our situation has improved a bit.",
@@ -170,9 +170,9 @@ TEST_F(Menus, EachShortcutOpensItsPanelWithTheClick) {
         bool pauses;
     };
     const Case cases[] = {
-        {"Canvas/Ca_CommonMenu/darily", "Ca_Daily", false},   {"Canvas/Ca_CommonMenu/HP", "Ca_RecoverLife", true},
-        {"Canvas/Ca_CommonMenu/Coin", "Ca_Cash", false},      {"Canvas/Ca_CommonMenu/Diamond", "Ca_Store", true},
-        {"Canvas/Ca_CommonMenu/VIP", "Ca_VIP", false},        {"Canvas/Ca_Mode1Menu/Main/Shop", "Ca_Store", true},
+        {"Canvas/Ca_CommonMenu/darily", "Ca_Daily", false},    {"Canvas/Ca_CommonMenu/HP", "Ca_RecoverLife", true},
+        {"Canvas/Ca_CommonMenu/Coin", "Ca_Cash", false},       {"Canvas/Ca_CommonMenu/Diamond", "Ca_Store", true},
+        {"Canvas/Ca_CommonMenu/VIP", "Ca_VIP", false},         {"Canvas/Ca_Mode1Menu/Main/Shop", "Ca_Store", true},
         {"Canvas/Ca_Mode1Menu/Main/Set", "Ca_Setting", false},
     };
     open(4);
@@ -208,7 +208,8 @@ TEST_F(Menus, ARandomRewardThatTakesThePressLeavesTheButtonSilent) {
     TakesEveryPress reward;
     menu->randomRewards = &reward;
     modes->randomRewards = &reward;
-    for (const char* b : {"Canvas/Ca_CommonMenu/darily", "Canvas/Ca_CommonMenu/wheelSpan", "Canvas/Ca_Mode1Menu/Main/Set"}) {
+    for (const char* b :
+         {"Canvas/Ca_CommonMenu/darily", "Canvas/Ca_CommonMenu/wheelSpan", "Canvas/Ca_Mode1Menu/Main/Set"}) {
         tap(b);
     }
     EXPECT_EQ(reward.offers, 3);

@@ -105,7 +105,8 @@ TEST_F(Panels, APanelRefreshesOnlyForTheSavesThatChangeWhatItShowsAndBeforeTheLi
         {"record", [&] { menu->saveBaseInfo(session.baseInfo); }, {"menu", "listener"}},
         {"chapter list", [&] { menu->saveStoryLvList(session.lvList4); }, {"listener"}},
         {"free modules", [&] { menu->saveFreeLvList(session.freeLvList); }, {"free panel", "listener"}},
-        {"record and free modules", [&] { menu->saveTogether(session.baseInfo, nullptr, &session.freeLvList.get()); },
+        {"record and free modules",
+         [&] { menu->saveTogether(session.baseInfo, nullptr, &session.freeLvList.get()); },
          {"menu", "free panel", "listener"}},
     };
     for (const auto& c : cases) {
@@ -145,7 +146,8 @@ TEST_F(Panels, TheChapterListIsStoredForTheCurrentLandOnly) {
     p->saveStoryLvList(changed);
     auto after = storedSaveData();
     EXPECT_FALSE(after["LVLIST2"][1]["isLock"]);
-    for (const char* key : {"LVLIST", "LVLIST1", "LVLIST3", "LVLIST4", "FREELVLIST"}) EXPECT_EQ(after[key], before[key]) << key;
+    for (const char* key : {"LVLIST", "LVLIST1", "LVLIST3", "LVLIST4", "FREELVLIST"})
+        EXPECT_EQ(after[key], before[key]) << key;
 
     // Theme 7 is no land: nothing is stored, "LVLIST" least of all.
     LogCapture log;

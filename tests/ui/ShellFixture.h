@@ -38,8 +38,10 @@ protected:
         boot();
         auto manager = std::make_unique<SoundManager>(&audio);
         using T = SoundManager::SoundType;
-        for (const char* id : {"linkFail", "btnClick", "back"}) manager->soundInfos.push_back({id, "sounds/x.ogg", T::SoundEffect, false, 1.0f});
-        for (const char* id : {"Gaming", "shop"}) manager->soundInfos.push_back({id, "sounds/m.ogg", T::Music, false, 1.0f});
+        for (const char* id : {"linkFail", "btnClick", "back"})
+            manager->soundInfos.push_back({id, "sounds/x.ogg", T::SoundEffect, false, 1.0f});
+        for (const char* id : {"Gaming", "shop"})
+            manager->soundInfos.push_back({id, "sounds/m.ogg", T::Music, false, 1.0f});
         sound = static_cast<SoundManager*>(engine.scene().createRoot("SoundManager")->addComponent(std::move(manager)));
         canvas = engine.scene().createRoot("Canvas");
         canvas->setAnchors({0, 0}, {1, 1});

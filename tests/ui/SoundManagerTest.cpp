@@ -32,8 +32,11 @@ SoundManager::SoundInfo info(std::string id, Type type, float volume = 0.5f, boo
 }
 
 std::vector<SoundManager::SoundInfo> fixtureTable() {
-    return {info("btnClick", Type::SoundEffect, 0.7f), info("linkSucess", Type::SoundEffect, 0.8f),
-            info("good", Type::SoundEffect), info("wordMap", Type::Music, 0.4f), info("shop", Type::Music),
+    return {info("btnClick", Type::SoundEffect, 0.7f),
+            info("linkSucess", Type::SoundEffect, 0.8f),
+            info("good", Type::SoundEffect),
+            info("wordMap", Type::Music, 0.4f),
+            info("shop", Type::Music),
             info("Gaming", Type::Music)};
 }
 
@@ -172,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SoundManagerStopOther,
     ::testing::Values(
         StopOtherCase{"StopCutsAWordFoundChime", {"linkSucess"}, "btnClick", true, {"btnClick"}},
-        StopOtherCase{"NoStopLeavesOthers", {"btnClick", "good"}, "linkSucess", false, {"btnClick", "good", "linkSucess"}},
+        StopOtherCase{
+            "NoStopLeavesOthers", {"btnClick", "good"}, "linkSucess", false, {"btnClick", "good", "linkSucess"}},
         StopOtherCase{"StopCutsEveryEffect", {"good", "linkSucess", "good"}, "btnClick", true, {"btnClick"}},
         StopOtherCase{"StopSparesMusic", {"~wordMap", "linkSucess"}, "btnClick", true, {"wordMap", "btnClick"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -412,13 +416,18 @@ TEST(SoundInfoJson, RejectsABrokenTableNamingTheEntry) {
     const Case cases[] = {
         {R"({"sounds":[]})", "no \"soundInfos\" list"},
         {R"({"soundInfos":{}})", "\"soundInfos\" is not a list"},
-        {R"([{"id":"a","audioClip":"a.ogg","type":"Loud"}])", "entry 0: \"type\" of \"a\" must be \"SoundEffect\" or \"Music\""},
-        {R"([{"id":"a","audioClip":"a.ogg","type":2}])", "entry 0: \"type\" of \"a\" must be \"SoundEffect\" or \"Music\""},
-        {R"([{"id":"a","audioClip":"a.ogg","type":0},{"audioClip":"b.ogg","type":1}])", "entry 1: \"id\" must be a non-empty text"},
+        {R"([{"id":"a","audioClip":"a.ogg","type":"Loud"}])",
+         "entry 0: \"type\" of \"a\" must be \"SoundEffect\" or \"Music\""},
+        {R"([{"id":"a","audioClip":"a.ogg","type":2}])",
+         "entry 0: \"type\" of \"a\" must be \"SoundEffect\" or \"Music\""},
+        {R"([{"id":"a","audioClip":"a.ogg","type":0},{"audioClip":"b.ogg","type":1}])",
+         "entry 1: \"id\" must be a non-empty text"},
         {R"([{"id":"a","type":0}])", "entry 0: \"audioClip\" of \"a\" must be a non-empty text"},
-        {R"([{"id":"a","audioClip":"a.ogg","type":0,"clipVolume":1.5}])", "entry 0: \"clipVolume\" of \"a\" must be within 0 to 1"},
+        {R"([{"id":"a","audioClip":"a.ogg","type":0,"clipVolume":1.5}])",
+         "entry 0: \"clipVolume\" of \"a\" must be within 0 to 1"},
         {R"([{"id":"a","audioClip":"a.ogg","type":0,"volume":1}])", "entry 0: unknown key \"volume\""},
-        {R"([{"id":"a","audioClip":"a.ogg","type":0,"playAndLoopOnStart":1}])", "entry 0: \"playAndLoopOnStart\" of \"a\" must be true or false"},
+        {R"([{"id":"a","audioClip":"a.ogg","type":0,"playAndLoopOnStart":1}])",
+         "entry 0: \"playAndLoopOnStart\" of \"a\" must be true or false"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -459,11 +468,11 @@ TEST(SoundInfoJson, AnUnreadableTableKeepsWhatTheManagerHad) {
 // Every id the game asks for is in the shipped table with its type, and its
 // clip is shipped.
 TEST(SoundInfoJson, TheShippedTableCoversEveryIdTheGamePlays) {
-    const std::vector<std::string> effects = {
-        "btnClick", "back",  "linkSucess", "linkFail", "changePos", "good",     "great",    "perfect", "unbelievable",
-        "inconceivable", "star1", "star2", "star3", "Sucessed", "readygo", "leftTime", "addtime", "addsign", "dialog",
-        "souyin"};
-    const std::vector<std::string> music = {"theme1", "theme2",     "theme3", "theme4", "theme5",
+    const std::vector<std::string> effects = {"btnClick", "back",    "linkSucess", "linkFail",     "changePos",
+                                              "good",     "great",   "perfect",    "unbelievable", "inconceivable",
+                                              "star1",    "star2",   "star3",      "Sucessed",     "readygo",
+                                              "leftTime", "addtime", "addsign",    "dialog",       "souyin"};
+    const std::vector<std::string> music = {"theme1",  "theme2", "theme3", "theme4",     "theme5",
                                             "wordMap", "Gaming", "failed", "WheelDialy", "shop"};
     SoundManager manager;
     ASSERT_TRUE(manager.loadSoundInfos(std::filesystem::path(LOLLAN_ASSET_DIR) / SoundManager::kDefaultSoundInfosFile));
@@ -509,11 +518,14 @@ TEST(SoundManagerScene, SettingsComeFromTheSceneAndTheTableFromItsAsset) {
     const Case cases[] = {
         {"defaults", {{"class", "SoundManager"}}, 30, true},
         {"named file, no registration",
-         {{"class", "SoundManager"}, {"isRigisterMusic", false}, {"soundInfosFile", "config/soundInfos.json"}}, 30, false},
+         {{"class", "SoundManager"}, {"isRigisterMusic", false}, {"soundInfosFile", "config/soundInfos.json"}},
+         30,
+         false},
         {"inline table",
          {{"class", "SoundManager"},
           {"soundInfos", {{{"id", "x"}, {"audioClip", "sounds/btnClick.ogg"}, {"type", "SoundEffect"}}}}},
-         1, true},
+         1,
+         true},
     };
     for (const Case& c : cases) {
         NullAudioBackend audio;

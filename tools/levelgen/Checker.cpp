@@ -107,7 +107,8 @@ void checkGrid(const Level& level, int maxRows, int maxCols, std::vector<Problem
     // Every run of two or more letters must be exactly one board word.
     auto findWord = [&](bool vertical, int r, int c, int len) {
         for (const auto& w : level.words) {
-            if (w.vertical == vertical && w.row == r && w.col == c && static_cast<int>(w.word.size()) == len) return true;
+            if (w.vertical == vertical && w.row == r && w.col == c && static_cast<int>(w.word.size()) == len)
+                return true;
         }
         return false;
     };
@@ -118,8 +119,10 @@ void checkGrid(const Level& level, int maxRows, int maxCols, std::vector<Problem
         for (int line = 0; line < lines; ++line) {
             int pos = 0;
             while (pos < length) {
-                auto at = [&](int p) { return vertical ? grid[static_cast<size_t>(p)][static_cast<size_t>(line)]
-                                                       : grid[static_cast<size_t>(line)][static_cast<size_t>(p)]; };
+                auto at = [&](int p) {
+                    return vertical ? grid[static_cast<size_t>(p)][static_cast<size_t>(line)]
+                                    : grid[static_cast<size_t>(line)][static_cast<size_t>(p)];
+                };
                 if (at(pos) == ' ') {
                     ++pos;
                     continue;
@@ -262,10 +265,12 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
         }
         if (w.word.size() == level.letters.size() && need == wheelCounts) fullWheelWord = true;
         const std::string lw = lower(w.word);
-        if (options.dictionary && !options.dictionary->count(lw)) add("dictionary", w.word + " is not in the dictionary");
+        if (options.dictionary && !options.dictionary->count(lw))
+            add("dictionary", w.word + " is not in the dictionary");
         static const std::set<std::string> kNoWords;
         const auto& known = options.dictionary ? *options.dictionary : kNoWords;
-        if (options.never && formOf(lw, *options.never, known)) add("never", w.word + " is a never word or a form of one");
+        if (options.never && formOf(lw, *options.never, known))
+            add("never", w.word + " is a never word or a form of one");
         if (options.notOnBoard) {
             const auto lemma = options.meanings ? options.meanings->linkedLemma(lw) : std::nullopt;
             if (options.notOnBoard->count(lw) || (lemma && options.notOnBoard->count(*lemma))) {
@@ -287,8 +292,8 @@ std::vector<Problem> checkLevel(const Level& level, const CheckOptions& options)
             }
             // A form's base form is a real word: the wheel that spells it must accept it.
             if (auto lemma = options.meanings->linkedLemma(lw); lemma && options.dictionary && lemma->size() >= 3 &&
-                                                                 spells(level.letters, *lemma) &&
-                                                                 !options.dictionary->count(*lemma)) {
+                                                                spells(level.letters, *lemma) &&
+                                                                !options.dictionary->count(*lemma)) {
                 add("base-form", w.word + " is on the board but its base form " + *lemma + " is not accepted");
             }
         }
@@ -330,7 +335,8 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         auto [idIt, idNew] = ids.emplace(level.id, file);
         if (!idNew) out.push_back({file, "duplicate-id", "id " + level.id + " is also used by " + idIt->second});
         auto [keyIt, keyNew] = keys.emplace(letterKey(level.letters), file);
-        if (!keyNew) out.push_back({file, "same-letters", "wheel " + level.letters + " has the letters of " + keyIt->second});
+        if (!keyNew)
+            out.push_back({file, "same-letters", "wheel " + level.letters + " has the letters of " + keyIt->second});
         std::vector<std::string> ws;
         for (const auto& w : level.words) ws.push_back(w.word);
         std::sort(ws.begin(), ws.end());
@@ -340,8 +346,9 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         if (!wsNew) out.push_back({file, "same-words", "same board words as " + wsIt->second});
     }
     if (static_cast<int>(levels.size()) < options.minLevels) {
-        out.push_back({"", "level-count", std::to_string(levels.size()) + " levels, but the play orders ask for " +
-                                              std::to_string(options.minLevels)});
+        out.push_back({"", "level-count",
+                       std::to_string(levels.size()) + " levels, but the play orders ask for " +
+                           std::to_string(options.minLevels)});
     }
 
     // The curve: no step of any play order grows the wheel or the board by too much.
@@ -350,7 +357,8 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
         const std::string& file = files[static_cast<size_t>(s.to - 1)];
         const std::string where = s.order + ", level " + std::to_string(s.from) + " to " + std::to_string(s.to);
         if (s.wheelGrowth > kMaxWheelGrowth) {
-            out.push_back({file, "curve", where + ": the wheel grows by " + std::to_string(s.wheelGrowth) + " letters"});
+            out.push_back(
+                {file, "curve", where + ": the wheel grows by " + std::to_string(s.wheelGrowth) + " letters"});
         }
         if (s.wordGrowth > kMaxWordGrowth) {
             out.push_back({file, "curve", where + ": the board grows by " + std::to_string(s.wordGrowth) + " words"});
@@ -375,7 +383,8 @@ std::vector<Problem> checkAcross(const std::vector<Level>& levels, const std::ve
                 if (flags.empty()) continue;
                 std::string why;
                 for (const auto& f : flags) why += (why.empty() ? "" : ", ") + f;
-                out.push_back({files[i], "meaning-review", w.word + " (" + why + ") has no recorded verdict: \"" + m->gloss + "\""});
+                out.push_back({files[i], "meaning-review",
+                               w.word + " (" + why + ") has no recorded verdict: \"" + m->gloss + "\""});
             }
         }
     }
@@ -436,7 +445,8 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
                                      const std::set<std::string>* realWords) {
     std::vector<Problem> out;
     for (const auto& w : dictionary) {
-        if (formOf(w, never, dictionary)) out.push_back({"dictionary.txt", "never", w + " is a never word or a form of one"});
+        if (formOf(w, never, dictionary))
+            out.push_back({"dictionary.txt", "never", w + " is a never word or a form of one"});
     }
     if (!realWords) return out;
     std::map<size_t, std::vector<const std::string*>> byLength;
@@ -449,7 +459,8 @@ std::vector<Problem> checkDictionary(const std::vector<Level>& levels, const std
             if (length > wheel.size()) break;
             for (const std::string* w : words) {
                 if (!dictionary.count(*w) && spells(wheel, *w)) {
-                    out.push_back({files[i], "dictionary", "the wheel " + wheel + " spells " + *w + ", which is not accepted"});
+                    out.push_back(
+                        {files[i], "dictionary", "the wheel " + wheel + " spells " + *w + ", which is not accepted"});
                 }
             }
         }
@@ -543,7 +554,8 @@ std::vector<Level> readLevels(const std::filesystem::path& dir, std::vector<std:
             for (const auto& pack : json["packs"]) {
                 if (!pack.is_object() || !pack.contains("categories") || !pack["categories"].is_array()) continue;
                 for (const auto& category : pack["categories"]) {
-                    if (!category.is_object() || !category.contains("levels") || !category["levels"].is_array()) continue;
+                    if (!category.is_object() || !category.contains("levels") || !category["levels"].is_array())
+                        continue;
                     for (const auto& id : category["levels"]) {
                         if (id.is_string()) rank.emplace(id.get<std::string>(), rank.size());
                     }

@@ -28,7 +28,7 @@ struct Candidate {
     std::string word;  // lower case
     int size = 0;      // SCOWL size of the shared list
     double familiarity = 0;
-    bool early = false;  // familiar enough for the first levels
+    bool early = false;       // familiar enough for the first levels
     bool unfamiliar = false;  // counts against the familiarity curve
     bool odd = false;         // archaic, regional, name-like…: never in an order's first levels
     LetterCounts letters;
@@ -171,8 +171,10 @@ public:
             int unfamiliar = 0;
             for (const auto& w : chosen->words) unfamiliar += isUnfamiliar(lower(w.word)) ? 1 : 0;
             // What one level could not take is made up soon, never piled up to burst out later.
-            if (!early) unfamiliarOwed_ = std::clamp(
-                unfamiliarOwed_ + unfamiliarShare(n) * static_cast<double>(chosen->words.size()) - unfamiliar, -1.5, 1.5);
+            if (!early)
+                unfamiliarOwed_ = std::clamp(
+                    unfamiliarOwed_ + unfamiliarShare(n) * static_cast<double>(chosen->words.size()) - unfamiliar, -1.5,
+                    1.5);
             counts_[static_cast<size_t>(n)] = static_cast<int>(chosen->words.size());
             wheels_[static_cast<size_t>(n)] = wheel;
             for (const auto& w : chosen->words) uses_[lower(w.word)].push_back(n);
@@ -281,7 +283,8 @@ private:
                     for (int q = start; q < end; ++q) {
                         const int puzzle = seq[static_cast<size_t>(q)];
                         if (puzzle == n) continue;
-                        if (std::find(u->second.begin(), u->second.end(), puzzle) != u->second.end()) boards.insert(puzzle);
+                        if (std::find(u->second.begin(), u->second.end(), puzzle) != u->second.end())
+                            boards.insert(puzzle);
                     }
                     worst = std::max(worst, static_cast<int>(boards.size()));
                 }
@@ -348,7 +351,8 @@ private:
         if (early) {
             for (const auto& [key, c] : others) candidates.push_back(upper(c->word));
         }
-        for (int i = 0; !early && (f < familiar.size() || (u < unfamiliar.size() && static_cast<int>(u) < quota)); ++i) {
+        for (int i = 0; !early && (f < familiar.size() || (u < unfamiliar.size() && static_cast<int>(u) < quota));
+             ++i) {
             // Unfamiliar ones at even steps through the wanted words.
             const bool takeUnfamiliar = u < unfamiliar.size() && static_cast<int>(u) < quota &&
                                         (f >= familiar.size() || (i + 1) * quota >= (static_cast<int>(u) + 1) * slots);
@@ -367,7 +371,8 @@ private:
                 level.words.push_back(BoardWord{candidates[static_cast<size_t>(i)], false, false, 0, 0, {}});
             }
         } else {
-            Layout layout = buildLayout(candidates, target, options_.layoutAttempts, rng_, options_.maxRows, options_.maxCols);
+            Layout layout =
+                buildLayout(candidates, target, options_.layoutAttempts, rng_, options_.maxRows, options_.maxCols);
             if (static_cast<int>(layout.words.size()) < range.min || layout.fill() < kMinFill) return std::nullopt;
             level.rowCount = layout.rows;
             level.colCount = layout.cols;
@@ -420,13 +425,13 @@ private:
     Alphabet alphabet_;
     std::vector<Candidate> board_;
     std::map<std::string, size_t> byWord_;
-    std::vector<bool> plain_;     // level n is among the first kPlainStart of some order
+    std::vector<bool> plain_;    // level n is among the first kPlainStart of some order
     double unfamiliarOwed_ = 0;  // unfamiliar answers the curve asked for and did not get
     std::map<std::pair<int, bool>, std::vector<LetterSet>> sets_;
     std::map<std::pair<int, bool>, size_t> nextSet_;
-    std::set<std::string> spent_;  // letter sets shipped or found unusable
+    std::set<std::string> spent_;                   // letter sets shipped or found unusable
     std::map<std::string, std::vector<int>> uses_;  // answer -> levels that show it
-    std::vector<int> counts_;  // words per built level, -1 before it is built
+    std::vector<int> counts_;                       // words per built level, -1 before it is built
     std::vector<int> wheels_;
 };
 
@@ -438,7 +443,9 @@ struct PackTheme {
 
 const std::array<PackTheme, 5> kPacks = {{
     {"Meadow", "#6BBF59", {"Dawn", "Dew", "Clover", "Daisy", "Breeze", "Honey", "Fern", "Brook", "Willow", "Sunrise"}},
-    {"Orchard", "#E0794A", {"Blossom", "Apple", "Pear", "Plum", "Cherry", "Cider", "Harvest", "Ladder", "Basket", "Amber"}},
+    {"Orchard",
+     "#E0794A",
+     {"Blossom", "Apple", "Pear", "Plum", "Cherry", "Cider", "Harvest", "Ladder", "Basket", "Amber"}},
     {"Harbor", "#3F8FD2", {"Tide", "Anchor", "Gull", "Lantern", "Drift", "Coral", "Pier", "Sail", "Beacon", "Compass"}},
     {"Summit", "#8A63C9", {"Trail", "Pine", "Ridge", "Cliff", "Glacier", "Eagle", "Frost", "Crest", "Aurora", "Peak"}},
     {"Skyline", "#D4A72C", {"Lark", "Kite", "Cloud", "Comet", "Zenith", "Nebula", "Orbit", "Meteor", "Halo", "Star"}},
@@ -461,11 +468,12 @@ std::string packsJsonFor(const std::vector<Level>& levels) {
             const size_t first = start + c * kLevelsPerCategory;
             if (first >= levels.size()) break;
             nlohmann::ordered_json category;
-            category["displayName"] = p < kPacks.size() ? std::string(kPacks[p].categories[c])
-                                                         : "Set " + std::to_string(c + 1);
+            category["displayName"] =
+                p < kPacks.size() ? std::string(kPacks[p].categories[c]) : "Set " + std::to_string(c + 1);
             category["coinsAwarded"] = 25;
             nlohmann::ordered_json ids = nlohmann::ordered_json::array();
-            for (size_t i = first; i < std::min(levels.size(), first + kLevelsPerCategory); ++i) ids.push_back(levels[i].id);
+            for (size_t i = first; i < std::min(levels.size(), first + kLevelsPerCategory); ++i)
+                ids.push_back(levels[i].id);
             category["levels"] = ids;
             categories.push_back(category);
         }
@@ -498,7 +506,8 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
         // Its commonest meaning leads, so a look-up of the lemma itself shows that one.
         const auto own = sources.wordnet->baseForms(lemma);
         if (!own.empty() && own[0].lemma == lemma && own[0].pos != pos) {
-            if (auto first = sources.wordnet->gloss(lemma, own[0].pos)) addLine(lemma, lemma + "\t" + own[0].pos + "\t" + *first);
+            if (auto first = sources.wordnet->gloss(lemma, own[0].pos))
+                addLine(lemma, lemma + "\t" + own[0].pos + "\t" + *first);
         }
         addLine(lemma, lemma + "\t" + pos + "\t" + *gloss);
         return true;
@@ -515,7 +524,8 @@ std::string meaningsFor(const std::set<std::string>& words, const Sources& sourc
                 continue;
             }
             if (form.lemma.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) continue;
-            if (auto own = sources.ownMeanings.find(form.lemma); own != sources.ownMeanings.end() && lines.count(w) == 0) {
+            if (auto own = sources.ownMeanings.find(form.lemma);
+                own != sources.ownMeanings.end() && lines.count(w) == 0) {
                 // A form of a word whose meaning is written by hand ("cans" of "can").
                 lines[w].push_back(w + "\t=" + form.lemma + "\t" + own->second.pos);
                 addLine(form.lemma, form.lemma + "\t" + own->second.pos + "\t" + own->second.gloss);
@@ -585,7 +595,8 @@ std::set<std::string> dictionaryWords(const Sources& sources) {
         std::set<std::string> bases;
         for (const auto& w : words) {
             for (const auto& f : sources.wordnet->baseForms(w)) {
-                if (plainLowerWord(f.lemma) && !words.count(f.lemma) && !sources.never.count(f.lemma)) bases.insert(f.lemma);
+                if (plainLowerWord(f.lemma) && !words.count(f.lemma) && !sources.never.count(f.lemma))
+                    bases.insert(f.lemma);
             }
         }
         words.insert(bases.begin(), bases.end());
@@ -708,10 +719,11 @@ std::string report(const std::vector<Level>& levels, const std::map<std::string,
     int total = 0, lists = 0;
     for (const auto& [wheel, s] : bands) {
         char line[200];
-        std::snprintf(line, sizeof line, "%7d  %6d  %4d-%-4d  %4d %5.1f %4d     %4d  %4d    %.2f / %.2f  %7dx%-2d     %5.0f%%\n",
-                      wheel, s.levels, s.first, s.last, s.minWords, static_cast<double>(s.words) / s.levels,
-                      s.maxWords, s.lists, s.grids, s.grids ? s.minFill : 0.0, s.grids ? s.fill / s.grids : 0.0,
-                      s.maxRows, s.maxCols, 100.0 * s.coinLevels / s.levels);
+        std::snprintf(line, sizeof line,
+                      "%7d  %6d  %4d-%-4d  %4d %5.1f %4d     %4d  %4d    %.2f / %.2f  %7dx%-2d     %5.0f%%\n", wheel,
+                      s.levels, s.first, s.last, s.minWords, static_cast<double>(s.words) / s.levels, s.maxWords,
+                      s.lists, s.grids, s.grids ? s.minFill : 0.0, s.grids ? s.fill / s.grids : 0.0, s.maxRows,
+                      s.maxCols, 100.0 * s.coinLevels / s.levels);
         out << line;
         total += s.levels;
         lists += s.lists;
@@ -734,25 +746,28 @@ std::string report(const std::vector<Level>& levels, const std::map<std::string,
     out << "\n";
 
     auto all = steps(levels);
-    std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.wheelGrowth > b.wheelGrowth; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Step& a, const Step& b) { return a.wheelGrowth > b.wheelGrowth; });
     out << "steepest wheel steps (" << kMaxWheelGrowth << " letter allowed):";
     for (size_t i = 0; i < all.size() && i < 6; ++i) {
-        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos << all[i].wheelGrowth
-            << std::noshowpos;
+        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos
+            << all[i].wheelGrowth << std::noshowpos;
     }
     out << "\n";
     std::stable_sort(all.begin(), all.end(), [](const Step& a, const Step& b) { return a.wordGrowth > b.wordGrowth; });
     out << "steepest word steps (" << kMaxWordGrowth << " words allowed):";
     for (size_t i = 0; i < all.size() && i < 6; ++i) {
-        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos << all[i].wordGrowth
-            << std::noshowpos;
+        out << " " << all[i].order << " " << all[i].from << "->" << all[i].to << " " << std::showpos
+            << all[i].wordGrowth << std::noshowpos;
     }
     out << "\n";
     if (frequency && odd) {
-        out << "unfamiliar answers per " << kFamiliarityWindow << " levels (first, lowest, highest, last window; largest step, "
-            << 100 * kMaxFamiliarityStep << " points allowed):\n";
+        out << "unfamiliar answers per " << kFamiliarityWindow
+            << " levels (first, lowest, highest, last window; largest step, " << 100 * kMaxFamiliarityStep
+            << " points allowed):\n";
         for (const auto& order : playOrders()) {
-            const auto shares = unfamiliarShares(levels, sequence(order, static_cast<int>(levels.size())), *frequency, *odd);
+            const auto shares =
+                unfamiliarShares(levels, sequence(order, static_cast<int>(levels.size())), *frequency, *odd);
             if (shares.empty()) continue;
             double step = 0;
             for (size_t k = 1; k < shares.size(); ++k) step = std::max(step, std::abs(shares[k] - shares[k - 1]));

@@ -24,13 +24,13 @@ struct OwnMeaning {
 std::map<std::string, OwnMeaning> readOwnMeanings(const std::filesystem::path& file);
 
 struct Sources {
-    WordLists lists;                          // the never list already applied
+    WordLists lists;  // the never list already applied
     std::set<std::string> never;
     std::set<std::string> notOnBoard;
-    std::map<std::string, long> frequency;    // empty: familiarity from the SCOWL size alone
-    const WordNet* wordnet = nullptr;         // null: no meanings, none required
+    std::map<std::string, long> frequency;  // empty: familiarity from the SCOWL size alone
+    const WordNet* wordnet = nullptr;       // null: no meanings, none required
     std::map<std::string, OwnMeaning> ownMeanings;
-    std::set<std::string> odd;                // answers never early, and unfamiliar wherever
+    std::set<std::string> odd;  // answers never early, and unfamiliar wherever
 };
 
 struct GenOptions {

@@ -145,8 +145,8 @@ Layout buildLayout(const std::vector<std::string>& candidates, int target, int a
                             const int newArea = (box[2] - box[0] + 1) * (box[3] - box[1] + 1);
                             // Squarish boards read best on a phone: penalise a long thin box.
                             const int aspect = std::abs((box[2] - box[0]) - (box[3] - box[1]));
-                            const double score = crossings * 3.0 - (newArea - oldArea) * 0.25 - aspect * 0.4 +
-                                                 rng.unit() * 1.2;
+                            const double score =
+                                crossings * 3.0 - (newArea - oldArea) * 0.25 - aspect * 0.4 + rng.unit() * 1.2;
                             if (score > bestScore) {
                                 bestScore = score;
                                 bestPlace = {w, vertical, sr, sc};

@@ -36,9 +36,9 @@ std::vector<std::string> stems(const std::string& w) {
         const char* suffix;
         const char* restore;
     };
-    static const Ending kEndings[] = {{"s", ""},    {"es", ""},   {"ies", "y"}, {"ied", "y"},  {"d", ""},
-                                      {"ed", ""},   {"ing", ""},  {"ing", "e"}, {"er", ""},    {"r", ""},
-                                      {"ers", ""},  {"rs", ""},   {"est", ""},  {"st", ""}};
+    static const Ending kEndings[] = {{"s", ""},   {"es", ""},  {"ies", "y"}, {"ied", "y"}, {"d", ""},
+                                      {"ed", ""},  {"ing", ""}, {"ing", "e"}, {"er", ""},   {"r", ""},
+                                      {"ers", ""}, {"rs", ""},  {"est", ""},  {"st", ""}};
     std::vector<std::string> out;
     for (const Ending& e : kEndings) {
         const std::string suffix = e.suffix;
@@ -50,7 +50,8 @@ std::vector<std::string> stems(const std::string& w) {
             out.push_back(stem.substr(0, stem.size() - 1));
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     return out;
 }
 

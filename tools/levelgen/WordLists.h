@@ -22,8 +22,8 @@ inline constexpr int kMaxWordLength = 7;  // the largest wheel
 // shares, so only it feeds the boards: no answer asks for one country's spelling.
 inline constexpr const char* kSharedList = "english";
 inline constexpr const char* kDialectLists[] = {
-    "english",   "american",           "british",            "british_z",           "canadian",
-    "australian", "variant_1",         "british_variant_1",  "canadian_variant_1",  "australian_variant_1"};
+    "english",    "american",  "british",           "british_z",          "canadian",
+    "australian", "variant_1", "british_variant_1", "canadian_variant_1", "australian_variant_1"};
 
 struct WordLists {
     // Lower-case a–z words of kMinWordLength..kMaxWordLength letters not on the never list,
@@ -37,8 +37,7 @@ struct WordLists {
 
 // Reads "<dir>/<list>-words.<size>" for every dialect list and size up to maxSize. Words
 // with anything but a–z (capitals, apostrophes, accents) are dropped.
-WordLists readScowl(const std::filesystem::path& dir, const std::set<std::string>& never,
-                    int maxSize = kMaxExtraSize);
+WordLists readScowl(const std::filesystem::path& dir, const std::set<std::string>& never, int maxSize = kMaxExtraSize);
 
 // One word per line; '#' starts a comment. Lower-cased, trimmed.
 std::set<std::string> readBlocklist(const std::filesystem::path& file);

@@ -34,11 +34,11 @@ struct Rule {
 
 // The regular inflections of English, undone.
 const Rule kRules[] = {
-    {kNoun, "s", ""},     {kNoun, "ses", "s"},  {kNoun, "xes", "x"},  {kNoun, "zes", "z"},  {kNoun, "ches", "ch"},
-    {kNoun, "shes", "sh"}, {kNoun, "men", "man"}, {kNoun, "ies", "y"}, {kVerb, "s", ""},     {kVerb, "ies", "y"},
-    {kVerb, "es", "e"},   {kVerb, "es", ""},    {kVerb, "ed", "e"},   {kVerb, "ed", ""},    {kVerb, "ing", "e"},
-    {kVerb, "ing", ""},   {kAdjective, "er", ""}, {kAdjective, "est", ""}, {kAdjective, "er", "e"},
-    {kAdjective, "est", "e"}};
+    {kNoun, "s", ""},       {kNoun, "ses", "s"},     {kNoun, "xes", "x"},     {kNoun, "zes", "z"},
+    {kNoun, "ches", "ch"},  {kNoun, "shes", "sh"},   {kNoun, "men", "man"},   {kNoun, "ies", "y"},
+    {kVerb, "s", ""},       {kVerb, "ies", "y"},     {kVerb, "es", "e"},      {kVerb, "es", ""},
+    {kVerb, "ed", "e"},     {kVerb, "ed", ""},       {kVerb, "ing", "e"},     {kVerb, "ing", ""},
+    {kAdjective, "er", ""}, {kAdjective, "est", ""}, {kAdjective, "er", "e"}, {kAdjective, "est", "e"}};
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() > suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -362,7 +362,8 @@ std::optional<std::string> shortenDefinition(const std::string& definition, size
         for (size_t at = definition.find(boundary); at != std::string::npos && at <= maxLength;
              at = definition.find(boundary, at + 1)) {
             const std::string head = definition.substr(0, at);
-            if (at < 12 || std::count(head.begin(), head.end(), '(') != std::count(head.begin(), head.end(), ')')) continue;
+            if (at < 12 || std::count(head.begin(), head.end(), '(') != std::count(head.begin(), head.end(), ')'))
+                continue;
             cut = at;
             if (first) break;
         }
@@ -385,7 +386,8 @@ size_t firstUse(const std::string& text, const std::string& word) {
         const std::string rest = lower.substr(at + word.size(), end - at - word.size());
         static const char* const kEndings[] = {"", "s", "es", "ed", "d", "ing", "er", "ers", "est", "ly"};
         for (const char* e : kEndings) {
-            if (rest == e || (rest.size() == std::string(e).size() + 1 && rest[0] == word.back() && rest.substr(1) == e)) {
+            if (rest == e ||
+                (rest.size() == std::string(e).size() + 1 && rest[0] == word.back() && rest.substr(1) == e)) {
                 return at;
             }
         }

@@ -29,7 +29,7 @@ struct SenseMarks {
     bool slur = false;       // an ethnic slur: not even an extra word when it is all there is
     bool sexual = false;
     bool archaic = false;
-    bool regional = false;   // a region's usage ("chiefly British")
+    bool regional = false;  // a region's usage ("chiefly British")
 };
 
 class WordNet {

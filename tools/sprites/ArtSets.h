@@ -12,12 +12,12 @@ namespace lollan::sprites {
 
 using Put = std::function<void(const Canvas&, const std::string& path)>;
 
-void landSprites(const Put& put);   // LandSprites.cpp: backgrounds, menu cards, cells
-void shellSprites(const Put& put);  // ShellSprites.cpp: toast icons, heart, test ad
-void rewardSprites(const Put& put); // RewardArt.cpp: gift icons, reward cards, sign-in track, prize wheel
-void frontDoorSprites(const Put& put);  // FrontDoorArt.cpp: menu, settings and lock icons
-void economySprites(const Put& put);  // EconomyArt.cpp: store, VIP, cash-out, test payment sheet
-void levelPlaySprites(const Put& put);  // LevelPlaySprites.cpp: level screen, praise, role, maps
+void landSprites(const Put& put);         // LandSprites.cpp: backgrounds, menu cards, cells
+void shellSprites(const Put& put);        // ShellSprites.cpp: toast icons, heart, test ad
+void rewardSprites(const Put& put);       // RewardArt.cpp: gift icons, reward cards, sign-in track, prize wheel
+void frontDoorSprites(const Put& put);    // FrontDoorArt.cpp: menu, settings and lock icons
+void economySprites(const Put& put);      // EconomyArt.cpp: store, VIP, cash-out, test payment sheet
+void levelPlaySprites(const Put& put);    // LevelPlaySprites.cpp: level screen, praise, role, maps
 void levelResultSprites(const Put& put);  // LevelResultArt.cpp: level result, chapter box, land unlock
 
 // A land's scenery over the whole canvas (LandSprites.cpp); `detail` 1 for the busiest.

@@ -46,7 +46,7 @@ float sdPolygon(P p, const std::vector<P>& v) {
         float h = clamp01((w.x * e.x + w.y * e.y) / (e.x * e.x + e.y * e.y));
         P b{w.x - e.x * h, w.y - e.y * h};
         d = std::min(d, b.x * b.x + b.y * b.y);
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -60,9 +60,12 @@ public:
     // Paints `paint` wherever `sdf` is inside, within [x0,x1) x [y0,y1).
     void fill(const Sdf& sdf, const Paint& paint, float x0, float y0, float x1, float y1);
     void fill(const Sdf& sdf, const Paint& paint) { fill(sdf, paint, 0, 0, float(w_), float(h_)); }
-    void fill(const Sdf& sdf, Rgba c) { fill(sdf, [c](P) { return c; }); }
+    void fill(const Sdf& sdf, Rgba c) {
+        fill(sdf, [c](P) { return c; });
+    }
     void fill(const Sdf& sdf, Rgba c, float x0, float y0, float x1, float y1) {
-        fill(sdf, [c](P) { return c; }, x0, y0, x1, y1);
+        fill(
+            sdf, [c](P) { return c; }, x0, y0, x1, y1);
     }
     // A soft glow: alpha falls from `c.a` at the centre to 0 at radius r.
     void glow(P c, float r, Rgba colour);

@@ -37,7 +37,8 @@ void part(Canvas& c, const Canvas::Sdf& sdf, const Canvas::Paint& paint, Rgba li
     c.fill(sdf, paint);
 }
 void part(Canvas& c, const Canvas::Sdf& sdf, Rgba colour) {
-    part(c, sdf, [colour](P) { return colour; }, ink(colour));
+    part(
+        c, sdf, [colour](P) { return colour; }, ink(colour));
 }
 
 Canvas::Paint shaded(Rgba colour, float top, float bottom) {
@@ -54,10 +55,15 @@ void star(Canvas& c, P at, float r, Rgba colour) {
 }
 
 void badge(Canvas& c, const Look& l, P at) {
-    part(c, [=](P p) { return sdCircle(p, at, 24); }, shaded(l.trim, at.y - 24, at.y + 24), ink(l.outfit), 3.5f);
+    part(
+        c, [=](P p) { return sdCircle(p, at, 24); }, shaded(l.trim, at.y - 24, at.y + 24), ink(l.outfit), 3.5f);
     switch (l.badge) {
         case Badge::Moon:
-            c.fill([=](P p) { return std::max(sdCircle(p, at, 14), -sdCircle(p, {at.x + 7, at.y - 5}, 12)); }, hex("#f2b632"));
+            c.fill(
+                [=](P p) {
+                    return std::max(sdCircle(p, at, 14), -sdCircle(p, {at.x + 7, at.y - 5}, 12));
+                },
+                hex("#f2b632"));
             break;
         case Badge::Star: star(c, at, 15, hex("#f2b632")); break;
         case Badge::Crystal: {
@@ -67,8 +73,12 @@ void badge(Canvas& c, const Look& l, P at) {
             break;
         }
         case Badge::Flame: {
-            c.fill([=](P p) { return std::min(sdCircle(p, {at.x, at.y + 5}, 10), sdPolygon(p, {{at.x - 9, at.y + 2}, {at.x, at.y - 17}, {at.x + 9, at.y + 2}})); },
-                   hex("#ff7a2a"));
+            c.fill(
+                [=](P p) {
+                    return std::min(sdCircle(p, {at.x, at.y + 5}, 10),
+                                    sdPolygon(p, {{at.x - 9, at.y + 2}, {at.x, at.y - 17}, {at.x + 9, at.y + 2}}));
+                },
+                hex("#ff7a2a"));
             c.fill([=](P p) { return sdCircle(p, {at.x, at.y + 7}, 5); }, hex("#ffd36b"));
             break;
         }
@@ -77,11 +87,12 @@ void badge(Canvas& c, const Look& l, P at) {
             c.fill([=](P p) { return sdRing(p, at, 6, 3); }, white(0.85f));
             break;
         case Badge::Heart:
-            c.fill([=](P p) {
-                       return std::min({sdCircle(p, {at.x - 6, at.y - 4}, 7.5f), sdCircle(p, {at.x + 6, at.y - 4}, 7.5f),
-                                        sdPolygon(p, {{at.x - 13, at.y - 1}, {at.x + 13, at.y - 1}, {at.x, at.y + 14}})});
-                   },
-                   hex("#ff5f8a"));
+            c.fill(
+                [=](P p) {
+                    return std::min({sdCircle(p, {at.x - 6, at.y - 4}, 7.5f), sdCircle(p, {at.x + 6, at.y - 4}, 7.5f),
+                                     sdPolygon(p, {{at.x - 13, at.y - 1}, {at.x + 13, at.y - 1}, {at.x, at.y + 14}})});
+                },
+                hex("#ff5f8a"));
             break;
     }
 }
@@ -101,19 +112,37 @@ void hairBack(Canvas& c, const Look& l) {
     const Canvas::Paint paint = shaded(l.hair, 50, 330);
     switch (l.hair_) {
         case Hair::Bob:
-            part(c, [](P p) { return std::min(sdCircle(p, {160, 150}, 106), sdRoundRect(p, {160, 215}, {104, 50}, 30)); },
-                 paint, ink(l.hair));
+            part(
+                c,
+                [](P p) {
+                    return std::min(sdCircle(p, {160, 150}, 106), sdRoundRect(p, {160, 215}, {104, 50}, 30));
+                },
+                paint, ink(l.hair));
             break;
         case Hair::Long:
-            part(c, [](P p) { return std::min(sdCircle(p, {160, 150}, 104), sdRoundRect(p, {160, 250}, {110, 105}, 50)); },
-                 paint, ink(l.hair));
+            part(
+                c,
+                [](P p) {
+                    return std::min(sdCircle(p, {160, 150}, 104), sdRoundRect(p, {160, 250}, {110, 105}, 50));
+                },
+                paint, ink(l.hair));
             break;
         case Hair::Pigtails:
             for (float x : {56.0f, 264.0f}) {
-                part(c, [x](P p) { return sdEllipse(p, {x, 205}, 40, 58); }, paint, ink(l.hair));
+                part(
+                    c,
+                    [x](P p) {
+                        return sdEllipse(p, {x, 205}, 40, 58);
+                    },
+                    paint, ink(l.hair));
                 c.fill([x](P p) { return sdCircle(p, {x, 152}, 14); }, hex("#ff7eb6"));
             }
-            part(c, [](P p) { return sdCircle(p, {160, 148}, 100); }, paint, ink(l.hair));
+            part(
+                c,
+                [](P p) {
+                    return sdCircle(p, {160, 148}, 100);
+                },
+                paint, ink(l.hair));
             break;
         case Hair::Spiky: {
             std::vector<P> v;
@@ -123,11 +152,17 @@ void hairBack(Canvas& c, const Look& l) {
             }
             v.push_back({262, 190});
             v.push_back({58, 190});
-            part(c, [v](P p) { return sdPolygon(p, v); }, paint, ink(l.hair));
+            part(
+                c, [v](P p) { return sdPolygon(p, v); }, paint, ink(l.hair));
             break;
         }
         case Hair::Short:
-            part(c, [](P p) { return sdCircle(p, {160, 146}, 98); }, paint, ink(l.hair));
+            part(
+                c,
+                [](P p) {
+                    return sdCircle(p, {160, 146}, 98);
+                },
+                paint, ink(l.hair));
             break;
         case Hair::Bald: break;
     }
@@ -149,8 +184,19 @@ void fringe(Canvas& c, const Look& l) {
 }
 
 void face(Canvas& c, const Look& l) {
-    for (float x : {70.0f, 250.0f}) part(c, [x](P p) { return sdCircle(p, {x, 170}, 17); }, l.skin);
-    part(c, [](P p) { return sdEllipse(p, {160, 160}, 92, 88); }, shaded(l.skin, 70, 250), ink(l.skin));
+    for (float x : {70.0f, 250.0f})
+        part(
+            c,
+            [x](P p) {
+                return sdCircle(p, {x, 170}, 17);
+            },
+            l.skin);
+    part(
+        c,
+        [](P p) {
+            return sdEllipse(p, {160, 160}, 92, 88);
+        },
+        shaded(l.skin, 70, 250), ink(l.skin));
     // Cheeks, eyes, a small nose and a smile: a friendly face, whoever it is.
     for (float x : {104.0f, 216.0f}) c.glow({x, 204}, 26, hex("#ff7e9e", 0.45f));
     if (l.freckles) {
@@ -162,24 +208,33 @@ void face(Canvas& c, const Look& l) {
     for (float x : {124.0f, 196.0f}) {
         c.fill([x](P p) { return sdEllipse(p, {x, 170}, 18, 22) - 2.5f; }, ink(l.skin));
         c.fill([x](P p) { return sdEllipse(p, {x, 170}, 18, 22); }, white());
-        c.fill([x](P p) { return sdCircle(p, {x + 2, 174}, 13); }, vgradient(160, 188, mix(l.eyes, black(), 0.2f), mix(l.eyes, white(), 0.25f)));
+        c.fill(
+            [x](P p) {
+                return sdCircle(p, {x + 2, 174}, 13);
+            },
+            vgradient(160, 188, mix(l.eyes, black(), 0.2f), mix(l.eyes, white(), 0.25f)));
         c.fill([x](P p) { return sdCircle(p, {x + 2, 175}, 6.5f); }, hex("#1a0f2e"));
         c.fill([x](P p) { return sdCircle(p, {x - 3, 167}, 4.5f); }, white());
         c.fill([x](P p) { return sdCircle(p, {x + 7, 180}, 2.0f); }, white(0.8f));
         // Brows lifted a little: pleased to meet you.
         const float tilt = x < 160 ? -0.12f : 0.12f;
-        c.fill([=](P p) {
-                   const float dx = p.x - x, dy = p.y - 138;
-                   return sdRoundRect({dx, dy - dx * tilt}, {0, 0}, {15, 3.5f}, 3.5f);
-               },
-               ink(l.hair_ == Hair::Bald ? l.skin : l.hair));
+        c.fill(
+            [=](P p) {
+                const float dx = p.x - x, dy = p.y - 138;
+                return sdRoundRect({dx, dy - dx * tilt}, {0, 0}, {15, 3.5f}, 3.5f);
+            },
+            ink(l.hair_ == Hair::Bald ? l.skin : l.hair));
     }
     c.fill([](P p) { return sdCircle(p, {160, 194}, 4.5f); }, mix(l.skin, hex("#c0604a"), 0.35f));
     if (l.grin) {
         c.fill([](P p) { return std::max(sdCircle(p, {160, 208}, 20) - 2.5f, 206 - p.y); }, hex("#5a1630"));
         c.fill([](P p) { return std::max(sdCircle(p, {160, 208}, 20), 208 - p.y); }, hex("#8a2244"));
         c.fill([](P p) { return std::max(sdCircle(p, {160, 226}, 10), sdCircle(p, {160, 208}, 20)); }, hex("#ff8fa8"));
-        c.fill([](P p) { return std::max(sdRoundRect(p, {160, 211}, {16, 3}, 2), sdCircle(p, {160, 208}, 19)); }, white());
+        c.fill(
+            [](P p) {
+                return std::max(sdRoundRect(p, {160, 211}, {16, 3}, 2), sdCircle(p, {160, 208}, 19));
+            },
+            white());
     } else {
         c.fill([](P p) { return std::max(sdRing(p, {160, 196}, 20, 5.5f), 200 - p.y); }, hex("#8a2244"));
     }
@@ -192,8 +247,12 @@ void face(Canvas& c, const Look& l) {
         };
         part(c, sdf, shaded(beard, 214, 292), ink(hex("#9aa0c8")));
         for (int side = -1; side <= 1; side += 2) {
-            part(c, [side](P p) { return sdEllipse(p, {160 + side * 20.0f, 208}, 24, 10); }, shaded(beard, 198, 218),
-                 ink(hex("#9aa0c8")), 3);
+            part(
+                c,
+                [side](P p) {
+                    return sdEllipse(p, {160 + side * 20.0f, 208}, 24, 10);
+                },
+                shaded(beard, 198, 218), ink(hex("#9aa0c8")), 3);
         }
         // The smile shows on the beard, so the sage and the King still smile.
         c.fill([](P p) { return std::max(sdRing(p, {160, 222}, 14, 5), 226 - p.y); }, hex("#8a2244"));
@@ -201,13 +260,31 @@ void face(Canvas& c, const Look& l) {
 }
 
 void outfit(Canvas& c, const Look& l) {
-    part(c, [](P p) { return sdRoundRect(p, {160, 262}, {28, 26}, 12); }, shaded(l.skin, 240, 290), ink(l.skin));
-    part(c, [](P p) { return sdRoundRect(p, {160, 400}, {128, 120}, 64); }, shaded(l.outfit, 280, 400), ink(l.outfit));
+    part(
+        c,
+        [](P p) {
+            return sdRoundRect(p, {160, 262}, {28, 26}, 12);
+        },
+        shaded(l.skin, 240, 290), ink(l.skin));
+    part(
+        c,
+        [](P p) {
+            return sdRoundRect(p, {160, 400}, {128, 120}, 64);
+        },
+        shaded(l.outfit, 280, 400), ink(l.outfit));
     // The collar in the trim colour, and the land's badge on the chest.
-    c.fill([](P p) { return std::max(sdPolygon(p, {{104, 286}, {216, 286}, {160, 336}}), sdRoundRect(p, {160, 400}, {128, 120}, 64)); },
-           mix(l.trim, white(), 0.1f));
-    c.fill([](P p) { return std::max(sdPolygon(p, {{128, 286}, {192, 286}, {160, 318}}), sdRoundRect(p, {160, 400}, {128, 120}, 64)); },
-           shaded(l.skin, 280, 320));
+    c.fill(
+        [](P p) {
+            return std::max(sdPolygon(p, {{104, 286}, {216, 286}, {160, 336}}),
+                            sdRoundRect(p, {160, 400}, {128, 120}, 64));
+        },
+        mix(l.trim, white(), 0.1f));
+    c.fill(
+        [](P p) {
+            return std::max(sdPolygon(p, {{128, 286}, {192, 286}, {160, 318}}),
+                            sdRoundRect(p, {160, 400}, {128, 120}, 64));
+        },
+        shaded(l.skin, 280, 320));
     badge(c, l, {218, 350});
 }
 
@@ -217,38 +294,77 @@ void hat(Canvas& c, const Look& l) {
         case Hat::None: break;
         case Hat::Wizard: {
             const std::vector<P> cone{{88, 92}, {232, 92}, {184, 30}, {150, 8}, {168, 40}};
-            part(c, [cone](P p) { return sdPolygon(p, cone); }, shaded(h, 8, 92), ink(h));
-            part(c, [](P p) { return sdEllipse(p, {160, 94}, 112, 20); }, shaded(h, 74, 114), ink(h));
+            part(
+                c, [cone](P p) { return sdPolygon(p, cone); }, shaded(h, 8, 92), ink(h));
+            part(
+                c,
+                [](P p) {
+                    return sdEllipse(p, {160, 94}, 112, 20);
+                },
+                shaded(h, 74, 114), ink(h));
             c.fill([cone](P p) { return std::max(sdPolygon(p, cone), std::abs(p.y - 78) - 7); }, hex("#f2b632"));
             star(c, {176, 56}, 11, hex("#ffe066"));
             break;
         }
         case Hat::Crown: {
             std::vector<P> v{{92, 88}, {92, 30}, {124, 58}, {160, 14}, {196, 58}, {228, 30}, {228, 88}};
-            part(c, [v](P p) { return sdPolygon(p, v); }, shaded(h, 14, 88), ink(h));
+            part(
+                c, [v](P p) { return sdPolygon(p, v); }, shaded(h, 14, 88), ink(h));
             for (P gem : {P{160, 64}, P{118, 72}, P{202, 72}})
                 c.fill([gem](P p) { return sdCircle(p, gem, 7); }, gem.x == 160 ? hex("#ff3b57") : hex("#2dc326"));
-            for (P tip : {P{92, 30}, P{160, 14}, P{228, 30}}) c.fill([tip](P p) { return sdCircle(p, tip, 7); }, hex("#fff3c4"));
+            for (P tip : {P{92, 30}, P{160, 14}, P{228, 30}})
+                c.fill([tip](P p) { return sdCircle(p, tip, 7); }, hex("#fff3c4"));
             break;
         }
         case Hat::Helmet:
-            part(c, [](P p) { return std::max(sdCircle(p, {160, 132}, 104), p.y - 108); }, shaded(h, 28, 108), ink(h));
-            part(c, [](P p) { return sdRoundRect(p, {160, 110}, {116, 12}, 10); }, shaded(h, 98, 122), ink(h));
-            part(c, [](P p) { return sdCircle(p, {160, 62}, 18); }, [](P) { return hex("#fff3c4"); }, ink(hex("#8a6a20")), 4);
+            part(
+                c,
+                [](P p) {
+                    return std::max(sdCircle(p, {160, 132}, 104), p.y - 108);
+                },
+                shaded(h, 28, 108), ink(h));
+            part(
+                c,
+                [](P p) {
+                    return sdRoundRect(p, {160, 110}, {116, 12}, 10);
+                },
+                shaded(h, 98, 122), ink(h));
+            part(
+                c,
+                [](P p) {
+                    return sdCircle(p, {160, 62}, 18);
+                },
+                [](P) { return hex("#fff3c4"); }, ink(hex("#8a6a20")), 4);
             c.glow({160, 62}, 34, hex("#fff6b0", 0.5f));
             break;
         case Hat::Knight:
             // An open helm with a candy-pink crest.
-            part(c, [](P p) { return sdEllipse(p, {160, 46}, 26, 36); }, shaded(hex("#ff7eb6"), 10, 82), ink(hex("#ff7eb6")));
-            part(c, [](P p) { return std::max(sdCircle(p, {160, 140}, 106), p.y - 112); }, shaded(h, 34, 112), ink(h));
-            part(c, [](P p) { return sdRoundRect(p, {160, 112}, {112, 11}, 9); }, shaded(mix(h, hex("#f7b731"), 0.6f), 100, 124),
-                 ink(h));
-            for (float x : {110.0f, 160.0f, 210.0f}) c.fill([x](P p) { return sdCircle(p, {x, 112}, 4); }, hex("#fff3c4"));
+            part(
+                c,
+                [](P p) {
+                    return sdEllipse(p, {160, 46}, 26, 36);
+                },
+                shaded(hex("#ff7eb6"), 10, 82), ink(hex("#ff7eb6")));
+            part(
+                c,
+                [](P p) {
+                    return std::max(sdCircle(p, {160, 140}, 106), p.y - 112);
+                },
+                shaded(h, 34, 112), ink(h));
+            part(
+                c,
+                [](P p) {
+                    return sdRoundRect(p, {160, 112}, {112, 11}, 9);
+                },
+                shaded(mix(h, hex("#f7b731"), 0.6f), 100, 124), ink(h));
+            for (float x : {110.0f, 160.0f, 210.0f})
+                c.fill([x](P p) { return sdCircle(p, {x, 112}, 4); }, hex("#fff3c4"));
             break;
         case Hat::Flame: {
             const P at{222, 72};
             auto flame = [at](P p) {
-                return std::min(sdCircle(p, {at.x, at.y + 8}, 18), sdPolygon(p, {{at.x - 17, at.y + 3}, {at.x + 4, at.y - 34}, {at.x + 17, at.y + 3}}));
+                return std::min(sdCircle(p, {at.x, at.y + 8}, 18),
+                                sdPolygon(p, {{at.x - 17, at.y + 3}, {at.x + 4, at.y - 34}, {at.x + 17, at.y + 3}}));
             };
             c.glow(at, 46, hex("#ff8a3a", 0.45f));
             part(c, flame, vgradient(at.y - 34, at.y + 26, hex("#ffd36b"), hex("#ff5a2a")), ink(hex("#ff5a2a")), 3.5f);
@@ -256,28 +372,43 @@ void hat(Canvas& c, const Look& l) {
             break;
         }
         case Hat::Hood:
-            part(c, [](P p) { return std::max({sdCircle(p, {160, 150}, 118), -sdEllipse(p, {160, 172}, 100, 100), p.y - 236}); },
-                 shaded(h, 30, 270), ink(h));
+            part(
+                c,
+                [](P p) {
+                    return std::max({sdCircle(p, {160, 150}, 118), -sdEllipse(p, {160, 172}, 100, 100), p.y - 236});
+                },
+                shaded(h, 30, 270), ink(h));
             star(c, {206, 64}, 9, hex("#cfd8ff"));
             star(c, {118, 56}, 6, hex("#cfd8ff"));
             break;
         case Hat::Horns:
             for (int side = -1; side <= 1; side += 2) {
-                std::vector<P> horn{{160 + side * 54.0f, 84}, {160 + side * 84.0f, 70}, {160 + side * 106.0f, 16}, {160 + side * 62.0f, 56}};
-                part(c, [horn](P p) { return sdPolygon(p, horn); }, shaded(h, 16, 84), ink(h));
+                std::vector<P> horn{{160 + side * 54.0f, 84},
+                                    {160 + side * 84.0f, 70},
+                                    {160 + side * 106.0f, 16},
+                                    {160 + side * 62.0f, 56}};
+                part(
+                    c, [horn](P p) { return sdPolygon(p, horn); }, shaded(h, 16, 84), ink(h));
             }
             break;
         case Hat::Bow: {
             const P at{214, 70};
             for (int side = -1; side <= 1; side += 2) {
                 std::vector<P> wing{at, {at.x + side * 44, at.y - 26}, {at.x + side * 44, at.y + 26}};
-                part(c, [wing](P p) { return sdPolygon(p, wing) - 4; }, shaded(h, at.y - 30, at.y + 30), ink(h));
+                part(
+                    c, [wing](P p) { return sdPolygon(p, wing) - 4; }, shaded(h, at.y - 30, at.y + 30), ink(h));
             }
-            part(c, [at](P p) { return sdCircle(p, at, 12); }, h);
+            part(
+                c, [at](P p) { return sdCircle(p, at, 12); }, h);
             break;
         }
         case Hat::Tiara:
-            part(c, [](P p) { return std::max(sdRing(p, {160, 150}, 94, 9), p.y - 84); }, shaded(h, 56, 84), ink(h), 3);
+            part(
+                c,
+                [](P p) {
+                    return std::max(sdRing(p, {160, 150}, 94, 9), p.y - 84);
+                },
+                shaded(h, 56, 84), ink(h), 3);
             star(c, {160, 52}, 17, hex("#fff3c4"));
             c.glow({160, 52}, 40, hex("#ffffff", 0.45f));
             break;
@@ -303,15 +434,31 @@ Canvas dialogueBox() {
     const Rgba frame = hex("#4f20aa"), gold = hex("#f2b632");
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, 166}, {w / 2 - 6, 104}, 40); }, black(0.28f));
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, 158}, {w / 2 - 6, 104}, 40); }, frame);
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, 158}, {w / 2 - 16, 94}, 32); }, vgradient(64, 252, hex("#fffdf6"), hex("#f1e8ff")));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, {w / 2, 158}, {w / 2 - 16, 94}, 32), -sdRoundRect(p, {w / 2, 158}, {w / 2 - 22, 88}, 28)); },
-           gold);
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, 158}, {w / 2 - 16, 94}, 32);
+        },
+        vgradient(64, 252, hex("#fffdf6"), hex("#f1e8ff")));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, {w / 2, 158}, {w / 2 - 16, 94}, 32),
+                            -sdRoundRect(p, {w / 2, 158}, {w / 2 - 22, 88}, 28));
+        },
+        gold);
     // The name tab over the top edge.
     c.fill([](P p) { return sdRoundRect(p, {150, 44}, {110, 30}, 30); }, black(0.25f));
-    c.fill([](P p) { return sdRoundRect(p, {150, 40}, {110, 30}, 30); }, vgradient(10, 70, mix(frame, white(), 0.2f), frame));
-    c.fill([](P p) { return std::max(sdRoundRect(p, {150, 40}, {110, 30}, 30), -sdRoundRect(p, {150, 40}, {104, 24}, 24)); },
-           gold);
-    for (P at : {P{w - 60, 84}, P{w - 88, 104}, P{40, 232}}) star(c, at, at.x > w - 70 ? 9.0f : 6.0f, hex("#c9b6ff", 0.7f));
+    c.fill(
+        [](P p) {
+            return sdRoundRect(p, {150, 40}, {110, 30}, 30);
+        },
+        vgradient(10, 70, mix(frame, white(), 0.2f), frame));
+    c.fill(
+        [](P p) {
+            return std::max(sdRoundRect(p, {150, 40}, {110, 30}, 30), -sdRoundRect(p, {150, 40}, {104, 24}, 24));
+        },
+        gold);
+    for (P at : {P{w - 60, 84}, P{w - 88, 104}, P{40, 232}})
+        star(c, at, at.x > w - 70 ? 9.0f : 6.0f, hex("#c9b6ff", 0.7f));
     std::vector<P> arrow{{w - 70, 222}, {w - 46, 222}, {w - 58, 238}};
     c.fill([arrow](P p) { return sdPolygon(p, arrow) - 2; }, frame);
     return c;

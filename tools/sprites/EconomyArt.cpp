@@ -12,8 +12,6 @@
 namespace lollan::sprites {
 namespace {
 
-
-
 const Rgba kGemBlue = hex("#3fd4ff");
 const Rgba kGold = hex("#f7c04a");
 const Rgba kRoyal = hex("#3b1677");
@@ -38,8 +36,8 @@ void sparkle(Canvas& c, P at, float r, Rgba colour) {
 // A brilliant-cut gem `s` wide, centred on `c`.
 void gem(Canvas& cv, P c, float s, Rgba base) {
     const float top = c.y - 0.36f * s, girdle = c.y - 0.08f * s, tip = c.y + 0.44f * s;
-    const std::vector<P> outline{{c.x - 0.3f * s, top}, {c.x + 0.3f * s, top}, {c.x + 0.5f * s, girdle},
-                                 {c.x, tip},           {c.x - 0.5f * s, girdle}};
+    const std::vector<P> outline{
+        {c.x - 0.3f * s, top}, {c.x + 0.3f * s, top}, {c.x + 0.5f * s, girdle}, {c.x, tip}, {c.x - 0.5f * s, girdle}};
     const Rgba rim = mix(base, black(), 0.5f);
     cv.fill([=](P p) { return sdPolygon(p, moved(outline, {0, 0.04f * s})) - 0.03f * s; }, black(0.25f));
     cv.fill([=](P p) { return sdPolygon(p, outline) - 0.035f * s; }, rim);
@@ -56,7 +54,8 @@ void gem(Canvas& cv, P c, float s, Rgba base) {
     cv.fill([=](P p) { return sdPolygon(p, crownR); }, mix(base, white(), 0.2f));
     cv.fill([=](P p) { return sdPolygon(p, pavL); }, vgradient(girdle, tip, mix(base, white(), 0.25f), base));
     cv.fill([=](P p) { return sdPolygon(p, pavM); }, vgradient(girdle, tip, base, mix(base, black(), 0.2f)));
-    cv.fill([=](P p) { return sdPolygon(p, pavR); }, vgradient(girdle, tip, mix(base, black(), 0.15f), mix(base, black(), 0.4f)));
+    cv.fill([=](P p) { return sdPolygon(p, pavR); },
+            vgradient(girdle, tip, mix(base, black(), 0.15f), mix(base, black(), 0.4f)));
     sparkle(cv, {c.x - 0.2f * s, top + 0.06f * s}, 0.14f * s, white(0.95f));
 }
 
@@ -81,7 +80,11 @@ Canvas gemPack(int size) {
     } else {
         // The chest.
         c.fill([=](P p) { return sdRoundRect(p, {75, 100}, {60, 26}, 8); }, mix(kGold, black(), 0.45f));
-        c.fill([=](P p) { return sdRoundRect(p, {75, 99}, {56, 22}, 6); }, vgradient(78, 122, kGold, mix(kGold, hex("#b06a10"), 0.6f)));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, {75, 99}, {56, 22}, 6);
+            },
+            vgradient(78, 122, kGold, mix(kGold, hex("#b06a10"), 0.6f)));
         c.fill([=](P p) { return sdRoundRect(p, {75, 96}, {8, 10}, 3); }, mix(kGold, black(), 0.5f));
         gem(c, {32, 72}, 48, mix(kGemBlue, hex("#ff6bd6"), 0.35f));
         gem(c, {118, 72}, 48, mix(kGemBlue, hex("#3fffb8"), 0.3f));
@@ -96,10 +99,16 @@ Canvas gemPack(int size) {
 
 // The time prop: a stopwatch.
 void stopwatch(Canvas& c, P mid, float r) {
-    c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y - r * 1.12f}, {r * 0.2f, r * 0.16f}, r * 0.06f); }, mix(kGold, black(), 0.2f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {mid.x, mid.y - r * 1.12f}, {r * 0.2f, r * 0.16f}, r * 0.06f);
+        },
+        mix(kGold, black(), 0.2f));
     c.fill([=](P p) { return sdCircle(p, {mid.x, mid.y + r * 0.06f}, r); }, black(0.25f));
-    c.fill([=](P p) { return sdCircle(p, mid, r); }, vgradient(mid.y - r, mid.y + r, kGold, mix(kGold, hex("#b06a10"), 0.7f)));
-    c.fill([=](P p) { return sdCircle(p, mid, r * 0.8f); }, vgradient(mid.y - r, mid.y + r, hex("#fffdf6"), hex("#f0e4cc")));
+    c.fill([=](P p) { return sdCircle(p, mid, r); },
+           vgradient(mid.y - r, mid.y + r, kGold, mix(kGold, hex("#b06a10"), 0.7f)));
+    c.fill([=](P p) { return sdCircle(p, mid, r * 0.8f); },
+           vgradient(mid.y - r, mid.y + r, hex("#fffdf6"), hex("#f0e4cc")));
     for (int i = 0; i < 12; ++i) {
         const float a = i * kPi / 6;
         const P o{mid.x + std::sin(a) * r * 0.66f, mid.y - std::cos(a) * r * 0.66f};
@@ -113,16 +122,21 @@ void stopwatch(Canvas& c, P mid, float r) {
 // The hint prop: a lit bulb.
 void bulb(Canvas& c, P mid, float r) {
     c.glow(mid, r * 1.5f, hex("#fff2a8", 0.7f));
-    const std::vector<P> neck{{mid.x - r * 0.5f, mid.y + r * 0.55f}, {mid.x + r * 0.5f, mid.y + r * 0.55f},
-                              {mid.x + r * 0.32f, mid.y + r * 1.05f}, {mid.x - r * 0.32f, mid.y + r * 1.05f}};
+    const std::vector<P> neck{{mid.x - r * 0.5f, mid.y + r * 0.55f},
+                              {mid.x + r * 0.5f, mid.y + r * 0.55f},
+                              {mid.x + r * 0.32f, mid.y + r * 1.05f},
+                              {mid.x - r * 0.32f, mid.y + r * 1.05f}};
     auto glass = [=](P p) { return std::min(sdCircle(p, mid, r), sdPolygon(p, neck)); };
     c.fill([=](P p) { return glass(p) - r * 0.08f; }, mix(kGold, black(), 0.4f));
     c.fill(glass, vgradient(mid.y - r, mid.y + r, hex("#fffbe0"), hex("#ffd23f")));
     c.fill([=](P p) { return sdCircle(p, {mid.x - r * 0.35f, mid.y - r * 0.35f}, r * 0.2f); }, white(0.8f));
     for (int i = 0; i < 3; ++i) {
         const float y = mid.y + r * (1.16f + 0.2f * i);
-        c.fill([=](P p) { return sdRoundRect(p, {mid.x, y}, {r * (0.36f - 0.04f * i), r * 0.08f}, r * 0.06f); },
-               i % 2 ? hex("#8a8fa8") : hex("#c9cde0"));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, {mid.x, y}, {r * (0.36f - 0.04f * i), r * 0.08f}, r * 0.06f);
+            },
+            i % 2 ? hex("#8a8fa8") : hex("#c9cde0"));
     }
 }
 
@@ -134,17 +148,19 @@ void prizeWheel(Canvas& c, P mid, float r) {
     c.fill([=](P p) { return sdCircle(p, mid, r); }, white(0.95f));
     for (int i = 0; i < 8; ++i) {
         const float a0 = i * kPi / 4;
-        c.fill([=](P p) {
-            float a = std::atan2(p.x - mid.x, -(p.y - mid.y));
-            if (a < 0) a += 2 * kPi;
-            const float inside = (a >= a0 && a < a0 + kPi / 4) ? -1.0f : 1.0f;
-            return std::max(sdCircle(p, mid, r * 0.86f), inside);
-        },
-               slices[i]);
+        c.fill(
+            [=](P p) {
+                float a = std::atan2(p.x - mid.x, -(p.y - mid.y));
+                if (a < 0) a += 2 * kPi;
+                const float inside = (a >= a0 && a < a0 + kPi / 4) ? -1.0f : 1.0f;
+                return std::max(sdCircle(p, mid, r * 0.86f), inside);
+            },
+            slices[i]);
     }
     c.fill([=](P p) { return sdCircle(p, mid, r * 0.18f); }, white());
     c.fill([=](P p) { return sdCircle(p, mid, r * 0.1f); }, kGold);
-    const std::vector<P> pointer{{mid.x - r * 0.2f, mid.y - r * 1.08f}, {mid.x + r * 0.2f, mid.y - r * 1.08f}, {mid.x, mid.y - r * 0.7f}};
+    const std::vector<P> pointer{
+        {mid.x - r * 0.2f, mid.y - r * 1.08f}, {mid.x + r * 0.2f, mid.y - r * 1.08f}, {mid.x, mid.y - r * 0.7f}};
     c.fill([=](P p) { return sdPolygon(p, pointer) - r * 0.04f; }, hex("#3b2a6e"));
     c.fill([=](P p) { return sdPolygon(p, pointer); }, hex("#ff3b57"));
 }
@@ -174,14 +190,23 @@ Canvas roundButton(bool close) {
     const Rgba base = close ? magma().accent : dark().accent;
     c.fill([=](P p) { return sdCircle(p, {mid.x, mid.y + 3}, 36); }, black(0.3f));
     c.fill([=](P p) { return sdCircle(p, mid, 36); }, white(0.92f));
-    c.fill([=](P p) { return sdCircle(p, mid, 31); }, vgradient(9, 71, mix(base, white(), 0.3f), mix(base, black(), 0.15f)));
+    c.fill([=](P p) { return sdCircle(p, mid, 31); },
+           vgradient(9, 71, mix(base, white(), 0.3f), mix(base, black(), 0.15f)));
     c.fill([=](P p) { return std::max(sdCircle(p, mid, 31), p.y - 36); }, white(0.16f));
     if (close) {
-        c.fill([=](P p) { return std::min(sdSegment(p, {28, 28}, {52, 52}, 5.5f), sdSegment(p, {52, 28}, {28, 52}, 5.5f)); }, white());
+        c.fill(
+            [=](P p) {
+                return std::min(sdSegment(p, {28, 28}, {52, 52}, 5.5f), sdSegment(p, {52, 28}, {28, 52}, 5.5f));
+            },
+            white());
     } else {
-        c.fill([=](P p) { return std::min(sdSegment(p, {24, 40}, {54, 40}, 5.5f),
-                                          std::min(sdSegment(p, {24, 40}, {38, 26}, 5.5f), sdSegment(p, {24, 40}, {38, 54}, 5.5f))); },
-               white());
+        c.fill(
+            [=](P p) {
+                return std::min(
+                    sdSegment(p, {24, 40}, {54, 40}, 5.5f),
+                    std::min(sdSegment(p, {24, 40}, {38, 26}, 5.5f), sdSegment(p, {24, 40}, {38, 54}, 5.5f)));
+            },
+            white());
     }
     return c;
 }
@@ -197,15 +222,21 @@ Canvas ribbon() {
 }
 
 void crownShape(Canvas& c, P at, float s) {
-    const std::vector<P> shape{{at.x - 0.5f * s, at.y + 0.3f * s}, {at.x - 0.5f * s, at.y - 0.28f * s},
+    const std::vector<P> shape{{at.x - 0.5f * s, at.y + 0.3f * s},   {at.x - 0.5f * s, at.y - 0.28f * s},
                                {at.x - 0.25f * s, at.y - 0.02f * s}, {at.x, at.y - 0.4f * s},
                                {at.x + 0.25f * s, at.y - 0.02f * s}, {at.x + 0.5f * s, at.y - 0.28f * s},
                                {at.x + 0.5f * s, at.y + 0.3f * s}};
     c.fill([=](P p) { return sdPolygon(p, moved(shape, {0, 5})) - 4; }, black(0.25f));
     c.fill([=](P p) { return sdPolygon(p, shape) - 5; }, mix(kGold, black(), 0.45f));
-    c.fill([=](P p) { return sdPolygon(p, shape); }, vgradient(at.y - 0.4f * s, at.y + 0.3f * s, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.5f)));
-    c.fill([=](P p) { return sdRoundRect(p, {at.x, at.y + 0.24f * s}, {0.5f * s, 0.07f * s}, 0.03f * s); }, mix(kGold, hex("#b06a10"), 0.7f));
-    for (int i = -1; i <= 1; ++i) gem(c, {at.x + i * 0.3f * s, at.y + 0.1f * s}, 0.2f * s, i ? hex("#ff3b57") : kGemBlue);
+    c.fill([=](P p) { return sdPolygon(p, shape); },
+           vgradient(at.y - 0.4f * s, at.y + 0.3f * s, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.5f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {at.x, at.y + 0.24f * s}, {0.5f * s, 0.07f * s}, 0.03f * s);
+        },
+        mix(kGold, hex("#b06a10"), 0.7f));
+    for (int i = -1; i <= 1; ++i)
+        gem(c, {at.x + i * 0.3f * s, at.y + 0.1f * s}, 0.2f * s, i ? hex("#ff3b57") : kGemBlue);
     for (float x : {-0.5f, 0.0f, 0.5f}) {
         const P tip{at.x + x * s, at.y - (x == 0.0f ? 0.4f : 0.28f) * s};
         c.fill([=](P p) { return sdCircle(p, tip, 0.06f * s); }, hex("#fff6d0"));
@@ -236,22 +267,17 @@ Canvas carousel(int which) {
             gem(c, {art.x + 64, art.y + 24}, 70, mix(kGemBlue, hex("#3fffb8"), 0.3f));
             gem(c, art, 120, kGemBlue);
             break;
-        case 2:
-            crownShape(c, {art.x, art.y + 10}, 150);
-            break;
+        case 2: crownShape(c, {art.x, art.y + 10}, 150); break;
         case 3:
             stopwatch(c, {art.x - 48, art.y + 6}, 52);
             bulb(c, {art.x + 62, art.y - 14}, 36);
             break;
-        default:
-            prizeWheel(c, {art.x, art.y + 8}, 78);
-            break;
+        default: prizeWheel(c, {art.x, art.y + 8}, 78); break;
     }
     // A light rim keeps the picture inside the store's frame.
     c.fill([=](P p) { return std::abs(sdRoundRect(p, mid, {w / 2 - 3, h / 2 - 3}, 27)) - 1.5f; }, white(0.45f));
     return c;
 }
-
 
 Canvas vipCrown() {
     Canvas c(200, 150);
@@ -268,10 +294,23 @@ Canvas vipCard() {
     const float w = 300, h = 320;
     const P mid{w / 2, h / 2};
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 6}, {w / 2 - 6, h / 2 - 8}, 34); }, black(0.3f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 6, h / 2 - 8}, 34); }, vgradient(0, h, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.6f)));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 13, h / 2 - 15}, 27); }, vgradient(15, h - 15, hex("#5a2aa6"), kRoyal));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 13, h / 2 - 15}, 27), p.y - 74); }, withAlpha(kGold, 0.28f));
-    c.fill([=](P p) { return std::max(std::abs(p.y - 74) - 1.5f, std::abs(p.x - mid.x) - (w / 2 - 24)); }, withAlpha(kGold, 0.8f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 6, h / 2 - 8}, 34);
+        },
+        vgradient(0, h, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.6f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 13, h / 2 - 15}, 27);
+        },
+        vgradient(15, h - 15, hex("#5a2aa6"), kRoyal));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, mid, {w / 2 - 13, h / 2 - 15}, 27), p.y - 74);
+        },
+        withAlpha(kGold, 0.28f));
+    c.fill([=](P p) { return std::max(std::abs(p.y - 74) - 1.5f, std::abs(p.x - mid.x) - (w / 2 - 24)); },
+           withAlpha(kGold, 0.8f));
     return c;
 }
 
@@ -281,8 +320,16 @@ Canvas vipPanel() {
     const float w = 680, h = 1160;
     const P mid{w / 2, h / 2};
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 10}, {w / 2 - 6, h / 2 - 12}, 56); }, black(0.35f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 6, h / 2 - 12}, 56); }, vgradient(0, h, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.6f)));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 14, h / 2 - 20}, 48); }, vgradient(20, h - 20, hex("#4a1f93"), hex("#1e0a45")));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 6, h / 2 - 12}, 56);
+        },
+        vgradient(0, h, hex("#fff0a8"), mix(kGold, hex("#b06a10"), 0.6f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 14, h / 2 - 20}, 48);
+        },
+        vgradient(20, h - 20, hex("#4a1f93"), hex("#1e0a45")));
     c.glow({w / 2, 150}, 330, withAlpha(kGold, 0.22f));
     Lcg rng(7);
     for (int i = 0; i < 40; ++i) {
@@ -313,7 +360,6 @@ Canvas cashCoins() {
     return c;
 }
 
-
 // The desktop's test payment sheet: the test ad's night colours, its bars and tape.
 Canvas paymentSheet() {
     Canvas c(620, 760);
@@ -322,16 +368,20 @@ Canvas paymentSheet() {
     const Land& land = magic();
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 8}, {w / 2 - 6, h / 2 - 10}, 56); }, black(0.35f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 6, h / 2 - 10}, 56); }, mix(land.title, white(), 0.55f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 48); },
-           vgradient(20, h - 20, mix(land.accent, land.title, 0.4f), mix(land.slider, black(), 0.2f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 48);
+        },
+        vgradient(20, h - 20, mix(land.accent, land.title, 0.4f), mix(land.slider, black(), 0.2f)));
     c.glow({w / 2, h * 0.4f}, w * 0.55f, white(0.07f));
     testBars(c, 60, 120, w - 60, 168, 14);
-    c.fill([=](P p) {
-        const float band = sdRoundRect(p, {w / 2, h - 70}, {w / 2 - 60, 20}, 10);
-        const float stripe = std::fmod(std::fabs(p.x + p.y), 40.0f) < 20.0f ? -1.0f : 1.0f;
-        return std::max(band, stripe);
-    },
-           hex("#ffd23f", 0.85f), 16, h - 96, w - 16, h - 44);
+    c.fill(
+        [=](P p) {
+            const float band = sdRoundRect(p, {w / 2, h - 70}, {w / 2 - 60, 20}, 10);
+            const float stripe = std::fmod(std::fabs(p.x + p.y), 40.0f) < 20.0f ? -1.0f : 1.0f;
+            return std::max(band, stripe);
+        },
+        hex("#ffd23f", 0.85f), 16, h - 96, w - 16, h - 44);
     return c;
 }
 

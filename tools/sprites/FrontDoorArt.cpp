@@ -74,12 +74,18 @@ Canvas calendar() {
     const P mid{64, 68};
     c.fill([&](P p) { return sdRoundRect(p, {mid.x, mid.y + 4}, {46, 42}, 14); }, black(0.25f));
     c.fill([&](P p) { return sdRoundRect(p, mid, {46, 42}, 14); }, white());
-    c.fill([&](P p) { return std::max(sdRoundRect(p, mid, {46, 42}, 14), p.y - 48); },
-           vgradient(26, 48, hex("#ff7a8c"), hex("#e0344e")));
+    c.fill(
+        [&](P p) {
+            return std::max(sdRoundRect(p, mid, {46, 42}, 14), p.y - 48);
+        },
+        vgradient(26, 48, hex("#ff7a8c"), hex("#e0344e")));
     for (float x : {44.0f, 84.0f}) c.fill([&](P p) { return sdRoundRect(p, {x, 28}, {5, 12}, 5); }, hex("#5b3a8c"));
     // A tick on today.
-    c.fill([&](P p) { return std::min(sdSegment(p, {46, 76}, {58, 88}, 5.5f), sdSegment(p, {58, 88}, {84, 62}, 5.5f)); },
-           hex("#2dc326"));
+    c.fill(
+        [&](P p) {
+            return std::min(sdSegment(p, {46, 76}, {58, 88}, 5.5f), sdSegment(p, {58, 88}, {84, 62}, 5.5f));
+        },
+        hex("#2dc326"));
     return c;
 }
 
@@ -91,13 +97,14 @@ Canvas prizeWheel() {
     c.fill([&](P p) { return sdCircle(p, mid, 52); }, hex("#fff3c4"));
     for (int i = 0; i < 8; ++i) {
         const float a0 = i * kPi / 4, a1 = (i + 1) * kPi / 4;
-        c.fill([&](P p) {
-            float a = std::atan2(p.y - mid.y, p.x - mid.x);
-            if (a < 0) a += 2 * kPi;
-            const float inside = (a >= a0 && a < a1) ? -1.0f : 1.0f;
-            return std::max(sdCircle(p, mid, 45), inside);
-        },
-               hex(slices[i]));
+        c.fill(
+            [&](P p) {
+                float a = std::atan2(p.y - mid.y, p.x - mid.x);
+                if (a < 0) a += 2 * kPi;
+                const float inside = (a >= a0 && a < a1) ? -1.0f : 1.0f;
+                return std::max(sdCircle(p, mid, 45), inside);
+            },
+            hex(slices[i]));
     }
     c.fill([&](P p) { return sdRing(p, mid, 45, 1.5f); }, white(0.8f));
     c.fill([&](P p) { return sdCircle(p, mid, 11); }, hex("#fff3c4"));
@@ -111,9 +118,16 @@ Canvas lock() {
     Canvas c(kSize, kSize);
     c.fill([](P p) { return std::max(sdRing(p, {64, 52}, 24, 7), p.y - 56); }, hex("#d8dde8"));
     c.fill([](P p) { return sdRoundRect(p, {64, 82}, {38, 30}, 10); }, black(0.25f));
-    c.fill([](P p) { return sdRoundRect(p, {64, 78}, {38, 30}, 10); }, vgradient(48, 108, hex("#ffe066"), hex("#e89a13")));
-    c.fill([](P p) { return std::min(sdCircle(p, {64, 72}, 8), sdRoundRect(p, {64, 86}, {3.5f, 10}, 3)); },
-           hex("#8a5a08"));
+    c.fill(
+        [](P p) {
+            return sdRoundRect(p, {64, 78}, {38, 30}, 10);
+        },
+        vgradient(48, 108, hex("#ffe066"), hex("#e89a13")));
+    c.fill(
+        [](P p) {
+            return std::min(sdCircle(p, {64, 72}, 8), sdRoundRect(p, {64, 86}, {3.5f, 10}, 3));
+        },
+        hex("#8a5a08"));
     return c;
 }
 
@@ -123,8 +137,11 @@ Canvas closeMark() {
     c.fill([&](P p) { return sdCircle(p, {mid.x, mid.y + 3}, 42); }, black(0.28f));
     c.fill([&](P p) { return sdCircle(p, mid, 42); }, white(0.95f));
     c.fill([&](P p) { return sdCircle(p, mid, 37); }, vgradient(11, 85, hex("#ff7a8c"), hex("#d02a44")));
-    c.fill([&](P p) { return std::min(sdSegment(p, {34, 34}, {62, 62}, 6), sdSegment(p, {62, 34}, {34, 62}, 6)); },
-           white());
+    c.fill(
+        [&](P p) {
+            return std::min(sdSegment(p, {34, 34}, {62, 62}, 6), sdSegment(p, {62, 34}, {34, 62}, 6));
+        },
+        white());
     return c;
 }
 
@@ -144,7 +161,9 @@ Canvas sound() {
     whiteGlyph(c, [](P p) {
         const std::vector<P> speaker{{20, 50}, {40, 50}, {64, 28}, {64, 100}, {40, 78}, {20, 78}};
         const float body = sdPolygon(p, speaker) - 3;
-        auto wave = [&](float r) { return std::max(sdRing(p, {64, 64}, r, 4.5f), std::max(72 - p.x, std::fabs(p.y - 64) - r * 0.75f)); };
+        auto wave = [&](float r) {
+            return std::max(sdRing(p, {64, 64}, r, 4.5f), std::max(72 - p.x, std::fabs(p.y - 64) - r * 0.75f));
+        };
         return std::min({body, wave(22), wave(40)});
     });
     return c;

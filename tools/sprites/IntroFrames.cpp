@@ -199,7 +199,8 @@ private:
         const P o = wheelCentre();
         const float r = s(250) * scale;
         c.glow(o, r * 1.25f, white(0.10f));
-        c.fill([=](P p) { return sdCircle(p, o, r); }, white(0.13f), o.x - r - 2, o.y - r - 2, o.x + r + 2, o.y + r + 2);
+        c.fill([=](P p) { return sdCircle(p, o, r); }, white(0.13f), o.x - r - 2, o.y - r - 2, o.x + r + 2,
+               o.y + r + 2);
         // The rim in the five lands' colours, turning slowly.
         const float turn = t * 0.35f, thick = s(16) * scale;
         for (int i = 0; i < 5; ++i) {
@@ -215,8 +216,8 @@ private:
                 col, o.x - r - thick, o.y - r - thick, o.x + r + thick, o.y + r + thick);
         }
         const float line = s(3) * scale;
-        c.fill([=](P p) { return sdRing(p, o, r - thick * 0.9f, line); }, hex("#f2b632", 0.85f),
-               o.x - r, o.y - r, o.x + r, o.y + r);
+        c.fill([=](P p) { return sdRing(p, o, r - thick * 0.9f, line); }, hex("#f2b632", 0.85f), o.x - r, o.y - r,
+               o.x + r, o.y + r);
     }
 
     // When tile i lands on the wheel.

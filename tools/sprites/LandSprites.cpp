@@ -10,7 +10,6 @@
 namespace lollan::sprites {
 namespace {
 
-
 // A jagged ridge across the canvas, filled down to the bottom.
 std::vector<P> ridge(float w, float h, float base, float amp, int peaks, Lcg& rng) {
     std::vector<P> v;
@@ -51,8 +50,8 @@ void cloud(Canvas& c, P at, float s, Rgba col) {
         for (const Puff& f : puffs) d = std::min(d, sdCircle(p, {at.x + f.dx * s, at.y + f.dy * s}, f.r * s));
         return d;
     };
-    c.fill(sdf, vgradient(at.y - s, at.y + 0.5f * s, col, mix(col, hex("#e6d6f0"), 0.5f)), at.x - 2 * s, at.y - 1.2f * s,
-           at.x + 2 * s, at.y + s);
+    c.fill(sdf, vgradient(at.y - s, at.y + 0.5f * s, col, mix(col, hex("#e6d6f0"), 0.5f)), at.x - 2 * s,
+           at.y - 1.2f * s, at.x + 2 * s, at.y + s);
 }
 
 }  // namespace
@@ -74,13 +73,15 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
             }
             P moon{w * 0.74f, h * 0.17f};
             c.glow(moon, 230, hex("#bfc8ff", 0.35f));
-            c.fill([=](P p) { return sdCircle(p, moon, 70); }, vgradient(moon.y - 70, moon.y + 70, hex("#fffbe6"), hex("#e8e0c0")));
+            c.fill([=](P p) { return sdCircle(p, moon, 70); },
+                   vgradient(moon.y - 70, moon.y + 70, hex("#fffbe6"), hex("#e8e0c0")));
             c.fill([=](P p) { return sdCircle(p, {moon.x - 22, moon.y - 12}, 14); }, hex("#d9cfa8", 0.6f));
             c.fill([=](P p) { return sdCircle(p, {moon.x + 18, moon.y + 20}, 9); }, hex("#d9cfa8", 0.6f));
             auto far = ridge(w, h, h * 0.72f, h * 0.16f, 5, rng);
             c.fill([far](P p) { return sdPolygon(p, far); }, vgradient(h * 0.55f, h, land.farHill, land.skyBottom));
             auto nearR = ridge(w, h, h * 0.86f, h * 0.12f, 4, rng);
-            c.fill([nearR](P p) { return sdPolygon(p, nearR); }, vgradient(h * 0.72f, h, land.nearHill, hex("#07062a")));
+            c.fill([nearR](P p) { return sdPolygon(p, nearR); },
+                   vgradient(h * 0.72f, h, land.nearHill, hex("#07062a")));
             break;
         }
         case Scenery::Magic: {
@@ -89,17 +90,24 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
                 c.glow(at, rng.range(60, 160), hex("#8f6bff", rng.range(0.15f, 0.35f)));
             }
             for (int i = 0; i < int(40 * detail); ++i)
-                sparkle(c, {rng.range(0, w), rng.range(0, h * 0.75f)}, rng.range(4, 13), withAlpha(land.light, rng.range(0.6f, 1.0f)));
+                sparkle(c, {rng.range(0, w), rng.range(0, h * 0.75f)}, rng.range(4, 13),
+                        withAlpha(land.light, rng.range(0.6f, 1.0f)));
             // Crystal spires along the bottom.
             for (int i = 0; i < 9; ++i) {
                 float x = w * (i + 0.5f) / 9 + rng.range(-20, 20);
                 float top = h * rng.range(0.66f, 0.82f);
                 float half = rng.range(26, 48);
-                std::vector<P> v{{x - half, h + 5}, {x - half * 0.8f, top + half * 1.2f}, {x, top}, {x + half * 0.8f, top + half * 1.2f}, {x + half, h + 5}};
+                std::vector<P> v{{x - half, h + 5},
+                                 {x - half * 0.8f, top + half * 1.2f},
+                                 {x, top},
+                                 {x + half * 0.8f, top + half * 1.2f},
+                                 {x + half, h + 5}};
                 Rgba a = mix(hex("#6f8cff"), land.accent, rng.range(0.2f, 0.8f));
-                c.fill([v](P p) { return sdPolygon(p, v); }, vgradient(top, h, mix(a, white(), 0.35f), mix(a, land.slider, 0.6f)),
-                       x - half - 2, top - 2, x + half + 2, h);
-                std::vector<P> facet{{x, top}, {x + half * 0.8f, top + half * 1.2f}, {x + half, h + 5}, {x + half * 0.15f, h + 5}};
+                c.fill([v](P p) { return sdPolygon(p, v); },
+                       vgradient(top, h, mix(a, white(), 0.35f), mix(a, land.slider, 0.6f)), x - half - 2, top - 2,
+                       x + half + 2, h);
+                std::vector<P> facet{
+                    {x, top}, {x + half * 0.8f, top + half * 1.2f}, {x + half, h + 5}, {x + half * 0.15f, h + 5}};
                 c.fill([facet](P p) { return sdPolygon(p, facet); }, land.slider.r < 1 ? black(0.18f) : black(0.1f),
                        x - 2, top - 2, x + half + 2, h);
             }
@@ -117,11 +125,14 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
                 float x, top, half;
                 Rgba col;
             };
-            const V vs[] = {{w * 0.28f, h * 0.52f, w * 0.42f, land.farHill}, {w * 0.78f, h * 0.6f, w * 0.38f, land.nearHill}};
+            const V vs[] = {{w * 0.28f, h * 0.52f, w * 0.42f, land.farHill},
+                            {w * 0.78f, h * 0.6f, w * 0.38f, land.nearHill}};
             for (const V& v : vs) {
                 float crater = v.half * 0.16f;
-                std::vector<P> poly{{v.x - v.half, h + 5}, {v.x - crater, v.top}, {v.x + crater, v.top}, {v.x + v.half, h + 5}};
-                c.fill([poly](P p) { return sdPolygon(p, poly); }, vgradient(v.top, h, mix(v.col, hex("#ff7a2a"), 0.15f), hex("#120404")));
+                std::vector<P> poly{
+                    {v.x - v.half, h + 5}, {v.x - crater, v.top}, {v.x + crater, v.top}, {v.x + v.half, h + 5}};
+                c.fill([poly](P p) { return sdPolygon(p, poly); },
+                       vgradient(v.top, h, mix(v.col, hex("#ff7a2a"), 0.15f), hex("#120404")));
                 c.glow({v.x, v.top}, v.half * 0.5f, hex("#ff8a3a", 0.55f));
                 // A winding stream that narrows as it runs down the slope.
                 std::vector<P> left, right;
@@ -135,13 +146,15 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
                 }
                 std::vector<P> lava(left.begin(), left.end());
                 lava.insert(lava.end(), right.rbegin(), right.rend());
-                c.fill([lava](P p) { return sdPolygon(p, lava); }, vgradient(v.top, h, hex("#ffd36b"), hex("#ff3b1f", 0.6f)));
+                c.fill([lava](P p) { return sdPolygon(p, lava); },
+                       vgradient(v.top, h, hex("#ffd36b"), hex("#ff3b1f", 0.6f)));
             }
             for (int i = 0; i < int(70 * detail); ++i) {
                 P at{rng.range(0, w), rng.range(h * 0.1f, h * 0.85f)};
                 float r = rng.range(1.5f, 4.0f);
                 c.glow(at, r * 5, hex("#ff7a2a", 0.35f));
-                c.fill([=](P p) { return sdCircle(p, at, r); }, hex("#ffc46b"), at.x - r - 1, at.y - r - 1, at.x + r + 1, at.y + r + 1);
+                c.fill([=](P p) { return sdCircle(p, at, r); }, hex("#ffc46b"), at.x - r - 1, at.y - r - 1,
+                       at.x + r + 1, at.y + r + 1);
             }
             hills(c, h * 0.94f, 10, 0.02f, 1.0f, hex("#2a0a08"), hex("#0e0202"));
             break;
@@ -149,7 +162,9 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
         case Scenery::Sweet: {
             c.glow({w * 0.2f, h * 0.12f}, 200, hex("#fff6b0", 0.9f));
             c.fill([=](P p) { return sdCircle(p, {w * 0.2f, h * 0.12f}, 58); }, hex("#ffe25a"));
-            for (int i = 0; i < int(4 * detail) + 1; ++i) cloud(c, {rng.range(w * 0.15f, w * 0.9f), rng.range(h * 0.08f, h * 0.35f)}, rng.range(40, 70), white(0.95f));
+            for (int i = 0; i < int(4 * detail) + 1; ++i)
+                cloud(c, {rng.range(w * 0.15f, w * 0.9f), rng.range(h * 0.08f, h * 0.35f)}, rng.range(40, 70),
+                      white(0.95f));
             hills(c, h * 0.62f, 40, 0.008f, 0.3f, mix(land.farHill, white(), 0.25f), land.farHill);
             hills(c, h * 0.74f, 34, 0.011f, 2.1f, hex("#7fc241"), land.nearHill);
             hills(c, h * 0.86f, 26, 0.014f, 4.0f, land.accent, hex("#2f8a1e"));
@@ -158,12 +173,21 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
             for (int i = 0; i < int(26 * detail); ++i) {
                 P at{rng.range(0, w), rng.range(h * 0.66f, h * 0.98f)};
                 float r = rng.range(5, 11);
-                c.fill([=](P p) { return sdCircle(p, at, r); }, hex(candy[i % 5], 0.9f), at.x - r - 1, at.y - r - 1, at.x + r + 1, at.y + r + 1);
+                c.fill([=](P p) { return sdCircle(p, at, r); }, hex(candy[i % 5], 0.9f), at.x - r - 1, at.y - r - 1,
+                       at.x + r + 1, at.y + r + 1);
             }
             for (int i = 0; i < 3; ++i) {
                 float x = w * (0.18f + 0.32f * i) + rng.range(-20, 20), y = h * rng.range(0.6f, 0.72f);
-                c.fill([=](P p) { return sdRoundRect(p, {x, y + 70}, {4, 70}, 4); }, hex("#f5efe6"), x - 6, y, x + 6, y + 142);
-                c.fill([=](P p) { return sdCircle(p, {x, y}, 34); }, hex(candy[(i * 2) % 5]), x - 36, y - 36, x + 36, y + 36);
+                c.fill(
+                    [=](P p) {
+                        return sdRoundRect(p, {x, y + 70}, {4, 70}, 4);
+                    },
+                    hex("#f5efe6"), x - 6, y, x + 6, y + 142);
+                c.fill(
+                    [=](P p) {
+                        return sdCircle(p, {x, y}, 34);
+                    },
+                    hex(candy[(i * 2) % 5]), x - 36, y - 36, x + 36, y + 36);
                 c.fill([=](P p) { return sdRing(p, {x, y}, 20, 6); }, white(0.8f), x - 36, y - 36, x + 36, y + 36);
                 c.fill([=](P p) { return sdCircle(p, {x, y}, 6); }, white(0.8f), x - 8, y - 8, x + 8, y + 8);
             }
@@ -181,7 +205,8 @@ void landScenery(Canvas& c, const Land& land, float detail, unsigned seed) {
                 sparkle(c, {rng.range(0, w), rng.range(0, h * 0.8f)}, rng.range(4, 11), white(rng.range(0.6f, 0.95f)));
             cloud(c, {w * 0.12f, centre.y - 10}, 70, white());
             cloud(c, {w * 0.88f, centre.y - 10}, 70, white());
-            for (int i = 0; i < int(3 * detail); ++i) cloud(c, {rng.range(0, w), rng.range(h * 0.08f, h * 0.3f)}, rng.range(35, 55), white(0.85f));
+            for (int i = 0; i < int(3 * detail); ++i)
+                cloud(c, {rng.range(0, w), rng.range(h * 0.08f, h * 0.3f)}, rng.range(35, 55), white(0.85f));
             hills(c, h * 0.82f, 22, 0.01f, 1.3f, hex("#f4aada"), land.nearHill);
             hills(c, h * 0.9f, 18, 0.016f, 3.3f, land.nearHill, land.slider);
             break;
@@ -209,17 +234,25 @@ Canvas smallBg(const Land& land, int n) {
 Canvas topBg(const Land& land) {
     Canvas c(720, 200);
     float w = 720, h = 200;
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, h / 2 - 40}, {w / 2, h / 2 + 40}, 44); },
-           vgradient(0, h, mix(land.title, white(), 0.15f), land.slider));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, h / 2 - 40}, {w / 2, h / 2 + 40}, 44);
+        },
+        vgradient(0, h, mix(land.title, white(), 0.15f), land.slider));
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, 10}, {w / 2 - 20, 6}, 6); }, white(0.18f));
     Lcg rng(7);
     for (int i = 0; i < 18; ++i) {
         P at{rng.range(20, w - 20), rng.range(30, h - 40)};
         float r = rng.range(2, 5);
-        c.fill([=](P p) { return sdCircle(p, at, r); }, white(0.25f), at.x - r - 1, at.y - r - 1, at.x + r + 1, at.y + r + 1);
+        c.fill([=](P p) { return sdCircle(p, at, r); }, white(0.25f), at.x - r - 1, at.y - r - 1, at.x + r + 1,
+               at.y + r + 1);
     }
-    c.fill([=](P p) { return std::max(sdRoundRect(p, {w / 2, h / 2 - 40}, {w / 2, h / 2 + 40}, 44), -(sdRoundRect(p, {w / 2, h / 2 - 44}, {w / 2, h / 2 + 40}, 44))); },
-           black(0.25f));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, {w / 2, h / 2 - 40}, {w / 2, h / 2 + 40}, 44),
+                            -(sdRoundRect(p, {w / 2, h / 2 - 44}, {w / 2, h / 2 + 40}, 44)));
+        },
+        black(0.25f));
     return c;
 }
 
@@ -229,8 +262,11 @@ Canvas commonBg(const Land& land) {
     float w = 640, h = 900;
     P mid{w / 2, h / 2};
     c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 4, h / 2 - 4}, 52); }, mix(land.title, white(), 0.55f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 14, h / 2 - 14}, 44); },
-           vgradient(0, h, mix(land.accent, land.title, 0.4f), mix(land.slider, black(), 0.15f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 14, h / 2 - 14}, 44);
+        },
+        vgradient(0, h, mix(land.accent, land.title, 0.4f), mix(land.slider, black(), 0.15f)));
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, 70}, {w / 2 - 14, 56}, 44); }, white(0.08f), 0, 0, w, 140);
     c.glow({w * 0.5f, h * 0.1f}, w * 0.6f, white(0.10f));
     return c;
@@ -241,32 +277,55 @@ Canvas inputBg(const Land& land) {
     Canvas c(520, 100);
     float w = 520, h = 100;
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, h / 2}, {w / 2 - 2, h / 2 - 2}, 46); }, white(0.55f));
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, h / 2}, {w / 2 - 6, h / 2 - 6}, 42); },
-           vgradient(0, h, mix(land.title, white(), 0.35f), mix(land.accent, land.title, 0.5f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, h / 2}, {w / 2 - 6, h / 2 - 6}, 42);
+        },
+        vgradient(0, h, mix(land.title, white(), 0.35f), mix(land.accent, land.title, 0.5f)));
     c.fill([=](P p) { return sdRoundRect(p, {w / 2, 24}, {w / 2 - 34, 10}, 10); }, white(0.16f));
     return c;
 }
 
 // Icons of the mode menu cards, white, centred on `c`, about `s` across.
 void iconFlag(Canvas& cv, P c, float s, Rgba col) {
-    cv.fill([=](P p) { return sdRoundRect(p, {c.x - s * 0.32f, c.y + s * 0.05f}, {s * 0.05f, s * 0.48f}, s * 0.05f); }, col);
-    std::vector<P> flag{{c.x - s * 0.27f, c.y - s * 0.42f}, {c.x + s * 0.42f, c.y - s * 0.22f}, {c.x - s * 0.27f, c.y - s * 0.02f}};
+    cv.fill(
+        [=](P p) {
+            return sdRoundRect(p, {c.x - s * 0.32f, c.y + s * 0.05f}, {s * 0.05f, s * 0.48f}, s * 0.05f);
+        },
+        col);
+    std::vector<P> flag{
+        {c.x - s * 0.27f, c.y - s * 0.42f}, {c.x + s * 0.42f, c.y - s * 0.22f}, {c.x - s * 0.27f, c.y - s * 0.02f}};
     cv.fill([flag](P p) { return sdPolygon(p, flag) - 6; }, col);
-    cv.fill([=](P p) { return sdRoundRect(p, {c.x - s * 0.32f, c.y + s * 0.52f}, {s * 0.2f, s * 0.05f}, s * 0.05f); }, col);
+    cv.fill(
+        [=](P p) {
+            return sdRoundRect(p, {c.x - s * 0.32f, c.y + s * 0.52f}, {s * 0.2f, s * 0.05f}, s * 0.05f);
+        },
+        col);
 }
 void iconGrid(Canvas& cv, P c, float s, Rgba col) {
     for (int i = 0; i < 4; ++i) {
         P at{c.x + ((i % 2) ? 0.24f : -0.24f) * s, c.y + ((i / 2) ? 0.24f : -0.24f) * s};
-        cv.fill([=](P p) { return sdRoundRect(p, at, {s * 0.2f, s * 0.2f}, s * 0.06f); }, withAlpha(col, i == 1 ? 0.6f : 1.0f));
+        cv.fill(
+            [=](P p) {
+                return sdRoundRect(p, at, {s * 0.2f, s * 0.2f}, s * 0.06f);
+            },
+            withAlpha(col, i == 1 ? 0.6f : 1.0f));
     }
 }
 void iconGem(Canvas& cv, P c, float s, Rgba col) {
-    std::vector<P> gem{{c.x - s * 0.46f, c.y - s * 0.12f}, {c.x - s * 0.26f, c.y - s * 0.36f}, {c.x + s * 0.26f, c.y - s * 0.36f},
-                       {c.x + s * 0.46f, c.y - s * 0.12f}, {c.x, c.y + s * 0.44f}};
+    std::vector<P> gem{{c.x - s * 0.46f, c.y - s * 0.12f},
+                       {c.x - s * 0.26f, c.y - s * 0.36f},
+                       {c.x + s * 0.26f, c.y - s * 0.36f},
+                       {c.x + s * 0.46f, c.y - s * 0.12f},
+                       {c.x, c.y + s * 0.44f}};
     cv.fill([gem](P p) { return sdPolygon(p, gem); }, col);
-    std::vector<P> facet{{c.x - s * 0.46f, c.y - s * 0.12f}, {c.x + s * 0.46f, c.y - s * 0.12f}, {c.x, c.y + s * 0.44f}};
+    std::vector<P> facet{
+        {c.x - s * 0.46f, c.y - s * 0.12f}, {c.x + s * 0.46f, c.y - s * 0.12f}, {c.x, c.y + s * 0.44f}};
     cv.fill([facet](P p) { return sdPolygon(p, facet); }, black(0.12f));
-    std::vector<P> top{{c.x - s * 0.12f, c.y - s * 0.36f}, {c.x + s * 0.12f, c.y - s * 0.36f}, {c.x + s * 0.2f, c.y - s * 0.12f}, {c.x - s * 0.2f, c.y - s * 0.12f}};
+    std::vector<P> top{{c.x - s * 0.12f, c.y - s * 0.36f},
+                       {c.x + s * 0.12f, c.y - s * 0.36f},
+                       {c.x + s * 0.2f, c.y - s * 0.12f},
+                       {c.x - s * 0.2f, c.y - s * 0.12f}};
     cv.fill([top](P p) { return sdPolygon(p, top); }, black(0.08f));
 }
 void iconGear(Canvas& cv, P c, float s, Rgba col) {
@@ -289,9 +348,16 @@ Canvas menuItem(const Land& land, int which) {
     P mid{w / 2, h / 2};
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 8}, {w / 2 - 10, h / 2 - 14}, 56); }, black(0.25f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 10, h / 2 - 14}, 56); }, white(0.6f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 50); },
-           vgradient(0, h, mix(base, white(), 0.3f), mix(base, black(), 0.12f)));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 50), p.y - h * 0.42f); }, white(0.12f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 50);
+        },
+        vgradient(0, h, mix(base, white(), 0.3f), mix(base, black(), 0.12f)));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, mid, {w / 2 - 16, h / 2 - 20}, 50), p.y - h * 0.42f);
+        },
+        white(0.12f));
     P icon{mid.x, h * 0.42f};
     float s = 150;
     Rgba ink = white(0.96f);
@@ -310,12 +376,23 @@ Canvas store(const Land& land) {
     float w = 600, h = 240;
     P mid{w / 2, h / 2};
     c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 3, h / 2 - 3}, 40); }, white(0.55f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34); },
-           vgradient(0, h, mix(land.title, white(), 0.2f), mix(land.accent, land.slider, 0.4f)));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34), std::abs((p.x - p.y * 0.6f) - w * 0.55f) - 38); },
-           white(0.10f));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34), std::abs((p.x - p.y * 0.6f) - w * 0.7f) - 12); },
-           white(0.08f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34);
+        },
+        vgradient(0, h, mix(land.title, white(), 0.2f), mix(land.accent, land.slider, 0.4f)));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34),
+                            std::abs((p.x - p.y * 0.6f) - w * 0.55f) - 38);
+        },
+        white(0.10f));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, mid, {w / 2 - 9, h / 2 - 9}, 34),
+                            std::abs((p.x - p.y * 0.6f) - w * 0.7f) - 12);
+        },
+        white(0.08f));
     return c;
 }
 
@@ -324,7 +401,11 @@ Canvas block(const Land& land) {
     Canvas c(128, 128);
     P mid{64, 64};
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 3}, {60, 60}, 20); }, black(0.3f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {60, 60}, 20); }, vgradient(4, 124, mix(land.accent, white(), 0.28f), mix(land.accent, black(), 0.1f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {60, 60}, 20);
+        },
+        vgradient(4, 124, mix(land.accent, white(), 0.28f), mix(land.accent, black(), 0.1f)));
     c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {54, 54}, 16), p.y - 40); }, white(0.14f));
     return c;
 }

@@ -16,8 +16,6 @@
 namespace lollan::sprites {
 namespace {
 
-
-
 const Rgba kCream = hex("#fff6dc");
 const Rgba kGold = hex("#f2b632");
 const Rgba kGoldDeep = hex("#c27c12");
@@ -27,7 +25,8 @@ const Rgba kInk = hex("#3b1670");
 void goldStar(Canvas& c, P at, float r) {
     c.fill([=](P p) { return sdStar(p, {at.x, at.y + r * 0.06f}, r, r * 0.48f); }, black(0.25f));
     c.fill([=](P p) { return sdStar(p, at, r, r * 0.48f); }, kGoldDeep);
-    c.fill([=](P p) { return sdStar(p, at, r * 0.82f, r * 0.4f); }, vgradient(at.y - r, at.y + r, hex("#fff1a8"), kGold));
+    c.fill([=](P p) { return sdStar(p, at, r * 0.82f, r * 0.4f); },
+           vgradient(at.y - r, at.y + r, hex("#fff1a8"), kGold));
     c.fill([=](P p) { return std::max(sdStar(p, at, r * 0.82f, r * 0.4f), p.y - at.y); }, white(0.25f));
 }
 
@@ -41,8 +40,11 @@ void sparkle(Canvas& c, P at, float r, Rgba col) {
 Canvas backIcon() {
     Canvas c(88, 88);
     badge(c, dark().accent);
-    c.fill([](P p) { return std::min(sdSegment(p, {48, 26}, {30, 44}, 5.5f), sdSegment(p, {30, 44}, {48, 62}, 5.5f)); },
-           white());
+    c.fill(
+        [](P p) {
+            return std::min(sdSegment(p, {48, 26}, {30, 44}, 5.5f), sdSegment(p, {30, 44}, {48, 62}, 5.5f));
+        },
+        white());
     c.fill([](P p) { return sdSegment(p, {32, 44}, {62, 44}, 5.0f); }, white());
     return c;
 }
@@ -59,7 +61,8 @@ Canvas heartIcon() {
     const P mid{32, 34};
     c.fill([=](P p) { return sdHeart(p, {mid.x, mid.y + 2}, 52); }, black(0.25f));
     c.fill([=](P p) { return sdHeart(p, mid, 52) - 3; }, white(0.95f));
-    c.fill([=](P p) { return sdHeart(p, mid, 52); }, vgradient(10, 60, hex("#ff7a8c"), mix(magma().accent, black(), 0.2f)));
+    c.fill([=](P p) { return sdHeart(p, mid, 52); },
+           vgradient(10, 60, hex("#ff7a8c"), mix(magma().accent, black(), 0.2f)));
     c.fill([=](P p) { return sdCircle(p, {mid.x - 13, mid.y - 11}, 5); }, white(0.6f));
     return c;
 }
@@ -67,12 +70,15 @@ Canvas heartIcon() {
 // A cut gem: a crown of three facets over a pointed pavilion.
 void gem(Canvas& c, P at, float s) {
     const float w = s * 0.5f, top = at.y - s * 0.34f, girdle = at.y - s * 0.08f, tip = at.y + s * 0.46f;
-    const std::vector<P> outline{{at.x - w * 0.55f, top}, {at.x + w * 0.55f, top}, {at.x + w, girdle}, {at.x, tip}, {at.x - w, girdle}};
+    const std::vector<P> outline{
+        {at.x - w * 0.55f, top}, {at.x + w * 0.55f, top}, {at.x + w, girdle}, {at.x, tip}, {at.x - w, girdle}};
     c.fill([=](P p) { return sdPolygon(p, outline) - s * 0.05f; }, white(0.95f));
     c.fill([=](P p) { return sdPolygon(p, outline); }, hex("#2f8fe0"));
-    const std::vector<P> crown{{at.x - w * 0.55f, top}, {at.x + w * 0.55f, top}, {at.x + w, girdle}, {at.x - w, girdle}};
+    const std::vector<P> crown{
+        {at.x - w * 0.55f, top}, {at.x + w * 0.55f, top}, {at.x + w, girdle}, {at.x - w, girdle}};
     c.fill([=](P p) { return sdPolygon(p, crown); }, hex("#7fd8ff"));
-    const std::vector<P> table{{at.x - w * 0.3f, top}, {at.x + w * 0.3f, top}, {at.x + w * 0.45f, girdle}, {at.x - w * 0.45f, girdle}};
+    const std::vector<P> table{
+        {at.x - w * 0.3f, top}, {at.x + w * 0.3f, top}, {at.x + w * 0.45f, girdle}, {at.x - w * 0.45f, girdle}};
     c.fill([=](P p) { return sdPolygon(p, table); }, hex("#c9f1ff"));
     const std::vector<P> left{{at.x - w, girdle}, {at.x - w * 0.2f, girdle}, {at.x, tip}};
     c.fill([=](P p) { return sdPolygon(p, left); }, hex("#55b8f0"));
@@ -92,8 +98,12 @@ Canvas clockIcon() {
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, 6}, {6, 4}, 2); }, white());
     c.fill([=](P p) { return sdCircle(p, mid, 22); }, white());
     c.fill([=](P p) { return sdCircle(p, mid, 17); }, vgradient(12, 50, hex("#fff6dc"), hex("#ffe2a0")));
-    c.fill([=](P p) { return std::min(sdSegment(p, mid, {mid.x, mid.y - 12}, 2.6f), sdSegment(p, mid, {mid.x + 9, mid.y + 3}, 2.6f)); },
-           kInk);
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, mid, {mid.x, mid.y - 12}, 2.6f),
+                            sdSegment(p, mid, {mid.x + 9, mid.y + 3}, 2.6f));
+        },
+        kInk);
     c.fill([=](P p) { return sdCircle(p, mid, 3); }, magma().accent);
     return c;
 }
@@ -103,7 +113,11 @@ Canvas plusBadge() {
     const P mid{20, 20};
     c.fill([=](P p) { return sdCircle(p, mid, 18); }, white());
     c.fill([=](P p) { return sdCircle(p, mid, 15); }, vgradient(5, 35, hex("#8fe84a"), hex("#3fae2a")));
-    c.fill([=](P p) { return std::min(sdSegment(p, {13, 20}, {27, 20}, 3), sdSegment(p, {20, 13}, {20, 27}, 3)); }, white());
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, {13, 20}, {27, 20}, 3), sdSegment(p, {20, 13}, {20, 27}, 3));
+        },
+        white());
     return c;
 }
 
@@ -125,7 +139,11 @@ Canvas hourglass() {
     c.fill([=](P p) { return sdSegment(p, {cx, 44}, {cx, 66}, 1.6f); }, kGold);
     for (float y : {16.0f, 80.0f}) {
         c.fill([=](P p) { return sdRoundRect(p, {cx, y + 1.5f}, {32, 6}, 5); }, black(0.25f));
-        c.fill([=](P p) { return sdRoundRect(p, {cx, y}, {32, 6}, 5); }, vgradient(y - 6, y + 6, hex("#ffd86b"), kGoldDeep));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, {cx, y}, {32, 6}, 5);
+            },
+            vgradient(y - 6, y + 6, hex("#ffd86b"), kGoldDeep));
     }
     return c;
 }
@@ -147,11 +165,18 @@ Canvas lightBulb() {
     c.fill([=](P p) { return glass(p) - 3; }, white(0.95f));
     c.fill(glass, vgradient(18, 66, hex("#fff9cf"), hex("#ffd23f")));
     c.fill([=](P p) { return sdCircle(p, {bulb.x - 8, bulb.y - 8}, 6); }, white(0.8f));
-    c.fill([=](P p) { return std::min(sdSegment(p, {43, 46}, {48, 54}, 1.8f), sdSegment(p, {48, 54}, {53, 46}, 1.8f)); },
-           hex("#e39a12"));
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, {43, 46}, {48, 54}, 1.8f), sdSegment(p, {48, 54}, {53, 46}, 1.8f));
+        },
+        hex("#e39a12"));
     for (int i = 0; i < 3; ++i) {
         const float y = 66 + i * 6.0f;
-        c.fill([=](P p) { return sdRoundRect(p, {bulb.x, y}, {11.5f - i, 2.6f}, 2.4f); }, i % 2 ? hex("#8a8fa8") : hex("#c7cbe0"));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, {bulb.x, y}, {11.5f - i, 2.6f}, 2.4f);
+            },
+            i % 2 ? hex("#8a8fa8") : hex("#c7cbe0"));
     }
     c.fill([=](P p) { return sdCircle(p, {bulb.x, 84}, 4); }, hex("#6b7088"));
     return c;
@@ -165,7 +190,11 @@ Canvas buyMark() {
     const P mid{68, 68};
     c.fill([=](P p) { return sdCircle(p, mid, 17); }, white());
     c.fill([=](P p) { return sdCircle(p, mid, 14); }, vgradient(54, 82, hex("#8fe84a"), hex("#3fae2a")));
-    c.fill([=](P p) { return std::min(sdSegment(p, {61, 68}, {75, 68}, 3), sdSegment(p, {68, 61}, {68, 75}, 3)); }, white());
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, {61, 68}, {75, 68}, 3), sdSegment(p, {68, 61}, {68, 75}, 3));
+        },
+        white());
     return c;
 }
 
@@ -180,17 +209,34 @@ Canvas praiseRibbon(Rgba base, Rgba light, unsigned seed, int sparkles) {
     for (int side : {-1, 1}) {
         const float x = side < 0 ? 34.0f : w - 34.0f;
         const float inner = side < 0 ? 92.0f : w - 92.0f;
-        const std::vector<P> tail{{inner, top + 16}, {x - side * 26, top + 16}, {x, (top + bottom) / 2 + 16},
-                                  {x - side * 26, bottom + 16}, {inner, bottom + 16}};
+        const std::vector<P> tail{{inner, top + 16},
+                                  {x - side * 26, top + 16},
+                                  {x, (top + bottom) / 2 + 16},
+                                  {x - side * 26, bottom + 16},
+                                  {inner, bottom + 16}};
         c.fill([tail](P p) { return sdPolygon(p, tail); }, deep);
     }
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, (top + bottom) / 2 + 5}, {w / 2 - 70, (bottom - top) / 2}, 18); }, black(0.25f));
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 66, (bottom - top) / 2 + 4}, 20); }, white(0.95f));
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 72, (bottom - top) / 2 - 2}, 16); },
-           vgradient(top, bottom, light, base));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 72, (bottom - top) / 2 - 2}, 16),
-                                      p.y - (top + 24)); },
-           white(0.22f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, (top + bottom) / 2 + 5}, {w / 2 - 70, (bottom - top) / 2}, 18);
+        },
+        black(0.25f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 66, (bottom - top) / 2 + 4}, 20);
+        },
+        white(0.95f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 72, (bottom - top) / 2 - 2}, 16);
+        },
+        vgradient(top, bottom, light, base));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, {w / 2, (top + bottom) / 2}, {w / 2 - 72, (bottom - top) / 2 - 2}, 16),
+                            p.y - (top + 24));
+        },
+        white(0.22f));
     Lcg rng(seed);
     for (int i = 0; i < sparkles; ++i) {
         const bool above = i % 2 == 0;
@@ -217,14 +263,19 @@ Canvas roleFrame(const Pose& pose) {
     const float f = pose.fade;
     // Shadow on the ground, smaller as it rises.
     const float shadow = std::max(0.35f, 1 - pose.lift / 90);
-    c.fill([=](P p) { return sdRoundRect(p, {w / 2, groundY}, {40 * shadow, 7 * shadow}, 7 * shadow); }, black(0.22f * f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {w / 2, groundY}, {40 * shadow, 7 * shadow}, 7 * shadow);
+        },
+        black(0.22f * f));
     if (pose.burst > 0) {
         Lcg rng(11);
         for (int i = 0; i < 10; ++i) {
             const float a = -kPi / 2 + (i - 4.5f) * 0.36f + rng.range(-0.08f, 0.08f);
             const float r = 38 + pose.burst * 46 + rng.range(0, 8);
             const P at{mid.x + r * std::cos(a), mid.y + r * std::sin(a) * 0.9f};
-            sparkle(c, at, 5 + 5 * (1 - pose.burst) + rng.range(0, 3), withAlpha(i % 2 ? hex("#fff3a0") : white(), f * (1 - pose.burst * 0.6f)));
+            sparkle(c, at, 5 + 5 * (1 - pose.burst) + rng.range(0, 3),
+                    withAlpha(i % 2 ? hex("#fff3a0") : white(), f * (1 - pose.burst * 0.6f)));
         }
     }
     // Arms: from the sides, down or raised in a cheer.
@@ -238,25 +289,41 @@ Canvas roleFrame(const Pose& pose) {
     }
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 5}, {tileW / 2, tileH / 2}, 20); }, black(0.3f * f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {tileW / 2, tileH / 2}, 20); }, withAlpha(hex("#c98a2a"), f));
-    c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y - 3}, {tileW / 2 - 4, tileH / 2 - 6}, 17); },
-           [=](P p) { return withAlpha(mix(hex("#fffaf0"), hex("#ffe7a6"), std::clamp((p.y - mid.y + tileH / 2) / tileH, 0.0f, 1.0f)), f); });
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {mid.x, mid.y - 3}, {tileW / 2 - 4, tileH / 2 - 6}, 17);
+        },
+        [=](P p) {
+            return withAlpha(
+                mix(hex("#fffaf0"), hex("#ffe7a6"), std::clamp((p.y - mid.y + tileH / 2) / tileH, 0.0f, 1.0f)), f);
+        });
     // The face: eyes closed in a grin when cheering, round when not.
     const float eyeY = mid.y - tileH * 0.12f;
     for (int side : {-1, 1}) {
         const P eye{mid.x + side * tileW * 0.2f, eyeY};
         if (pose.arms > 0.5f) {
-            c.fill([=](P p) { return std::min(sdSegment(p, {eye.x - 7, eye.y + 3}, {eye.x, eye.y - 4}, 2.6f),
-                                              sdSegment(p, {eye.x, eye.y - 4}, {eye.x + 7, eye.y + 3}, 2.6f)); },
-                   withAlpha(kInk, f));
+            c.fill(
+                [=](P p) {
+                    return std::min(sdSegment(p, {eye.x - 7, eye.y + 3}, {eye.x, eye.y - 4}, 2.6f),
+                                    sdSegment(p, {eye.x, eye.y - 4}, {eye.x + 7, eye.y + 3}, 2.6f));
+                },
+                withAlpha(kInk, f));
         } else {
             c.fill([=](P p) { return sdCircle(p, eye, 6.5f); }, withAlpha(kInk, f));
             c.fill([=](P p) { return sdCircle(p, {eye.x - 2, eye.y - 2}, 2.2f); }, white(f));
         }
-        c.fill([=](P p) { return sdCircle(p, {mid.x + side * tileW * 0.32f, eyeY + 14}, 6); }, withAlpha(hex("#ff9bb0"), 0.7f * f));
+        c.fill(
+            [=](P p) {
+                return sdCircle(p, {mid.x + side * tileW * 0.32f, eyeY + 14}, 6);
+            },
+            withAlpha(hex("#ff9bb0"), 0.7f * f));
     }
     const float open = 4 + pose.arms * 8;
-    c.fill([=](P p) { return std::max(sdCircle(p, {mid.x, eyeY + 14}, 12), eyeY + 14 - p.y + (12 - open)); },
-           withAlpha(hex("#8a2d7d"), f));
+    c.fill(
+        [=](P p) {
+            return std::max(sdCircle(p, {mid.x, eyeY + 14}, 12), eyeY + 14 - p.y + (12 - open));
+        },
+        withAlpha(hex("#8a2d7d"), f));
     return c;
 }
 
@@ -274,7 +341,11 @@ Canvas startBanner() {
     }
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 8}, {w / 2 - 78, 84}, 34); }, black(0.3f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 76, 86}, 36); }, kGold);
-    c.fill([=](P p) { return sdRoundRect(p, mid, {w / 2 - 88, 74}, 28); }, vgradient(mid.y - 74, mid.y + 74, hex("#6a3fd0"), land.accent));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {w / 2 - 88, 74}, 28);
+        },
+        vgradient(mid.y - 74, mid.y + 74, hex("#6a3fd0"), land.accent));
     c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {w / 2 - 88, 74}, 28), p.y - mid.y + 20); }, white(0.12f));
     for (float x : {150.0f, 530.0f}) goldStar(c, {x, 34}, 20);
     goldStar(c, {w / 2, 26}, 26);
@@ -289,21 +360,31 @@ Canvas timeUpClock() {
     for (int side : {-1, 1}) {
         const P bell{mid.x + side * 62, mid.y - 78};
         c.fill([=](P p) { return sdCircle(p, bell, 26); }, white());
-        c.fill([=](P p) { return sdCircle(p, bell, 21); }, vgradient(bell.y - 21, bell.y + 21, hex("#ffd86b"), kGoldDeep));
-        c.fill([=](P p) { return sdSegment(p, {mid.x + side * 40, mid.y + 60}, {mid.x + side * 62, mid.y + 92}, 7); }, hex("#8a2d3a"));
+        c.fill([=](P p) { return sdCircle(p, bell, 21); },
+               vgradient(bell.y - 21, bell.y + 21, hex("#ffd86b"), kGoldDeep));
+        c.fill(
+            [=](P p) {
+                return sdSegment(p, {mid.x + side * 40, mid.y + 60}, {mid.x + side * 62, mid.y + 92}, 7);
+            },
+            hex("#8a2d3a"));
     }
     c.fill([=](P p) { return sdCircle(p, {mid.x, mid.y + 6}, 84); }, black(0.3f));
     c.fill([=](P p) { return sdCircle(p, mid, 84); }, white());
-    c.fill([=](P p) { return sdCircle(p, mid, 76); }, vgradient(mid.y - 76, mid.y + 76, hex("#ff7a6b"), mix(magma().accent, black(), 0.25f)));
-    c.fill([=](P p) { return sdCircle(p, mid, 62); }, vgradient(mid.y - 62, mid.y + 62, hex("#fffaf0"), hex("#ffe7c2")));
+    c.fill([=](P p) { return sdCircle(p, mid, 76); },
+           vgradient(mid.y - 76, mid.y + 76, hex("#ff7a6b"), mix(magma().accent, black(), 0.25f)));
+    c.fill([=](P p) { return sdCircle(p, mid, 62); },
+           vgradient(mid.y - 62, mid.y + 62, hex("#fffaf0"), hex("#ffe7c2")));
     for (int i = 0; i < 12; ++i) {
         const float a = i * kPi / 6;
         const P from{mid.x + 50 * std::cos(a), mid.y + 50 * std::sin(a)};
         const P to{mid.x + 56 * std::cos(a), mid.y + 56 * std::sin(a)};
         c.fill([=](P p) { return sdSegment(p, from, to, i % 3 == 0 ? 3.0f : 1.8f); }, kInk);
     }
-    c.fill([=](P p) { return std::min(sdSegment(p, mid, {mid.x, mid.y - 44}, 5), sdSegment(p, mid, {mid.x - 2, mid.y - 30}, 5)); },
-           kInk);
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, mid, {mid.x, mid.y - 44}, 5), sdSegment(p, mid, {mid.x - 2, mid.y - 30}, 5));
+        },
+        kInk);
     c.fill([=](P p) { return sdCircle(p, mid, 7); }, magma().accent);
     return c;
 }
@@ -312,7 +393,11 @@ Canvas adMark() {
     Canvas c(52, 52);
     c.fill([](P p) { return sdRoundRect(p, {26, 28}, {22, 17}, 7); }, black(0.25f));
     c.fill([](P p) { return sdRoundRect(p, {26, 26}, {22, 17}, 7); }, white());
-    c.fill([](P p) { return sdRoundRect(p, {26, 26}, {18, 13}, 5); }, vgradient(13, 39, hex("#ff8a5b"), magma().accent));
+    c.fill(
+        [](P p) {
+            return sdRoundRect(p, {26, 26}, {18, 13}, 5);
+        },
+        vgradient(13, 39, hex("#ff8a5b"), magma().accent));
     const std::vector<P> tri{{21, 17}, {21, 35}, {35, 26}};
     c.fill([tri](P p) { return sdPolygon(p, tri) - 1.5f; }, white());
     return c;
@@ -348,10 +433,12 @@ Canvas specialNode(Rgba top, Rgba bottom, bool crown) {
     medallion(c, 100, top, bottom, hex("#ffd86b"), kGoldDeep);
     const float cx = 120;
     if (crown) {
-        const std::vector<P> shape{{cx - 48, 62}, {cx - 54, 16}, {cx - 26, 40}, {cx, 8}, {cx + 26, 40}, {cx + 54, 16}, {cx + 48, 62}};
+        const std::vector<P> shape{{cx - 48, 62}, {cx - 54, 16}, {cx - 26, 40}, {cx, 8},
+                                   {cx + 26, 40}, {cx + 54, 16}, {cx + 48, 62}};
         c.fill([shape](P p) { return sdPolygon(p, shape) - 3; }, white());
         c.fill([shape](P p) { return sdPolygon(p, shape); }, vgradient(8, 62, hex("#fff1a8"), kGold));
-        for (float x : {cx - 54, cx, cx + 54}) c.fill([=](P p) { return sdCircle(p, {x, x == cx ? 8.0f : 16.0f}, 7); }, magma().accent);
+        for (float x : {cx - 54, cx, cx + 54})
+            c.fill([=](P p) { return sdCircle(p, {x, x == cx ? 8.0f : 16.0f}, 7); }, magma().accent);
     } else {
         // An open book.
         for (int side : {-1, 1}) {
@@ -360,7 +447,11 @@ Canvas specialNode(Rgba top, Rgba bottom, bool crown) {
             c.fill([page](P p) { return sdPolygon(p, page); }, hex("#fff6dc"));
             for (int l = 0; l < 3; ++l) {
                 const float y = 34 + l * 9.0f;
-                c.fill([=](P p) { return sdSegment(p, {cx + side * 10, y + 2}, {cx + side * 42, y - 5}, 1.5f); }, hex("#c9a86b"));
+                c.fill(
+                    [=](P p) {
+                        return sdSegment(p, {cx + side * 10, y + 2}, {cx + side * 42, y - 5}, 1.5f);
+                    },
+                    hex("#c9a86b"));
             }
         }
         c.fill([=](P p) { return sdSegment(p, {cx, 30}, {cx, 68}, 2.5f); }, kGoldDeep);
@@ -390,7 +481,11 @@ Canvas arrow(int side) {
     c.fill([](P p) { return sdCircle(p, {30, 30}, 26); }, white());
     c.fill([](P p) { return sdCircle(p, {30, 30}, 22); }, vgradient(8, 52, hex("#8a5ce6"), dark().accent));
     const float x0 = 30 + side * 6, x1 = 30 - side * 6;
-    c.fill([=](P p) { return std::min(sdSegment(p, {x1, 19}, {x0, 30}, 4), sdSegment(p, {x0, 30}, {x1, 41}, 4)); }, white());
+    c.fill(
+        [=](P p) {
+            return std::min(sdSegment(p, {x1, 19}, {x0, 30}, 4), sdSegment(p, {x0, 30}, {x1, 41}, 4));
+        },
+        white());
     return c;
 }
 
@@ -408,8 +503,11 @@ Canvas levelTile(bool open) {
     const P mid{64, 62};
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 6}, {56, 54}, 24); }, black(0.28f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {56, 54}, 24); }, open ? hex("#ffd86b") : hex("#9c95c4"));
-    c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y - 2}, {50, 48}, 20); },
-           open ? vgradient(12, 112, hex("#fffaf0"), hex("#ffe7a6")) : vgradient(12, 112, hex("#857db3"), hex("#5b5388")));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {mid.x, mid.y - 2}, {50, 48}, 20);
+        },
+        open ? vgradient(12, 112, hex("#fffaf0"), hex("#ffe7a6")) : vgradient(12, 112, hex("#857db3"), hex("#5b5388")));
     c.fill([=](P p) { return std::max(sdRoundRect(p, {mid.x, mid.y - 2}, {50, 48}, 20), p.y - 40); }, white(0.18f));
     return c;
 }
@@ -425,7 +523,11 @@ Canvas crownBadge() {
 Canvas checkBadge() {
     Canvas c(80, 80);
     badge(c, sweet().accent);
-    c.fill([](P p) { return std::min(sdSegment(p, {23, 41}, {35, 53}, 6), sdSegment(p, {35, 53}, {58, 28}, 6)); }, white());
+    c.fill(
+        [](P p) {
+            return std::min(sdSegment(p, {23, 41}, {35, 53}, 6), sdSegment(p, {35, 53}, {58, 28}, 6));
+        },
+        white());
     return c;
 }
 
@@ -455,7 +557,8 @@ void levelPlaySprites(const Put& put) {
         {"unbelievable", magma().accent, hex("#ff9b6b"), 9, 7},
         {"inconceivable", rainbow().slider, hex("#ffb3e6"), 13, 9},
     };
-    for (const Praise& p : praise) put(praiseRibbon(p.base, p.light, p.seed, p.sparkles), std::string("praise/") + p.name);
+    for (const Praise& p : praise)
+        put(praiseRibbon(p.base, p.light, p.seed, p.sparkles), std::string("praise/") + p.name);
 
     // The role figure: crouched first (held half a second), then a jump and cheer with a
     // burst of sparkles, fading as it lands; at rest it stands plainly.

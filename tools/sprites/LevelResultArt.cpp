@@ -14,7 +14,6 @@
 namespace lollan::sprites {
 namespace {
 
-
 const Rgba kGoldLight = hex("#fff3a0");
 const Rgba kGold = hex("#f5b82e");
 const Rgba kGoldDeep = hex("#c27c12");
@@ -32,17 +31,27 @@ void sparkle(Canvas& c, P at, float r, Rgba col) {
 
 // A cut gem: bright crown, darker right pavilion.
 void gem(Canvas& c, P at, float s, Rgba top, Rgba bottom) {
-    const std::vector<P> v{{at.x - s * 0.5f, at.y - s * 0.14f}, {at.x - s * 0.28f, at.y - s * 0.42f},
-                           {at.x + s * 0.28f, at.y - s * 0.42f}, {at.x + s * 0.5f, at.y - s * 0.14f}, {at.x, at.y + s * 0.5f}};
+    const std::vector<P> v{{at.x - s * 0.5f, at.y - s * 0.14f},
+                           {at.x - s * 0.28f, at.y - s * 0.42f},
+                           {at.x + s * 0.28f, at.y - s * 0.42f},
+                           {at.x + s * 0.5f, at.y - s * 0.14f},
+                           {at.x, at.y + s * 0.5f}};
     c.fill([=](P p) { return sdPolygon(p, v) - s * 0.05f; }, white(0.95f));
     c.fill([=](P p) { return sdPolygon(p, v); }, vgradient(at.y - s * 0.42f, at.y + s * 0.5f, top, bottom));
-    c.fill([=](P p) {
-        return sdPolygon(p, {{at.x - s * 0.28f, at.y - s * 0.42f}, {at.x + s * 0.28f, at.y - s * 0.42f},
-                             {at.x + s * 0.36f, at.y - s * 0.14f}, {at.x - s * 0.36f, at.y - s * 0.14f}});
-    },
-           white(0.45f));
-    c.fill([=](P p) { return sdPolygon(p, {{at.x, at.y - s * 0.14f}, {at.x + s * 0.5f, at.y - s * 0.14f}, {at.x, at.y + s * 0.5f}}); },
-           black(0.18f));
+    c.fill(
+        [=](P p) {
+            return sdPolygon(p, {{at.x - s * 0.28f, at.y - s * 0.42f},
+                                 {at.x + s * 0.28f, at.y - s * 0.42f},
+                                 {at.x + s * 0.36f, at.y - s * 0.14f},
+                                 {at.x - s * 0.36f, at.y - s * 0.14f}});
+        },
+        white(0.45f));
+    c.fill(
+        [=](P p) {
+            return sdPolygon(p,
+                             {{at.x, at.y - s * 0.14f}, {at.x + s * 0.5f, at.y - s * 0.14f}, {at.x, at.y + s * 0.5f}});
+        },
+        black(0.18f));
 }
 
 // ---- the result ----
@@ -91,14 +100,19 @@ Canvas openBox() {
     c.glow({130, 104}, 126, hex("#fff2b0", 0.7f));
     for (int i = 0; i < 9; ++i) {
         const float a = (-160 + i * 17.5f) * kPi / 180.0f;
-        const P from{130 + std::cos(a) * 40, 120 + std::sin(a) * 40}, to{130 + std::cos(a) * 118, 120 + std::sin(a) * 118};
+        const P from{130 + std::cos(a) * 40, 120 + std::sin(a) * 40},
+            to{130 + std::cos(a) * 118, 120 + std::sin(a) * 118};
         c.fill([=](P p) { return sdSegment(p, from, to, 5); }, hex("#fff6d0", 0.35f));
     }
     // The lid, thrown back behind the box.
     const auto lid = [](P p) { return sdRoundRect(rotate(p, {84, 86}, 24), {84, 86}, {66, 15}, 6); };
     c.fill([&](P p) { return lid(p) - 5; }, white(0.95f));
     c.fill(lid, vgradient(60, 112, hex("#ff9ccb"), hex("#c0508f")));
-    c.fill([&](P p) { return std::max(lid(p), std::abs(rotate(p, {84, 86}, 24).x - 84) - 11); }, vgradient(60, 112, hex("#ffe27a"), hex("#e09a12")));
+    c.fill(
+        [&](P p) {
+            return std::max(lid(p), std::abs(rotate(p, {84, 86}, 24).x - 84) - 11);
+        },
+        vgradient(60, 112, hex("#ffe27a"), hex("#e09a12")));
     // Diamonds heaped in the opening.
     gem(c, {90, 98}, 52, hex("#bff6ff"), hex("#2a7fe0"));
     gem(c, {172, 92}, 58, hex("#ffd0f0"), hex("#d0348f"));
@@ -109,7 +123,8 @@ Canvas openBox() {
     c.fill([&](P p) { return box({p.x, p.y - 6}) - 5; }, black(0.25f));
     c.fill([&](P p) { return box(p) - 5; }, white(0.95f));
     c.fill(box, vgradient(128, 228, hex("#ff7ab8"), hex("#ba529d")));
-    c.fill([&](P p) { return std::max(box(p), std::abs(p.x - 130) - 13); }, vgradient(128, 228, hex("#ffe27a"), hex("#e09a12")));
+    c.fill([&](P p) { return std::max(box(p), std::abs(p.x - 130) - 13); },
+           vgradient(128, 228, hex("#ffe27a"), hex("#e09a12")));
     const auto rim = [](P p) { return sdRoundRect(p, {130, 132}, {88, 13}, 6); };
     c.fill([&](P p) { return rim(p) - 4; }, white(0.95f));
     c.fill(rim, vgradient(119, 145, hex("#ff9ccb"), hex("#d05a9c")));
@@ -142,7 +157,8 @@ Canvas trophy() {
     const std::vector<P> crown{{104, 62}, {100, 28}, {122, 46}, {140, 20}, {158, 46}, {180, 28}, {176, 62}};
     c.fill([&](P p) { return sdPolygon(p, crown) - 4; }, white(0.95f));
     c.fill([&](P p) { return sdPolygon(p, crown); }, vgradient(20, 62, hex("#fff1a8"), kGold));
-    for (const P at : {P{100, 28}, P{140, 20}, P{180, 28}}) c.fill([=](P p) { return sdCircle(p, at, 6); }, hex("#ff3b57"));
+    for (const P at : {P{100, 28}, P{140, 20}, P{180, 28}})
+        c.fill([=](P p) { return sdCircle(p, at, 6); }, hex("#ff3b57"));
     sparkle(c, {56, 52}, 13, white());
     sparkle(c, {232, 196}, 10, white());
     return c;
@@ -187,15 +203,16 @@ Canvas rays(const Land& land) {
     Canvas c(720, 720);
     const P mid{360, 360};
     const Rgba light = mix(land.light, hex("#fff2b0"), 0.5f);
-    c.fill([mid](P p) {
-        const float ang = std::atan2(p.y - mid.y, p.x - mid.x);
-        return std::cos(ang * 9) > 0.25f ? sdCircle(p, mid, 356) : 1.0f;
-    },
-           [=](P p) {
-               const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
-               const float t = std::clamp(1 - d / 356, 0.0f, 1.0f);
-               return withAlpha(light, 0.6f * t);
-           });
+    c.fill(
+        [mid](P p) {
+            const float ang = std::atan2(p.y - mid.y, p.x - mid.x);
+            return std::cos(ang * 9) > 0.25f ? sdCircle(p, mid, 356) : 1.0f;
+        },
+        [=](P p) {
+            const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
+            const float t = std::clamp(1 - d / 356, 0.0f, 1.0f);
+            return withAlpha(light, 0.6f * t);
+        });
     c.glow(mid, 250, withAlpha(mix(land.accent, white(), 0.6f), 0.6f));
     return c;
 }
@@ -222,8 +239,13 @@ Canvas lockBody() {
     c.fill([&](P p) { return body(p) - 5; }, white(0.95f));
     c.fill(body, vgradient(24, 156, hex("#ffe27a"), kGoldDeep));
     c.fill([&](P p) { return std::max(body(p), p.y - 70); }, white(0.2f));
-    for (float y : {58.0f, 122.0f}) c.fill([=](P p) { return sdRoundRect(p, {100, y}, {78, 3}, 3); }, hex("#a0640e", 0.35f));
-    c.fill([](P p) { return std::min(sdCircle(p, {100, 82}, 15), sdRoundRect(p, {100, 104}, {7, 20}, 4)); }, hex("#5a3a0a"));
+    for (float y : {58.0f, 122.0f})
+        c.fill([=](P p) { return sdRoundRect(p, {100, y}, {78, 3}, 3); }, hex("#a0640e", 0.35f));
+    c.fill(
+        [](P p) {
+            return std::min(sdCircle(p, {100, 82}, 15), sdRoundRect(p, {100, 104}, {7, 20}, 4));
+        },
+        hex("#5a3a0a"));
     return c;
 }
 

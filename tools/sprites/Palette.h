@@ -12,8 +12,8 @@ struct Land {
     Rgba title, slider, accent;  // the land's colour table
     Rgba skyTop, skyBottom;      // backgrounds
     Rgba farHill, nearHill;
-    Rgba light;                  // highlights and sparkles
-    Rgba gold;                   // the shop card
+    Rgba light;  // highlights and sparkles
+    Rgba gold;   // the shop card
     Scenery scenery;
 };
 

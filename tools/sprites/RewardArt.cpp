@@ -12,8 +12,6 @@
 namespace lollan::sprites {
 namespace {
 
-
-
 P rotate(P p, P c, float degrees) {
     const float a = degrees * kPi / 180.0f, s = std::sin(a), co = std::cos(a);
     const float x = p.x - c.x, y = p.y - c.y;
@@ -21,7 +19,8 @@ P rotate(P p, P c, float degrees) {
 }
 
 // A shape with a soft drop shadow and a light outline, then its own paint.
-void outlined(Canvas& c, const Canvas::Sdf& sdf, const Canvas::Paint& paint, float rim = 5, Rgba rimColour = white(0.95f)) {
+void outlined(Canvas& c, const Canvas::Sdf& sdf, const Canvas::Paint& paint, float rim = 5,
+              Rgba rimColour = white(0.95f)) {
     c.fill([&](P p) { return sdf({p.x, p.y - 5}) - rim; }, black(0.25f));
     c.fill([&](P p) { return sdf(p) - rim; }, rimColour);
     c.fill(sdf, paint);
@@ -41,8 +40,11 @@ Canvas diamondIcon() {
     c.fill([](P p) { return sdPolygon(p, {{62, 66}, {98, 66}, {80, 136}}); }, hex("#ffffff", 0.18f));
     c.fill([](P p) { return sdPolygon(p, {{58, 42}, {74, 42}, {64, 60}, {44, 60}}); }, white(0.7f));
     c.fill([](P p) { return sdCircle(p, {118, 34}, 5); }, white(0.9f));
-    c.fill([](P p) { return std::min(sdSegment(p, {118, 22}, {118, 46}, 1.5f), sdSegment(p, {106, 34}, {130, 34}, 1.5f)); },
-           white(0.8f));
+    c.fill(
+        [](P p) {
+            return std::min(sdSegment(p, {118, 22}, {118, 46}, 1.5f), sdSegment(p, {106, 34}, {130, 34}, 1.5f));
+        },
+        white(0.8f));
     return c;
 }
 
@@ -51,8 +53,8 @@ Canvas clockIcon() {
     const P mid{80, 88};
     c.glow(mid, 76, hex("#ffd9a0", 0.4f));
     const auto body = [mid](P p) {
-        return std::min({sdCircle(p, mid, 54), sdRoundRect(p, {80, 28}, {14, 10}, 4),
-                         sdRoundRect(p, {80, 38}, {7, 8}, 2)});
+        return std::min(
+            {sdCircle(p, mid, 54), sdRoundRect(p, {80, 28}, {14, 10}, 4), sdRoundRect(p, {80, 38}, {7, 8}, 2)});
     };
     outlined(c, body, vgradient(20, 142, hex("#ffc266"), hex("#e0662a")));
     c.fill([mid](P p) { return sdCircle(p, mid, 42); }, white());
@@ -62,14 +64,18 @@ Canvas clockIcon() {
         c.fill([=](P p) { return sdSegment(p, a, b, i % 3 == 0 ? 2.6f : 1.6f); }, hex("#7a3a12"));
     }
     // Most of the circle filled: the time a prop gives back.
-    c.fill([mid](P p) {
-        const float ang = std::atan2(p.x - mid.x, -(p.y - mid.y));  // 0 at the top, clockwise
-        const bool inside = ang >= 0 && ang <= 2.2f;
-        return inside ? sdCircle(p, mid, 34) : 1.0f;
-    },
-           hex("#ff9f43", 0.35f));
-    c.fill([mid](P p) { return std::min(sdSegment(p, mid, {80, 60}, 4), sdSegment(p, mid, {102, 98}, 4)); },
-           hex("#3a1a08"));
+    c.fill(
+        [mid](P p) {
+            const float ang = std::atan2(p.x - mid.x, -(p.y - mid.y));  // 0 at the top, clockwise
+            const bool inside = ang >= 0 && ang <= 2.2f;
+            return inside ? sdCircle(p, mid, 34) : 1.0f;
+        },
+        hex("#ff9f43", 0.35f));
+    c.fill(
+        [mid](P p) {
+            return std::min(sdSegment(p, mid, {80, 60}, 4), sdSegment(p, mid, {102, 98}, 4));
+        },
+        hex("#3a1a08"));
     c.fill([mid](P p) { return sdCircle(p, mid, 6); }, magma().accent);
     return c;
 }
@@ -82,13 +88,20 @@ Canvas bulbIcon() {
     };
     outlined(c, glass, vgradient(20, 112, hex("#fff6b0"), hex("#f7b731")));
     c.fill([](P p) { return sdRoundRect(p, {80, 124}, {19, 13}, 5); }, white(0.95f));
-    c.fill([](P p) { return sdRoundRect(p, {80, 124}, {16, 11}, 4); }, vgradient(112, 136, hex("#b8bccc"), hex("#6c7088")));
+    c.fill(
+        [](P p) {
+            return sdRoundRect(p, {80, 124}, {16, 11}, 4);
+        },
+        vgradient(112, 136, hex("#b8bccc"), hex("#6c7088")));
     for (float y : {118.0f, 126.0f}) c.fill([y](P p) { return sdSegment(p, {66, y}, {94, y}, 1.6f); }, hex("#50536a"));
     c.fill([](P p) { return sdRoundRect(p, {80, 139}, {8, 4}, 3); }, hex("#50536a"));
     // Filament and shine.
-    c.fill([](P p) { return std::min({sdSegment(p, {70, 96}, {74, 72}, 2), sdSegment(p, {90, 96}, {86, 72}, 2),
-                                      sdSegment(p, {74, 72}, {86, 72}, 2)}); },
-           hex("#d9731c"));
+    c.fill(
+        [](P p) {
+            return std::min({sdSegment(p, {70, 96}, {74, 72}, 2), sdSegment(p, {90, 96}, {86, 72}, 2),
+                             sdSegment(p, {74, 72}, {86, 72}, 2)});
+        },
+        hex("#d9731c"));
     c.fill([](P p) { return sdCircle(p, {62, 50}, 10); }, white(0.75f));
     c.fill([](P p) { return sdCircle(p, {56, 66}, 5); }, white(0.55f));
     return c;
@@ -105,11 +118,12 @@ Canvas keyIcon() {
         return std::min({ring, shaft, teeth});
     };
     outlined(c, key, vgradient(10, 150, hex("#fff0a8"), hex("#d8900f")));
-    c.fill([](P p) {
-        const P q = rotate(p, {80, 80}, 45);
-        return std::max(sdRing(q, {80, 36}, 20, 6), q.x - 80);
-    },
-           white(0.5f));
+    c.fill(
+        [](P p) {
+            const P q = rotate(p, {80, 80}, 45);
+            return std::max(sdRing(q, {80, 36}, 20, 6), q.x - 80);
+        },
+        white(0.5f));
     return c;
 }
 
@@ -160,12 +174,13 @@ Canvas boxIcon(int size) {
     c.fill([=](P p) { return sdRoundRect(p, {S(80), S(100)}, {S(10), S(40)}, S(2)); }, gold);
     c.fill([=](P p) { return sdRoundRect(p, {S(80), S(66)}, {S(56), S(6)}, S(2)); }, gold);
     // The bow: two loops and a knot.
-    c.fill([=](P p) {
-        const float l = sdRing(rotate(p, {S(62), S(44)}, -25), {S(62), S(44)}, S(13), S(8));
-        const float r = sdRing(rotate(p, {S(98), S(44)}, 25), {S(98), S(44)}, S(13), S(8));
-        return std::min({l, r, sdCircle(p, {S(80), S(52)}, S(9))});
-    },
-           gold);
+    c.fill(
+        [=](P p) {
+            const float l = sdRing(rotate(p, {S(62), S(44)}, -25), {S(62), S(44)}, S(13), S(8));
+            const float r = sdRing(rotate(p, {S(98), S(44)}, 25), {S(98), S(44)}, S(13), S(8));
+            return std::min({l, r, sdCircle(p, {S(80), S(52)}, S(9))});
+        },
+        gold);
     c.fill([=](P p) { return sdCircle(p, {S(60), S(90)}, S(6)); }, white(0.35f));
     return c;
 }
@@ -179,10 +194,16 @@ Canvas card(int w, int h) {
     const P mid{W / 2, H / 2};
     const Land& land = dark();
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 8}, {W / 2 - 6, H / 2 - 10}, 48); }, black(0.35f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 6, H / 2 - 10}, 48); },
-           vgradient(0, H, hex("#ffe27a"), hex("#d8900f")));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 14, H / 2 - 18}, 40); },
-           vgradient(18, H - 18, mix(land.accent, hex("#7a4fe0"), 0.5f), mix(land.slider, black(), 0.15f)));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {W / 2 - 6, H / 2 - 10}, 48);
+        },
+        vgradient(0, H, hex("#ffe27a"), hex("#d8900f")));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {W / 2 - 14, H / 2 - 18}, 40);
+        },
+        vgradient(18, H - 18, mix(land.accent, hex("#7a4fe0"), 0.5f), mix(land.slider, black(), 0.15f)));
     c.glow({W / 2, H * 0.3f}, W * 0.6f, white(0.10f));
     c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {W / 2 - 14, H / 2 - 18}, 40), p.y - 120); }, white(0.08f));
     // A sprinkle of stars, as in the night land.
@@ -213,16 +234,17 @@ Canvas ribbon() {
 Canvas rays() {
     Canvas c(420, 420);
     const P mid{210, 210};
-    c.fill([mid](P p) {
-        const float ang = std::atan2(p.y - mid.y, p.x - mid.x);
-        const float wave = std::cos(ang * 12);  // twelve rays
-        return wave > 0.35f ? sdCircle(p, mid, 206) : 1.0f;
-    },
-           [mid](P p) {
-               const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
-               const float t = std::clamp(1 - d / 206, 0.0f, 1.0f);
-               return hex("#fff2b0", 0.55f * t);
-           });
+    c.fill(
+        [mid](P p) {
+            const float ang = std::atan2(p.y - mid.y, p.x - mid.x);
+            const float wave = std::cos(ang * 12);  // twelve rays
+            return wave > 0.35f ? sdCircle(p, mid, 206) : 1.0f;
+        },
+        [mid](P p) {
+            const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
+            const float t = std::clamp(1 - d / 206, 0.0f, 1.0f);
+            return hex("#fff2b0", 0.55f * t);
+        });
     c.glow(mid, 150, hex("#fff6d0", 0.7f));
     return c;
 }
@@ -232,9 +254,16 @@ Canvas button(Rgba top, Rgba bottom, bool adMark) {
     const float W = 300, H = 104;
     c.fill([=](P p) { return sdRoundRect(p, {W / 2, H / 2 + 5}, {W / 2 - 4, H / 2 - 9}, 40); }, black(0.3f));
     c.fill([=](P p) { return sdRoundRect(p, {W / 2, H / 2}, {W / 2 - 4, H / 2 - 9}, 40); }, white(0.95f));
-    c.fill([=](P p) { return sdRoundRect(p, {W / 2, H / 2}, {W / 2 - 9, H / 2 - 14}, 35); }, vgradient(14, H - 14, top, bottom));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, {W / 2, H / 2}, {W / 2 - 9, H / 2 - 14}, 35), p.y - H * 0.45f); },
-           white(0.2f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, {W / 2, H / 2}, {W / 2 - 9, H / 2 - 14}, 35);
+        },
+        vgradient(14, H - 14, top, bottom));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, {W / 2, H / 2}, {W / 2 - 9, H / 2 - 14}, 35), p.y - H * 0.45f);
+        },
+        white(0.2f));
     if (adMark) {
         // A small screen with a play mark: this button plays a video.
         c.fill([](P p) { return sdRoundRect(p, {58, 52}, {26, 20}, 6); }, white(0.95f));
@@ -248,8 +277,13 @@ Canvas closeButton() {
     const P mid{42, 42};
     c.fill([mid](P p) { return sdCircle(p, {mid.x, mid.y + 3}, 38); }, black(0.3f));
     c.fill([mid](P p) { return sdCircle(p, mid, 38); }, white(0.95f));
-    c.fill([mid](P p) { return sdCircle(p, mid, 33); }, vgradient(9, 75, hex("#ff7a8c"), mix(magma().accent, black(), 0.2f)));
-    c.fill([](P p) { return std::min(sdSegment(p, {30, 30}, {54, 54}, 5), sdSegment(p, {54, 30}, {30, 54}, 5)); }, white());
+    c.fill([mid](P p) { return sdCircle(p, mid, 33); },
+           vgradient(9, 75, hex("#ff7a8c"), mix(magma().accent, black(), 0.2f)));
+    c.fill(
+        [](P p) {
+            return std::min(sdSegment(p, {30, 30}, {54, 54}, 5), sdSegment(p, {54, 30}, {30, 54}, 5));
+        },
+        white());
     return c;
 }
 
@@ -261,17 +295,35 @@ Canvas daySlot(int w, int h, bool signedDay) {
     const P mid{W / 2, H / 2};
     if (signedDay) {
         // A signed day, laid over the slot: gold, with a deeper band under its title.
-        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 4, H / 2 - 6}, 26); }, vgradient(4, H - 4, hex("#ffe27a"), hex("#f5a623")));
-        c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21); },
-               vgradient(11, H - 11, hex("#fff6cf"), hex("#ffd36b")));
-        c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21), p.y - 46); }, hex("#e0781a", 0.95f));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, mid, {W / 2 - 4, H / 2 - 6}, 26);
+            },
+            vgradient(4, H - 4, hex("#ffe27a"), hex("#f5a623")));
+        c.fill(
+            [=](P p) {
+                return sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21);
+            },
+            vgradient(11, H - 11, hex("#fff6cf"), hex("#ffd36b")));
+        c.fill(
+            [=](P p) {
+                return std::max(sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21), p.y - 46);
+            },
+            hex("#e0781a", 0.95f));
         return c;
     }
     c.fill([=](P p) { return sdRoundRect(p, {mid.x, mid.y + 4}, {W / 2 - 4, H / 2 - 6}, 26); }, black(0.3f));
     c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 4, H / 2 - 6}, 26); }, white(0.9f));
-    c.fill([=](P p) { return sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21); },
-           vgradient(11, H - 11, hex("#efe6ff"), hex("#c4b0f0")));
-    c.fill([=](P p) { return std::max(sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21), p.y - 46); }, hex("#6a3fd0", 0.85f));
+    c.fill(
+        [=](P p) {
+            return sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21);
+        },
+        vgradient(11, H - 11, hex("#efe6ff"), hex("#c4b0f0")));
+    c.fill(
+        [=](P p) {
+            return std::max(sdRoundRect(p, mid, {W / 2 - 9, H / 2 - 11}, 21), p.y - 46);
+        },
+        hex("#6a3fd0", 0.85f));
     return c;
 }
 
@@ -281,7 +333,8 @@ Canvas marker() {
     const P body{55, 78};
     c.fill([](P p) { return sdRoundRect(p, {55, 124}, {30, 4}, 4); }, black(0.25f));
     const auto shape = [body](P p) {
-        return std::min({sdCircle(p, body, 38), sdRoundRect(p, {40, 114}, {9, 7}, 6), sdRoundRect(p, {70, 114}, {9, 7}, 6)});
+        return std::min(
+            {sdCircle(p, body, 38), sdRoundRect(p, {40, 114}, {9, 7}, 6), sdRoundRect(p, {70, 114}, {9, 7}, 6)});
     };
     outlined(c, shape, vgradient(36, 122, hex("#9b7bff"), dark().accent), 4);
     c.fill([](P p) { return std::max(sdCircle(p, {55, 78}, 38), p.y - 62); }, white(0.15f));
@@ -292,7 +345,9 @@ Canvas marker() {
     }
     for (float x : {32.0f, 78.0f}) c.fill([x](P p) { return sdCircle(p, {x, 90}, 6); }, hex("#ff7ab8", 0.6f));
     c.fill([](P p) { return sdArc(p, {55, 88}, 8, 3, 20, 160); }, hex("#1a0a33"));
-    const auto crown = [](P p) { return sdPolygon(p, {{32, 44}, {34, 18}, {45, 32}, {55, 12}, {65, 32}, {76, 18}, {78, 44}}); };
+    const auto crown = [](P p) {
+        return sdPolygon(p, {{32, 44}, {34, 18}, {45, 32}, {55, 12}, {65, 32}, {76, 18}, {78, 44}});
+    };
     outlined(c, crown, vgradient(12, 44, hex("#ffe27a"), hex("#e09a12")), 3);
     c.fill([](P p) { return sdCircle(p, {55, 34}, 4); }, magma().accent);
     return c;
@@ -313,18 +368,21 @@ Canvas wheelFace() {
     constexpr float rimOuter = 276, rimInner = 246;
     c.fill([mid](P p) { return sdCircle(p, {mid.x, mid.y + 8}, 276); }, black(0.35f));
     c.fill([mid](P p) { return sdCircle(p, mid, rimOuter); }, vgradient(4, 556, hex("#ffe27a"), hex("#c7800c")));
-    c.fill([mid](P p) { return sdCircle(p, mid, rimOuter - 10); }, vgradient(14, 546, mix(dark().accent, black(), 0.2f), dark().slider));
+    c.fill([mid](P p) { return sdCircle(p, mid, rimOuter - 10); },
+           vgradient(14, 546, mix(dark().accent, black(), 0.2f), dark().slider));
     const auto sliceOf = [mid](P p) {
         float ang = std::atan2(-(p.y - mid.y), p.x - mid.x) * 180.0f / kPi - 90;
         while (ang < 0) ang += 360;
         return int(ang / 45.0f) % kSlices;
     };
-    c.fill([mid](P p) { return sdCircle(p, mid, rimInner); }, [=](P p) {
-        const int i = sliceOf(p);
-        const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
-        // Lighter towards the rim, so each slice reads as a curved panel.
-        return mix(mix(hex(kSliceColours[i]), black(), 0.18f), mix(hex(kSliceColours[i]), white(), 0.18f), d / rimInner);
-    });
+    c.fill([mid](P p) { return sdCircle(p, mid, rimInner); },
+           [=](P p) {
+               const int i = sliceOf(p);
+               const float d = std::sqrt((p.x - mid.x) * (p.x - mid.x) + (p.y - mid.y) * (p.y - mid.y));
+               // Lighter towards the rim, so each slice reads as a curved panel.
+               return mix(mix(hex(kSliceColours[i]), black(), 0.18f), mix(hex(kSliceColours[i]), white(), 0.18f),
+                          d / rimInner);
+           });
     // Separators and the bulbs on the rim at every boundary.
     for (int i = 0; i < kSlices; ++i) {
         const float a = (90.0f + 45.0f * i) * kPi / 180.0f;

@@ -10,7 +10,8 @@ float sdHeart(P p, P c, float s) {
     // Two lobes and a point, in units of s.
     const float l = sdCircle(p, {c.x - 0.26f * s, c.y - 0.12f * s}, 0.3f * s);
     const float r = sdCircle(p, {c.x + 0.26f * s, c.y - 0.12f * s}, 0.3f * s);
-    const std::vector<P> tip{{c.x - 0.53f * s, c.y - 0.02f * s}, {c.x + 0.53f * s, c.y - 0.02f * s}, {c.x, c.y + 0.5f * s}};
+    const std::vector<P> tip{
+        {c.x - 0.53f * s, c.y - 0.02f * s}, {c.x + 0.53f * s, c.y - 0.02f * s}, {c.x, c.y + 0.5f * s}};
     return std::min({l, r, sdPolygon(p, tip) - 0.02f * s});
 }
 

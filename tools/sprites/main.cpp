@@ -22,8 +22,8 @@ namespace {
 bool save(const Canvas& c, const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::vector<unsigned char> px = c.rgba8();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.width(), c.height(), 32, c.width() * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), c.width(), c.height(), 32, c.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         std::fprintf(stderr, "lollan_sprites: %s\n", SDL_GetError());
         return false;

@@ -33,7 +33,10 @@ void runOnce(RewardedAds::Action& action) {
 RewardedAds::RewardedAds(AdService* service) : service_(service) {}
 
 RewardedAds::RewardedAds(const RewardedAds& o)
-    : ComponentBase<RewardedAds>(o), IAutomationProvider(o), adUnitId(o.adUnitId), bannerAdUnitId(o.bannerAdUnitId),
+    : ComponentBase<RewardedAds>(o),
+      IAutomationProvider(o),
+      adUnitId(o.adUnitId),
+      bannerAdUnitId(o.bannerAdUnitId),
       service_(o.service_) {}
 
 RewardedAds::~RewardedAds() { unsubscribe(); }
@@ -71,8 +74,8 @@ void RewardedAds::initApplovin() {
             }
         },
         unsubscribers_);
-    subscribe(s.onRewardedAdDisplayed, [](const std::string&, const AdInfo&) {},
-                                                 unsubscribers_);
+    subscribe(
+        s.onRewardedAdDisplayed, [](const std::string&, const AdInfo&) {}, unsubscribers_);
     subscribe(
         s.onRewardedAdDisplayFailed,
         [this](const std::string&, const AdErrorInfo& error, const AdInfo&) {
@@ -84,10 +87,10 @@ void RewardedAds::initApplovin() {
             adOver();
         },
         unsubscribers_);
-    subscribe(s.onRewardedAdClicked, [](const std::string&, const AdInfo&) {},
-                                                 unsubscribers_);
-    subscribe(s.onRewardedAdRevenuePaid, [](const std::string&, const AdInfo&) {},
-                                                 unsubscribers_);
+    subscribe(
+        s.onRewardedAdClicked, [](const std::string&, const AdInfo&) {}, unsubscribers_);
+    subscribe(
+        s.onRewardedAdRevenuePaid, [](const std::string&, const AdInfo&) {}, unsubscribers_);
     subscribe(
         s.onRewardedAdHidden,
         [this](const std::string&, const AdInfo&) {
@@ -101,7 +104,8 @@ void RewardedAds::initApplovin() {
     subscribe(
         s.onRewardedAdReceivedReward,
         [this](const std::string&, const AdReward& reward, const AdInfo&) {
-            Log::info("<-------获得奖励回调!rewardId:" + reward.label + ",rewardAmount:" + std::to_string(reward.amount));
+            Log::info("<-------获得奖励回调!rewardId:" + reward.label +
+                      ",rewardAmount:" + std::to_string(reward.amount));
             runOnce(exitBack);
             restoreMusic();
         },

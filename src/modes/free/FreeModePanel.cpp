@@ -6,13 +6,13 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -107,7 +107,8 @@ void FreeModePanel::initItem(int itemIdx, BaseFreeModuleInfo& info) {
         return;
     }
     setLabel(entry->find(nodes::entryTitle), info.moduleName);
-    setLabel(entry->find(nodes::entryLevels), "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
+    setLabel(entry->find(nodes::entryLevels),
+             "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
     updateTips(*entry, info);
     setShown(entry->find(nodes::entryUpdate), false);
     for (BaseFreeGroupInfo& group : info.Group) initGroup(*entry, group);
@@ -168,15 +169,16 @@ void FreeModePanel::updateLvList(BaseFreeGroupInfo* info) {
     if (!info) return;
     Node* entry = item(info->ItemIdx);
     if (!entry) {
-        Log::error("free mode: no entry \"item" + std::to_string(info->ItemIdx) + "\" for a stored group; it is left out");
+        Log::error("free mode: no entry \"item" + std::to_string(info->ItemIdx) +
+                   "\" for a stored group; it is left out");
         return;
     }
     for (std::size_t j = 0; j < info->levelList.size(); ++j) {
         BaseLvInfo& level = info->levelList[j];
         Node* button = entry->find(nodes::entryLevel + std::to_string(j + 1));
         if (!button) {
-            Log::error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " + level.LvName +
-                       "; it is left out");
+            Log::error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " +
+                       level.LvName + "; it is left out");
             continue;
         }
         buttonWithMsg(*button).info = &level;

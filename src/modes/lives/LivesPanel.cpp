@@ -4,13 +4,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Text.h"
 #include "play/GameTimers.h"
 #include "rules/Grants.h"
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

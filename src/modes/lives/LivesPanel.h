@@ -35,9 +35,7 @@ public:
     Text* hpText = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"hp"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"hp"}); }
     void start() override;
 
     void close();

@@ -80,11 +80,11 @@ bool FeedbackPage::sendCashRequest(const std::string& titlex, const std::string&
     NetworkManager* network = networkOf(*this);
     if (sessionOf(*this).dataURL.empty() || !network || !dispatcher_) return false;
     MainThreadDispatcher* dispatcher = dispatcher_;
-    auto onAnswer = [dispatcher, back = life_.guard([this](const std::optional<std::string>& text) { answered(text); })](
-                        const std::optional<std::string>& text) mutable {
-        dispatcher->post([back, text]() mutable { back(text); });
-    };
-    sending_ = GameServerApi(*network, sessionOf(*this)).sendReport(titlex, contactWay, content, record(), std::move(onAnswer));
+    auto onAnswer = [dispatcher, back = life_.guard([this](const std::optional<std::string>& text) {
+        answered(text);
+    })](const std::optional<std::string>& text) mutable { dispatcher->post([back, text]() mutable { back(text); }); };
+    sending_ = GameServerApi(*network, sessionOf(*this))
+                   .sendReport(titlex, contactWay, content, record(), std::move(onAnswer));
     return sending_;
 }
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/LifeToken.h"
 #include "modes/settings/SettingsPage.h"
+#include "platform/core/LifeToken.h"
 
 namespace lollan {
 

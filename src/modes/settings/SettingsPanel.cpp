@@ -4,9 +4,9 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "play/LandTheme.h"
 #include "state/Develop.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

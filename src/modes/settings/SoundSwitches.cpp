@@ -4,10 +4,10 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Toggle.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

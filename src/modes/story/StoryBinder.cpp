@@ -5,11 +5,11 @@
 #include "modes/StarRow.h"
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/PanelBase.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

@@ -8,13 +8,13 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/ScrollView.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

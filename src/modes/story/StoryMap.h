@@ -28,7 +28,7 @@ public:
     Text* starNum = nullptr;
     Toast* ctips = nullptr;
     Node* backBtn = nullptr;
-    std::vector<std::string> lvList{"lv1", "lv2", "lv3", "lv4", "lv5", "lv6", "lv7",
+    std::vector<std::string> lvList{"lv1", "lv2", "lv3",  "lv4",  "lv5",      "lv6",      "lv7",
                                     "lv8", "lv9", "lv10", "lv11", "lvSTORY1", "lvSTORY2", "lvBOSS"};
     StoryLvList* curlvList = nullptr;
     BaseInfo* _baseInfo = nullptr;
@@ -37,9 +37,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The land picks the chapter list it keeps.
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"theme"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"theme"}); }
     void onShow() override;
     void start() override;
 

@@ -4,11 +4,11 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
 #include "ui/menu/MainMenu.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 

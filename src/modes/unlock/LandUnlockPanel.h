@@ -27,9 +27,7 @@ public:
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The land's pictures and name.
-    bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"theme"});
-    }
+    bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"theme"}); }
     void start() override;
     void endUnlockMovie();
 

@@ -22,8 +22,7 @@ public:
 // (the last answer repeats), makes guids from a seeded Random.
 class FakeDevice final : public Device {
 public:
-    explicit FakeDevice(std::optional<std::string> identifier = std::string("fake-device"),
-                        std::uint64_t seed = 1)
+    explicit FakeDevice(std::optional<std::string> identifier = std::string("fake-device"), std::uint64_t seed = 1)
         : random_(seed) {
         answers_.push_back(std::move(identifier));
     }

@@ -36,9 +36,7 @@ void Engine::step(double dt) {
     for (auto& listener : frameListeners_) listener(dt);
 }
 
-void Engine::addFrameListener(std::function<void(double)> listener) {
-    frameListeners_.push_back(std::move(listener));
-}
+void Engine::addFrameListener(std::function<void(double)> listener) { frameListeners_.push_back(std::move(listener)); }
 
 void Engine::replaceRoots(std::vector<std::unique_ptr<Node>> roots) {
     scene_.traverse([&] {

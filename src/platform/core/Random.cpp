@@ -42,16 +42,14 @@ std::uint64_t Random::nextU64() {
 
 int Random::uniformInt(int minInclusive, int maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t x;
     do {
         x = nextU64();
     } while (x >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
-                            static_cast<std::int64_t>(x % span));
+    return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(x % span));
 }
 
 float Random::nextFloat() { return static_cast<float>(nextU64() >> 40) * 0x1.0p-24f; }
@@ -61,13 +59,12 @@ double Random::nextDouble() { return static_cast<double>(nextU64() >> 11) * 0x1.
 std::string Random::guid() {
     std::uint64_t hi = nextU64();
     std::uint64_t lo = nextU64();
-    hi = (hi & ~0xF000ULL) | 0x4000ULL;                     // version 4
-    lo = (lo & ~(0xC000ULL << 48)) | (0x8000ULL << 48);     // RFC 4122 variant
+    hi = (hi & ~0xF000ULL) | 0x4000ULL;                  // version 4
+    lo = (lo & ~(0xC000ULL << 48)) | (0x8000ULL << 48);  // RFC 4122 variant
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx",
-                  static_cast<unsigned>(hi >> 32), static_cast<unsigned>((hi >> 16) & 0xFFFF),
-                  static_cast<unsigned>(hi & 0xFFFF), static_cast<unsigned>(lo >> 48),
-                  static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFULL));
+    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
+                  static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),
+                  static_cast<unsigned>(lo >> 48), static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFULL));
     return buf;
 }
 

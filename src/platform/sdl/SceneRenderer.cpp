@@ -91,7 +91,8 @@ std::vector<Vec2> radialFill(const Rect& r, FillMethod method, int origin, bool 
     switch (method) {
         case FillMethod::Radial90: {
             // Origin corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
-            const Vec2 corners[4] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+            const Vec2 corners[4] = {
+                {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
             const float starts[4] = {0, -kPi * 0.5f, kPi, kPi * 0.5f};
             c = corners[origin & 3];
             start = starts[origin & 3];
@@ -100,8 +101,10 @@ std::vector<Vec2> radialFill(const Rect& r, FillMethod method, int origin, bool 
         }
         case FillMethod::Radial180: {
             // Origin edges: 0 bottom, 1 left, 2 top, 3 right.
-            const Vec2 mids[4] = {{r.x + r.width * 0.5f, r.y}, {r.x, r.y + r.height * 0.5f},
-                                  {r.x + r.width * 0.5f, r.y + r.height}, {r.x + r.width, r.y + r.height * 0.5f}};
+            const Vec2 mids[4] = {{r.x + r.width * 0.5f, r.y},
+                                  {r.x, r.y + r.height * 0.5f},
+                                  {r.x + r.width * 0.5f, r.y + r.height},
+                                  {r.x + r.width, r.y + r.height * 0.5f}};
             const float starts[4] = {0, -kPi * 0.5f, kPi, kPi * 0.5f};
             c = mids[origin & 3];
             start = starts[origin & 3];
@@ -272,10 +275,10 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
                 }
             }
             if (tex) {
-                drawTexturedQuad(node, tex, node.localRect(),
-                                 {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width,
-                                  raw->uvRect.height},
-                                 col, opaque);
+                drawTexturedQuad(
+                    node, tex, node.localRect(),
+                    {raw->uvRect.x, 1.0f - raw->uvRect.y - raw->uvRect.height, raw->uvRect.width, raw->uvRect.height},
+                    col, opaque);
             }
             drew = true;
         } else if (auto* mesh = dynamic_cast<MeshGraphic*>(c)) {
@@ -326,10 +329,13 @@ void SceneRenderer::drawImage(const Node& node, const Image& image, Color color)
             return;
         }
         // Everything else solid (see-through, rounded, shaded) is a baked shape.
-        ShapeCache::Key key{int(std::lround(rect.width)), int(std::lround(rect.height)),
-                            int(std::lround(image.cornerRadius)), ShapeCache::pack(color),
+        ShapeCache::Key key{int(std::lround(rect.width)),
+                            int(std::lround(rect.height)),
+                            int(std::lround(image.cornerRadius)),
+                            ShapeCache::pack(color),
                             gradient ? (gradient->direction == Gradient::Direction::Vertical ? 1 : 2) : 0,
-                            gradient ? ShapeCache::pack(gradient->from) : 0u, gradient ? ShapeCache::pack(gradient->to) : 0u};
+                            gradient ? ShapeCache::pack(gradient->from) : 0u,
+                            gradient ? ShapeCache::pack(gradient->to) : 0u};
         if (SDL_Texture* shape = shapes_->get(key)) {
             drawTexturedQuad(node, shape, rect, {0, 0, 1, 1}, Color::white(), false);
             return;
@@ -365,8 +371,8 @@ void SceneRenderer::drawImage(const Node& node, const Image& image, Color color)
     drawPolygon(node, poly, rect, tex, color, center);
 }
 
-void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color,
-                                     bool opaque, const Gradient* gradient) {
+void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque,
+                                     const Gradient* gradient) {
     const Matrix2D m = node.worldMatrix();
     const SDL_Color c = toSdl(color);
     if (axisAligned(m) && !gradient) {
@@ -424,13 +430,16 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
     // uv is in texture space (y-down); the local rectangle maps onto it.
     vertices_.clear();
     indices_ = {0, 1, 2, 0, 2, 3};
-    const Vec2 corners[4] = {{local.x, local.y}, {local.x + local.width, local.y},
-                             {local.x + local.width, local.y + local.height}, {local.x, local.y + local.height}};
+    const Vec2 corners[4] = {{local.x, local.y},
+                             {local.x + local.width, local.y},
+                             {local.x + local.width, local.y + local.height},
+                             {local.x, local.y + local.height}};
     const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};  // fractions, y-up
     for (int i = 0; i < 4; ++i) {
         const Vec2 s = m.apply(corners[i]);
         Color col = color;
-        if (gradient) col = mul(col, gradient->at(gradient->direction == Gradient::Direction::Vertical ? vs[i] : us[i]));
+        if (gradient)
+            col = mul(col, gradient->at(gradient->direction == Gradient::Direction::Vertical ? vs[i] : us[i]));
         SDL_Vertex v;
         v.position = {s.x, screenHeight_ - s.y};
         v.color = toSdl(col);
@@ -538,8 +547,8 @@ void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
             top = last.y;
             height = last.height;
         }
-        const Rect caret{rect.x + x + 1.0f, rect.y + rect.height - top - height, std::max(2.0f, text.fontSize() / 12.0f),
-                         height};
+        const Rect caret{rect.x + x + 1.0f, rect.y + rect.height - top - height,
+                         std::max(2.0f, text.fontSize() / 12.0f), height};
         drawTexturedQuad(node, nullptr, caret, {0, 0, 1, 1}, color, true);
     }
 }

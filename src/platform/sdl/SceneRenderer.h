@@ -71,8 +71,8 @@ private:
     void drawMesh(const Node& node, const MeshGraphic& mesh, Color color);
     void drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect local, Rect uv, Color color, bool opaque,
                           const Gradient* gradient = nullptr);
-    void drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
-                     Color color, Vec2 center);
+    void drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex, Color color,
+                     Vec2 center);
     void applyClip(const Clip& clip);
 
     SDL_Renderer* renderer_;

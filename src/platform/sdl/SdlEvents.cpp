@@ -26,16 +26,15 @@ void SdlEvents::setTextInput(bool on) {
 
 void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
     switch (e.type) {
-        case SDL_QUIT:
-            listener.onQuit();
-            break;
+        case SDL_QUIT: listener.onQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 listener.onPointerDown(toScreen(float(e.button.x), float(e.button.y)), 0);
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) listener.onPointerMove(toScreen(float(e.motion.x), float(e.motion.y)), 0);
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                listener.onPointerMove(toScreen(float(e.motion.x), float(e.motion.y)), 0);
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -44,20 +43,24 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
             break;
         // Finger positions arrive as fractions of the logical screen (the renderer maps them).
         case SDL_FINGERDOWN:
-            listener.onPointerDown(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y), fingerPointer(e.tfinger.fingerId));
+            listener.onPointerDown(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
+                                   fingerPointer(e.tfinger.fingerId));
             break;
         case SDL_FINGERMOTION:
-            listener.onPointerMove(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y), fingerPointer(e.tfinger.fingerId));
+            listener.onPointerMove(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
+                                   fingerPointer(e.tfinger.fingerId));
             break;
         case SDL_FINGERUP:
-            listener.onPointerUp(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y), fingerPointer(e.tfinger.fingerId));
+            listener.onPointerUp(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
+                                 fingerPointer(e.tfinger.fingerId));
             break;
         case SDL_TEXTINPUT:
             if (textInput_) listener.onTextInput(e.text.text);
             break;
         case SDL_KEYDOWN:
             if (textInput_ && e.key.keysym.sym == SDLK_BACKSPACE) listener.onBackspace();
-            if (textInput_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) listener.onSubmit();
+            if (textInput_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                listener.onSubmit();
             break;
         case SDL_KEYUP: {
             // Letters typed into a field are text, not shortcuts.
@@ -75,7 +78,10 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; minimised_ = false; break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusLost_ = false;
+                    minimised_ = false;
+                    break;
                 default: break;
             }
             const bool isBackground = minimised_ || focusLost_;
@@ -94,8 +100,7 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
                 if (!focusLost_) listener.onBackground(false);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

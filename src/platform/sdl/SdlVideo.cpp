@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/core/Log.h"
 #include "platform/core/Gradient.h"
+#include "platform/core/Log.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -79,14 +79,16 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
         if (scale <= 0.0f) {
             SDL_Rect usable{0, 0, 1280, 800};
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 1280, 800};
-            scale = std::min(0.92f * float(usable.h) / options.logicalSize.y, 0.92f * float(usable.w) / options.logicalSize.x);
+            scale = std::min(0.92f * float(usable.h) / options.logicalSize.y,
+                             0.92f * float(usable.w) / options.logicalSize.x);
             scale = std::clamp(scale, 0.25f, 1.0f);
         }
         const int w = std::max(1, int(std::lround(options.logicalSize.x * scale)));
         const int h = std::max(1, int(std::lround(options.logicalSize.y * scale)));
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        v->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        v->window_ =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!v->window_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;

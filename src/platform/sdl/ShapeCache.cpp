@@ -62,7 +62,8 @@ SDL_Texture* ShapeCache::get(const Key& in) {
                 float pr = cr, pg = cg, pb = cb, pa = ca * a;
                 if (key.gradient != 0) {
                     // Surface rows run top-down; a vertical gradient starts at the bottom.
-                    const float t = key.gradient == 1 ? 1.0f - (float(y) + 0.5f) / float(h) : (float(x) + 0.5f) / float(w);
+                    const float t =
+                        key.gradient == 1 ? 1.0f - (float(y) + 0.5f) / float(h) : (float(x) + 0.5f) / float(w);
                     pr *= ch(key.from, 24) + (ch(key.to, 24) - ch(key.from, 24)) * t;
                     pg *= ch(key.from, 16) + (ch(key.to, 16) - ch(key.from, 16)) * t;
                     pb *= ch(key.from, 8) + (ch(key.to, 8) - ch(key.from, 8)) * t;

@@ -27,7 +27,7 @@ public:
         SDL_Surface* pixels = nullptr;   // white or fixed colours, full alpha
         SDL_Texture* texture = nullptr;  // pixels times bakedColor
         std::uint32_t bakedColor = 0;    // RGBA, 8 bits each
-        Vec2 offset;  // top-left, y-down, from the rectangle's top-left
+        Vec2 offset;                     // top-left, y-down, from the rectangle's top-left
         Vec2 size;
     };
     struct Entry {
@@ -35,8 +35,8 @@ public:
         std::string text;
         Vec2 rectSize;
         float scale = 1.0f;  // pixels per logical unit the layers were made for
-        Layer fixed;  // outline and coloured runs
-        Layer tinted; // white glyphs
+        Layer fixed;         // outline and coloured runs
+        Layer tinted;        // white glyphs
         std::uint64_t lastUsed = 0;
     };
 

@@ -24,7 +24,7 @@ struct TextSegment {
     bool bold = false;
     bool italic = false;
     bool fallback = false;  // set in the fallback face: letters the text's own face lacks
-    float x = 0;  // of the segment's top-left
+    float x = 0;            // of the segment's top-left
     float y = 0;
     float width = 0;
     float height = 0;

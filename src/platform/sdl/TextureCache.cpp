@@ -33,7 +33,8 @@ const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
             e.opaque = true;
             SDL_LockSurface(argb);
             for (int y = 0; y < argb->h && e.opaque; ++y) {
-                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                const auto* row =
+                    reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
                 for (int x = 0; x < argb->w; ++x) {
                     if ((row[x] >> 24) != 0xff) {
                         e.opaque = false;

@@ -33,8 +33,11 @@ void ComboPraise::addCombo() {
         Node* label;
         const char* sound;
     };
-    const Step steps[kMaxCombo] = {
-        {good, "good"}, {great, "great"}, {Perfect, "perfect"}, {Unbelievable, "unbelievable"}, {inconceivable, "inconceivable"}};
+    const Step steps[kMaxCombo] = {{good, "good"},
+                                   {great, "great"},
+                                   {Perfect, "perfect"},
+                                   {Unbelievable, "unbelievable"},
+                                   {inconceivable, "inconceivable"}};
     const Step& step = steps[comboNum - 1];
     if (step.label) step.label->setActive(true);
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound(step.sound, false);

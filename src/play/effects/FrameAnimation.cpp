@@ -26,8 +26,11 @@ void FrameParentAnimation::initRole(int words) {
 void FrameParentAnimation::foundWord(int /*curDestroyWordIdx*/, int /*totalIdx*/) {}
 
 FrameAnimation::FrameAnimation(const FrameAnimation& o)
-    : ComponentBase<FrameAnimation>(o), image(o.image), killSprites(o.killSprites),
-      commonFrameImage(o.commonFrameImage), firstFrameImage(o.firstFrameImage) {}
+    : ComponentBase<FrameAnimation>(o),
+      image(o.image),
+      killSprites(o.killSprites),
+      commonFrameImage(o.commonFrameImage),
+      firstFrameImage(o.firstFrameImage) {}
 
 const ComponentFields<FrameAnimation>& FrameAnimation::fields() {
     static const ComponentFields<FrameAnimation> list([](auto& f) {

@@ -8,8 +8,8 @@
 #include "platform/core/time/Sequencer.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/CoinController.h"
@@ -45,9 +45,7 @@ void WordBoard::SetWordBoardState(WordBoardCell& cell, WordBoardCell::State stat
     cell.SetState(state);
     if (!animateInCells || !animate || !scene() || !context().tweens) return;
     TweenRunner& tw = *context().tweens;
-    auto styled = [&](TweenHandle t) {
-        t->setDelay(startDelay).setEase(animationCurve).setShowFirstFrameAtOnce(true);
-    };
+    auto styled = [&](TweenHandle t) { t->setDelay(startDelay).setEase(animationCurve).setShowFirstFrameAtOnce(true); };
     Text* letter = cell.letterText;
     Image* bg = cell.letterBackground;
     auto fadeIn = [&](Graphic* g) {

@@ -16,7 +16,9 @@
 namespace lollan {
 
 WordBoardGrid::WordBoardGrid(const WordBoardGrid& o)
-    : ComponentBase<WordBoardGrid, WordBoard>(o), maxCellSize(o.maxCellSize), cellSpacing(o.cellSpacing),
+    : ComponentBase<WordBoardGrid, WordBoard>(o),
+      maxCellSize(o.maxCellSize),
+      cellSpacing(o.cellSpacing),
       wordBoardCellPrototype(o.wordBoardCellPrototype) {}
 
 const ComponentFields<WordBoardGrid>& WordBoardGrid::fields() {
@@ -96,7 +98,8 @@ void WordBoardGrid::Setup(const ActiveLevel& level) {
             if (!cell) continue;
             if (cell->letterText) cell->letterText->setText(toUtf8(letters[i]));
             if (!cell->HasCoin) {
-                cell->HasCoin = !completed && std::find(w.CoinIndices.begin(), w.CoinIndices.end(), i) != w.CoinIndices.end();
+                cell->HasCoin =
+                    !completed && std::find(w.CoinIndices.begin(), w.CoinIndices.end(), i) != w.CoinIndices.end();
                 cell->ShowCoinMarker(cell->HasCoin);
             }
         }

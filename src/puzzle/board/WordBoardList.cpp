@@ -16,9 +16,12 @@
 namespace lollan {
 
 WordBoardList::WordBoardList(const WordBoardList& o)
-    : ComponentBase<WordBoardList, WordBoard>(o), maxNumberOfColumns(o.maxNumberOfColumns),
-      preferredWordsPerColumn(o.preferredWordsPerColumn), spaceBetweenLetters(o.spaceBetweenLetters),
-      spaceBetweenRows(o.spaceBetweenRows), spaceBetweenColumns(o.spaceBetweenColumns),
+    : ComponentBase<WordBoardList, WordBoard>(o),
+      maxNumberOfColumns(o.maxNumberOfColumns),
+      preferredWordsPerColumn(o.preferredWordsPerColumn),
+      spaceBetweenLetters(o.spaceBetweenLetters),
+      spaceBetweenRows(o.spaceBetweenRows),
+      spaceBetweenColumns(o.spaceBetweenColumns),
       wordBoardCellPrototype(o.wordBoardCellPrototype) {}
 
 const ComponentFields<WordBoardList>& WordBoardList::fields() {

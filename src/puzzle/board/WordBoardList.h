@@ -39,7 +39,8 @@ protected:
     bool shakesSideways(const WordData&) const override { return false; }
 
 private:
-    WordBoardCell* CreateCell(Node& row, const std::string& letter, const WordData& word, int wordIndex, int letterIndex);
+    WordBoardCell* CreateCell(Node& row, const std::string& letter, const WordData& word, int wordIndex,
+                              int letterIndex);
     bool initialised_ = false;
 };
 

@@ -81,10 +81,13 @@ void LevelSaveData::LoadSave(const nlohmann::json& json) {
 void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, const std::string& path) {
     auto at = [&](const std::string& key, std::size_t i) { return path + "." + key + "[" + std::to_string(i) + "]"; };
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
-    reader.expectOnly(json, {stored::foundWords, stored::hintIndices, stored::characterGrid, stored::extraWords, stored::completed}, path);
+    reader.expectOnly(
+        json, {stored::foundWords, stored::hintIndices, stored::characterGrid, stored::extraWords, stored::completed},
+        path);
     foundWords.clear();
     const auto& found = reader.getArray(json, stored::foundWords, path);
-    for (std::size_t i = 0; i < found.size(); ++i) foundWords.push_back(reader.asString(found[i], at(stored::foundWords, i)));
+    for (std::size_t i = 0; i < found.size(); ++i)
+        foundWords.push_back(reader.asString(found[i], at(stored::foundWords, i)));
     hintIndicesUsed.clear();
     const auto& hints = reader.getArray(json, stored::hintIndices, path);
     for (std::size_t i = 0; i < hints.size(); ++i) {
@@ -99,7 +102,8 @@ void LevelSaveData::LoadSave(const nlohmann::json& json, SaveDocReader& reader, 
         // A repeated word would be a corrupt file; the later pair wins rather than
         // leaving two flag lists for one word.
         if (auto* existing = HintFlags(word)) {
-            reader.note(pairPath + ".key", nlohmann::json(word), "a second list for the same word; it replaces the first");
+            reader.note(pairPath + ".key", nlohmann::json(word),
+                        "a second list for the same word; it replaces the first");
             *existing = std::move(flags);
         } else {
             hintIndicesUsed.emplace_back(word, std::move(flags));

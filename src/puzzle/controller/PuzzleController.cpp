@@ -51,13 +51,27 @@ char16_t* gridCell(LevelSaveData& save, int r, int c) {
 PuzzleController::PuzzleController(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
 
 PuzzleController::PuzzleController(const PuzzleController& o)
-    : ComponentBase<PuzzleController>(o), wordBoardGrid(o.wordBoardGrid), wordBoardList(o.wordBoardList),
-      letterWheel(o.letterWheel), selectedLetters(o.selectedLetters), extraWords(o.extraWords),
-      coinController(o.coinController), uiController(o.uiController), saveFileName(o.saveFileName),
-      wordFile(o.wordFile), meaningsFile(o.meaningsFile), packsFile(o.packsFile), coinsToStart(o.coinsToStart), coinsMultiplier(o.coinsMultiplier),
-      coinCostPerHint(o.coinCostPerHint), coinCostPerTargetHint(o.coinCostPerTargetHint),
-      coinCostPerMultiHint(o.coinCostPerMultiHint), numToShowForMultiHint(o.numToShowForMultiHint),
-      numLevelsTillAd(o.numLevelsTillAd), debugDisableLocking(o.debugDisableLocking), dataFolder(o.dataFolder),
+    : ComponentBase<PuzzleController>(o),
+      wordBoardGrid(o.wordBoardGrid),
+      wordBoardList(o.wordBoardList),
+      letterWheel(o.letterWheel),
+      selectedLetters(o.selectedLetters),
+      extraWords(o.extraWords),
+      coinController(o.coinController),
+      uiController(o.uiController),
+      saveFileName(o.saveFileName),
+      wordFile(o.wordFile),
+      meaningsFile(o.meaningsFile),
+      packsFile(o.packsFile),
+      coinsToStart(o.coinsToStart),
+      coinsMultiplier(o.coinsMultiplier),
+      coinCostPerHint(o.coinCostPerHint),
+      coinCostPerTargetHint(o.coinCostPerTargetHint),
+      coinCostPerMultiHint(o.coinCostPerMultiHint),
+      numToShowForMultiHint(o.numToShowForMultiHint),
+      numLevelsTillAd(o.numLevelsTillAd),
+      debugDisableLocking(o.debugDisableLocking),
+      dataFolder(o.dataFolder),
       assetDir_(o.assetDir_) {}
 
 PuzzleController::~PuzzleController() {
@@ -390,7 +404,8 @@ int PuzzleController::GetHintIndex(const ActiveLevel& level, const WordData& wor
         for (; i < len; ++i) {
             const auto [r, c] = cellOf(wordData, i);
             const auto& grid = save.characterGrid;
-            if (r >= 0 && r < int(grid.size()) && c >= 0 && c < int(grid[r].size()) && grid[r][c] == LevelSaveData::kUnknown) {
+            if (r >= 0 && r < int(grid.size()) && c >= 0 && c < int(grid[r].size()) &&
+                grid[r][c] == LevelSaveData::kUnknown) {
                 break;
             }
         }
@@ -609,7 +624,8 @@ bool PuzzleController::LoadSave() {
     levelSaveDatas.clear();
     const std::filesystem::path older = SaveFilePath();
     std::error_code ec;
-    if (!dataFolder.empty() && older.filename() != SaveFileManager::kFileName && std::filesystem::is_regular_file(older, ec)) {
+    if (!dataFolder.empty() && older.filename() != SaveFileManager::kFileName &&
+        std::filesystem::is_regular_file(older, ec)) {
         std::ifstream in(older, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -649,12 +665,15 @@ void PuzzleController::ParseSaveData(const nlohmann::json& json) {
     SaveDocReader reader;
     const std::string path = saveFileName;
     if (!json.is_object()) reader.note(path, json, "not an object; read as empty");
-    reader.expectOnly(json, {stored::version, stored::levels, stored::coins, stored::gamePoints, stored::numLevelsTillAdShown,
-                             stored::lastCompletedLevelNumber}, path);
+    reader.expectOnly(json,
+                      {stored::version, stored::levels, stored::coins, stored::gamePoints, stored::numLevelsTillAdShown,
+                       stored::lastCompletedLevelNumber},
+                      path);
     const int version = reader.getInt(json, stored::version, path);
     if (json.is_object() && json.contains(stored::version) && version != 1 && version != SaveVersion) {
         // A later game's progress read as an older one would be written back as nothing.
-        reader.note(path + "." + stored::version, json[stored::version], "not a version this game reads; the progress is not read");
+        reader.note(path + "." + stored::version, json[stored::version],
+                    "not a version this game reads; the progress is not read");
         gamePoints_ = numLevelsTillAdShows_ = coins_ = lastCompletedLevelNumber_ = 0;
         saveRepairs_ = std::move(reader.repairs);
         return;

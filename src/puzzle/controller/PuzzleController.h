@@ -50,9 +50,9 @@ public:
     CoinController* coinController = nullptr;
     UIController* uiController = nullptr;
     std::string saveFileName = stored::puzzleSaveId;
-    std::string wordFile = "words/dictionary.txt";  // below the asset folder
+    std::string wordFile = "words/dictionary.txt";    // below the asset folder
     std::string meaningsFile = "words/meanings.txt";  // below the asset folder; loaded with the words
-    std::string packsFile = "packs.json";           // below the asset folder, level files in levels/
+    std::string packsFile = "packs.json";             // below the asset folder, level files in levels/
     int coinsToStart = 500;
     int coinsMultiplier = 1;
     int coinCostPerHint = 10;

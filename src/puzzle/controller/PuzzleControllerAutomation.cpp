@@ -3,8 +3,8 @@
 
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
-#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/LevelSaveData.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
@@ -43,7 +43,8 @@ void PuzzleController::registerAutomation(AutomationRegistry& registry) {
             dragLetters(arg.get<std::string>(), true, driver);
         } else if (arg.is_object() && arg.contains("word") && arg["word"].is_string()) {
             const auto release = arg.find("release");
-            if (release != arg.end() && !release->is_boolean()) throw AutomationError("drag_letters: release is true or false");
+            if (release != arg.end() && !release->is_boolean())
+                throw AutomationError("drag_letters: release is true or false");
             dragLetters(arg["word"].get<std::string>(), release == arg.end() || release->get<bool>(), driver);
         } else {
             throw AutomationError("drag_letters: expects the word to spell");
@@ -89,7 +90,8 @@ void PuzzleController::dragLetters(const std::string& word, bool release, Automa
                 if (std::find(path.begin(), path.end(), l) != path.end() || !l->letterText) continue;
                 const std::u16string t = toUtf16(l->letterText->text());
                 if (t.size() != 1) continue;
-                const bool same = pass == 0 ? t[0] == ch : toUtf16(asciiLower(toUtf8(t[0])))[0] == toUtf16(asciiLower(toUtf8(ch)))[0];
+                const bool same =
+                    pass == 0 ? t[0] == ch : toUtf16(asciiLower(toUtf8(t[0])))[0] == toUtf16(asciiLower(toUtf8(ch)))[0];
                 if (same) {
                     match = l;
                     break;

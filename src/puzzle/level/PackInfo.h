@@ -14,8 +14,8 @@ using PackColor = Color;
 // One pack of categories; configuration read from packs.json.
 struct PackInfo {
     std::string packName;
-    PackColor color;           // white unless configured
-    std::string background;    // picture path, empty for none
+    PackColor color;         // white unless configured
+    std::string background;  // picture path, empty for none
     std::vector<CategoryInfo> categoryInfos;
 };
 

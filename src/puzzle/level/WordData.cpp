@@ -21,8 +21,8 @@ WordData::WordData(const nlohmann::json& levelWordJson, LevelBoardType levelType
     // In 64 bits and clamped: a start near the top of the range must not wrap.
     const std::int64_t last = utf16Length(Word) - 1;
     auto end = [](int start, std::int64_t span) {
-        return static_cast<int>(std::clamp<std::int64_t>(start + span, std::numeric_limits<int>::min(),
-                                                         std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::clamp<std::int64_t>(start + span, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
     BoardRowEndIndex = end(BoardRowStartIndex, IsVerticalOnBoard ? last : 0);
     BoardColEndIndex = end(BoardColStartIndex, IsVerticalOnBoard ? 0 : last);
@@ -32,8 +32,7 @@ WordData::WordData(const nlohmann::json& levelWordJson, LevelBoardType levelType
 }
 
 bool WordData::Covers(int row, int col) const {
-    return BoardRowStartIndex <= row && row <= BoardRowEndIndex && BoardColStartIndex <= col &&
-           col <= BoardColEndIndex;
+    return BoardRowStartIndex <= row && row <= BoardRowEndIndex && BoardColStartIndex <= col && col <= BoardColEndIndex;
 }
 
 int utf16Length(const std::string& utf8) {

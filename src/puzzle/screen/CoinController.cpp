@@ -30,8 +30,12 @@ float worldScale(const Node& n) {
 }  // namespace
 
 CoinController::CoinController(const CoinController& o)
-    : ComponentBase<CoinController>(o), coinsText(o.coinsText), animateTo(o.animateTo),
-      animationContainer(o.animationContainer), coinPrototype(o.coinPrototype), animationDuration(o.animationDuration),
+    : ComponentBase<CoinController>(o),
+      coinsText(o.coinsText),
+      animateTo(o.animateTo),
+      animationContainer(o.animationContainer),
+      coinPrototype(o.coinPrototype),
+      animationDuration(o.animationDuration),
       delayBetweenCoins(o.delayBetweenCoins) {}
 
 const ComponentFields<CoinController>& CoinController::fields() {

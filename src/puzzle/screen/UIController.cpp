@@ -91,7 +91,8 @@ void UIController::OnNewLevelStarted() {
     if (!gc || !gc->CurrentActiveLevel) return;
     selectedPackInfo = gc->CurrentActiveLevel->packInfo;
     selectedCategoryInfo = gc->CurrentActiveLevel->categoryInfo;
-    if (topBarLevelText) topBarLevelText->setText("LEVEL " + std::to_string(gc->CurrentActiveLevel->levelData->GameLevelNumber));
+    if (topBarLevelText)
+        topBarLevelText->setText("LEVEL " + std::to_string(gc->CurrentActiveLevel->levelData->GameLevelNumber));
     UpdateUI();
 }
 

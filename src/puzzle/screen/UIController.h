@@ -15,9 +15,9 @@ struct CategoryInfo;
 
 class UIController : public ComponentBase<UIController> {
 public:
-    Text* gamePointsText = nullptr;   // optional
-    Node* playButton = nullptr;       // optional
-    Text* playButtonText = nullptr;   // optional
+    Text* gamePointsText = nullptr;  // optional
+    Node* playButton = nullptr;      // optional
+    Text* playButtonText = nullptr;  // optional
     Text* coinsPerHintText = nullptr;
     Text* coinsPerMultiHintText = nullptr;
     Text* coinsPerTargetHintText = nullptr;
@@ -32,8 +32,8 @@ public:
 
 private:
     bool openingForLevel_ = false;
-public:
 
+public:
     void playLevel(int lv);
     void OnNewLevelStarted();
     void UpdatePlayerSelectingHint();

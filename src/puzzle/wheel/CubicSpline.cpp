@@ -81,7 +81,8 @@ std::vector<Vec2> CubicSpline::FitParametric(const std::vector<Vec2>& points, in
     const float total = t.back();
     for (int k = 0; k < nOutputPoints; ++k) {
         // The last sample is exactly the end, so the line ends on the last letter.
-        const float s = k == nOutputPoints - 1 ? total : total * static_cast<float>(k) / static_cast<float>(nOutputPoints - 1);
+        const float s =
+            k == nOutputPoints - 1 ? total : total * static_cast<float>(k) / static_cast<float>(nOutputPoints - 1);
         out.push_back({sx.Eval(s), sy.Eval(s)});
     }
     return out;

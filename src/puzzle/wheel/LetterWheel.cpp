@@ -11,9 +11,9 @@
 #include "platform/core/time/Sequencer.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "puzzle/controller/Utf16.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
-#include "puzzle/controller/Utf16.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/UILine.h"
 #include "puzzle/wheel/WheelLayout.h"
@@ -23,9 +23,14 @@
 namespace lollan {
 
 LetterWheel::LetterWheel(const LetterWheel& o)
-    : ComponentBase<LetterWheel>(o), uiLine(o.uiLine), letterUIPrototype(o.letterUIPrototype),
-      selectThreshold(o.selectThreshold), lineFollowsFinger(o.lineFollowsFinger), normalTextColor(o.normalTextColor),
-      selectedTextColor(o.selectedTextColor), scaleInfos(o.scaleInfos) {}
+    : ComponentBase<LetterWheel>(o),
+      uiLine(o.uiLine),
+      letterUIPrototype(o.letterUIPrototype),
+      selectThreshold(o.selectThreshold),
+      lineFollowsFinger(o.lineFollowsFinger),
+      normalTextColor(o.normalTextColor),
+      selectedTextColor(o.selectedTextColor),
+      scaleInfos(o.scaleInfos) {}
 
 const ComponentFields<LetterWheel>& LetterWheel::fields() {
     static const ComponentFields<LetterWheel> list([](auto& f) {
@@ -182,7 +187,8 @@ void LetterWheel::UpdateLine(const Vec2* finger) {
     std::vector<Vec2> points;
     points.reserve(selectedLetterUIs.size() + 1);
     for (const LetterUI* l : selectedLetterUIs) points.push_back(letterPosition(*l));
-    if (finger && !points.empty() && Vec2::distance(*finger, points.back()) > selectThreshold) points.push_back(*finger);
+    if (finger && !points.empty() && Vec2::distance(*finger, points.back()) > selectThreshold)
+        points.push_back(*finger);
     uiLine->SetPoints(points);
 }
 

@@ -12,10 +12,10 @@ namespace lollan {
 
 class UILine : public ComponentBase<UILine, MeshGraphic> {
 public:
-    float thickness = 12.0f;      // half the line width
-    int lineRoundness = 10;       // triangles per round end cap
+    float thickness = 12.0f;  // half the line width
+    int lineRoundness = 10;   // triangles per round end cap
     bool cubicSpline = true;
-    int cubicSplinePoints = 40;   // raised when fewer than the points given
+    int cubicSplinePoints = 40;  // raised when fewer than the points given
     std::vector<Vec2> linePoints;
 
     void SetPoints(const std::vector<Vec2>& newPoints);

@@ -8,8 +8,11 @@
 namespace lollan {
 
 ConsentPanel::ConsentPanel(const ConsentPanel& o)
-    : ComponentBase<ConsentPanel, PanelBase>(o), acceptBtn(o.acceptBtn), detailBtn(o.detailBtn),
-      detailBackBtn(o.detailBackBtn), privacyPolicy(o.privacyPolicy) {}
+    : ComponentBase<ConsentPanel, PanelBase>(o),
+      acceptBtn(o.acceptBtn),
+      detailBtn(o.detailBtn),
+      detailBackBtn(o.detailBackBtn),
+      privacyPolicy(o.privacyPolicy) {}
 
 const ComponentFields<ConsentPanel>& ConsentPanel::fields() {
     static const ComponentFields<ConsentPanel> list([](auto& f) {

@@ -1,7 +1,7 @@
 #include "ui/intro/MainScreenEntry.h"
 
-#include "ui/PanelBase.h"
 #include "platform/core/scene/NodeNames.h"
+#include "ui/PanelBase.h"
 
 namespace lollan {
 

@@ -8,6 +8,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
@@ -16,7 +17,6 @@
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/MainScreenEntry.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -87,7 +87,8 @@ std::string NameEntry::randomUserID() const {
     const std::string guid = device ? device->newGuid() : sessionOf(*this).random().guid();
     std::string id;
     for (char c : guid) {
-        if (std::isxdigit(static_cast<unsigned char>(c))) id.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            id.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     }
     return id;
 }

@@ -1,20 +1,20 @@
 #include "ui/menu/MainMenu.h"
 
-#include "state/NumberFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
+#include "state/NumberFormat.h"
 #include "state/Util.h"
 #include "ui/IGameTimers.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -153,8 +153,8 @@ void MainMenu::updateDialog() {
         dialogTheme_ = t;
         curDialogIndex = 0;
     }
-    const auto& lines = dialogListTotal.size() > std::size_t(t) ? dialogListTotal[std::size_t(t)]
-                                                                : std::vector<std::string>{};
+    const auto& lines =
+        dialogListTotal.size() > std::size_t(t) ? dialogListTotal[std::size_t(t)] : std::vector<std::string>{};
     if (curDialogIndex < 0) curDialogIndex = 0;
     if (std::size_t(curDialogIndex) >= lines.size()) {
         hideDialog();
@@ -163,8 +163,8 @@ void MainMenu::updateDialog() {
         return;
     }
     if (!Dialog) return;
-    const auto& heads = roleHeadListTotal.size() > std::size_t(t) ? roleHeadListTotal[std::size_t(t)]
-                                                                  : std::vector<std::string>{};
+    const auto& heads =
+        roleHeadListTotal.size() > std::size_t(t) ? roleHeadListTotal[std::size_t(t)] : std::vector<std::string>{};
     for (const auto& name : heads) {
         if (Node* head = Dialog->findDescendant(name)) head->setActive(false);
     }

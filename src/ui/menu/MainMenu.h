@@ -62,7 +62,8 @@ public:
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The counters, the names and the land's dialogue.
     bool showsChange(const SaveChange& change) const override {
-        return recordChanged(change, {"hp", "diamond", "coin", "wheelLeftTime", "diarlyDays", "vipLeftTime", "userName", "theme", "themeLogined"});
+        return recordChanged(change, {"hp", "diamond", "coin", "wheelLeftTime", "diarlyDays", "vipLeftTime", "userName",
+                                      "theme", "themeLogined"});
     }
     static const ComponentFields<MainMenu>& fields();
     void start() override;

@@ -4,10 +4,10 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeNames.h"
 #include "state/Develop.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 
@@ -25,8 +25,7 @@ void ModeMenu::onShow() {
 }
 
 const ComponentFields<ModeMenu>& ModeMenu::fields() {
-    static const ComponentFields<ModeMenu> list(
-        [](auto& f) { f.component("randomRwards", &ModeMenu::randomRewards); });
+    static const ComponentFields<ModeMenu> list([](auto& f) { f.component("randomRwards", &ModeMenu::randomRewards); });
     return list;
 }
 

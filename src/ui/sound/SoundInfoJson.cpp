@@ -22,8 +22,7 @@ bool readType(const nlohmann::json& v, SoundManager::SoundType& out) {
 
 }  // namespace
 
-std::optional<std::vector<SoundManager::SoundInfo>> parseSoundInfos(const nlohmann::json& table,
-                                                                    std::string& error) {
+std::optional<std::vector<SoundManager::SoundInfo>> parseSoundInfos(const nlohmann::json& table, std::string& error) {
     const nlohmann::json* list = &table;
     if (table.is_object()) {
         auto it = table.find("soundInfos");
@@ -60,7 +59,8 @@ std::optional<std::vector<SoundManager::SoundInfo>> parseSoundInfos(const nlohma
         if (!e.contains("type") || !readType(e["type"], info.type))
             return bad("\"type\" of \"" + info.id + "\" must be \"SoundEffect\" or \"Music\"");
         if (e.contains("playAndLoopOnStart")) {
-            if (!e["playAndLoopOnStart"].is_boolean()) return bad("\"playAndLoopOnStart\" of \"" + info.id + "\" must be true or false");
+            if (!e["playAndLoopOnStart"].is_boolean())
+                return bad("\"playAndLoopOnStart\" of \"" + info.id + "\" must be true or false");
             info.playAndLoopOnStart = e["playAndLoopOnStart"].get<bool>();
         }
         if (e.contains("clipVolume")) {

@@ -14,7 +14,6 @@ namespace lollan {
 
 // The entries of `table`, or nullopt with `error` set at the first bad one:
 // a broken table is a content fault, so none of it is used.
-std::optional<std::vector<SoundManager::SoundInfo>> parseSoundInfos(const nlohmann::json& table,
-                                                                    std::string& error);
+std::optional<std::vector<SoundManager::SoundInfo>> parseSoundInfos(const nlohmann::json& table, std::string& error);
 
 }  // namespace lollan

@@ -26,7 +26,11 @@ void hideThenRun(Node* node, std::function<void()>& callBack) {
 }  // namespace
 
 Toast::Toast(const Toast& o)
-    : ComponentBase<Toast>(o), IAnimationEventHandler(o), IAutomationProvider(o), tipsTxt(o.tipsTxt), fail(o.fail),
+    : ComponentBase<Toast>(o),
+      IAnimationEventHandler(o),
+      IAutomationProvider(o),
+      tipsTxt(o.tipsTxt),
+      fail(o.fail),
       success(o.success) {}
 
 const ComponentFields<Toast>& Toast::fields() {

@@ -29,7 +29,8 @@ struct Ads : testing::ShellFixture {
         engine.scene().flush();
     }
     bool ask(const std::string& who) {
-        return help->OnAdClick([this, who] { ran.push_back(who + " reward"); }, [this, who] { ran.push_back(who + " closed"); });
+        return help->OnAdClick([this, who] { ran.push_back(who + " reward"); },
+                               [this, who] { ran.push_back(who + " closed"); });
     }
 };
 

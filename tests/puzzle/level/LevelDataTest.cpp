@@ -39,8 +39,7 @@ const std::vector<FormatCase> kFormatCases = {
     {"length counts UTF-16 code units, not bytes: an emoji is two, an accented letter one",
      "{\"type\":1,\"words\":[{\"word\":\"abcde\"},{\"word\":\"caf\xC3\xA9\"},{\"word\":\"ab\xF0\x9F\x98\x80\"}]}",
      [](const LevelData& l) {
-         EXPECT_EQ(wordTexts(l),
-                   (std::vector<std::string>{"ab\xF0\x9F\x98\x80", "caf\xC3\xA9", "abcde"}));
+         EXPECT_EQ(wordTexts(l), (std::vector<std::string>{"ab\xF0\x9F\x98\x80", "caf\xC3\xA9", "abcde"}));
      }},
     {"list level ignores grid keys",
      R"({"id":"L","type":1,"letters":"TAC","rowCount":4,"colCount":5,
@@ -78,8 +77,7 @@ const std::vector<FormatCase> kFormatCases = {
          EXPECT_EQ(w.BoardColEndIndex, 3);
          EXPECT_TRUE(w.CoinIndices.empty());
      }},
-    {"missing keys read as defaults",
-     R"({"words":[{}]})",
+    {"missing keys read as defaults", R"({"words":[{}]})",
      [](const LevelData& l) {
          EXPECT_EQ(l.Id(), "");
          EXPECT_EQ(l.LevelType(), LevelData::Type::Grid);
@@ -101,8 +99,7 @@ const std::vector<FormatCase> kFormatCases = {
          EXPECT_EQ(w.BoardColStartIndex, 2);
          EXPECT_EQ(w.CoinIndices, (std::vector<int>{1}));
      }},
-    {"a file that is not JSON leaves an empty level, marked loaded",
-     R"({"id":"x", "words": [)",
+    {"a file that is not JSON leaves an empty level, marked loaded", R"({"id":"x", "words": [)",
      [](const LevelData& l) {
          EXPECT_EQ(l.Id(), "");
          EXPECT_TRUE(l.IsLoaded());
@@ -193,11 +190,13 @@ TEST(LevelBounds, LevelsThatDoNotFitAreRefused) {
         bool playable;
     } cases[] = {
         {"the largest grid, a word on its last cells",
-         R"({"type":0,"letters":"CAT","rowCount":16,"colCount":16,"words":[{"word":"CAT","rowIndex":15,"colIndex":13}]})", true},
+         R"({"type":0,"letters":"CAT","rowCount":16,"colCount":16,"words":[{"word":"CAT","rowIndex":15,"colIndex":13}]})",
+         true},
         {"twelve wheel letters and a word as long",
          R"({"type":1,"letters":"ABCDEFGHIJKL","words":[{"word":"ABCDEFGHIJKL"}]})", true},
         {"seventeen rows", R"({"type":0,"letters":"CAT","rowCount":17,"colCount":3,"words":[{"word":"CAT"}]})", false},
-        {"2^64 columns", R"({"type":0,"letters":"CAT","rowCount":3,"colCount":18446744073709551616,"words":[{"word":"CAT"}]})", false},
+        {"2^64 columns",
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":18446744073709551616,"words":[{"word":"CAT"}]})", false},
         {"no grid size", R"({"type":0,"letters":"CAT","words":[{"word":"CAT"}]})", false},
         {"thirteen wheel letters", R"({"type":1,"letters":"ABCDEFGHIJKLM","words":[{"word":"AB"}]})", false},
         {"no wheel letters", R"({"type":1,"letters":"","words":[{"word":"AB"}]})", false},
@@ -206,22 +205,29 @@ TEST(LevelBounds, LevelsThatDoNotFitAreRefused) {
         {"no words", R"({"type":1,"letters":"AB","words":[]})", false},
         {"sixty-five words", R"({"type":1,"letters":"AB","words":[)" + words65 + "]}", false},
         {"a word past the right edge",
-         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})", false},
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":0,"colIndex":1}]})",
+         false},
         {"a word above the grid",
-         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})", false},
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","rowIndex":-1,"colIndex":0}]})",
+         false},
         {"a start at the top of the number range",
-         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":2147483647}]})", false},
+         R"({"type":0,"letters":"CAT","rowCount":3,"colCount":3,"words":[{"word":"CAT","vertical":true,"rowIndex":2147483647}]})",
+         false},
         {"an unknown board type", R"({"type":2,"letters":"AB","words":[{"word":"AB"}]})", false},
         // Found by the level fuzzer: the two could not keep their hints apart in the save.
-        {"a word twice", R"({"type":1,"letters":"SENE","words":[{"word":"SEEN"},{"word":"NE"},{"word":"SEEN"}]})", false},
-        {"nested deeper than any level", R"({"type":1,"letters":"AB","words":[{"word":"AB"}],"x":)" +
-                                             std::string(100000, '[') + std::string(100000, ']') + "}", false},
+        {"a word twice", R"({"type":1,"letters":"SENE","words":[{"word":"SEEN"},{"word":"NE"},{"word":"SEEN"}]})",
+         false},
+        {"nested deeper than any level",
+         R"({"type":1,"letters":"AB","words":[{"word":"AB"}],"x":)" + std::string(100000, '[') +
+             std::string(100000, ']') + "}",
+         false},
     };
     for (const auto& c : cases) {
         LogCapture log;
         LevelData level(c.json);
         EXPECT_EQ(level.IsPlayable(), c.playable) << c.what;
-        EXPECT_EQ(log.containsSubstring("is refused") || log.containsSubstring("level left empty"), !c.playable) << c.what;
+        EXPECT_EQ(log.containsSubstring("is refused") || log.containsSubstring("level left empty"), !c.playable)
+            << c.what;
     }
     // The end of a word that starts at the top of the range does not wrap round.
     LevelData top(cases[13].json);

@@ -67,9 +67,9 @@ TEST(ShippedLevels, EveryBoardWordIsSpellableFromItsWheelAndInTheDictionary) {
                         EXPECT_LT(w.BoardRowEndIndex, level.BoardRows());
                         EXPECT_LT(w.BoardColEndIndex, level.BoardCols());
                         // The crossing lookup the controller uses finds this very word.
-                        EXPECT_EQ(level.GetLevelWordData(w.IsVerticalOnBoard, w.BoardRowStartIndex,
-                                                         w.BoardColStartIndex),
-                                  &w);
+                        EXPECT_EQ(
+                            level.GetLevelWordData(w.IsVerticalOnBoard, w.BoardRowStartIndex, w.BoardColStartIndex),
+                            &w);
                     }
                 }
             }

@@ -35,7 +35,7 @@ TEST(WordMeanings, BaseFormsFormsAndMissingWords) {
         {"axe", "axe", "noun", "an edge tool with a heavy bladed head"},  // the first line leads; "\r" dropped
         {"AXED", "axe", "verb", "chop or split with an axe"},             // a form takes its part of speech's line
         {"axes", "axe", "noun", "an edge tool with a heavy bladed head"},
-        {"ran", "run", "verb", ""},                                       // a base form the file lacks
+        {"ran", "run", "verb", ""},  // a base form the file lacks
         {"the", "the", "det", "used before a noun"},
     };
     for (const auto& c : cases) {

@@ -150,8 +150,8 @@ void NodeAnimation::apply(const Track& track, float t) {
     // The segment holding t, and how far along it the eased value is.
     float v[4];
     const int n = componentsOf(track.property);
-    auto it = std::upper_bound(track.keys.begin(), track.keys.end(), t,
-                               [](float x, const Key& k) { return x < k.time; });
+    auto it =
+        std::upper_bound(track.keys.begin(), track.keys.end(), t, [](float x, const Key& k) { return x < k.time; });
     if (it == track.keys.begin() || it == track.keys.end()) {
         const Key& k = it == track.keys.begin() ? track.keys.front() : track.keys.back();
         std::copy(k.v, k.v + 4, v);

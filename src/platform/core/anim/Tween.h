@@ -20,10 +20,19 @@ public:
     Tween(NodeRef target, float duration, Apply apply)
         : target_(std::move(target)), duration_(duration), apply_(std::move(apply)) {}
 
-    Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
-    Tween& setEase(Easing easing) { easing_ = std::move(easing); return *this; }
+    Tween& setDelay(float seconds) {
+        delay_ = seconds;
+        return *this;
+    }
+    Tween& setEase(Easing easing) {
+        easing_ = std::move(easing);
+        return *this;
+    }
     Tween& setShowFirstFrameAtOnce(bool on);
-    Tween& setOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+    Tween& setOnComplete(std::function<void()> fn) {
+        onComplete_ = std::move(fn);
+        return *this;
+    }
 
     float duration() const { return duration_; }
     float delay() const { return delay_; }

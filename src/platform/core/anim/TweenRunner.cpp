@@ -73,9 +73,8 @@ TweenHandle TweenRunner::groupAlpha(CanvasGroup& group, float from, float to, fl
 }
 
 TweenHandle TweenRunner::value(Node* owner, float from, float to, float duration, std::function<void(float)> apply) {
-    auto t = std::make_shared<Tween>(owner, duration, [from, to, apply = std::move(apply)](float e) {
-        apply(lerp(from, to, e));
-    });
+    auto t = std::make_shared<Tween>(owner, duration,
+                                     [from, to, apply = std::move(apply)](float e) { apply(lerp(from, to, e)); });
     t->hasTarget_ = owner != nullptr;
     return add(t);
 }

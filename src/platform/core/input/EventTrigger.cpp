@@ -10,9 +10,7 @@ void EventTrigger::add(EventTriggerType type, Handler handler) {
     entries_.push_back(std::make_shared<Entry>(Entry{type, std::move(handler)}));
 }
 
-void EventTrigger::clear() {
-    entries_.clear();
-}
+void EventTrigger::clear() { entries_.clear(); }
 
 std::size_t EventTrigger::count(EventTriggerType type) const {
     return static_cast<std::size_t>(

@@ -12,15 +12,34 @@
 namespace lollan {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll,
-    UpdateSelected, Select, Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag,
-    Submit, Cancel,
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    Drop,
+    Scroll,
+    UpdateSelected,
+    Select,
+    Deselect,
+    Move,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag,
+    Submit,
+    Cancel,
 };
 
 class EventTrigger : public ComponentBase<EventTrigger>,
-                     public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler,
-                     public IPointerEnterHandler, public IPointerExitHandler,
-                     public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IPointerEnterHandler,
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     using Handler = std::function<void(PointerEventData&)>;
 

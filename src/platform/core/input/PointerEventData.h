@@ -6,11 +6,11 @@
 namespace lollan {
 
 struct PointerEventData {
-    Vec2 position;        // where the pointer is now
-    Vec2 pressPosition;   // where it went down
-    Vec2 delta;           // movement since the previous event
-    int pointerId = 0;    // finger or mouse
-    int button = 0;       // 0 left / touch, 1 right, 2 middle
+    Vec2 position;       // where the pointer is now
+    Vec2 pressPosition;  // where it went down
+    Vec2 delta;          // movement since the previous event
+    int pointerId = 0;   // finger or mouse
+    int button = 0;      // 0 left / touch, 1 right, 2 middle
     bool dragging = false;
     bool eligibleForClick = false;
     Node* pointerPress = nullptr;  // node that received the press

@@ -13,9 +13,7 @@ ComponentSettings::ComponentSettings(const nlohmann::json& object, LoadContext* 
       className_(std::move(className)),
       nodePath_(nodePath.empty() ? node.path() : std::move(nodePath)) {}
 
-bool ComponentSettings::has(std::string_view key) const {
-    return object_.is_object() && object_.contains(key);
-}
+bool ComponentSettings::has(std::string_view key) const { return object_.is_object() && object_.contains(key); }
 
 const nlohmann::json* ComponentSettings::take(std::string_view key) {
     if (!object_.is_object()) return nullptr;
@@ -25,9 +23,7 @@ const nlohmann::json* ComponentSettings::take(std::string_view key) {
     return &*it;
 }
 
-const nlohmann::json* ComponentSettings::raw(std::string_view key) {
-    return take(key);
-}
+const nlohmann::json* ComponentSettings::raw(std::string_view key) { return take(key); }
 
 void ComponentSettings::fail(std::string_view key, const std::string& message) const {
     throw SceneLoadError(describe(key) + ": " + message);
@@ -114,8 +110,8 @@ bool ComponentSettings::read(std::string_view key, Color& out) {
 
 namespace {
 template <class T, class Check>
-bool readArray(ComponentSettings& s, const nlohmann::json* j, std::string_view key, std::vector<T>& out,
-               Check check, const char* what) {
+bool readArray(ComponentSettings& s, const nlohmann::json* j, std::string_view key, std::vector<T>& out, Check check,
+               const char* what) {
     if (!j) return false;
     if (!j->is_array()) s.fail(key, std::string("expected an array of ") + what);
     std::vector<T> v;
@@ -129,15 +125,16 @@ bool readArray(ComponentSettings& s, const nlohmann::json* j, std::string_view k
 }  // namespace
 
 bool ComponentSettings::read(std::string_view key, std::vector<int>& out) {
-    return readArray<int>(*this, take(key), key, out, [](const auto& e) { return e.is_number_integer(); },
-                          "integers");
+    return readArray<int>(
+        *this, take(key), key, out, [](const auto& e) { return e.is_number_integer(); }, "integers");
 }
 bool ComponentSettings::read(std::string_view key, std::vector<float>& out) {
-    return readArray<float>(*this, take(key), key, out, [](const auto& e) { return e.is_number(); }, "numbers");
+    return readArray<float>(
+        *this, take(key), key, out, [](const auto& e) { return e.is_number(); }, "numbers");
 }
 bool ComponentSettings::read(std::string_view key, std::vector<std::string>& out) {
-    return readArray<std::string>(*this, take(key), key, out, [](const auto& e) { return e.is_string(); },
-                                  "strings");
+    return readArray<std::string>(
+        *this, take(key), key, out, [](const auto& e) { return e.is_string(); }, "strings");
 }
 
 bool ComponentSettings::read(std::string_view key, std::vector<Vec2>& out) {

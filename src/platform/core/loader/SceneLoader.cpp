@@ -6,15 +6,15 @@
 #include <sstream>
 
 #include "platform/core/loader/ComponentSettings.h"
+#include "platform/core/scene/Scene.h"
 #include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
-#include "platform/core/scene/Scene.h"
 
 namespace lollan {
 namespace {
 
 const std::set<std::string, std::less<>> kRectKeys{"anchorMin", "anchorMax", "pivot", "anchoredPosition",
-                                                   "sizeDelta", "size", "scale", "rotation"};
+                                                   "sizeDelta", "size",      "scale", "rotation"};
 const std::set<std::string, std::less<>> kNodeKeys{"name", "active", "components", "children", "prefab"};
 
 [[noreturn]] void fail(const LoadContext& ctx, const std::string& nodePath, const std::string& message) {
@@ -133,8 +133,7 @@ Node* SceneLoader::buildPrefab(const nlohmann::json& j, const Place& at, LoadCon
     return node;
 }
 
-Node* SceneLoader::buildNode(const nlohmann::json& j, const Place& at, LoadContext& ctx,
-                             std::unique_ptr<Node>* owned) {
+Node* SceneLoader::buildNode(const nlohmann::json& j, const Place& at, LoadContext& ctx, std::unique_ptr<Node>* owned) {
     if (!j.is_object()) fail(ctx, at.pathOf("?"), "a node must be an object");
     std::string name;
     if (auto it = j.find("name"); it != j.end()) {
@@ -146,7 +145,8 @@ Node* SceneLoader::buildNode(const nlohmann::json& j, const Place& at, LoadConte
         fail(ctx, label, "nodes nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
-        if (!kNodeKeys.count(it.key()) && !kRectKeys.count(it.key())) fail(ctx, label, "unknown key \"" + it.key() + "\"");
+        if (!kNodeKeys.count(it.key()) && !kRectKeys.count(it.key()))
+            fail(ctx, label, "unknown key \"" + it.key() + "\"");
     }
     if (j.contains("prefab")) return buildPrefab(j, at, ctx, owned);
     if (!j.contains("name")) fail(ctx, label, "a node needs \"name\"");

@@ -33,8 +33,7 @@ struct Color {
     // Exactly y at t = 1 (x + (y - x) * 1 can miss it by a rounding step).
     static constexpr Color lerp(const Color& x, const Color& y, float t) {
         if (t == 1.0f) return y;
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-                x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     constexpr bool operator==(const Color&) const = default;
 };

@@ -7,9 +7,7 @@
 
 namespace lollan {
 
-Scene* Component::scene() const {
-    return node_ ? node_->scene() : nullptr;
-}
+Scene* Component::scene() const { return node_ ? node_->scene() : nullptr; }
 
 SceneContext& Component::context() const {
     Scene* s = scene();

@@ -58,20 +58,25 @@ void forControllers(Node& n, Fn fn) {
 }  // namespace
 
 float minSize(const Node& node, int axis) {
-    return axis == 0 ? property(node, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : property(node, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? property(
+                           node, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : property(
+                           node, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float preferredSize(const Node& node, int axis) {
-    const float pref = axis == 0
-        ? property(node, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-        : property(node, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+    const float pref = axis == 0 ? property(
+                                       node, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                                 : property(
+                                       node, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
     return std::max(minSize(node, axis), pref);
 }
 
 float flexibleSize(const Node& node, int axis) {
-    return axis == 0 ? property(node, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : property(node, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? property(
+                           node, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : property(
+                           node, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 bool ignoresLayout(const Node& node) {

@@ -15,9 +15,7 @@ Node::~Node() {
     components_.clear();
 }
 
-Node* Node::parent() const {
-    return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
-}
+Node* Node::parent() const { return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr; }
 
 int Node::siblingIndex() const {
     if (!parent_) return 0;
@@ -52,9 +50,7 @@ Node* Node::addChild(std::unique_ptr<Node> child, int index) {
     return raw;
 }
 
-Node* Node::createChild(std::string name) {
-    return addChild(std::make_unique<Node>(std::move(name)));
-}
+Node* Node::createChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
     for (auto it = children_.begin(); it != children_.end(); ++it) {
@@ -219,8 +215,12 @@ void Node::refreshActivation() {
     // Counts as a traversal, so nodes destroyed by show / hide steps wait for the safe point.
     struct Depth {
         Scene* scene;
-        explicit Depth(Scene* s) : scene(s) { if (scene) ++scene->traversalDepth_; }
-        ~Depth() { if (scene) --scene->traversalDepth_; }
+        explicit Depth(Scene* s) : scene(s) {
+            if (scene) ++scene->traversalDepth_;
+        }
+        ~Depth() {
+            if (scene) --scene->traversalDepth_;
+        }
     } depth(scene_);
     // Snapshots and the alive token make this safe against callbacks that reshape the tree.
     std::shared_ptr<bool> alive = alive_;
@@ -230,8 +230,7 @@ void Node::refreshActivation() {
     for (Component* c : comps) {
         if (!*alive) return;
         // A component removed and purged meanwhile is no longer in the list.
-        bool present = std::any_of(components_.begin(), components_.end(),
-                                   [c](const auto& p) { return p.get() == c; });
+        bool present = std::any_of(components_.begin(), components_.end(), [c](const auto& p) { return p.get() == c; });
         if (present) refreshComponent(c, true);
     }
     if (!*alive) return;
@@ -344,8 +343,7 @@ Vec2 Node::size() const {
 
 void Node::setSize(Vec2 s) {
     const Rect pr = parentRect();
-    setSizeDelta({s.x - (anchorMax_.x - anchorMin_.x) * pr.width,
-                  s.y - (anchorMax_.y - anchorMin_.y) * pr.height});
+    setSizeDelta({s.x - (anchorMax_.x - anchorMin_.x) * pr.width, s.y - (anchorMax_.y - anchorMin_.y) * pr.height});
 }
 
 void Node::setSizeAlongAxis(int axis, float value) {
@@ -367,9 +365,7 @@ Vec2 Node::localPosition() const {
     return anchorRef + anchoredPosition_;
 }
 
-Matrix2D Node::localMatrix() const {
-    return Matrix2D::trs(localPosition(), rotation_, scale_);
-}
+Matrix2D Node::localMatrix() const { return Matrix2D::trs(localPosition(), rotation_, scale_); }
 
 Matrix2D Node::worldMatrix() const {
     Matrix2D m = localMatrix();
@@ -393,8 +389,8 @@ bool Node::containsScreenPoint(Vec2 screen) const {
 std::vector<Vec2> Node::screenCorners() const {
     const Matrix2D m = worldMatrix();
     const Rect r = localRect();
-    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}),
-            m.apply({r.x + r.width, r.y + r.height}), m.apply({r.x + r.width, r.y})};
+    return {m.apply({r.x, r.y}), m.apply({r.x, r.y + r.height}), m.apply({r.x + r.width, r.y + r.height}),
+            m.apply({r.x + r.width, r.y})};
 }
 
 // --- cloning ---

@@ -63,11 +63,10 @@ std::vector<Node*> ObjectPool::allObjects() const {
 }
 
 std::size_t ObjectPool::idleCount() const {
-    return static_cast<std::size_t>(std::count_if(idle_.begin(), idle_.end(), [](const NodeRef& r) { return r.get(); }));
+    return static_cast<std::size_t>(
+        std::count_if(idle_.begin(), idle_.end(), [](const NodeRef& r) { return r.get(); }));
 }
 
-std::size_t ObjectPool::inUseCount() const {
-    return allObjects().size() - idleCount();
-}
+std::size_t ObjectPool::inUseCount() const { return allObjects().size() - idleCount(); }
 
 }  // namespace lollan

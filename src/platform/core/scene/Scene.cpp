@@ -43,17 +43,11 @@ Scene::~Scene() {
     root_.reset();
 }
 
-void Scene::setScreenSize(Vec2 size) {
-    root_->setSizeDelta(size);
-}
+void Scene::setScreenSize(Vec2 size) { root_->setSizeDelta(size); }
 
-Node* Scene::addRoot(std::unique_ptr<Node> node, int index) {
-    return root_->addChild(std::move(node), index);
-}
+Node* Scene::addRoot(std::unique_ptr<Node> node, int index) { return root_->addChild(std::move(node), index); }
 
-Node* Scene::createRoot(std::string name) {
-    return addRoot(std::make_unique<Node>(std::move(name)));
-}
+Node* Scene::createRoot(std::string name) { return addRoot(std::make_unique<Node>(std::move(name))); }
 
 std::vector<Node*> Scene::roots() const {
     std::vector<Node*> out;
@@ -61,13 +55,9 @@ std::vector<Node*> Scene::roots() const {
     return out;
 }
 
-Node* Scene::findRoot(std::string_view name) const {
-    return root_->findChild(name);
-}
+Node* Scene::findRoot(std::string_view name) const { return root_->findChild(name); }
 
-Node* Scene::find(std::string_view name) const {
-    return root_->findDescendant(name);
-}
+Node* Scene::find(std::string_view name) const { return root_->findDescendant(name); }
 
 Node* Scene::findPath(std::string_view path) const {
     while (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -112,17 +102,13 @@ void Scene::bury(std::unique_ptr<Node> node) {
     markLayoutDirty();
 }
 
-void Scene::buryComponent(Node* owner) {
-    nodesWithRemovedComponents_.emplace_back(owner);
-}
+void Scene::buryComponent(Node* owner) { nodesWithRemovedComponents_.emplace_back(owner); }
 
 void Scene::forgetFocus(const Node* node) {
     if (focus_ && (focus_->node() == node || focus_->node()->isDescendantOf(node))) focus_ = nullptr;
 }
 
-void Scene::setFocus(Component* component) {
-    focus_ = component;
-}
+void Scene::setFocus(Component* component) { focus_ = component; }
 
 void Scene::layoutIfDirty() {
     if (layoutDirty_) layoutNow();

@@ -64,8 +64,7 @@ bool AtomicFile::write(const fs::path& target, std::string_view bytes, std::stri
     return write(target, std::vector<std::string_view>{bytes}, error);
 }
 
-bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces,
-                       std::string* error) {
+bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces, std::string* error) {
     WriteFailure failure;
     if (tryWrite(target, pieces, failure)) return true;
     Log::error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
@@ -73,8 +72,8 @@ bool AtomicFile::write(const fs::path& target, const std::vector<std::string_vie
     return false;
 }
 
-bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_view>& pieces,
-                          WriteFailure& failure, const std::optional<WriteFault>& fault) {
+bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_view>& pieces, WriteFailure& failure,
+                          const std::optional<WriteFault>& fault) {
     using Step = WriteFailure::Step;
     const fs::path temp = tempPathFor(target);
     // Runs one step unless the seam fails it first; true when the step failed.
@@ -188,8 +187,8 @@ std::optional<std::string> AtomicFile::read(const fs::path& path) {
     return text;
 }
 
-fs::path AtomicFile::asideName(const fs::path& folder, const std::string& stem,
-                               const std::string& stamp, const std::string& ext) {
+fs::path AtomicFile::asideName(const fs::path& folder, const std::string& stem, const std::string& stamp,
+                               const std::string& ext) {
     std::error_code ec;
     fs::path candidate = folder / (stem + ".unreadable-" + stamp + ext);
     for (int n = 2; fs::exists(candidate, ec); ++n) {

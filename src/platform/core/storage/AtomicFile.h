@@ -36,8 +36,7 @@ public:
 
     // Returns true when `target` now holds exactly `bytes`. On false, `error`
     // (if given) receives the reason.
-    static bool write(const std::filesystem::path& target, std::string_view bytes,
-                      std::string* error = nullptr);
+    static bool write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
     // The same for a file given as consecutive pieces (written with writev).
     static bool write(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
                       std::string* error = nullptr);
@@ -56,12 +55,10 @@ public:
 
     // Moves an unreadable file out of the way as "<stem>.unreadable-<stamp><ext>",
     // adding "-2", "-3", ... when that name is taken. Returns the new path.
-    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path,
-                                                          const std::string& stamp);
+    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, const std::string& stamp);
     // The free name that moveAside / keepAside would use.
-    static std::filesystem::path asideName(const std::filesystem::path& folder,
-                                           const std::string& stem, const std::string& stamp,
-                                           const std::string& ext);
+    static std::filesystem::path asideName(const std::filesystem::path& folder, const std::string& stem,
+                                           const std::string& stamp, const std::string& ext);
 };
 
 // Logs a failing write of one file the first time its kind shows, and once when

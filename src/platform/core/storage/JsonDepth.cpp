@@ -40,8 +40,8 @@ std::size_t jsonTooDeepAt(std::string_view text, int limit) {
 void checkJsonDepth(std::string_view text, int limit) {
     const std::size_t at = jsonTooDeepAt(text, limit);
     if (at == std::string_view::npos) return;
-    throw nlohmann::json::parse_error::create(
-        101, at + 1, "nested deeper than " + std::to_string(limit) + " levels", nullptr);
+    throw nlohmann::json::parse_error::create(101, at + 1, "nested deeper than " + std::to_string(limit) + " levels",
+                                              nullptr);
 }
 
 nlohmann::json parseBoundedJson(std::string_view text) {

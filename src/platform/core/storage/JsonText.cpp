@@ -108,11 +108,10 @@ void escapeInto(std::string& out, std::string_view text) {
         if (end - p >= 16) {
             room(16 * 8 + 16);
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i special =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')),
-                                          _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
-                             // signed: below 0x20, or 0x80 and above
-                             _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                // signed: below 0x20, or 0x80 and above
+                _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
             unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(special));
             if (marks == 0) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);

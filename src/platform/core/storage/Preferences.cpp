@@ -14,10 +14,7 @@ namespace lollan {
 
 namespace fs = std::filesystem;
 
-Preferences::Preferences(fs::path folder, const Clock& clock)
-    : folder_(std::move(folder)), clock_(clock) {
-    load();
-}
+Preferences::Preferences(fs::path folder, const Clock& clock) : folder_(std::move(folder)), clock_(clock) { load(); }
 
 Preferences::~Preferences() {
     if (dirty_) flush();
@@ -53,8 +50,8 @@ void Preferences::load() {
         entries_.clear();
         auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
         if (aside) {
-            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
-                       "); kept as " + aside->string() + ", starting empty");
+            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() + "); kept as " +
+                       aside->string() + ", starting empty");
         } else {
             Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
                        ") and could not be moved aside; starting empty");

@@ -13,8 +13,7 @@ namespace lollan {
 
 namespace fs = std::filesystem;
 
-SaveFileManager::SaveFileManager(fs::path folder, const Clock& clock)
-    : folder_(std::move(folder)), clock_(clock) {}
+SaveFileManager::SaveFileManager(fs::path folder, const Clock& clock) : folder_(std::move(folder)), clock_(clock) {}
 
 void SaveFileManager::registerSaveable(Saveable& saveable) {
     const std::string id = saveable.saveId();
@@ -29,8 +28,7 @@ void SaveFileManager::unregisterSaveable(Saveable& saveable) {
 }
 
 bool SaveFileManager::isRegistered(const std::string& saveId) const {
-    return std::any_of(saveables_.begin(), saveables_.end(),
-                       [&](Saveable* s) { return s->saveId() == saveId; });
+    return std::any_of(saveables_.begin(), saveables_.end(), [&](Saveable* s) { return s->saveId() == saveId; });
 }
 
 void SaveFileManager::ensureRead() {

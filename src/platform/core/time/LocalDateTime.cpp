@@ -50,8 +50,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
 // Reads minDigits..maxDigits ASCII digits; advances pos.
 bool readNumber(std::string_view text, std::size_t& pos, int minDigits, int maxDigits, int& out) {
     std::size_t start = pos;
-    while (pos < text.size() && pos - start < static_cast<std::size_t>(maxDigits) &&
-           text[pos] >= '0' && text[pos] <= '9') {
+    while (pos < text.size() && pos - start < static_cast<std::size_t>(maxDigits) && text[pos] >= '0' &&
+           text[pos] <= '9') {
         ++pos;
     }
     if (pos - start < static_cast<std::size_t>(minDigits)) return false;
@@ -69,27 +69,23 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 
 std::string LocalDateTime::format() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", month, day, year, hour, minute,
-                  second);
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", month, day, year, hour, minute, second);
     return buf;
 }
 
 std::string LocalDateTime::fileStamp() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute,
-                  second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", year, month, day, hour, minute, second);
     return buf;
 }
 
 std::optional<LocalDateTime> LocalDateTime::parse(std::string_view text) {
     LocalDateTime v;
     std::size_t pos = 0;
-    if (!readNumber(text, pos, 1, 2, v.month) || !expect(text, pos, '/') ||
-        !readNumber(text, pos, 1, 2, v.day) || !expect(text, pos, '/') ||
-        !readNumber(text, pos, 4, 4, v.year) || !expect(text, pos, ' ') ||
-        !readNumber(text, pos, 1, 2, v.hour) || !expect(text, pos, ':') ||
-        !readNumber(text, pos, 1, 2, v.minute) || !expect(text, pos, ':') ||
-        !readNumber(text, pos, 1, 2, v.second) || pos != text.size()) {
+    if (!readNumber(text, pos, 1, 2, v.month) || !expect(text, pos, '/') || !readNumber(text, pos, 1, 2, v.day) ||
+        !expect(text, pos, '/') || !readNumber(text, pos, 4, 4, v.year) || !expect(text, pos, ' ') ||
+        !readNumber(text, pos, 1, 2, v.hour) || !expect(text, pos, ':') || !readNumber(text, pos, 1, 2, v.minute) ||
+        !expect(text, pos, ':') || !readNumber(text, pos, 1, 2, v.second) || pos != text.size()) {
         return std::nullopt;
     }
     if (!v.isValid()) return std::nullopt;
@@ -97,28 +93,25 @@ std::optional<LocalDateTime> LocalDateTime::parse(std::string_view text) {
 }
 
 bool LocalDateTime::isValid() const {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= daysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
-           minute <= 59 && second >= 0 && second <= 59;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month) &&
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 int LocalDateTime::dayOfYear() const {
-    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month),
-                                          static_cast<unsigned>(day)) -
+    return static_cast<int>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
                             daysFromCivil(year, 1, 1)) +
            1;
 }
 
 int LocalDateTime::dayOfWeek() const {
     // 1970-01-01 was a Thursday.
-    std::int64_t days =
-        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    std::int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return static_cast<int>(((days % 7) + 11) % 7);
 }
 
 std::int64_t LocalDateTime::toSerialSeconds() const {
-    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
-           hour * 3600 + minute * 60 + second;
+    return daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
+           minute * 60 + second;
 }
 
 LocalDateTime LocalDateTime::withinSpan() const {

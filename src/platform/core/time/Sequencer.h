@@ -25,7 +25,7 @@ public:
 private:
     friend class Sequencer;
     struct Item {
-        Step step;           // empty for a wait
+        Step step;  // empty for a wait
         double wait = 0.0;
     };
     std::vector<Item> items_;
@@ -46,8 +46,8 @@ public:
 private:
     struct Running {
         Sequence sequence;
-        std::size_t next = 0;     // index of the next item
-        double waitLeft = 0.0;    // of the wait at next-1 still to pass
+        std::size_t next = 0;   // index of the next item
+        double waitLeft = 0.0;  // of the wait at next-1 still to pass
     };
 
     // Runs items from the current position while time allows; false when done.

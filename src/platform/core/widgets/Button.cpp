@@ -2,9 +2,7 @@
 
 namespace lollan {
 
-void Button::onPointerClick(PointerEventData&) {
-    click();
-}
+void Button::onPointerClick(PointerEventData&) { click(); }
 
 void Button::click() {
     if (!isActiveAndEnabled() || !isInteractable()) return;

@@ -18,12 +18,12 @@ class Component;
 struct DrawItem {
     const Node* node = nullptr;
     const Component* drawable = nullptr;
-    Matrix2D world;    // node-local to screen (y-up)
-    Rect localRect;    // the node's rectangle in its local space
-    float alpha = 1;   // product of CanvasGroup alphas above
+    Matrix2D world;               // node-local to screen (y-up)
+    Rect localRect;               // the node's rectangle in its local space
+    float alpha = 1;              // product of CanvasGroup alphas above
     Color tint = Color::white();  // Button / Toggle state tint of graphics on their node
     bool clipped = false;
-    Rect clip;         // screen-space bounds of the RectMasks above, intersected
+    Rect clip;  // screen-space bounds of the RectMasks above, intersected
 };
 
 std::vector<DrawItem> collectDrawList(const Scene& scene);

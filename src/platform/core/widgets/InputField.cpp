@@ -42,9 +42,7 @@ std::string InputField::filtered(const std::string& utf8) const {
         if (cp == "\n" || cp == "\r") continue;
         bool ok = true;
         switch (contentType) {
-            case ContentType::IntegerNumber:
-                ok = std::isdigit(c) || (c == '-' && text_.empty() && out.empty());
-                break;
+            case ContentType::IntegerNumber: ok = std::isdigit(c) || (c == '-' && text_.empty() && out.empty()); break;
             case ContentType::DecimalNumber:
                 ok = std::isdigit(c) || (c == '-' && text_.empty() && out.empty()) ||
                      (c == '.' && text_.find('.') == std::string::npos && out.find('.') == std::string::npos);
@@ -109,9 +107,7 @@ void InputField::backspace() {
     onValueChanged.invoke(text_);
 }
 
-void InputField::onPointerClick(PointerEventData&) {
-    activate();
-}
+void InputField::onPointerClick(PointerEventData&) { activate(); }
 
 void InputField::onHide() {
     Selectable::onHide();

@@ -213,7 +213,8 @@ void GridLayoutGroup::calculateLayoutInputHorizontal() {
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount;
     } else if (constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = static_cast<int>(std::ceil(count / static_cast<float>(constraintCount) - 0.001f));
+        minColumns = preferredColumns =
+            static_cast<int>(std::ceil(count / static_cast<float>(constraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -231,8 +232,9 @@ void GridLayoutGroup::calculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         const float width = node()->size().x;
-        const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        const int cellCountX =
+            std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                    (cellSize.x + spacing.x))));
         minRows = static_cast<int>(std::ceil(count / static_cast<float>(cellCountX)));
     }
     const float minSpace = padding.vertical() + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -260,13 +262,13 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
         cellCountX = cellSize.x + spacing.x <= 0
-            ? INT_MAX
-            : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
-                                                      (cellSize.x + spacing.x))));
+                         ? INT_MAX
+                         : std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
+                                                                   (cellSize.x + spacing.x))));
         cellCountY = cellSize.y + spacing.y <= 0
-            ? INT_MAX
-            : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
-                                                      (cellSize.y + spacing.y))));
+                         ? INT_MAX
+                         : std::max(1, static_cast<int>(std::floor((height - padding.vertical() + spacing.y + 0.001f) /
+                                                                   (cellSize.y + spacing.y))));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;
@@ -274,13 +276,16 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
     if (startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, count));
-        actualY = std::clamp(cellCountY, 1, std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
+        actualY = std::clamp(cellCountY, 1,
+                             std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, count));
-        actualX = std::clamp(cellCountX, 1, std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
+        actualX = std::clamp(cellCountX, 1,
+                             std::max(1, static_cast<int>(std::ceil(count / static_cast<float>(cellsPerMainAxis)))));
     }
-    const Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x, actualY * cellSize.y + (actualY - 1) * spacing.y};
+    const Vec2 required{actualX * cellSize.x + (actualX - 1) * spacing.x,
+                        actualY * cellSize.y + (actualY - 1) * spacing.y};
     const Vec2 start{startOffset(0, required.x), startOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;
@@ -303,8 +308,8 @@ void GridLayoutGroup::setCellsAlongAxis(int axis) {
 void ContentSizeFitter::fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained || !node()) return;
-    const float v = mode == FitMode::MinSize ? LayoutUtility::minSize(*node(), axis)
-                                             : LayoutUtility::preferredSize(*node(), axis);
+    const float v =
+        mode == FitMode::MinSize ? LayoutUtility::minSize(*node(), axis) : LayoutUtility::preferredSize(*node(), axis);
     node()->setSizeAlongAxis(axis, v);
 }
 

@@ -23,19 +23,19 @@ struct Particle {
 
 class ParticleEffect : public ComponentBase<ParticleEffect> {
 public:
-    float duration = 1.0f;      // seconds of emission per play
+    float duration = 1.0f;  // seconds of emission per play
     bool loop = false;
     bool playOnShow = true;
-    float emissionRate = 20;    // particles per second
-    int burst = 0;              // particles emitted at once when play starts
+    float emissionRate = 20;  // particles per second
+    int burst = 0;            // particles emitted at once when play starts
     int maxParticles = 100;
     float startLifetime = 1.0f;
     float startSpeed = 100.0f;
     float startSize = 10.0f;
     Color startColor = Color::white();
-    float direction = 90.0f;    // degrees, 90 = up
+    float direction = 90.0f;  // degrees, 90 = up
     float spread = 360.0f;
-    float gravity = 0.0f;       // units per second squared, downwards
+    float gravity = 0.0f;  // units per second squared, downwards
     std::string sprite;
     std::uint32_t seed = 1;
 

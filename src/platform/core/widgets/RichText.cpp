@@ -111,8 +111,8 @@ std::vector<TextRun> parseRichText(const std::string& text, bool richText) {
         TextRun run{pending, st.hasColor, st.color, st.bold, st.italic, st.size};
         if (!runs.empty()) {
             TextRun& last = runs.back();
-            if (last.hasColor == run.hasColor && (!run.hasColor || last.color == run.color) &&
-                last.bold == run.bold && last.italic == run.italic && last.fontSize == run.fontSize) {
+            if (last.hasColor == run.hasColor && (!run.hasColor || last.color == run.color) && last.bold == run.bold &&
+                last.italic == run.italic && last.fontSize == run.fontSize) {
                 last.text += pending;
                 pending.clear();
                 return;

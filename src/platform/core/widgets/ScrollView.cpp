@@ -9,9 +9,7 @@
 
 namespace lollan {
 
-Node* ScrollView::view() const {
-    return viewport ? viewport : node();
-}
+Node* ScrollView::view() const { return viewport ? viewport : node(); }
 
 void ScrollView::bounds(Rect& contentRect, Rect& viewRect) const {
     Node* v = view();
@@ -83,9 +81,7 @@ void ScrollView::onShow() {
     if (clipping && !view()->getComponent<RectMask>()) view()->addComponent<RectMask>();
 }
 
-void ScrollView::onBeginDrag(PointerEventData&) {
-    dragging_ = true;
-}
+void ScrollView::onBeginDrag(PointerEventData&) { dragging_ = true; }
 
 void ScrollView::onDrag(PointerEventData& e) {
     if (!content || !content->parent()) return;
@@ -94,9 +90,7 @@ void ScrollView::onDrag(PointerEventData& e) {
     scrollBy(m.inverse().applyVector(e.delta) * dragSensitivity);
 }
 
-void ScrollView::onEndDrag(PointerEventData&) {
-    dragging_ = false;
-}
+void ScrollView::onEndDrag(PointerEventData&) { dragging_ = false; }
 
 const ComponentFields<ScrollView>& ScrollView::fields() {
     static const ComponentFields<ScrollView> list([](auto& f) {

@@ -11,7 +11,9 @@ namespace lollan {
 
 class Node;
 
-class ScrollView : public ComponentBase<ScrollView>, public IBeginDragHandler, public IDragHandler,
+class ScrollView : public ComponentBase<ScrollView>,
+                   public IBeginDragHandler,
+                   public IDragHandler,
                    public IEndDragHandler {
 public:
     Node* content = nullptr;

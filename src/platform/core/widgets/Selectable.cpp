@@ -7,17 +7,13 @@
 
 namespace lollan {
 
-bool Selectable::isInteractable() const {
-    return interactable && node() && CanvasGroup::interactableAt(*node());
-}
+bool Selectable::isInteractable() const { return interactable && node() && CanvasGroup::interactableAt(*node()); }
 
 void Selectable::onPointerDown(PointerEventData&) {
     if (isInteractable()) pressed_ = true;
 }
 
-void Selectable::onPointerUp(PointerEventData&) {
-    pressed_ = false;
-}
+void Selectable::onPointerUp(PointerEventData&) { pressed_ = false; }
 
 const ComponentFields<Selectable>& Selectable::fields() {
     static const ComponentFields<Selectable> list([](auto& f) {

@@ -10,11 +10,11 @@
 
 namespace lollan {
 
-#define LOLLAN_TEXT_SETTER(field, value) \
-    do {                                 \
-        if (field == value) return;      \
-        field = value;                   \
-        touch();                         \
+#define LOLLAN_TEXT_SETTER(field, value)              \
+    do {                                              \
+        if (field == value) return;                   \
+        field = value;                                \
+        touch();                                      \
         if (Scene* s = scene()) s->markLayoutDirty(); \
     } while (0)
 
@@ -92,9 +92,7 @@ Vec2 Text::measure(float wrapWidth) const {
     return {widest, static_cast<float>(lines) * static_cast<float>(fontSize_) * 1.15f * lineSpacing_};
 }
 
-float Text::preferredWidth() const {
-    return measure(0).x;
-}
+float Text::preferredWidth() const { return measure(0).x; }
 
 float Text::preferredHeight() const {
     const float wrapWidth = (wrap_ == HorizontalWrap::Wrap && node()) ? node()->width() : 0;
@@ -125,7 +123,9 @@ void Text::configure(ComponentSettings& s) {
     }
     FontStyle style = fontStyle_;
     if (s.readEnum("fontStyle", style,
-                   {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
+                   {{"Normal", FontStyle::Normal},
+                    {"Bold", FontStyle::Bold},
+                    {"Italic", FontStyle::Italic},
                     {"BoldAndItalic", FontStyle::BoldAndItalic}})) {
         setFontStyle(style);
     }

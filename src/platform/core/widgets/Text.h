@@ -24,7 +24,7 @@ struct TextRun {
     Color color;        // when hasColor
     bool bold = false;  // the widget's own bold included
     bool italic = false;
-    int fontSize = 0;   // 0: the widget's size
+    int fontSize = 0;  // 0: the widget's size
     bool operator==(const TextRun&) const = default;
 };
 
@@ -88,7 +88,10 @@ public:
     float preferredHeight() const override;
 
 private:
-    void touch() { ++revision_; runsRevision_ = ~std::uint64_t{0}; }
+    void touch() {
+        ++revision_;
+        runsRevision_ = ~std::uint64_t{0};
+    }
     Vec2 measure(float wrapWidth) const;
 
     std::string text_;

@@ -5,9 +5,9 @@
 namespace lollan {
 
 std::optional<TextAnchor> textAnchorFromName(std::string_view name) {
-    static constexpr std::array<std::string_view, 9> kNames{
-        "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-        "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static constexpr std::array<std::string_view, 9> kNames{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                            "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                            "LowerLeft",  "LowerCenter",  "LowerRight"};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (kNames[i] == name) return static_cast<TextAnchor>(i);
     }

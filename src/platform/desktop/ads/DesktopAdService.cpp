@@ -4,10 +4,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -35,8 +35,7 @@ public:
 
 }  // namespace
 
-DesktopAdService::DesktopAdService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir,
-                                   Options options)
+DesktopAdService::DesktopAdService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir, Options options)
     : engine_(engine), loader_(loader), sceneDir_(std::move(sceneDir)), options_(options) {}
 
 AdInfo DesktopAdService::info() const { return AdInfo{unit_, "Test ads (no advertiser)", "", 0.0}; }
@@ -122,8 +121,8 @@ void DesktopAdService::showRewardedAd(const std::string& adUnitId) {
     }
     ready_ = false;
     if (options_.failDisplay) {
-        onRewardedAdDisplayFailed.invoke(adUnitId, AdErrorInfo{-23, "test ads: display is switched off (adsFailDisplay)"},
-                                         info());
+        onRewardedAdDisplayFailed.invoke(
+            adUnitId, AdErrorInfo{-23, "test ads: display is switched off (adsFailDisplay)"}, info());
         return;
     }
     showing_ = true;

@@ -15,13 +15,10 @@ namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
-int mixVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string assetDir,
-                                                       std::size_t cacheBudgetBytes) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string assetDir, std::size_t cacheBudgetBytes) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
         return nullptr;
@@ -136,8 +133,7 @@ bool SdlAudioBackend::startOnChannel(AudioVoiceId id, Voice& voice) {
 
 bool SdlAudioBackend::voiceSounding(AudioVoiceId id, const Voice& voice) const {
     if (voice.channel < 0) return true;  // still waiting out its delay
-    return channelOwner_[static_cast<std::size_t>(voice.channel)] == id &&
-           Mix_Playing(voice.channel) != 0;
+    return channelOwner_[static_cast<std::size_t>(voice.channel)] == id && Mix_Playing(voice.channel) != 0;
 }
 
 void SdlAudioBackend::endVoice(std::unordered_map<AudioVoiceId, Voice>::iterator it) {
@@ -202,7 +198,8 @@ void SdlAudioBackend::update(double deltaSeconds) {
 std::unique_ptr<AudioBackend> createDesktopAudioBackend(const std::string& assetDir, bool headless) {
     if (!headless) {
         if (auto sdl = SdlAudioBackend::open(assetDir)) {
-            Log::info("audio: SDL2_mixer on " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+            Log::info("audio: SDL2_mixer on " +
+                      std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
             return sdl;
         }
         Log::info("audio: falling back to the silent backend");

@@ -21,8 +21,7 @@ class SdlAudioBackend : public AudioBackend {
 public:
     // Opens the default audio device. nullptr, with a log line, when there is
     // none (a CI machine, a headless box): the caller then goes silent.
-    static std::unique_ptr<SdlAudioBackend> open(std::string assetDir,
-                                                 std::size_t cacheBudgetBytes = 32u << 20);
+    static std::unique_ptr<SdlAudioBackend> open(std::string assetDir, std::size_t cacheBudgetBytes = 32u << 20);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -16,9 +16,7 @@ constexpr std::string_view kAppKey = "lollan-words/device-id/5f1c9e27b3a84d06";
 }  // namespace
 
 DesktopDevice::DesktopDevice(ScreenAwake screenAwake, std::filesystem::path machineIdFile)
-    : screenAwake_(std::move(screenAwake)),
-      machineIdFile_(std::move(machineIdFile)),
-      random_(Random::fromEntropy()) {}
+    : screenAwake_(std::move(screenAwake)), machineIdFile_(std::move(machineIdFile)), random_(Random::fromEntropy()) {}
 
 std::string DesktopDevice::identifierFor(const std::string& machineId) {
     // A machine id is 32 hex digits; anything else is not one.

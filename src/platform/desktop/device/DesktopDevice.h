@@ -21,8 +21,7 @@ public:
     using ScreenAwake = std::function<void(bool)>;
 
     // `screenAwake` is what keeps the display from sleeping (the SDL backend's switch).
-    explicit DesktopDevice(ScreenAwake screenAwake = {},
-                           std::filesystem::path machineIdFile = "/etc/machine-id");
+    explicit DesktopDevice(ScreenAwake screenAwake = {}, std::filesystem::path machineIdFile = "/etc/machine-id");
 
     std::optional<std::string> deviceUniqueIdentifier() override;
     std::string newGuid() override;

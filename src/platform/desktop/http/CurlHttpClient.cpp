@@ -22,8 +22,7 @@ void initCurlOnce() {
     // reclaim: tearing it down while another client may start is not safe.
     static std::once_flag once;
     std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            throw std::runtime_error("curl_global_init failed");
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
     });
 }
 
@@ -94,8 +93,7 @@ size_t onWrite(char* data, size_t size, size_t count, void* user) {
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto* ex = static_cast<Exchange*>(user);
     if (ex->clientStopping && ex->clientStopping->load()) return 1;
-    if (ex->transfer.stopRequested &&
-        ex->guarded([&] { return ex->transfer.stopRequested(); })) {
+    if (ex->transfer.stopRequested && ex->guarded([&] { return ex->transfer.stopRequested(); })) {
         ex->stoppedByHandler = true;
         return 1;
     }
@@ -137,15 +135,13 @@ bool setUp(Exchange& ex, std::string& why) {
         const long seconds = std::max(1L, static_cast<long>((t.readTimeoutMs + 999) / 1000));
         set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
         set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds));
-        if (t.timeoutMs <= 0)
-            set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.readTimeoutMs)));
+        if (t.timeoutMs <= 0) set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.readTimeoutMs)));
     }
     if (t.rangeFrom >= 0) {
         const std::string range = std::to_string(t.rangeFrom) + "-";
         set(curl_easy_setopt(h, CURLOPT_RANGE, range.c_str()));  // curl copies it
     }
-    if (t.chunkSize > 0)
-        set(curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(t.chunkSize)));
+    if (t.chunkSize > 0) set(curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(t.chunkSize)));
     set(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onWrite));
     set(curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex));
     set(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L));
@@ -173,8 +169,7 @@ HttpOutcome finish(Exchange& ex, CURLcode code) {
     if (ex.handlerFailed) {
         out.kind = HttpOutcome::Kind::Failed;
         out.error = ex.handlerError;
-    } else if (ex.stoppedByHandler &&
-               (code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK)) {
+    } else if (ex.stoppedByHandler && (code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK)) {
         out.kind = HttpOutcome::Kind::Stopped;
     } else {
         out.kind = HttpOutcome::Kind::Failed;
@@ -196,7 +191,7 @@ struct CurlHttpClient::Impl {
     CURLM* multi = nullptr;
     std::atomic<bool> stopping{false};
     std::mutex mutex;
-    std::vector<std::unique_ptr<Exchange>> incoming;  // guarded by mutex
+    std::vector<std::unique_ptr<Exchange>> incoming;              // guarded by mutex
     std::unordered_map<CURL*, std::unique_ptr<Exchange>> active;  // network thread only
     std::thread thread;
 

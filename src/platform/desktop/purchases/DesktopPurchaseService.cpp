@@ -7,9 +7,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
-#include "platform/core/scene/NodeNames.h"
 
 namespace lollan {
 namespace {
@@ -48,7 +48,11 @@ void setText(Node* root, const char* path, const std::string& text) {
 DesktopPurchaseService::DesktopPurchaseService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir,
                                                const std::filesystem::path& dataFolder, Device& device,
                                                const Clock& clock, Options options)
-    : engine_(engine), loader_(loader), sceneDir_(std::move(sceneDir)), device_(device), options_(options),
+    : engine_(engine),
+      loader_(loader),
+      sceneDir_(std::move(sceneDir)),
+      device_(device),
+      options_(options),
       pending_(dataFolder, clock) {}
 
 void DesktopPurchaseService::ensureScene() {
@@ -66,8 +70,9 @@ void DesktopPurchaseService::ensureScene() {
             return decline();
         };
         controls->stillOpen = [this, alive = life_.watch()] { return !alive.expired() && open_.has_value(); };
-        for (const auto& [name, press] : {std::pair<const char*, bool (DesktopPurchaseService::*)()>{"Buy", &DesktopPurchaseService::pressBuy},
-                                          {"Cancel", &DesktopPurchaseService::pressCancel}}) {
+        for (const auto& [name, press] :
+             {std::pair<const char*, bool (DesktopPurchaseService::*)()>{"Buy", &DesktopPurchaseService::pressBuy},
+              {"Cancel", &DesktopPurchaseService::pressCancel}}) {
             Node* n = sheet->findDescendant(name);
             if (auto* button = n ? n->getComponent<Button>() : nullptr) {
                 button->onClick.addListener(life_.guard([this, press = press] { (this->*press)(); }));
@@ -158,7 +163,8 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     // Unless it is on disk, it is no purchase: granted now, it would be lost at the next start.
     if (!pending_.add(record)) {
         pending_.remove(record.transactionId);
-        Log::error("test purchases: " + productId + " could not be recorded; the purchase fails and nothing is charged");
+        Log::error("test purchases: " + productId +
+                   " could not be recorded; the purchase fails and nothing is charged");
         onPurchaseFailed.invoke(productId, kNotRecorded);
         return;
     }

@@ -31,8 +31,7 @@ public:
     // Decodes the next picture. Its time in seconds from the clip's start goes into
     // `seconds`; `wanted(seconds)` false skips the colour conversion (a picture that
     // is already late), and `pixels` is then left as it was.
-    Result next(std::vector<std::uint32_t>& pixels, double& seconds,
-                const std::function<bool(double)>& wanted = {});
+    Result next(std::vector<std::uint32_t>& pixels, double& seconds, const std::function<bool(double)>& wanted = {});
     // Why the last next() gave Error.
     const std::string& error() const;
 

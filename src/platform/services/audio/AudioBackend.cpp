@@ -4,9 +4,7 @@
 
 namespace lollan {
 
-const char* audioKindName(AudioKind kind) {
-    return kind == AudioKind::Music ? "music" : "effect";
-}
+const char* audioKindName(AudioKind kind) { return kind == AudioKind::Music ? "music" : "effect"; }
 
 AudioVoiceId AudioBackend::play(const AudioRequest& request) {
     AudioVoiceId voice = startVoice(request);
@@ -15,9 +13,7 @@ AudioVoiceId AudioBackend::play(const AudioRequest& request) {
     return voice;
 }
 
-std::vector<AudioStartRecord> AudioBackend::started() const {
-    return {history_.begin(), history_.end()};
-}
+std::vector<AudioStartRecord> AudioBackend::started() const { return {history_.begin(), history_.end()}; }
 
 std::vector<AudioStartRecord> AudioBackend::takeStarted() {
     std::vector<AudioStartRecord> out(std::make_move_iterator(history_.begin()),

@@ -7,15 +7,12 @@
 
 namespace lollan {
 
-NullAudioBackend::NullAudioBackend(double defaultClipSeconds)
-    : defaultClipSeconds_(defaultClipSeconds) {}
+NullAudioBackend::NullAudioBackend(double defaultClipSeconds) : defaultClipSeconds_(defaultClipSeconds) {}
 
 NullAudioBackend::NullAudioBackend(std::filesystem::path assetDir, double defaultClipSeconds)
     : defaultClipSeconds_(defaultClipSeconds), assetDir_(std::move(assetDir)) {}
 
-void NullAudioBackend::setClipLength(const std::string& clip, double seconds) {
-    clipSeconds_[clip] = seconds;
-}
+void NullAudioBackend::setClipLength(const std::string& clip, double seconds) { clipSeconds_[clip] = seconds; }
 
 double NullAudioBackend::clipLength(const std::string& clip) {
     auto it = clipSeconds_.find(clip);

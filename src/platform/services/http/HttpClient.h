@@ -12,11 +12,11 @@ namespace lollan {
 // One exchange with a server.
 struct HttpTransfer {
     std::string url;
-    std::string method = "GET";  // "HEAD" asks for the headers only
-    int timeoutMs = 0;           // whole exchange; 0 = no limit
-    int readTimeoutMs = 0;       // longest wait for the next bytes; 0 = no limit
+    std::string method = "GET";   // "HEAD" asks for the headers only
+    int timeoutMs = 0;            // whole exchange; 0 = no limit
+    int readTimeoutMs = 0;        // longest wait for the next bytes; 0 = no limit
     std::int64_t rangeFrom = -1;  // >= 0 asks for the bytes from there to the end
-    std::size_t chunkSize = 0;   // largest piece handed to onBody; 0 = backend's choice
+    std::size_t chunkSize = 0;    // largest piece handed to onBody; 0 = backend's choice
     bool followRedirects = true;  // false: a redirect is the final response
 
     // Once the final response's headers are in, before any body. Returning false
@@ -35,9 +35,9 @@ struct HttpOutcome {
         Failed,     // no connection, time-out, broken transfer, client shut down
     };
     Kind kind = Kind::Failed;
-    int statusCode = 0;              // 0 when no response arrived
+    int statusCode = 0;               // 0 when no response arrived
     std::int64_t contentLength = -1;  // from the headers; -1 when not given
-    std::string error;               // why it failed, for Failed
+    std::string error;                // why it failed, for Failed
 };
 
 class HttpClient {

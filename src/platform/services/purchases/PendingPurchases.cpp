@@ -56,7 +56,8 @@ bool PendingPurchases::remove(const std::string& transactionId) {
 bool PendingPurchases::write() const {
     if (file_.empty()) return true;
     nlohmann::ordered_json doc{{stored::pending, nlohmann::ordered_json::array()}};
-    for (const auto& p : list_) doc[stored::pending].push_back({{stored::productId, p.productId}, {stored::transactionId, p.transactionId}});
+    for (const auto& p : list_)
+        doc[stored::pending].push_back({{stored::productId, p.productId}, {stored::transactionId, p.transactionId}});
     std::string error;
     if (AtomicFile::write(file_, doc.dump(1), &error)) return true;
     Log::error("test purchases: the pending list could not be written: " + error);

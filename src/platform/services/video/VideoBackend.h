@@ -15,10 +15,10 @@ namespace lollan {
 class RuntimeTexture;
 
 struct VideoClipInfo {
-    int width = 0;            // pixels; 0 for a clip without pictures (the null backend)
+    int width = 0;  // pixels; 0 for a clip without pictures (the null backend)
     int height = 0;
-    double duration = 0.0;    // seconds; 0 when the file does not say
-    double frameRate = 0.0;   // pictures per second; 0 unknown
+    double duration = 0.0;   // seconds; 0 when the file does not say
+    double frameRate = 0.0;  // pictures per second; 0 unknown
 };
 
 class VideoStream {

@@ -47,9 +47,7 @@ namespace lollan {
 class ComponentRegistry;
 class RuntimeTexture;
 
-class VideoPlayer : public ComponentBase<VideoPlayer>,
-                    public IApplicationPauseHandler,
-                    public IAutomationProvider {
+class VideoPlayer : public ComponentBase<VideoPlayer>, public IApplicationPauseHandler, public IAutomationProvider {
 public:
     // How long a backend may take to give the first picture before the clip counts
     // as undecodable, in game seconds.

@@ -35,7 +35,8 @@ struct Animated : ::testing::Test {
     void load(const std::string& animationJson) {
         SceneLoader loader(registry);
         const auto doc = nlohmann::json::parse(R"({"name": "Toast", "active": false,
-            "components": [{"class": "Owner"}, )" + animationJson + R"(],
+            "components": [{"class": "Owner"}, )" +
+                                               animationJson + R"(],
             "children": [{"name": "Label", "components": [{"class": "Text", "text": "hi"}]},
                          {"name": "Panel", "components": [{"class": "Image"}, {"class": "CanvasGroup"}]}]})");
         node = loader.loadInto(engine.scene(), doc, ".").front();
@@ -119,11 +120,12 @@ TEST_F(Animated, LoopRepeatsTheTimedEventsAndNeverEnds) {
 }
 
 TEST_F(Animated, BadDataIsALoadErrorNamingTheNode) {
-    for (const char* bad : {R"({"class": "NodeAnimation", "tracks": [{"property": "size", "keys": [[0, 1]]}]})",
-                            R"({"class": "NodeAnimation", "tracks": [{"property": "scale", "keys": [[0, "x"]]}]})",
-                            R"({"class": "NodeAnimation", "tracks": [{"property": "alpha", "keys": [[0, 1]], "target": "Nope"}]})",
-                            R"({"class": "NodeAnimation", "tracks": [{"property": "alpha", "keys": [[0, 1]], "speed": 2}]})",
-                            R"({"class": "NodeAnimation", "events": [["x", 1]]})"}) {
+    for (const char* bad :
+         {R"({"class": "NodeAnimation", "tracks": [{"property": "size", "keys": [[0, 1]]}]})",
+          R"({"class": "NodeAnimation", "tracks": [{"property": "scale", "keys": [[0, "x"]]}]})",
+          R"({"class": "NodeAnimation", "tracks": [{"property": "alpha", "keys": [[0, 1]], "target": "Nope"}]})",
+          R"({"class": "NodeAnimation", "tracks": [{"property": "alpha", "keys": [[0, 1]], "speed": 2}]})",
+          R"({"class": "NodeAnimation", "events": [["x", 1]]})"}) {
         Engine fresh;
         SceneLoader loader(registry);
         const auto doc = nlohmann::json::parse(std::string(R"({"name": "Toast", "components": [)") + bad + "]}");

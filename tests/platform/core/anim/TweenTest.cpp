@@ -13,10 +13,14 @@ TEST(Easing, ValuesAtExactTimes) {
         Easing e;
         float t, expect;
     } cases[] = {
-        {Easing::linear(), 0.25f, 0.25f},  {Easing::linear(), 1.5f, 1.0f},
-        {Easing::easeIn(), 0.5f, 0.125f},  {Easing::easeIn(), 0.2f, 0.008f},
-        {Easing::easeOut(), 0.5f, 0.875f}, {Easing::easeOut(), 0.2f, 0.488f},
-        {Easing::easeOut(), 0.0f, 0.0f},   {Easing::easeOut(), 1.0f, 1.0f},
+        {Easing::linear(), 0.25f, 0.25f},
+        {Easing::linear(), 1.5f, 1.0f},
+        {Easing::easeIn(), 0.5f, 0.125f},
+        {Easing::easeIn(), 0.2f, 0.008f},
+        {Easing::easeOut(), 0.5f, 0.875f},
+        {Easing::easeOut(), 0.2f, 0.488f},
+        {Easing::easeOut(), 0.0f, 0.0f},
+        {Easing::easeOut(), 1.0f, 1.0f},
         // Keyframes (0,0) (0.5,1) (1,0) with flat tangents: a bump.
         {Easing::curve(AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}})), 0.5f, 1.0f},
         {Easing::curve(AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}})), 0.25f, 0.5f},

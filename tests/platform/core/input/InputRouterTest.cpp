@@ -73,7 +73,10 @@ TEST_F(Routing, TapsGoToTheTopmostCatchingNode) {
         Vec2 p;
         Node* expect;
     } cases[] = {
-        {{360 + 100, 640}, front}, {{360 - 100, 640}, inner}, {{360 - 150, 640 + 150}, back}, {{10, 10}, nullptr},
+        {{360 + 100, 640}, front},
+        {{360 - 100, 640}, inner},
+        {{360 - 150, 640 + 150}, back},
+        {{10, 10}, nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(input.raycast(c.p), c.expect) << c.p.x << "," << c.p.y;
 
@@ -204,9 +207,8 @@ TEST(EventTriggerSemantics, AddClearCountAndChangesWhileDispatching) {
     std::vector<std::string> log;
     trigger.add(EventTriggerType::PointerClick, [&](PointerEventData&) { log.push_back("click1"); });
     trigger.add(EventTriggerType::PointerClick, [&](PointerEventData&) { log.push_back("click2"); });
-    trigger.add(EventTriggerType::PointerDown, [&](PointerEventData& e) {
-        log.push_back("down@" + std::to_string(static_cast<int>(e.position.x)));
-    });
+    trigger.add(EventTriggerType::PointerDown,
+                [&](PointerEventData& e) { log.push_back("down@" + std::to_string(static_cast<int>(e.position.x))); });
     EXPECT_EQ(trigger.count(), 3u);
     EXPECT_EQ(trigger.count(EventTriggerType::PointerClick), 2u);
     input.tap({100, 100});

@@ -24,8 +24,8 @@ TEST(Geometry, AnchorsPivotAndSizeFollowTheParent) {
     corner->setSizeDelta({100, 50});
     corner->setAnchoredPosition({-5, -5});
     const auto c = corner->screenCorners();
-    expectNear(c[2], {710 - 5, 1260 - 5});   // top-right
-    expectNear(c[0], {610 - 5, 1210 - 5});   // bottom-left
+    expectNear(c[2], {710 - 5, 1260 - 5});  // top-right
+    expectNear(c[0], {610 - 5, 1210 - 5});  // bottom-left
     corner->setSize({80, 30});
     EXPECT_EQ(corner->sizeDelta(), (Vec2{80, 30}));
 
@@ -40,7 +40,7 @@ TEST(Geometry, HitTestingHonoursScaleAndRotation) {
     Node* n = scene.createRoot("Box");
     n->setSizeDelta({100, 20});  // centred on the screen at (360, 640)
     n->setScale({2, 1});
-    n->setRotation(90);          // now 20 wide, 200 tall
+    n->setRotation(90);  // now 20 wide, 200 tall
     struct Case {
         Vec2 p;
         bool inside;

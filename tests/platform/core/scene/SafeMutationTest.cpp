@@ -2,9 +2,9 @@
 
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/TestComponents.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
-#include "platform/core/scene/TestComponents.h"
 
 namespace lollan {
 namespace {
@@ -65,10 +65,10 @@ TEST(SafeMutation, ChangesDuringTheFrameTraversalAreSafe) {
     d->addComponent<Recorder>(&log, "d");
     std::unique_ptr<Node> detached;
     ra->onUpdateFn = [&] {
-        b->destroy();                   // a later sibling, freed at the safe point
-        root->createChild("New");       // added during the traversal
-        detached = d->detach();         // taken out; skipped this frame
-        detached.reset();               // and freed while the traversal runs
+        b->destroy();              // a later sibling, freed at the safe point
+        root->createChild("New");  // added during the traversal
+        detached = d->detach();    // taken out; skipped this frame
+        detached.reset();          // and freed while the traversal runs
     };
     rc->onUpdateFn = [&] { c->destroy(); };  // destroys itself from its own step
     log.clear();

@@ -36,8 +36,7 @@ TEST(AtomicFile, AFailedWriteKeepsTheOldContentAndSaysWhy) {
         std::function<void()> repair;
     } cases[] = {
         // The temp file cannot be created: a folder sits at its name.
-        {"temp path taken",
-         [&] { std::filesystem::create_directory(AtomicFile::tempPathFor(target)); },
+        {"temp path taken", [&] { std::filesystem::create_directory(AtomicFile::tempPathFor(target)); },
          [&] { std::filesystem::remove(AtomicFile::tempPathFor(target)); }},
         // The folder itself is gone.
         {"missing folder", [] {}, [] {}},
@@ -120,7 +119,9 @@ TEST(AtomicFile, WritesManyPiecesInOrder) {
     std::vector<std::string> owned;
     std::string expected;
     for (int i = 0; i < 300; ++i) {
-        owned.push_back(i % 7 == 0 ? std::string() : std::string(static_cast<std::size_t>(i % 13 + 1), static_cast<char>('a' + i % 26)));
+        owned.push_back(i % 7 == 0
+                            ? std::string()
+                            : std::string(static_cast<std::size_t>(i % 13 + 1), static_cast<char>('a' + i % 26)));
         expected += owned.back();
     }
     std::vector<std::string_view> pieces(owned.begin(), owned.end());

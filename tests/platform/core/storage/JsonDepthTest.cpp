@@ -13,12 +13,12 @@ TEST(JsonDepth, CountsOnlyTheBracketsThatNest) {
     } cases[] = {
         {atLimit, std::string::npos},
         {"{\"a\":" + atLimit + "}", 5 + 3},
-        {"[[[\"[[[[[\"]]]", std::string::npos},        // inside a string
-        {"[[[\"\\\"[[[[\"]]]", std::string::npos},      // after an escaped quote
-        {"[[[ // [[[[\n]]]", std::string::npos},       // a line comment
-        {"[[[ /* {{{{ */ ]]]", std::string::npos},     // a block comment
-        {"[][][][][][][][]", std::string::npos},       // wide, not deep
-        {"]]]]][[[[[", 9},                             // stray closers do not go below zero
+        {"[[[\"[[[[[\"]]]", std::string::npos},     // inside a string
+        {"[[[\"\\\"[[[[\"]]]", std::string::npos},  // after an escaped quote
+        {"[[[ // [[[[\n]]]", std::string::npos},    // a line comment
+        {"[[[ /* {{{{ */ ]]]", std::string::npos},  // a block comment
+        {"[][][][][][][][]", std::string::npos},    // wide, not deep
+        {"]]]]][[[[[", 9},                          // stray closers do not go below zero
         {"\"unterminated [[[[[", std::string::npos},
     };
     for (const auto& c : cases) EXPECT_EQ(jsonTooDeepAt(c.text, 4), c.tooDeepAt) << c.text;

@@ -10,8 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/storage/JsonText.h"
-#include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -178,7 +178,7 @@ TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {
         {"\n\r\t\b\f", "\"\\n\\r\\t\\b\\f\""},
         {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
         {"日本 ✓ 😀", "\"日本 ✓ 😀\""},
-        {std::string("\xc0\xaf"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},     // overlong
+        {std::string("\xc0\xaf"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                  // overlong
         {std::string("\xed\xa0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // surrogate
     };
     for (const auto& c : cases) {
@@ -206,8 +206,8 @@ TEST(JsonText, EscapesWhatJsonNeedsAndKeepsTheRest) {
 
 TEST(JsonText, RandomTextsRoundTripThroughTheBlockPaths) {
     // Code points chosen to hit every kind of byte at every block offset.
-    const char32_t alphabet[] = {'a', 'Z', ' ', '"', '\\', '/', '\n', '\t', 0x01, 0x1f, 0x7f,
-                                 0xe9, 0x4e2d, 0x1f600, '{', ':'};
+    const char32_t alphabet[] = {'a',  'Z',  ' ',  '"',  '\\',   '/',     '\n', '\t',
+                                 0x01, 0x1f, 0x7f, 0xe9, 0x4e2d, 0x1f600, '{',  ':'};
     auto utf8 = [](std::string& out, char32_t c) {
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));

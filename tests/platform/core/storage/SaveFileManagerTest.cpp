@@ -5,8 +5,8 @@
 #include <cerrno>
 
 #include "platform/core/Log.h"
-#include "support/TempDir.h"
 #include "platform/core/time/Clock.h"
+#include "support/TempDir.h"
 
 namespace lollan {
 namespace {
@@ -15,8 +15,7 @@ using testing::TempDir;
 
 class FakeSaveable : public Saveable {
 public:
-    FakeSaveable(std::string id, nlohmann::ordered_json doc)
-        : doc_(std::move(doc)), id_(std::move(id)) {}
+    FakeSaveable(std::string id, nlohmann::ordered_json doc) : doc_(std::move(doc)), id_(std::move(id)) {}
     std::string saveId() const override { return id_; }
     nlohmann::ordered_json toSaveDocument() override {
         ++asked;
@@ -129,8 +128,8 @@ TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplace
 }
 
 TEST_F(SaveFileManagerTest, AKeyGivenTwiceIsKeptAsideBeforeAnyWrite) {
-    for (const std::string text : {"{\"save\":{\"coins\":120},\"save\":{}}",
-                                   "{\"save\":{\"coins\":120,\"coins\":0}}"}) {
+    for (const std::string text :
+         {"{\"save\":{\"coins\":120},\"save\":{}}", "{\"save\":{\"coins\":120,\"coins\":0}}"}) {
         SCOPED_TRACE(text);
         TempDir folder;
         folder.write("save.json", text);

@@ -10,9 +10,7 @@
 namespace lollan {
 namespace {
 
-LocalDateTime dt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-    return LocalDateTime{y, mo, d, h, mi, s};
-}
+LocalDateTime dt(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return LocalDateTime{y, mo, d, h, mi, s}; }
 
 TEST(LocalDateTime, FormatsMonthFirstWithTwoDigitFields) {
     struct Case {
@@ -39,8 +37,7 @@ TEST(LocalDateTime, FormatIgnoresTheProcessLocale) {
         if (!std::setlocale(LC_ALL, name)) continue;
         try {
             std::locale::global(std::locale(name));
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         EXPECT_EQ(value.format(), expected) << name;
         EXPECT_EQ(LocalDateTime::parse(expected), value) << name;
     }
@@ -49,10 +46,10 @@ TEST(LocalDateTime, FormatIgnoresTheProcessLocale) {
 }
 
 TEST(LocalDateTime, ParseRejectsOtherForms) {
-    for (const char* text : {"", "2026-12-23 02:05:09", "12/23/2026", "12/23/2026 02:05",
-                             "13/01/2026 00:00:00", "02/30/2026 00:00:00", "02/29/2025 00:00:00",
-                             "12/23/2026 24:00:00", "12/23/2026 02:60:00", "12/23/26 02:05:09",
-                             "12/23/2026 02:05:09 PM", "12/23/2026T02:05:09", "1a/23/2026 02:05:09"}) {
+    for (const char* text :
+         {"", "2026-12-23 02:05:09", "12/23/2026", "12/23/2026 02:05", "13/01/2026 00:00:00", "02/30/2026 00:00:00",
+          "02/29/2025 00:00:00", "12/23/2026 24:00:00", "12/23/2026 02:60:00", "12/23/26 02:05:09",
+          "12/23/2026 02:05:09 PM", "12/23/2026T02:05:09", "1a/23/2026 02:05:09"}) {
         EXPECT_FALSE(LocalDateTime::parse(text).has_value()) << text;
     }
     EXPECT_EQ(LocalDateTime::parse("2/9/2024 3:04:05"), dt(2024, 2, 9, 3, 4, 5));
@@ -86,10 +83,10 @@ TEST(LocalDateTime, DateOnlyComparisonIgnoresTheTimeOfDay) {
     } cases[] = {
         {dt(2026, 1, 1, 0, 0, 0), dt(2025, 12, 31, 23, 59, 59), 1},  // one second, a new date
         {dt(2026, 3, 5, 23, 59, 59), dt(2026, 3, 5, 0, 0, 0), 0},    // almost a day, same date
-        {dt(2025, 1, 1), dt(2024, 12, 31), 1},                        // across a year end
-        {dt(2025, 3, 1), dt(2024, 3, 1), 365},                        // a leap day inside
+        {dt(2025, 1, 1), dt(2024, 12, 31), 1},                       // across a year end
+        {dt(2025, 3, 1), dt(2024, 3, 1), 365},                       // a leap day inside
         {dt(2024, 3, 1), dt(2024, 2, 28), 2},
-        {dt(2026, 5, 1, 8), dt(2026, 5, 3, 7), -2},                   // the other way
+        {dt(2026, 5, 1, 8), dt(2026, 5, 3, 7), -2},  // the other way
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.later.datesSince(c.earlier), c.dates) << c.later.format() << " vs " << c.earlier.format();

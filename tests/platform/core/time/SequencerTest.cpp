@@ -35,9 +35,12 @@ TEST(Sequencer, OneLongFrameRunsEverythingDueInOrderAndCarriesTheRest) {
     Sequencer seq;
     std::vector<int> log;
     auto id = seq.run(Sequence()
-                          .wait(0.2).call([&] { log.push_back(1); })
-                          .wait(0.2).call([&] { log.push_back(2); })
-                          .wait(1.0).call([&] { log.push_back(3); }));
+                          .wait(0.2)
+                          .call([&] { log.push_back(1); })
+                          .wait(0.2)
+                          .call([&] { log.push_back(2); })
+                          .wait(1.0)
+                          .call([&] { log.push_back(3); }));
     seq.update(0.5);
     EXPECT_EQ(log, (std::vector<int>{1, 2}));
     seq.update(0.85);  // 0.1 of the 0.5 went into the last wait already
@@ -54,7 +57,10 @@ TEST(Sequencer, CancelFromOutsideAndFromItsOwnStep) {
     Sequencer::Id self = 0;
     self = seq.run(Sequence()
                        .wait(0.5)
-                       .call([&] { log.push_back(2); seq.cancel(self); })
+                       .call([&] {
+                           log.push_back(2);
+                           seq.cancel(self);
+                       })
                        .call([&] { log.push_back(3); }));
     EXPECT_TRUE(seq.cancel(outside));
     EXPECT_FALSE(seq.cancel(outside));
@@ -69,9 +75,8 @@ TEST(Sequencer, StepsMayRunNewSequencesThatStartInTheNextFrame) {
     std::vector<std::string> log;
     seq.run(Sequence().wait(0.1).call([&] {
         log.push_back("outer");
-        seq.run(Sequence().call([&] { log.push_back("inner-now"); }).wait(0.1).call([&] {
-            log.push_back("inner-later");
-        }));
+        seq.run(
+            Sequence().call([&] { log.push_back("inner-now"); }).wait(0.1).call([&] { log.push_back("inner-later"); }));
     }));
     seq.update(1.0);
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner-now"}));

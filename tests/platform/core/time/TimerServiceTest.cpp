@@ -53,8 +53,7 @@ TEST(TimerService, LongFrameCatchesUpEveryIntervalInTimeOrder) {
     timers.start("a", 1.0, [&] { log.push_back("a@" + std::to_string(timers.now())); });
     timers.start("b", 1.5, [&] { log.push_back("b@" + std::to_string(timers.now())); });
     timers.update(3.2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a@1.000000", "b@1.500000", "a@2.000000",
-                                             "a@3.000000", "b@3.000000"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a@1.000000", "b@1.500000", "a@2.000000", "a@3.000000", "b@3.000000"}));
     log.clear();
     timers.update(0.8);  // a is due at 4.0, b at 4.5
     EXPECT_EQ(log, std::vector<std::string>{"a@4.000000"});

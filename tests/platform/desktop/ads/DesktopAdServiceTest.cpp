@@ -23,13 +23,14 @@ struct TestAds : ::testing::Test {
         registerCoreComponents(registry);
         loader = std::make_unique<SceneLoader>(registry);
         engine.scene().createRoot("Canvas");
-        ads = std::make_unique<DesktopAdService>(engine, *loader, std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/ads",
-                                                 options);
+        ads = std::make_unique<DesktopAdService>(engine, *loader,
+                                                 std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/ads", options);
         ads->onSdkInitialized.addListener([this] { events.push_back("sdk"); });
         ads->onRewardedAdLoaded.addListener([this](const std::string&, const AdInfo&) { events.push_back("loaded"); });
         ads->onRewardedAdLoadFailed.addListener(
             [this](const std::string&, const AdErrorInfo&) { events.push_back("load failed"); });
-        ads->onRewardedAdDisplayed.addListener([this](const std::string&, const AdInfo&) { events.push_back("displayed"); });
+        ads->onRewardedAdDisplayed.addListener(
+            [this](const std::string&, const AdInfo&) { events.push_back("displayed"); });
         ads->onRewardedAdDisplayFailed.addListener(
             [this](const std::string&, const AdErrorInfo&, const AdInfo&) { events.push_back("display failed"); });
         ads->onRewardedAdReceivedReward.addListener(
@@ -161,7 +162,8 @@ TEST_F(TestAds, TheBannerIsALabelledStripAtTheBottomCentre) {
     const auto corners = banner->screenCorners();
     EXPECT_NEAR(corners[0].y, 0, 0.5) << "on the bottom edge";
     EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 360, 0.5) << "centred";
-    EXPECT_NE(banner->findDescendant("Label")->getComponent<Text>()->plainText().find("no advertiser"), std::string::npos);
+    EXPECT_NE(banner->findDescendant("Label")->getComponent<Text>()->plainText().find("no advertiser"),
+              std::string::npos);
     ads->hideBanner("banner");
     EXPECT_FALSE(banner->activeSelf());
 }

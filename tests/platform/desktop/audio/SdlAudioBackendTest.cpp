@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/services/audio/NullAudioBackend.h"
 #include "platform/desktop/audio/SdlAudioBackend.h"
+#include "platform/services/audio/NullAudioBackend.h"
 
 namespace lollan {
 namespace {

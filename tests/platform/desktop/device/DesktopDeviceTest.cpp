@@ -64,7 +64,9 @@ TEST(Device, GuidsAreRandom128BitIdsAndScreenStaysAwake) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         const std::string g = device.newGuid();
-        EXPECT_TRUE(std::regex_match(g, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << g;
+        EXPECT_TRUE(
+            std::regex_match(g, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+            << g;
         seen.insert(g);
     }
     EXPECT_EQ(seen.size(), 200u);

@@ -27,11 +27,13 @@ protected:
     }
 
     std::unique_ptr<DesktopPurchaseService> make(DesktopPurchaseService::Options options = {}) {
-        auto s = std::make_unique<DesktopPurchaseService>(engine, loader, std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/purchases",
+        auto s = std::make_unique<DesktopPurchaseService>(engine, loader,
+                                                          std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/purchases",
                                                           data.path(), device, clock, options);
         s->setProducts({{"buy1000", "1000 diamonds", "$9.90"}});
         s->onPurchased.addListener([this](const PurchaseRecord& r) { bought.push_back(r); });
-        s->onPurchaseFailed.addListener([this](const std::string& id, const std::string& why) { failed.push_back(id + ": " + why); });
+        s->onPurchaseFailed.addListener(
+            [this](const std::string& id, const std::string& why) { failed.push_back(id + ": " + why); });
         return s;
     }
     void seconds(double s) {
@@ -103,7 +105,8 @@ TEST_F(DesktopPurchases, CancelDeclineAndTheFailureSwitchEachFailThePurchase) {
     } cases[] = {
         {false, [](DesktopPurchaseService& s) { s.pressCancel(); }, "buy1000: cancelled"},
         {false, [](DesktopPurchaseService& s) { s.decline(); }, "buy1000: the test store declined the payment"},
-        {true, [](DesktopPurchaseService& s) { s.pressBuy(); }, "buy1000: test purchases are set to fail (purchasesFail)"},
+        {true, [](DesktopPurchaseService& s) { s.pressBuy(); },
+         "buy1000: test purchases are set to fail (purchasesFail)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -11,9 +11,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/RuntimeTexture.h"
+#include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/services/audio/NullAudioBackend.h"
-#include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 
 namespace lollan {

@@ -62,9 +62,9 @@ TEST(SdlEvents, PointersArriveInScreenSpaceWithYUp) {
 TEST(SdlEvents, MinimiseAndFocusGiveOneNoticePerChange) {
     SdlEvents events({720, 1280});
     Recorder r;
-    for (Uint8 w : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
-                    SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
-                    SDL_WINDOWEVENT_MOVED}) {
+    for (Uint8 w :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
+          SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MOVED}) {
         events.handle(window(w), r);
     }
     EXPECT_EQ(r.seen, (std::vector<std::string>{"background", "foreground", "background", "foreground"}));

@@ -52,7 +52,8 @@ TEST(ClipLength, ReadsShippedOggLoopsAndEffects) {
         const char* clip;
         double seconds;  // as sox reports them
     };
-    const Case cases[] = {{"sounds/btnClick.ogg", 0.07}, {"sounds/theme1.ogg", 25.263152}, {"sounds/failed.ogg", 14.545465}};
+    const Case cases[] = {
+        {"sounds/btnClick.ogg", 0.07}, {"sounds/theme1.ogg", 25.263152}, {"sounds/failed.ogg", 14.545465}};
     for (const Case& c : cases) {
         auto length = clipLengthSeconds(fs::path(LOLLAN_ASSET_DIR) / c.clip);
         ASSERT_TRUE(length) << c.clip;

@@ -27,8 +27,8 @@ TEST(NullAudioBackend, AVoiceWaitsOutItsDelayThenSoundsItsLength) {
     const Case cases[] = {
         {0.0, 1.0, {0.5, 0.49, 0.02}, {true, true, false}},
         {2.0, 0.5, {1.0, 1.0, 0.4, 0.2}, {true, true, true, false}},
-        {-3.0, 0.5, {0.5}, {false}},                   // a negative delay is no delay
-        {0.5, 1.0, {1.6}, {false}},                    // one long frame covers both
+        {-3.0, 0.5, {0.5}, {false}},                       // a negative delay is no delay
+        {0.5, 1.0, {1.6}, {false}},                        // one long frame covers both
         {0.0, 1.0, {0.0, -1.0, 0.5}, {true, true, true}},  // no time passes
     };
     for (const Case& c : cases) {
@@ -76,8 +76,8 @@ TEST(NullAudioBackend, StopFinishAndVolume) {
     audio.setVolume(b, -1.0f);
     EXPECT_FLOAT_EQ(audio.voice(b)->request.volume, 0.0f);
     audio.stop(a);
-    audio.stop(a);     // twice is harmless
-    audio.stop(999);   // so is a voice that never was
+    audio.stop(a);    // twice is harmless
+    audio.stop(999);  // so is a voice that never was
     audio.finish(c);
     EXPECT_EQ(audio.playingVoices(), std::vector<AudioVoiceId>{b});
     audio.stopAll();

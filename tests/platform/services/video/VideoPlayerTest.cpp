@@ -9,8 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
-#include "platform/services/audio/NullAudioBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
+#include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 #include "support/TempDir.h"
 
@@ -52,9 +52,9 @@ TEST_F(VideoPlayerTest, EndsOnceAfterItsLengthOfGameTime) {
         int framesBeforeEnd;  // counting the first, which shows the first picture
     };
     const Case cases[] = {
-        {1.0, 0.25, 4},     // 0, .25, .5, .75 play; 1.0 is the end
+        {1.0, 0.25, 4},  // 0, .25, .5, .75 play; 1.0 is the end
         {1.0, 0.125, 8},
-        {0.5, 1.0, 1},      // one long frame runs past the end
+        {0.5, 1.0, 1},  // one long frame runs past the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("length " + std::to_string(c.length) + " dt " + std::to_string(c.dt));
@@ -163,7 +163,8 @@ TEST_F(VideoPlayerTest, AMissingOrUndecodableClipLogsOnceAndEndsInTheFirstFrame)
         steps(30, 1.0 / 60);
         EXPECT_EQ(ends, 1);
         int lines = 0;
-        for (const auto& l : log.texts()) lines += l.find("video: cannot play \"" + std::string(clip) + "\"") != std::string::npos;
+        for (const auto& l : log.texts())
+            lines += l.find("video: cannot play \"" + std::string(clip) + "\"") != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
 }
