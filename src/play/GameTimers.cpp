@@ -61,13 +61,13 @@ void GameTimers::startRepeating(const char* name, void (GameTimers::*tick)()) {
 
 void GameTimers::startHpCover(int leftTime) {
     // A stored value below 0 is as spent as 0.
-    _baseInfo->lifeLeftTime = leftTime > 0 ? leftTime : kLifeInterval;
+    _baseInfo->lifeLeftTime = leftTime > 0 ? leftTime : rules::kLifeInterval;
     startRepeating(kLifeTimer, &GameTimers::Time_count_Life);
 }
 
 void GameTimers::startWheel(int leftTime) {
     if (!_baseInfo) _baseInfo = &sessionOf(*this).baseInfo.get();
-    _baseInfo->wheelLeftTime = leftTime > 0 ? leftTime : kWheelCooldown;
+    _baseInfo->wheelLeftTime = leftTime > 0 ? leftTime : rules::kWheelCooldown;
     startRepeating(kWheelTimer, &GameTimers::Time_count);
 }
 
@@ -75,7 +75,7 @@ void GameTimers::Time_count_Life() {
     if (_baseInfo->lifeLeftTime <= 0 || !lifeTxt) return;
     if (--_baseInfo->lifeLeftTime == 0) {
         Log::info("<----------血量恢复+1");
-        _baseInfo->lifeLeftTime = kLifeInterval;
+        _baseInfo->lifeLeftTime = rules::kLifeInterval;
         if (recoverHPhandle) {
             recoverHPhandle();
         } else {

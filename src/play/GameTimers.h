@@ -41,8 +41,6 @@ class GameTimers : public ComponentBase<GameTimers, PanelBase>,
                    public IApplicationPauseHandler,
                    public IAutomationProvider {
 public:
-    static constexpr int kLifeInterval = rules::kLifeInterval;
-    static constexpr int kWheelCooldown = rules::kWheelCooldown;
     static constexpr int kIdleAdSeconds = 180;
     static constexpr const char* kLifeTimer = "Time_count_Life";
     static constexpr const char* kWheelTimer = "Time_count";

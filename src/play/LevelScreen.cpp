@@ -480,7 +480,7 @@ void LevelScreen::storeFreeResult(const BaseLvInfo& level, int stars) {
 
 void LevelScreen::getCoinReward() {
     BaseInfo& info = record();
-    rules::grantDiamonds(info, kDiamondsPerCoin);
+    rules::grantDiamonds(info, rules::kDiamondsPerCoin);
     saveBaseInfo(info);
 }
 

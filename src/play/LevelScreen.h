@@ -43,9 +43,6 @@ class LevelScreen : public ComponentBase<LevelScreen, PanelBase>, public IAutoma
 public:
     static constexpr const char* kCountdownTimer = "Ca_Gaming_Time_count";
     static constexpr float kSliderWidth = 440.0f;
-    static constexpr int kWrongWordSeconds = rules::kWrongWordSeconds;
-    static constexpr int kTimePropSeconds = rules::kTimePropSeconds;
-    static constexpr int kDiamondsPerCoin = rules::kDiamondsPerCoin;
     static constexpr int kCoverBelowHp = 99;
 
     enum class LevelState { None, Running, Won, Lost, Left };

@@ -75,7 +75,7 @@ void DailySignIn::showAmounts() {
     for (std::size_t i = 0; i < positionRects.size(); ++i) {
         if (const auto label = rules::trackLabel(int(i) + 1)) setLabelAt(positionRects[i], nodes::amount, *label);
     }
-    for (int day = 1; day <= kCycleDays; ++day) {
+    for (int day = 1; day <= rules::kTrackDays; ++day) {
         const rules::TrackDay& d = rules::trackDay(day);
         if (d.previewAmount > 0) continue;
         // The mixed day's gift: its diamonds, hint props and time props.

@@ -47,9 +47,6 @@ class Text;
 
 class DailySignIn : public ComponentBase<DailySignIn, PanelBase> {
 public:
-    static constexpr int kCycleDays = rules::kTrackDays;
-    static constexpr int kVipBonus = rules::kVipSignInBonus;
-
     Node* closeBtn = nullptr;
     std::vector<Node*> positionRects;
     Node* role = nullptr;

@@ -230,9 +230,9 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
         double coin;
     };
     static constexpr Rule kRules[] = {
-        {"STORY1", story::kStory1Entry, 3, 1, kSmallGift, 0},
-        {"STORY2", story::kStory2Entry, 9, 1, kSmallGift, 0},
-        {"BOSS", story::kBossEntry, -1, 2, kBossDiamonds, kBossCash},
+        {"STORY1", story::kStory1Entry, 3, 1, rules::kSmallGift, 0},
+        {"STORY2", story::kStory2Entry, 9, 1, rules::kSmallGift, 0},
+        {"BOSS", story::kBossEntry, -1, 2, rules::kBossDiamonds, rules::kBossCash},
     };
     const Rule& r = kRules[int(which) - 1];
     const bool boss = which == Special::Boss;
@@ -309,8 +309,8 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
         list[t].isLock = false;
         if (list[flagEntry].isGetRewards) {
             // Finished before: a small gift each time.
-            grant(kSmallGift, 0);
-            showGiftItems(true, false, kSmallGift);
+            grant(rules::kSmallGift, 0);
+            showGiftItems(true, false, rules::kSmallGift);
             if (!isMovieUnLockLv) setStars(curStar, 1, 0, false, false);
         } else {
             getRewards();
@@ -364,8 +364,8 @@ void LevelResultPanel::completeFreeMode(int curStar, bool isMovieUnLockLv) {
         return;
     }
     if (!isMovieUnLockLv) setStars(curStar, 1, 0, true, true);
-    grant(kSmallGift, 0);
-    showGiftItems(true, false, kSmallGift);
+    grant(rules::kSmallGift, 0);
+    showGiftItems(true, false, rules::kSmallGift);
     level->isGetRewards = true;
     saveTogether(record(), nullptr, _freeLvList);
 }

@@ -59,12 +59,6 @@ class Text;
 class LevelResultPanel : public ComponentBase<LevelResultPanel, PanelBase>, public IAutomationProvider {
 public:
     static constexpr int kLayouts = 3;
-    static constexpr int kStarsPerChapter = rules::kStarsPerChapter;
-    static constexpr int kSmallGift = rules::kSmallGift;
-    static constexpr int kBossDiamonds = rules::kBossDiamonds;
-    static constexpr double kBossCash = rules::kBossCash;
-    static constexpr int kFirstBox = rules::kFirstBox;
-    static constexpr int kSkippedStars = rules::kSkippedStars;
 
     ILevelMap* storyLevelMap = nullptr;
     ILevelMap* freeLevelMap = nullptr;

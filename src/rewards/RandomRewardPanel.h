@@ -35,9 +35,6 @@ class RandomRewardPanel : public ComponentBase<RandomRewardPanel, PanelBase>,
                           public IRandomRewards,
                           public IAutomationProvider {
 public:
-    static constexpr int kMinDiamonds = rules::kBonusMinDiamonds;
-    static constexpr int kMaxDiamonds = rules::kBonusMaxDiamonds;
-
     Node* closeBtn = nullptr;
     Node* confirmBtn = nullptr;
     Node* movieBtn = nullptr;

@@ -55,7 +55,7 @@ void SpinWheelPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Free
 
 void SpinWheelPanel::showAmounts() {
     Node* face = spinWheelManager ? spinWheelManager->wheel : nullptr;
-    for (int i = 0; i < kPrizeCount; ++i) {
+    for (int i = 0; i < rules::kWheelSlices; ++i) {
         const std::string n = std::to_string(i);
         setLabelAt(face, nodes::wheelSlice + n + "/" + nodes::wheelSliceText + n, rules::wheelLabel(i));
     }
@@ -88,14 +88,14 @@ void SpinWheelPanel::start() {
     }
     if (sureBtn) Develop::AddEventTrigger(*sureBtn, [this] { confirm(); });
     if (spinWheelManager) {
-        spinWheelManager->limitToPrizes(kPrizeCount);
+        spinWheelManager->limitToPrizes(rules::kWheelSlices);
         spinWheelManager->finishSpin = life_.guard([this](int item) { finishSpin(item); });
     }
 }
 
 void SpinWheelPanel::finishSpin(int selectedItem) {
     Log::info("当前获得奖励:" + std::to_string(selectedItem));
-    if (selectedItem < 0 || selectedItem >= kPrizeCount) return;
+    if (selectedItem < 0 || selectedItem >= rules::kWheelSlices) return;
     curSelectedItem = selectedItem;
     lastPrize_ = selectedItem;
     const rules::WheelSlice& p = rules::wheelSlices()[std::size_t(selectedItem)];

@@ -31,7 +31,6 @@ class Text;
 
 class SpinWheelPanel : public ComponentBase<SpinWheelPanel, PanelBase> {
 public:
-    static constexpr int kPrizeCount = rules::kWheelSlices;
     static constexpr int kNoPrize = -1;
 
     Node* closeBtn = nullptr;

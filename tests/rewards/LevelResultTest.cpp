@@ -127,7 +127,7 @@ TEST_F(LevelResult, TheFirstChapterBoxGivesAThousandOnceThenTheTableDraws) {
         Random predict = random;
         predict.uniformInt(0, 999);
         const int drawn = int(Util::PickForDraw(rewards->ItemRandoms, predict.uniformInt(0, 999))->value);
-        const int expected = c.thousand ? LevelResultPanel::kFirstBox : drawn;
+        const int expected = c.thousand ? rules::kFirstBox : drawn;
 
         win(sixth, 2);
         EXPECT_TRUE(shownLayout(1));
@@ -266,8 +266,8 @@ TEST_F(LevelResult, TheBossDoubledGivesTwoHundredAndOneCashAndLeadsToTheLandUnlo
     win(special(13), 2);
     EXPECT_TRUE(shownLayout(2));
     EXPECT_EQ(textOf(rewards->rewards2Txt1->node()), "SWEET LAND");
-    EXPECT_EQ(info().diamond, diamonds + LevelResultPanel::kBossDiamonds);
-    EXPECT_DOUBLE_EQ(info().coin, cash + LevelResultPanel::kBossCash);
+    EXPECT_EQ(info().diamond, diamonds + rules::kBossDiamonds);
+    EXPECT_DOUBLE_EQ(info().coin, cash + rules::kBossCash);
     EXPECT_EQ(storedSaveData()["LVLIST3"][13]["isGetRewards"], true);
     seconds(2.6);
     // What the layout shows is what was granted.

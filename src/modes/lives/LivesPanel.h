@@ -18,11 +18,6 @@ class HeartBurst;
 
 class LivesPanel : public ComponentBase<LivesPanel, PanelBase> {
 public:
-    static constexpr int kAdCap = rules::kLivesAdCap;
-    static constexpr int kFull = rules::kLivesFull;
-    static constexpr int kVipFull = rules::kLivesVipFull;
-    static constexpr int kRefillPrice = rules::kRefillPrice;
-
     Node* closeBtn = nullptr;
     Node* freeBtn = nullptr;
     Node* Btn360 = nullptr;

@@ -40,8 +40,8 @@ void RenamePage::pay() {
     if (first != second || isBlankName(first)) {
         Log::info("请输入相同的名字!!!");
         if (tips) tips->showTips("Please enter the same name!", false);
-    } else if (info.diamond >= kRenamePrice) {
-        info.diamond -= kRenamePrice;
+    } else if (info.diamond >= rules::kRenamePrice) {
+        info.diamond -= rules::kRenamePrice;
         info.userName = cleanPlayerName(first);
         saveBaseInfo(info);
         returnToMain();

@@ -11,8 +11,6 @@ class InputField;
 
 class RenamePage : public ComponentBase<RenamePage, SettingsPage> {
 public:
-    static constexpr int kRenamePrice = rules::kRenamePrice;
-
     InputField* nameTxt = nullptr;
     InputField* nameTxt2 = nullptr;
     Node* payBtn = nullptr;

@@ -113,7 +113,7 @@ void MainMenu::wheelSpanClick() {
     BaseInfo& info = record();
     const LocalDateTime now = sessionOf(*this).clock().now();
     if (now.datesSince(info.lastWheelDay) > 0) {
-        info.wheelNums = kWheelSpinsPerDay;
+        info.wheelNums = rules::kWheelSpinsPerDay;
         info.lastWheelDay = now;
     }
     if (!wheel || info.wheelNums <= 0) {
@@ -124,7 +124,7 @@ void MainMenu::wheelSpanClick() {
         Log::info("等待倒计时完成,才可进行下一次转盘");
     } else {
         info.wheelNums -= 1;
-        if (info.wheelNums > 0 && gameTimers) gameTimers->startWheel(kWheelCooldown);
+        if (info.wheelNums > 0 && gameTimers) gameTimers->startWheel(rules::kWheelCooldown);
         saveBaseInfo(info);
         wheel->setActive(true);
     }

@@ -30,9 +30,6 @@ class Text;
 
 class MainMenu : public ComponentBase<MainMenu, PanelBase> {
 public:
-    static constexpr int kWheelSpinsPerDay = rules::kWheelSpinsPerDay;
-    static constexpr int kWheelCooldown = rules::kWheelCooldown;
-
     Node* wheelSpan = nullptr;
     Node* dailyBtn = nullptr;
     Node* VIP = nullptr;
