@@ -1,11 +1,9 @@
 #include "app/MainScenePreparation.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
 
 namespace lollan {
@@ -39,12 +37,11 @@ void MainScenePreparation::advance() {
             stage_ = Stage::Read;
             break;
         case Stage::Read: {
-            std::ifstream in(file_, std::ios::binary);
-            if (!in) return fail("scene: cannot open " + file_.string());
+            const auto text = readAssetFile(file_, kMaxSceneFileBytes);
+            if (!text) return fail("scene: cannot open " + file_.string());
             try {
-                const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                checkJsonDepth(text);
-                document_ = nlohmann::json::parse(text);
+                checkJsonDepth(*text);
+                document_ = nlohmann::json::parse(*text);
             } catch (const nlohmann::json::exception& e) {
                 return fail("scene: " + file_.string() + " does not parse: " + e.what());
             }
