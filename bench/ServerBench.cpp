@@ -8,12 +8,15 @@
 // both figures come from the same run.
 //
 //   server_bench [--clients 64] [--seconds 5] [--players 20000] [--only floor|sqlite|postgres|store]
-//                [--layer beast|httplib]
+//                [--layer beast|httplib] [--prefill N]
 //
+// --prefill N stores N players before each store's run, and the syncs then go to
+// players spread over all N (the server's cost with a large table).
 // --only runs one row, e.g. to profile the server while it is under load.
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,6 +65,12 @@ public:
     std::vector<OrderRow> orders(bool, const std::string&, int) override { return {}; }
     std::vector<DayCounts> days(int) override { return {}; }
 };
+
+// The n-th sync's player, spread over all `players` so a large table is
+// touched all over rather than along one run of keys.
+int spreadPlayer(long n, int players) {
+    return static_cast<int>((static_cast<unsigned long long>(n) * 2654435761ULL) % static_cast<unsigned>(players));
+}
 
 // What the game sends after a change of the record.
 std::string syncPath(int player, int step) {
@@ -192,7 +201,7 @@ Result load(pid_t server, int port, int clients, double seconds, int players) {
             auto& mine = latencies[c];
             mine.reserve(200000);
             while (!done) {
-                const int player = (c + clients * step) % players;
+                const int player = spreadPlayer(c + clients * step, players);
                 const std::string path = syncPath(player, step++);
                 const auto t0 = Clock::now();
                 auto res = http.Get(path.c_str());
@@ -254,7 +263,7 @@ double storeOnly(Store& store, int clients, double seconds, int players) {
             u.hp = 15;
             u.signNum = u.timeNum = 10;
             for (int step = 0; !done; ++step) {
-                u.userId = "bench-" + std::to_string((c + clients * step) % players);
+                u.userId = "bench-" + std::to_string(spreadPlayer(c + clients * step, players));
                 u.diamond = 360 + step;
                 u.cash = step % 10 + 0.5;
                 store.syncUser(u, GameServer::systemNow());
@@ -266,6 +275,23 @@ double storeOnly(Store& store, int clients, double seconds, int players) {
     done = true;
     for (auto& t : threads) t.join();
     return count / seconds;
+}
+
+// Players bench-0 .. bench-(n-1), stored as if each had synced once.
+void prefillSqlite(const std::string& path, int n) {
+    openStore(path);  // the schema, made the server's way
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
+    const std::string sql =
+        "BEGIN; WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i + 1 < " + std::to_string(n) +
+        ") INSERT INTO users SELECT 'bench-' || i, 'Player ' || i, 15, 360, 0.5, 10, 10, '', '', 0, 0, 1, 0.5, 0 "
+        "FROM k; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string why = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error("prefill: " + why);
 }
 
 bool postgresRun(const char* admin, const std::string& sql) {
@@ -289,6 +315,7 @@ int main(int argc, char** argv) {
     int clients = 64;
     double seconds = 5;
     int players = 20000;
+    int prefill = 0;
     std::string only, onlyLayer;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -297,6 +324,7 @@ int main(int argc, char** argv) {
         else if (a == "--players") players = std::atoi(argv[i + 1]);
         else if (a == "--only") only = argv[i + 1];
         else if (a == "--layer") onlyLayer = argv[i + 1];
+        else if (a == "--prefill") prefill = std::atoi(argv[i + 1]);
     }
     const auto wanted = [&](const char* name) { return only.empty() || only == name; };
     std::signal(SIGPIPE, SIG_IGN);
@@ -306,16 +334,31 @@ int main(int argc, char** argv) {
     struct Mode {
         std::string name;
         std::function<std::unique_ptr<Store>()> make;
+        std::function<void()> prefill = [] {};
     };
     std::vector<Mode> modes;
     if (wanted("floor")) modes.push_back({"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }});
-    if (wanted("sqlite")) modes.push_back({"SQLite", [&] { return openStore((dir / "bench.db").string()); }});
+    const std::string sqlitePath = (dir / "bench.db").string();
+    if (wanted("sqlite"))
+        modes.push_back({"SQLite", [&] { return openStore(sqlitePath); },
+                         [&] {
+                             for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(sqlitePath + end);
+                             prefillSqlite(sqlitePath, prefill);
+                         }});
     const char* admin = std::getenv("LOLLAN_TEST_POSTGRES");
     std::string pgUrl;
     if (!wanted("postgres")) {
     } else if (admin && *admin && postgresRun(admin, "CREATE DATABASE lw_bench_" + std::to_string(getpid()))) {
         pgUrl = postgresDatabaseAddress(admin, "lw_bench_" + std::to_string(getpid()));
-        modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); }});
+        modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); },
+                         [&] {
+                             openStore(pgUrl);  // the schema, made the server's way
+                             postgresRun(pgUrl.c_str(),
+                                         "TRUNCATE users; INSERT INTO users SELECT 'bench-' || i, 'Player ' || i, 15, "
+                                         "360, 0.5, 10, 10, '', '', 0, 0, 1, 0.5, 0 FROM generate_series(0, " +
+                                             std::to_string(prefill - 1) + ") AS i");
+                             postgresRun(pgUrl.c_str(), "VACUUM ANALYZE users");
+                         }});
     } else {
         std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";
     }
@@ -327,8 +370,10 @@ int main(int argc, char** argv) {
         std::snprintf(text, sizeof text, "%.2f %.2f %.2f", avg[0], avg[1], avg[2]);
         return std::string(text);
     };
-    std::printf("%d clients, %.0f s each, %d players, user syncs on loopback; load average at the start: %s\n\n",
-                clients, seconds, players, loadAverage().c_str());
+    if (prefill > 0) players = prefill;
+    std::printf("%d clients, %.0f s each, %d players%s, user syncs on loopback; load average at the start: %s\n\n",
+                clients, seconds, players, prefill > 0 ? " (stored before each store's run)" : "",
+                loadAverage().c_str());
     std::printf(
         "\"vs floor\": against the HTTP floor of the Boost.Beast layer measured in this run; \"own floor\": "
         "against the floor of the same layer.\n\n");
@@ -343,6 +388,7 @@ int main(int argc, char** argv) {
     for (const auto& mode : modes) {
         // Each store behind both layers back to back, so a change in the machine's load falls on both.
         for (const auto& [layer, layerName] : layers) {
+            if (prefill > 0) mode.prefill();
             const auto [pid, port] = startServer(mode.make, clients + 8, layer);
             if (pid <= 0 || port <= 0) {
                 std::printf("| %s | %s | could not start |\n", mode.name.c_str(), layerName);

@@ -2,10 +2,14 @@
 
 #include <libpq-fe.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 namespace lollan::server {
@@ -66,6 +70,7 @@ public:
                                     nullptr, 0));
     }
     void exec(const char* sql) { checked(PQexec(conn_, sql)); }
+    void checkedPrepare(const char* name, const char* sql) { checked(PQprepare(conn_, name, sql, 0, nullptr)); }
 
 private:
     PgResult checked(PGresult* r) {
@@ -121,6 +126,37 @@ void count(PgSession& db, Seconds now, const char* kind) {
         "ON CONFLICT(day, kind, shard) DO UPDATE SET n = daily_counts.n + 1",
         utcDay(now), kind, shard);
 }
+
+// Syncs that arrive while another batch is being written wait for the next
+// one; this many batches may be written at once, each on its own connection.
+constexpr int kSyncWriters = 4;
+
+// The batch's upsert: one statement for any number of players, each once.
+// Rows go in key order so two batches never wait on each other crosswise.
+constexpr const char* kSyncBatchName = "sync_batch";
+constexpr const char* kSyncBatch = R"(
+    WITH up AS (
+        INSERT INTO users AS u(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
+            move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
+        SELECT s.user_id, s.user_name, s.hp, s.diamond, s.cash, s.sign_num, s.time_num, s.vip,
+            s.move_ad, s.now, s.now, 1, s.cash, 0
+        FROM unnest($1::text[], $2::text[], $3::bigint[], $4::bigint[], $5::float8[], $6::bigint[],
+                    $7::bigint[], $8::text[], $9::text[], $10::bigint[])
+            AS s(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip, move_ad, now)
+        ORDER BY s.user_id
+        ON CONFLICT(user_id) DO UPDATE SET
+            user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
+            cash_rises = u.cash_rises + CASE WHEN excluded.cash > u.cash THEN 1 ELSE 0 END,
+            cash_peak = GREATEST(u.cash_peak, excluded.cash),
+            cash = excluded.cash, sign_num = excluded.sign_num, time_num = excluded.time_num,
+            vip = excluded.vip, move_ad = excluded.move_ad, last_seen = excluded.last_seen,
+            syncs = u.syncs + 1
+        RETURNING (xmax = 0) AS fresh),
+    n AS (SELECT count(*) AS syncs, count(*) FILTER (WHERE fresh) AS fresh FROM up)
+    INSERT INTO daily_counts(day, kind, shard, n)
+    SELECT $11, k.kind, $12, k.n FROM n, LATERAL (VALUES ('sync', n.syncs), ('new_user', n.fresh)) AS k(kind, n)
+    WHERE k.n > 0
+    ON CONFLICT(day, kind, shard) DO UPDATE SET n = daily_counts.n + excluded.n)";
 
 // Any fixed number: every server process migrating takes the same lock.
 constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7134202612)";
@@ -224,6 +260,7 @@ void PostgresStore::release(PGconn* conn, bool healthy) {
     if (healthy && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE) {
         idle_.push_back(conn);
     } else {
+        syncPrepared_.erase(conn);
         PQfinish(conn);
         --open_;
     }
@@ -259,26 +296,184 @@ auto PostgresStore::transaction(F&& work, bool durable) {
     }
 }
 
+namespace {
+
+// One column of a batch as a PostgreSQL array literal (a bound value, never SQL).
+class ArrayText {
+public:
+    void add(const std::string& text) {
+        open();
+        out_ += '"';
+        for (char ch : text) {
+            if (ch == '"' || ch == '\\') out_ += '\\';
+            out_ += ch;
+        }
+        out_ += '"';
+    }
+    void add(std::int64_t v) {
+        open();
+        out_ += std::to_string(v);
+    }
+    void add(double v) {
+        open();
+        out_ += *p(v);
+    }
+    std::string done() { return (out_.empty() ? "{" : out_) + "}"; }
+
+private:
+    void open() { out_ += out_.empty() ? '{' : ','; }
+    std::string out_;
+};
+
+}  // namespace
+
+struct PendingSync {
+    const UserSync* sync;
+    Seconds now;
+    bool done = false;
+    std::exception_ptr error;
+};
+
+namespace {
+
+// One statement's share of a batch: each player once, all of one day (the day its counts go to).
+struct SyncRound {
+    std::string day;
+    std::vector<const PendingSync*> jobs;
+};
+
+// Splits a batch into rounds, keeping each player's syncs in the order they came.
+std::vector<SyncRound> roundsOf(const std::vector<PendingSync*>& batch) {
+    std::vector<SyncRound> rounds;
+    std::map<std::pair<std::string, std::string_view>, std::size_t> seen;  // (day, player) -> rounds they are in
+    std::map<std::pair<std::string, std::size_t>, std::size_t> roundOf;    // (day, n-th round of it) -> index
+    for (const PendingSync* job : batch) {
+        std::string day = utcDay(job->now);
+        const std::size_t nth = seen[{day, job->sync->userId}]++;
+        const auto [at, added] = roundOf.try_emplace({day, nth}, rounds.size());
+        if (added) rounds.push_back({std::move(day), {}});
+        rounds[at->second].jobs.push_back(job);
+    }
+    return rounds;
+}
+
+// Sends the statements at once and reads every answer: one round trip. Throws
+// the first error; the transaction then rolls back whole.
+void runPipelined(PGconn* conn, const std::vector<std::function<int(PGconn*)>>& sends) {
+    if (!PQenterPipelineMode(conn)) throw StoreError(std::string("postgresql: ") + PQerrorMessage(conn));
+    std::string error;
+    bool sent = true;
+    for (const auto& send : sends) sent = sent && send(conn) == 1;
+    sent = sent && PQpipelineSync(conn) == 1;
+    if (!sent) error = PQerrorMessage(conn);
+    // Each statement's results end with a null; the sync's own result ends the pipeline.
+    for (bool synced = !sent; !synced;) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) {
+            if (PQstatus(conn) != CONNECTION_OK) {
+                if (error.empty()) error = PQerrorMessage(conn);
+                break;
+            }
+            continue;
+        }
+        const auto status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) synced = true;
+        else if (status == PGRES_FATAL_ERROR && error.empty()) error = PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    PQexitPipelineMode(conn);
+    if (!error.empty()) throw StoreError("postgresql: " + error);
+}
+
+}  // namespace
+
+void PostgresStore::writeSyncs(const std::vector<PendingSync*>& batch) {
+    const auto rounds = roundsOf(batch);
+    const std::string shard = std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()) % 64);
+    std::vector<std::array<std::string, 11>> columns;
+    for (const auto& round : rounds) {
+        ArrayText id, name, hp, diamond, cash, sign, time, vip, moveAd, now;
+        for (const PendingSync* job : round.jobs) {
+            const UserSync& u = *job->sync;
+            id.add(u.userId);
+            name.add(u.userName);
+            hp.add(u.hp);
+            diamond.add(u.diamond);
+            cash.add(u.cash);
+            sign.add(u.signNum);
+            time.add(u.timeNum);
+            vip.add(u.vip);
+            moveAd.add(u.moveAd);
+            now.add(static_cast<std::int64_t>(job->now));
+        }
+        columns.push_back({id.done(), name.done(), hp.done(), diamond.done(), cash.done(), sign.done(), time.done(),
+                           vip.done(), moveAd.done(), now.done(), round.day});
+    }
+    const auto simple = [](const char* sql) {
+        return [sql](PGconn* c) { return PQsendQueryParams(c, sql, 0, nullptr, nullptr, nullptr, nullptr, 0); };
+    };
+    std::vector<std::function<int(PGconn*)>> sends{simple("BEGIN"), simple("SET LOCAL synchronous_commit TO OFF")};
+    for (const auto& column : columns) {
+        sends.push_back([&](PGconn* c) {
+            const char* values[12];
+            for (std::size_t i = 0; i < column.size(); ++i) values[i] = column[i].c_str();
+            values[11] = shard.c_str();
+            return PQsendQueryPrepared(c, kSyncBatchName, 12, values, nullptr, nullptr, 0);
+        });
+    }
+    sends.push_back(simple("COMMIT"));
+    PGconn* conn = acquire();
+    try {
+        bool prepared;
+        {
+            std::lock_guard poolLock(poolMutex_);
+            prepared = syncPrepared_.count(conn) > 0;
+        }
+        if (!prepared) {
+            PgSession(conn).checkedPrepare(kSyncBatchName, kSyncBatch);
+            std::lock_guard poolLock(poolMutex_);
+            syncPrepared_.insert(conn);
+        }
+        runPipelined(conn, sends);
+    } catch (...) {
+        // A failed statement leaves the transaction aborted: end it before the pool takes it back.
+        if (PQtransactionStatus(conn) != PQTRANS_IDLE) PQclear(PQexec(conn, "ROLLBACK"));
+        release(conn, PQstatus(conn) == CONNECTION_OK);
+        throw;
+    }
+    release(conn, true);
+}
+
 void PostgresStore::syncUser(const UserSync& u, Seconds now) {
-    transaction(
-        [&](PgSession& db) {
-            PgResult r = db.run(
-                R"(INSERT INTO users(user_id, user_name, hp, diamond, cash, sign_num, time_num, vip,
-                   move_ad, first_seen, last_seen, syncs, cash_peak, cash_rises)
-               VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $10, 1, $5, 0)
-               ON CONFLICT(user_id) DO UPDATE SET
-                   user_name = excluded.user_name, hp = excluded.hp, diamond = excluded.diamond,
-                   cash_rises = users.cash_rises + CASE WHEN excluded.cash > users.cash THEN 1 ELSE 0 END,
-                   cash_peak = GREATEST(users.cash_peak, excluded.cash),
-                   cash = excluded.cash, sign_num = excluded.sign_num, time_num = excluded.time_num,
-                   vip = excluded.vip, move_ad = excluded.move_ad, last_seen = excluded.last_seen,
-                   syncs = users.syncs + 1
-               RETURNING (xmax = 0))",
-                u.userId, u.userName, u.hp, u.diamond, u.cash, u.signNum, u.timeNum, u.vip, u.moveAd, now);
-            if (r.rows() == 1 && r.text(0, 0) == "t") count(db, now, "new_user");
-            count(db, now, "sync");
-        },
-        /*durable=*/false);
+    // Group commit: whoever finds the queue waiting and a writer free writes
+    // everything queued in one statement; the others wait for their answer.
+    PendingSync job{&u, now, false, nullptr};
+    std::unique_lock lock(syncMutex_);
+    syncQueue_.push_back(&job);
+    while (!job.done) {
+        if (syncQueue_.empty() || syncWriters_ >= kSyncWriters) {
+            syncChanged_.wait(lock);
+            continue;
+        }
+        ++syncWriters_;
+        std::vector<PendingSync*> batch;
+        batch.swap(syncQueue_);
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            writeSyncs(batch);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        --syncWriters_;
+        for (PendingSync* j : batch) {
+            j->error = error;
+            j->done = true;
+        }
+        syncChanged_.notify_all();
+    }
+    if (job.error) std::rethrow_exception(job.error);
 }
 
 Stored PostgresStore::addCashOut(const CashOutRequest& c, Seconds now) {

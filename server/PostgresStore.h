@@ -2,12 +2,14 @@
 // PostgreSQL storage through libpq, for operators who run several server
 // processes against one database. User syncs commit without waiting for the
 // disk (a crash of PostgreSQL or of the machine may lose the last moments of
-// them); everything else waits. Each request takes a pooled connection and
+// them), in batches: what arrives while one batch is written goes in the next,
+// one statement and one round trip each; everything else waits for the disk. Each request takes a pooled connection and
 // runs as one transaction; rows that two processes may touch at once are
 // locked (the user's row for a cash-out, a per-user advisory lock for orders).
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "server/Store.h"
@@ -17,6 +19,7 @@ typedef struct pg_conn PGconn;
 namespace lollan::server {
 
 class PgSession;
+struct PendingSync;
 
 class PostgresStore : public Store {
 public:
@@ -44,6 +47,7 @@ private:
     // wait for the disk.
     template <class F>
     auto transaction(F&& work, bool durable = true);
+    void writeSyncs(const std::vector<PendingSync*>& batch);
     PGconn* acquire();
     void release(PGconn* conn, bool healthy);
 
@@ -55,6 +59,11 @@ private:
     std::condition_variable poolChanged_;
     std::vector<PGconn*> idle_;
     int open_ = 0;
+    std::unordered_set<PGconn*> syncPrepared_;  // connections holding the batch statement; under poolMutex_
+    std::mutex syncMutex_;
+    std::condition_variable syncChanged_;
+    std::vector<PendingSync*> syncQueue_;
+    int syncWriters_ = 0;
 };
 
 }  // namespace lollan::server

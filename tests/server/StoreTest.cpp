@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -277,6 +278,49 @@ TEST_P(StoreTest, ConcurrentWritersEachGetTheirOwnAnswer) {
     EXPECT_EQ(repeats.load(), 16 * 40);
     EXPECT_EQ(store->cashOuts(std::nullopt, "", 10000).size(), 16u * 40u);
     for (int t = 0; t < 16; ++t) EXPECT_EQ(store->user("p" + std::to_string(t))->syncs, 40) << t;
+}
+
+TEST_P(StoreTest, ConcurrentSyncsOfOnePlayerAreEachCountedAndAnyNameSurvives) {
+    // Syncs written together may hold one player many times and names with
+    // the characters a batch's own encoding uses.
+    const std::vector<std::string> names = {"A \"q\" \\ {x,y}", "NULL", "", "李雷, Яна", "a'b;--"};
+    constexpr int kThreads = 12, kRounds = 40;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                store->syncUser(sync("shared-" + std::to_string(i % 3), i, names[(t + i) % names.size()]), kDay1 + i);
+                UserSync own = sync("own-" + std::to_string(t), i, names[t % names.size()]);
+                own.diamond = 1000 * t + i;
+                // The last of a thread's own syncs falls on the next day.
+                store->syncUser(own, i + 1 == kRounds ? kDay2 : kDay1 + i);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    long shared = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto u = store->user("shared-" + std::to_string(k));
+        ASSERT_TRUE(u);
+        shared += u->syncs;
+        EXPECT_NE(std::find(names.begin(), names.end(), u->sync.userName), names.end()) << u->sync.userName;
+    }
+    EXPECT_EQ(shared, kThreads * kRounds);
+    for (int t = 0; t < kThreads; ++t) {
+        const auto u = store->user("own-" + std::to_string(t));
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->syncs, kRounds);
+        EXPECT_EQ(u->sync.diamond, 1000 * t + kRounds - 1);  // each player's syncs in the order sent
+        EXPECT_EQ(u->sync.userName, names[t % names.size()]);
+        EXPECT_EQ(u->lastSeen, kDay2);
+        EXPECT_EQ(u->firstSeen, kDay1);
+    }
+    const auto days = store->days(10);
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0].syncs, kThreads);  // the last own sync of each thread
+    EXPECT_EQ(days[0].newUsers, 0);
+    EXPECT_EQ(days[1].syncs, kThreads * kRounds * 2 - kThreads);
+    EXPECT_EQ(days[1].newUsers, 3 + kThreads);
 }
 
 TEST(SqliteStoreTest, TheLogStaysBoundedUnderAStreamOfWrites) {
