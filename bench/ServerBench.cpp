@@ -414,7 +414,9 @@ int main(int argc, char** argv) {
     }
     std::printf("\nload average at the end: %s\n", loadAverage().c_str());
     if (wanted("store")) {
-        auto store = openStore((dir / "store-only.db").string());
+        const std::string path = (dir / "store-only.db").string();
+        if (prefill > 0) prefillSqlite(path, prefill);
+        auto store = openStore(path);
         std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,
                     storeOnly(*store, clients, seconds, players));
     }
