@@ -7,8 +7,12 @@
 #include <iostream>
 
 #include "app/AppClock.h"
+#include "app/BackKey.h"
 #include "app/ComponentSetup.h"
+#include "app/KeyboardPlay.h"
 #include "app/MainScenePreparation.h"
+#include "app/QuitPanel.h"
+#include "app/SdlEventScript.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
 #include "net/NetworkManager.h"
@@ -285,12 +289,20 @@ void App::onSubmit() {
 }
 
 void App::onKeyUp(const std::string& keyName) {
-    if (keyName == "q") {
-        // The debug aid: a picture of the whole screen.
+    if (keyName == "f12") {
+        // The debug aid: a picture of the whole screen (not Q, which is a letter to play).
         const auto file = impl_->shots->next();
         if (impl_->video) impl_->video->saveScreenshot(scene(), file);
         else Log::warning("screenshot: no renderer");
+        return;
     }
+    if (keyName == "escape" || keyName == "ac back") {
+        BackKey::press(scene(), input());
+        return;
+    }
+    // A field with focus has the keyboard to itself.
+    if (auto* f = dynamic_cast<InputField*>(scene().focus()); f && f->isFocused()) return;
+    KeyboardPlay::press(scene(), keyName);
 }
 
 void App::typeText(const std::string& text) {
@@ -302,10 +314,19 @@ void App::typeText(const std::string& text) {
 
 void App::keyUp(const std::string& keyName) {
     if (keyName.empty()) throw AutomationError("key needs a key name");
+    // Script names may spell SDL's spaces as underscores ("ac_back" for "AC Back").
     std::string name = keyName;
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : name) c = c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
     if (SDL_GetKeyFromName(name.c_str()) == SDLK_UNKNOWN) throw AutomationError("unknown key \"" + keyName + "\"");
     onKeyUp(name);
+    runFrames(1);
+}
+
+void App::pushSdlEvent(const nlohmann::json& spec) {
+    if (!impl_->video || impl_->video->headless()) throw AutomationError("sdl events need a window (no --headless)");
+    for (SDL_Event& e : SdlEventScript::events(spec, impl_->video->window(), scene())) {
+        if (SDL_PushEvent(&e) < 0) throw AutomationError(std::string("sdl: ") + SDL_GetError());
+    }
     runFrames(1);
 }
 
@@ -451,6 +472,9 @@ int App::run() {
     if (m.preparation && m.preparation->failed()) exitCode = 1;
     if (mainSceneShown()) {
         Log::info("main scene shown after " + std::to_string(m.frames) + " frames");
+        if (Node* quit = scene().findPath(std::string(nodes::canvas) + "/Ca_QuitGame")) {
+            if (auto* panel = quit->getComponent<QuitPanel>()) panel->quitGame = [this] { quit_ = true; };
+        }
         startEconomy(scene(), *m.desk);
         runStartLevel();
         if (options_.script) {

@@ -6,8 +6,13 @@
 // Start: the loading screen (scenes/Load.json) shows at once; behind it boot fills
 // the global state and Main_Grid is built hidden; when the loading count reaches 99
 // the main scene replaces it. Quit (window closed, --frames done, script done) writes
-// save.json through the save-file manager. Minimise or focus loss tells the game it
-// is in the background (and writes save.json); restore tells it it is back.
+// save.json through the save-file manager, as does Quit on the quit panel. Minimising
+// or hiding the window tells the game it is in the background (and writes save.json;
+// game time stands still); restore tells it it is back. Focus alone changes nothing.
+//
+// Keys (released): F12 saves a screenshot; Escape and the phone's Back do what the
+// top-most panel's back button does (BackKey); in a running level letters, Backspace,
+// Enter and Space play (KeyboardPlay), unless a text field has focus.
 //
 // Subsystems add their scene components to the registry in ComponentSetup.cpp.
 #include <memory>
@@ -46,6 +51,7 @@ public:
     void keyUp(const std::string& keyName) override;
     void setClock(const LocalDateTime& at) override;
     void setBackground(bool background) override;
+    void pushSdlEvent(const nlohmann::json& spec) override;
     void screenshot(const std::filesystem::path& file) override;
     nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
     bool logContains(const std::string& text) override;

@@ -1,5 +1,6 @@
 #include "app/ComponentSetup.h"
 
+#include "app/QuitPanel.h"
 #include "economy/EconomyComponents.h"
 #include "economy/ads/RewardedAds.h"
 #include "modes/ModesComponents.h"
@@ -27,6 +28,7 @@ void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, Vi
     registerModesComponents(registry);
     registerRewardsComponents(registry);
     registerEconomyComponents(registry, purchases);
+    registerQuitPanel(registry);
 }
 
 }  // namespace lollan

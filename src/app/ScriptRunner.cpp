@@ -129,6 +129,9 @@ void ScriptRunner::execute(const nlohmann::json& command) {
     } else if (name == "background") {
         if (!arg.is_boolean()) throw AutomationError("background needs true or false");
         host_.setBackground(arg.get<bool>());
+    } else if (name == "sdl") {
+        if (!arg.is_object()) throw AutomationError("sdl needs an event object");
+        host_.pushSdlEvent(arg);
     } else if (name == "screenshot") {
         host_.screenshot(textArg(arg, "screenshot"));
     } else if (name == "dump") {

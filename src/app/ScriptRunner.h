@@ -52,6 +52,12 @@ public:
     virtual void keyUp(const std::string& keyName) = 0;
     virtual void setClock(const LocalDateTime& at) = 0;
     virtual void setBackground(bool background) = 0;
+    // Pushes one event into SDL's own queue and runs a frame, so it comes in through
+    // the window's event pump as a player's would (see SdlEventScript.h).
+    virtual void pushSdlEvent(const nlohmann::json& spec) {
+        (void)spec;
+        throw AutomationError("sdl events need a window");
+    }
     virtual void screenshot(const std::filesystem::path& file) = 0;
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.

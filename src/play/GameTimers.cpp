@@ -100,7 +100,8 @@ void GameTimers::restartIdleCountdown() {
     startRepeating(kIdleTimer, &GameTimers::AdCountDown);
 }
 
-void GameTimers::update(float /*dt*/) {
+void GameTimers::update(float dt) {
+    sinceResumeAd_ += dt;
     if (context().input && context().input->pressedThisFrame()) restartIdleCountdown();
 }
 
@@ -128,6 +129,8 @@ void GameTimers::onApplicationPause(bool paused) {
         return;
     }
     Log::info("<---------------------------------暂停恢复,进入前台,播放广告!");
+    if (sinceResumeAd_ < kResumeAdGap) return;
+    sinceResumeAd_ = 0.0;
     if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
 }
 

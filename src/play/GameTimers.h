@@ -13,8 +13,10 @@
 //   ("AdCountDown"); it grants nothing and counts again afterwards. It does not run
 //   before the first press of the run.
 // A start value of 0 or less starts a countdown at 600. Coming back from the
-// background asks for an ad too. The record's countdown values change in memory only;
-// they are saved with the record whenever a panel saves it.
+// background asks for an ad too, at most once in kResumeAdGap seconds of play (a phone
+// app comes back often). In the background no game time passes, so no countdown moves.
+// The record's countdown values change in memory only; they are saved with the record
+// whenever a panel saves it.
 //
 // Script dump sections: "timers" (every named timer running, and the countdowns) and
 // "sync" (the user syncs sent to the game server, with their decoded basedata).
@@ -42,6 +44,7 @@ class GameTimers : public ComponentBase<GameTimers, PanelBase>,
                    public IAutomationProvider {
 public:
     static constexpr int kIdleAdSeconds = 180;
+    static constexpr double kResumeAdGap = 300.0;
     static constexpr const char* kLifeTimer = "Time_count_Life";
     static constexpr const char* kWheelTimer = "Time_count";
     static constexpr const char* kIdleTimer = "AdCountDown";
@@ -80,6 +83,8 @@ private:
     void startRepeating(const char* name, void (GameTimers::*tick)());
 
     std::function<void()> unsubscribeSdk_;
+    // Seconds of play since the last resume ad.
+    double sinceResumeAd_ = kResumeAdGap;
     LifeToken life_;  // the timers outlive a destroyed controller
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/input/InputRouter.h"
 #include "platform/core/loader/ComponentSettings.h"
@@ -58,6 +59,7 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
         f.node("timePropBtn", &LevelScreen::timePropBtn);
         f.node("numberPropBtn", &LevelScreen::numberPropBtn);
         f.component("title", &LevelScreen::title);
+        f.component("adHelp", &LevelScreen::adHelp);
         f.component("countDown", &LevelScreen::countDown);
         f.node("countDownSlider", &LevelScreen::countDownSlider);
         f.component("HP_txt", &LevelScreen::HP_txt);
@@ -291,10 +293,10 @@ void LevelScreen::Time_count() {
     // The board is done and its completion is on the way: the clock stands still.
     if (boardComplete()) return;
     const bool shown = node() && node()->activeInHierarchy();
-    if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
+    if (shown && curGameTime > 0 && countDown && countDownSlider && heldBy().empty()) {
         --curGameTime;
         showCountdown();
-        if (curGameTime >= 1 && curGameTime <= 10) playSound(*this, "leftTime", false);
+        if (curGameTime >= 1 && curGameTime <= 10) playSound(*this, "leftTime", true);
     }
     if (curGameTime > 0) return;
     Log::info("<------游戏结束");
@@ -302,6 +304,26 @@ void LevelScreen::Time_count() {
     state_ = LevelState::Lost;
     dropSwipe();
     showPanel(nodes::levelTimeOut);
+}
+
+std::string LevelScreen::heldBy() const {
+    if (background_) return "background";
+    if (adHelp && adHelp->adShowing()) return "ad";
+    // Panels are drawn in their order under the canvas: any shown after this one covers
+    // it, but for toasts and the level's own start overlay (the countdown starts with it).
+    if (const Node* self = node(); self && self->parent()) {
+        bool above = false;
+        const Node* cover = nullptr;
+        for (const auto& sibling : self->parent()->children()) {
+            if (sibling.get() == self) above = true;
+            else if (above && sibling->activeSelf() && sibling->name() != nodes::levelStart &&
+                     !sibling->getComponent<Toast>())
+                cover = sibling.get();
+        }
+        if (cover) return cover->name();
+    }
+    if (_baseInfo ? _baseInfo->isPausing : sessionOf(*this).baseInfo.get().isPausing) return "isPausing";
+    return "";
 }
 
 void LevelScreen::reduceTime() {
@@ -533,6 +555,7 @@ void LevelScreen::registerAutomation(AutomationRegistry& registry) {
         out["curGameTime"] = curGameTime;
         out["GAME_TOTAL_TIME"] = GAME_TOTAL_TIME;
         out["isPausing"] = record().isPausing;
+        out["held"] = heldBy();
         out["combo"] = gameMovie ? gameMovie->comboNum : 0;
         out["state"] = stateName(state_);
         return out;

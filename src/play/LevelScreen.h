@@ -19,13 +19,19 @@
 // `coinTarget` (the diamond counter), each worth 10 diamonds; hiding the panel puts
 // them back and hides the puzzle screen (`puzzleScreen`) with it.
 //
+// The countdown runs only while the player can play: the app in the background, an
+// ad, any panel or popup drawn over the level (toasts and the start overlay aside) or
+// the pause flag holds it, whichever opened last and in any order they close.
+//
 // Script dump section "level": the level record played (LvName, mode, lvStar),
-// curGameTime, GAME_TOTAL_TIME, isPausing, combo and state (none, running, won, lost,
-// left).
+// curGameTime, GAME_TOTAL_TIME, isPausing, held (what holds the clock: "background",
+// "ad", the covering panel's name, "isPausing", or "" while it runs), combo and state
+// (none, running, won, lost, left).
 #include <string>
 #include <vector>
 
 #include "platform/core/Automation.h"
+#include "platform/core/Engine.h"
 #include "platform/core/LifeToken.h"
 #include "rules/LevelBudget.h"
 #include "ui/PanelBase.h"
@@ -37,9 +43,12 @@ class Toast;
 class CoinController;
 class FrameParentAnimation;
 class PuzzleController;
+class RewardedAds;
 class Text;
 
-class LevelScreen : public ComponentBase<LevelScreen, PanelBase>, public IAutomationProvider {
+class LevelScreen : public ComponentBase<LevelScreen, PanelBase>,
+                    public IApplicationPauseHandler,
+                    public IAutomationProvider {
 public:
     static constexpr const char* kCountdownTimer = "Ca_Gaming_Time_count";
     static constexpr float kSliderWidth = 440.0f;
@@ -73,6 +82,7 @@ public:
     FrameParentAnimation* frameRoleAnimation = nullptr;
     CoinController* coinController = nullptr;
     Toast* tips = nullptr;
+    RewardedAds* adHelp = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
     BaseInfo* _baseInfo = nullptr;
@@ -101,6 +111,11 @@ public:
     void showZsMov(int num);
 
     LevelState levelState() const { return state_; }
+    // What holds the countdown now; empty while it runs.
+    std::string heldBy() const;
+    // A level running with nothing over it: the player's input is the puzzle's.
+    bool playable() const { return running() && heldBy().empty(); }
+    void onApplicationPause(bool paused) override { background_ = paused; }
     static const char* stateName(LevelState state);
     // The rich-text title of a level of land `theme` ("" land outside 0..4).
     static std::string titleText(int theme, const std::string& lvName);
@@ -131,6 +146,7 @@ private:
     static void restart(Node* effect);
 
     LevelState state_ = LevelState::None;
+    bool background_ = false;
     Node* puzzleCoinTarget_ = nullptr;  // the coin counter's own target while replaced
     std::vector<Node*> hiddenByUs_;
     LifeToken life_;

@@ -45,7 +45,7 @@ TEST_F(Script, DrivesTheGameAndDumpsItsState) {
                                "{\"background\":true}\n"
                                "{\"expect_log\":\"save.json written\"}\n"
                                "{\"background\":false}\n"
-                               "{\"key\":\"q\"}\n"
+                               "{\"key\":\"f12\"}\n"
                                "{\"screenshot\":\"" +
                                shot +
                                "\"}\n"

@@ -139,7 +139,7 @@ TEST_F(ShippedScene, EveryRegisteredPanelOpensAndClosesCleanly) {
     for (PanelBase* panel : session.list) registered.insert(panel->node()->name());
     std::set<std::string> expected(kNavigationPanels.begin(), kNavigationPanels.end());
     expected.insert(kReferencedPanels.begin(), kReferencedPanels.end());
-    expected.insert({"Ca_GameTheme", "Ca_GameController"});
+    expected.insert({"Ca_GameTheme", "Ca_GameController", "Ca_QuitGame"});
     EXPECT_EQ(registered, expected);
 
     LogCapture log;

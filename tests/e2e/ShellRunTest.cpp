@@ -72,6 +72,10 @@ TEST_F(ShellRun, TheTestAdIsShownWatchedAndClosedByScript) {
         "{\"ad\":\"close\"}\n"
         "{\"expect_hidden\":\"TestAd\"}\n"
         "{\"wait\":1.5}\n"
+        // Back again at once: one resume ad in five minutes of play is enough.
+        "{\"background\":true}\n{\"background\":false}\n"
+        "{\"expect_hidden\":\"TestAd\"}\n"
+        "{\"wait\":300}\n"
         "{\"background\":true}\n{\"background\":false}\n"
         "{\"wait\":5}\n"
         "{\"expect_text\":[\"TestAd//Status\",\"Reward earned! Close to go on.\"]}\n"

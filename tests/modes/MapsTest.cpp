@@ -96,6 +96,23 @@ TEST_F(Maps, ALockedChapterSaysWhatItNeedsAndNeverStartsALevel) {
     EXPECT_EQ(info().hp, 15);
 }
 
+TEST_F(Maps, AChapterLockedAfterItShowedOpenTakesTheLockLookBack) {
+    // A land switch rebinds the same nodes to another land's chapters.
+    story()[1].isLock = false;
+    open("Ca_Story1Panel");
+    const std::string two = chapter("2");
+    ASSERT_TRUE(visible(two + "/unlock"));
+    panelNode("Ca_Story1Panel")->setActive(false);
+    story()[1].isLock = true;
+    open("Ca_Story1Panel");
+    EXPECT_TRUE(visible(two + "/lock"));
+    EXPECT_FALSE(visible(two + "/unlock")) << "no stale level or arrows of the open look";
+    soundsStarted();
+    tap(two);
+    EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"linkFail"}));
+    EXPECT_FALSE(shown("Ca_Gaming"));
+}
+
 TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) {
     EXPECT_EQ(StoryMap::puzzleNumber(20, 2), 48);
     for (int land = 0; land < 5; ++land) EXPECT_EQ(StoryMap::puzzleNumber(5, land), 5);

@@ -185,6 +185,29 @@ TEST_F(Timers, ComingBackFromTheBackgroundAsksForOneAdAndTheSdkStartAnother) {
     EXPECT_EQ(ads.shows, 2);
 }
 
+TEST_F(Timers, ReturnsFromTheBackgroundAskForAtMostOneAdInFiveMinutesOfPlay) {
+    make(0);
+    auto comeBack = [&] {
+        engine.setBackground(true);
+        seconds(20);  // away: no play time passes
+        engine.setBackground(false);
+        if (ads.showing) ads.close();
+        step();
+        ads.ready = true;
+    };
+    ads.ready = true;
+    comeBack();
+    EXPECT_EQ(adHelp->requests(), 1);
+    seconds(60);
+    comeBack();
+    seconds(230);
+    comeBack();
+    EXPECT_EQ(adHelp->requests(), 1) << "a phone app comes back often; its player is not punished each time";
+    seconds(20);
+    comeBack();
+    EXPECT_EQ(adHelp->requests(), 2) << "five minutes of play after the last one";
+}
+
 TEST_F(Timers, TheFirstShowBuildsTheRegistryOfTheCanvasPanels) {
     auto* menu = panel("Ca_CommonMenu", false);
     make(0);

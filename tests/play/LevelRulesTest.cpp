@@ -71,6 +71,28 @@ TEST_F(Level, TheCountdownTicksEverySecondShrinksTheBarAndStandsStillWhilePaused
     EXPECT_EQ(ticks, 2) << "11 is silent, 10 and 9 are heard";
 }
 
+TEST_F(Level, EachOfTheLastTenSecondsStopsTheEffectsStillSounding) {
+    enter(story()[0].Group[0], 1);
+    gaming().curGameTime = 11;
+    seconds(1.0);  // 10 left, the warning has begun
+    ASSERT_EQ(gaming().curGameTime, 10);
+    // A long effect starts in the frame before the next tick.
+    auto nextTick = [&] {
+        for (const auto& t : engine.timers().running()) {
+            if (t.name == LevelScreen::kCountdownTimer) return t.nextIn;
+        }
+        return 0.0;
+    };
+    while (nextTick() > 1.5 * Engine::kFixedStep) step();
+    audio.setClipLength("sounds/linkSucess.ogg", 30.0);
+    find("SoundManager")->getComponent<SoundManager>()->PlaySound("linkSucess", false);
+    const AudioVoiceId effect = audio.playingVoices().back();
+    ASSERT_EQ(audio.voice(effect)->request.label, "linkSucess");
+    step(2);
+    ASSERT_EQ(gaming().curGameTime, 9);
+    EXPECT_FALSE(audio.isPlaying(effect)) << "the warning is heard alone";
+}
+
 TEST_F(Level, AWrongWordCostsFiveSecondsRunningFourPausedAndEndsTheLevelAtOnceWhenTimeRunsOut) {
     enter(story()[0].Group[0], 1);
     const float barBefore = find("Canvas/Ca_Gaming/Ca_GamingSlider")->width();

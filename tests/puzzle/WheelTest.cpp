@@ -7,6 +7,7 @@
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "puzzle/controller/PuzzleController.h"
 #include "puzzle/screen/ExtraWords.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/LetterWheel.h"
@@ -55,17 +56,46 @@ TEST_F(Wheel, DraggingBackOverALetterKeepsTheSelection) {
     EXPECT_EQ(updates, (std::vector<std::string>{"C", "CA"}));
     EXPECT_EQ(wheel().state, LetterWheel::State::Selecting);
     wheel().OnPointerUp(at("C"));
-    EXPECT_EQ(words, std::vector<std::string>{"CA"});
+    EXPECT_TRUE(words.empty()) << "two letters are no word to judge";
     EXPECT_EQ(wheel().state, LetterWheel::State::Idle);
     EXPECT_TRUE(wheel().selectedLetterUIs.empty());
     EXPECT_FALSE(letter("C").selectedIndicator->activeSelf());
     EXPECT_TRUE(wheel().uiLine->linePoints.empty());
-    // A release without letters hands nothing over; one letter is still a word.
+    // A release without letters hands nothing over either.
     wheel().OnPointerDown(wheel().localToScreen({0, 0}));
     wheel().OnPointerUp(wheel().localToScreen({0, 0}));
+    EXPECT_TRUE(words.empty());
+}
+
+TEST_F(Wheel, ASelectionShorterThanThreeLettersIsDroppedQuietly) {
+    // A newcomer's first try is a tap; it must not count as a wrong word.
+    PuzzleController& gc = screen.gc();
+    wheel().OnWordSelected = [&](const std::string& w) {
+        words.push_back(w);
+        gc.OnWordSelected(w);
+    };
+    int wrong = 0;
+    gc.comboBroken = [&] { ++wrong; };
+    SelectedLetters& display = *gc.selectedLetters;
+    for (const std::vector<std::string>& swipe : {std::vector<std::string>{"T"}, std::vector<std::string>{"C", "A"}}) {
+        SCOPED_TRACE(swipe.size());
+        wheel().OnPointerDown(at(swipe.front()));
+        for (const auto& l : swipe) wheel().OnDrag(at(l));
+        wheel().OnPointerUp(at(swipe.back()));
+        EXPECT_TRUE(wheel().selectedLetterUIs.empty());
+        screen.step(2);
+        EXPECT_EQ(display.container->anchoredPosition().x, 0.0f) << "no shake";
+        screen.seconds(0.4);
+        EXPECT_EQ(display.container->getComponent<CanvasGroup>()->alpha, 0.0f) << "the letters fade away";
+    }
+    EXPECT_TRUE(words.empty());
+    EXPECT_EQ(wrong, 0);
     wheel().OnPointerDown(at("T"));
-    wheel().OnPointerUp(at("T"));
-    EXPECT_EQ(words, (std::vector<std::string>{"CA", "T"}));
+    wheel().OnDrag(at("C"));
+    wheel().OnDrag(at("O"));
+    wheel().OnPointerUp(at("O"));
+    EXPECT_EQ(words, std::vector<std::string>{"TCO"});
+    EXPECT_EQ(wrong, 1) << "three letters are judged";
 }
 
 TEST_F(Wheel, LettersNearOnePointJoinInWheelOrder) {

@@ -47,7 +47,14 @@ void StoryBinder::initStart() {
     if (Node* need = part(nodes::chapterNeedStars)) {
         if (auto* text = need->getComponent<Text>()) text->setText(timesText(info->needStars));
     }
-    if (info->isLock) {
+    // The same node shows another land's chapter after a land switch: each branch
+    // sets the whole look of its state.
+    const bool locked = info->isLock;
+    if (Node* open = part(nodes::chapterOpen)) open->setActive(!locked);
+    if (Node* lock = part(nodes::chapterLock)) lock->setActive(locked);
+    if (locked) {
+        curIdx = 0;
+        curLvInfo = nullptr;
         Develop::AddEventTrigger(*node(), [this] {
             if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
             if (failGotoLevel) failGotoLevel(info);
@@ -56,8 +63,6 @@ void StoryBinder::initStart() {
     }
     curIdx = 0;
     curLvInfo = nullptr;
-    if (Node* open = part(nodes::chapterOpen)) open->setActive(true);
-    if (Node* lock = part(nodes::chapterLock)) lock->setActive(false);
     Develop::AddEventTrigger(*node(), [this] {
         if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
         if (gotoLevel && curLvInfo) gotoLevel(curLvInfo);

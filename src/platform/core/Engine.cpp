@@ -24,14 +24,17 @@ void Engine::setServices(const Services& s) {
 
 void Engine::step(double dt) {
     if (dt < 0.0) dt = 0.0;
-    clock_.advance(dt);
+    // Time in the background is not the player's: game time stands still, while the
+    // frame's real length still reaches the listeners (the local clock, the network).
+    const double gameDt = background_ ? 0.0 : dt;
+    clock_.advance(gameDt);
     scene_.traverse([&] {
         dispatcher_.update();
-        timers_.update(dt);
-        sequences_.update(dt);
-        tweens_.update(static_cast<float>(dt));
+        timers_.update(gameDt);
+        sequences_.update(gameDt);
+        tweens_.update(static_cast<float>(gameDt));
     });
-    scene_.update(static_cast<float>(dt));
+    scene_.update(static_cast<float>(gameDt));
     input_.endFrame();
     for (auto& listener : frameListeners_) listener(dt);
 }

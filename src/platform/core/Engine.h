@@ -1,7 +1,8 @@
 #pragma once
 // The headless engine: one scene and the services that run on game time.
 //
-// step(dt) runs one frame in this fixed order:
+// step(dt) runs one frame in this fixed order (in the background game time stands
+// still: steps 1 to 6 see no time pass):
 //   1. the game clock advances by dt;
 //   2. the main-thread dispatcher runs what other threads posted;
 //   3. named timers tick;
@@ -39,7 +40,7 @@ class TextMeasurer;
 class SpriteLookup;
 
 // Implemented by components that want the app's background / foreground notice:
-// paused is true when the app goes to the background (minimised, focus lost),
+// paused is true when the app goes to the background (minimised or hidden),
 // false when it comes back. Only active components are told.
 class IApplicationPauseHandler {
 public:

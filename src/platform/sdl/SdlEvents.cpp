@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlEvents.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <SDL.h>
@@ -7,10 +8,31 @@
 namespace lollan {
 namespace {
 
-// Fingers get ids above the mouse's 0.
-int fingerPointer(SDL_FingerID id) { return 1 + int(id & 0x3fffffff); }
+bool inWindow(float x, float y) { return x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f; }
 
 }  // namespace
+
+void SdlEvents::finger(const SDL_Event& e, SdlEventListener& listener) {
+    const SDL_TouchFingerEvent& f = e.tfinger;
+    const auto at = [&] {
+        return toScreen(std::clamp(f.x, 0.0f, 1.0f) * logical_.x, std::clamp(f.y, 0.0f, 1.0f) * logical_.y);
+    };
+    if (e.type == SDL_FINGERDOWN) {
+        // A second finger while one plays is a palm or a slip, not a new swipe.
+        if (finger_) return;
+        finger_ = f.fingerId;
+        listener.onPointerDown(at(), kFingerPointer);
+        return;
+    }
+    if (!finger_ || *finger_ != f.fingerId) return;
+    if (e.type == SDL_FINGERUP || !inWindow(f.x, f.y)) {
+        // Off the edge the swipe ends where the finger left, as a release there.
+        finger_.reset();
+        listener.onPointerUp(at(), kFingerPointer);
+        return;
+    }
+    listener.onPointerMove(at(), kFingerPointer);
+}
 
 void SdlEvents::pump(SdlEventListener& listener) {
     SDL_Event e;
@@ -41,19 +63,10 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
                 listener.onPointerUp(toScreen(float(e.button.x), float(e.button.y)), 0);
             }
             break;
-        // Finger positions arrive as fractions of the logical screen (the renderer maps them).
+        // Finger positions arrive as fractions of the window.
         case SDL_FINGERDOWN:
-            listener.onPointerDown(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
-                                   fingerPointer(e.tfinger.fingerId));
-            break;
         case SDL_FINGERMOTION:
-            listener.onPointerMove(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
-                                   fingerPointer(e.tfinger.fingerId));
-            break;
-        case SDL_FINGERUP:
-            listener.onPointerUp(toScreen(e.tfinger.x * logical_.x, e.tfinger.y * logical_.y),
-                                 fingerPointer(e.tfinger.fingerId));
-            break;
+        case SDL_FINGERUP: finger(e, listener); break;
         case SDL_TEXTINPUT:
             if (textInput_) listener.onTextInput(e.text.text);
             break;
@@ -71,33 +84,30 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
             break;
         }
         case SDL_WINDOWEVENT: {
-            const bool wasBackground = minimised_ || focusLost_;
+            // Only a window out of sight is in the background; a desktop player who
+            // clicks into another window and back has not left the game.
+            const bool wasBackground = minimised_;
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focusLost_ = false;
-                    minimised_ = false;
-                    break;
                 default: break;
             }
-            const bool isBackground = minimised_ || focusLost_;
-            if (isBackground != wasBackground) listener.onBackground(isBackground);
+            if (minimised_ != wasBackground) listener.onBackground(minimised_);
             break;
         }
         case SDL_APP_WILLENTERBACKGROUND:
             if (!minimised_) {
                 minimised_ = true;
-                if (!focusLost_) listener.onBackground(true);
+                listener.onBackground(true);
             }
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             if (minimised_) {
                 minimised_ = false;
-                if (!focusLost_) listener.onBackground(false);
+                listener.onBackground(false);
             }
             break;
         default: break;

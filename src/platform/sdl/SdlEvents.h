@@ -1,8 +1,12 @@
 #pragma once
 // Turns SDL's events into the game's: mouse and touch become pointer events in the
-// scene's screen space (720 x 1280, y-up), typed text and editing keys go to the
-// text sink, key releases are reported by SDL key name in lower case ("q"), and
-// minimise / focus changes become one background notice per change.
+// scene's screen space (720 x 1280, y-up); of the fingers only the first one down
+// plays, until it lifts or leaves the window (which ends its swipe as a release).
+// Typed text and editing keys go to the text sink, key releases are reported by SDL
+// key name in lower case ("f12", "escape", "ac back"), and minimising or hiding the
+// window becomes one background notice per change (focus alone is not the background).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/scene/Vec2.h"
@@ -36,12 +40,17 @@ public:
     // Text input on while an input field has focus (shows the IME where there is one).
     void setTextInput(bool on);
 
+    // The one finger that plays is the game's pointer 0, as the mouse is, so what
+    // cancels a press (the background, a level's end) cancels a touch too.
+    static constexpr int kFingerPointer = 0;
+
 private:
+    void finger(const SDL_Event& e, SdlEventListener& listener);
     Vec2 toScreen(float logicalX, float logicalYDown) const { return {logicalX, logical_.y - logicalYDown}; }
     Vec2 logical_;
     bool textInput_ = false;
     bool minimised_ = false;
-    bool focusLost_ = false;
+    std::optional<std::int64_t> finger_;  // the finger down, if one is
 };
 
 }  // namespace lollan

@@ -130,6 +130,9 @@ void PuzzleController::start() {
         letterWheel->Initialize();
         letterWheel->OnWordSelected = [this](const std::string& w) { OnWordSelected(w); };
         letterWheel->OnSelectedLettersUpdated = [this](const std::string& l) { OnSelectedLettersUpdated(l); };
+        letterWheel->OnSelectionDropped = [this] {
+            if (selectedLetters) selectedLetters->SetDropped();
+        };
     }
     if (packInfos.empty() && !assetDir_.empty()) {
         auto text = readAssetFile(assetDir_ / packsFile, kMaxPacksFileBytes);

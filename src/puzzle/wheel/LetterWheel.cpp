@@ -1,6 +1,7 @@
 #include "puzzle/wheel/LetterWheel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/Random.h"
 #include "platform/core/anim/TweenRunner.h"
@@ -195,8 +196,49 @@ void LetterWheel::UpdateLine(const Vec2* finger) {
 void LetterWheel::OnPointerUp(Vec2) {
     state = State::Idle;
     const std::string word = SelectedWord();
-    if (!word.empty() && OnWordSelected) OnWordSelected(word);
+    const bool tooShort = selectedLetterUIs.size() < kMinWordLetters;
     ClearSelection();
+    if (tooShort) {
+        if (!word.empty() && OnSelectionDropped) OnSelectionDropped();
+    } else if (OnWordSelected) {
+        OnWordSelected(word);
+    }
+}
+
+bool LetterWheel::TypeLetter(const std::string& letter) {
+    if (state == State::Selecting || isAnimatingLetters) return false;
+    auto folded = [](std::string t) {
+        for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string wanted = folded(letter);
+    for (LetterUI* l : letterUIs) {
+        if (!l->letterText || folded(l->letterText->text()) != wanted) continue;
+        if (std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), l) != selectedLetterUIs.end()) continue;
+        AddLetter(*l);
+        return true;
+    }
+    return false;
+}
+
+bool LetterWheel::EraseLetter() {
+    if (state == State::Selecting || selectedLetterUIs.empty()) return false;
+    LetterUI* last = selectedLetterUIs.back();
+    selectedLetterUIs.pop_back();
+    if (last->selectedIndicator) last->selectedIndicator->setActive(false);
+    UpdateLine(nullptr);
+    if (selectedLetterUIs.empty()) {
+        if (OnSelectionDropped) OnSelectionDropped();
+    } else if (OnSelectedLettersUpdated) {
+        OnSelectedLettersUpdated(SelectedWord());
+    }
+    return true;
+}
+
+bool LetterWheel::SubmitTyped() {
+    if (state == State::Selecting || selectedLetterUIs.empty()) return false;
+    OnPointerUp({});
+    return true;
 }
 
 void LetterWheel::ClearSelection() {

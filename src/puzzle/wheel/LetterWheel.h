@@ -1,7 +1,8 @@
 #pragma once
 // The letter wheel: letters on a circle, selected in order by pressing and dragging,
 // a line through the selection (extended to the finger), the word handed over on
-// release, and a shuffle of the letters' places.
+// release, and a shuffle of the letters' places. A selection of fewer than three
+// letters (a tap, a short slip) is no try at a word: it is dropped without a judgement.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     enum class State { Idle = 0, Selecting = 1 };
 
     static constexpr float kScrambleDuration = 0.35f;
+    static constexpr std::size_t kMinWordLetters = 3;
 
     UILine* uiLine = nullptr;
     Node* letterUIPrototype = nullptr;
@@ -45,6 +47,7 @@ public:
     bool isAnimatingLetters = false;
     std::function<void(const std::string&)> OnWordSelected;
     std::function<void(const std::string&)> OnSelectedLettersUpdated;
+    std::function<void()> OnSelectionDropped;
 
     LetterWheel() = default;
     LetterWheel(const LetterWheel& o);
@@ -59,6 +62,14 @@ public:
     void OnPointerDown(Vec2 screen);
     void OnDrag(Vec2 screen);
     void OnPointerUp(Vec2 screen);
+
+    // Keyboard play, beside the finger: a typed letter takes the first free wheel letter
+    // that matches it (case aside), the erase key gives back the last one, and submit
+    // hands the selection over as a release does. A swipe under way ignores them; each
+    // returns false when it changed nothing.
+    bool TypeLetter(const std::string& letter);
+    bool EraseLetter();
+    bool SubmitTyped();
 
     std::string SelectedWord() const;
     // Where a letter sits on the wheel, in the wheel's local space.

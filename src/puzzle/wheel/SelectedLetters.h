@@ -36,6 +36,8 @@ public:
     void SetWrong();
     void SetAlreadyFound();
     void SetExtraWord(Node* animateTo);
+    // A selection too short to judge: the letters fade, with no word's ending.
+    void SetDropped() { FadeOutContainer(); }
 
     static const ComponentFields<SelectedLetters>& fields();
 

@@ -56,15 +56,18 @@ TEST(SdlEvents, PointersArriveInScreenSpaceWithYUp) {
     f.tfinger.x = 0.5f;
     f.tfinger.y = 0.25f;
     events.handle(f, r);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"down 100,1280 #0", "up 100,0 #0", "down 360,960 #4"}));
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"down 100,1280 #0", "up 100,0 #0", "down 360,960 #0"}));
 }
 
-TEST(SdlEvents, MinimiseAndFocusGiveOneNoticePerChange) {
+TEST(SdlEvents, MinimisingOrHidingIsTheBackgroundAndFocusAloneIsNot) {
     SdlEvents events({720, 1280});
     Recorder r;
+    // Alt-tab away and back: the player never left.
+    for (Uint8 w : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) events.handle(window(w), r);
+    EXPECT_TRUE(r.seen.empty());
     for (Uint8 w :
          {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED,
-          SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MOVED}) {
+          SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MOVED}) {
         events.handle(window(w), r);
     }
     EXPECT_EQ(r.seen, (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
