@@ -175,7 +175,7 @@ void StorePanel::grantPack(int pack) {
     rules::applyGrant(info, rules::packGrant(*p));
     saveBaseInfo(info);
     playPurchased(*this);
-    if (tips) tips->showTips("Purchase sucess", true);
+    if (tips) tips->showTips("Purchase success", true);
     sendOrderRequest(p->diamonds, p->price, "", 1);
 }
 

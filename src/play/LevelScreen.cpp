@@ -320,6 +320,12 @@ void LevelScreen::timeProp() {
         openOverLevel(nodes::store);
         return;
     }
+    // Spent only when it adds time: a full clock keeps the prop.
+    if (rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME) <= curGameTime) {
+        Log::info("time prop: the clock is full; the prop is kept");
+        if (tips) tips->showTips("The clock is full!", false);
+        return;
+    }
     --info.addTime_Prop;
     setShown(timeProp_common, info.addTime_Prop > 0);
     setShown(timeProp_buy, info.addTime_Prop == 0);

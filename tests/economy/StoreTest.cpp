@@ -39,7 +39,7 @@ TEST_F(Store, EachPackGrantsExactlyItsDiamondsSavesAndReportsItsOrder) {
                                                {"payID", ""},
                                                {"payway", "test"},
                                                {"state", 1}}));
-        EXPECT_EQ(toasts().back().text, "Purchase sucess");
+        EXPECT_EQ(toasts().back().text, "Purchase success");
         EXPECT_TRUE(toasts().back().good);
         const auto sounds = soundsStarted();
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "souyin"), sounds.end());
@@ -87,7 +87,7 @@ TEST_F(Store, APurchaseTheStoreCouldNotRecordGrantsNothingAndTheToastSaysWhy) {
         EXPECT_EQ(player().vipLeftTime, before.vipLeftTime);
         EXPECT_EQ(toasts().back().text, PurchaseService::kNotRecorded);
         EXPECT_FALSE(toasts().back().good);
-        for (const auto& t : toasts()) EXPECT_NE(t.text, "Purchase sucess");
+        for (const auto& t : toasts()) EXPECT_NE(t.text, "Purchase success");
         node(std::string("Canvas/") + c.panel)->setActive(false);
     }
 }
@@ -224,7 +224,7 @@ TEST_F(Store, RestoreGrantsWhatIsStillPendingOrSaysThereIsNothing) {
     purchases.pendingList.push_back({"buy1000", "tx-waiting"});
     tap("Canvas/Ca_Store/restoreBtn");
     EXPECT_EQ(player().diamond, diamonds + 1000);
-    EXPECT_EQ(toasts().back().text, "Purchase sucess");
+    EXPECT_EQ(toasts().back().text, "Purchase success");
     EXPECT_TRUE(purchases.pending().empty());
 }
 

@@ -86,12 +86,17 @@ TEST_F(Maps, AnOpenChapterShowsItsFirstLevelWithoutStarsAndTheArrowsStepFromTheF
 TEST_F(Maps, ALockedChapterSaysWhatItNeedsAndNeverStartsALevel) {
     open("Ca_Story1Panel");
     const std::string two = chapter("2");
-    EXPECT_EQ(textAt(two + "/lock/needStar"), "x24");
+    // The padlock shows what the unlock rule asks: chapter 1 closed with 12 stars opens
+    // chapter 2, the single levels come between chapters and ask what their chapter asked.
+    const std::vector<std::pair<std::string, std::string>> needs = {
+        {"2", "x12"}, {"3", "x24"}, {"STORY1", "x36"}, {"4", "x36"}, {"5", "x48"},
+        {"STORY2", "x108"}, {"10", "x108"}, {"11", "x120"}, {"BOSS", "x132"}};
+    for (const auto& [name, need] : needs) EXPECT_EQ(textAt(chapter(name) + "/lock/needStar"), need) << name;
     soundsStarted();
     tap(two);
     EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"linkFail"}));
     EXPECT_TRUE(visible("Canvas/Ca_Story1Panel/tips"));
-    EXPECT_EQ(textAt("Canvas/Ca_Story1Panel/tips/starNum"), "24");
+    EXPECT_EQ(textAt("Canvas/Ca_Story1Panel/tips/starNum"), "12");
     EXPECT_FALSE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 15);
 }

@@ -59,7 +59,7 @@ void LivesPanel::recoverHP() {
 }
 
 void LivesPanel::watchAd() {
-    if (adHelp) adHelp->OnAdClick(life_.guard([this] { adReward(); }), nullptr);
+    if (adHelp) adHelp->OnAdTap(life_.guard([this] { adReward(); }), nullptr);
 }
 
 void LivesPanel::heart() {

@@ -45,7 +45,7 @@ void StoryBinder::step(int by) {
 void StoryBinder::initStart() {
     if (!info || !node()) return;
     if (Node* need = part(nodes::chapterNeedStars)) {
-        if (auto* text = need->getComponent<Text>()) text->setText(timesText(info->needStars));
+        if (auto* text = need->getComponent<Text>()) text->setText(timesText(needStars));
     }
     if (info->isLock) {
         Develop::AddEventTrigger(*node(), [this] {

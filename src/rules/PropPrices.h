@@ -1,0 +1,37 @@
+#pragma once
+// The two props sold for diamonds: in the store (item8, item9) and from a level's empty
+// prop button. One table, so every panel shows the price it charges.
+#include <string>
+#include <vector>
+
+#include "rules/Grants.h"
+
+namespace lollan::rules {
+
+enum class PropKind { Time, Hint };
+
+struct PropPrice {
+    PropKind kind;
+    int item;           // the store's button number
+    const char* title;  // "Time +1"
+    int diamonds;
+};
+
+const std::vector<PropPrice>& propPrices();
+const PropPrice& propPrice(PropKind kind);
+// The price of store button `item`; null for a button that sells no prop.
+const PropPrice* propPriceOfItem(int item);
+// One prop of the kind.
+Grant propGrant(PropKind kind);
+
+enum class PropPurchase { Done, TooFewDiamonds };
+struct PropPurchaseOutcome {
+    PropPurchase result;
+    int diamonds;  // after it
+};
+PropPurchaseOutcome buyProp(PropKind kind, int diamonds);
+
+// The price beside the diamond: "120".
+std::string propPriceLabel(PropKind kind);
+
+}  // namespace lollan::rules
