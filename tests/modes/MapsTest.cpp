@@ -227,16 +227,18 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         bool ad;  // the ad button, else the refill
         int hpAfter, diamondAfter;
         const char* toast;  // "" for none
+        bool closes;        // from no lives to some: the panel makes way for the game
     };
     const Case cases[] = {
-        {"ad at 49", 49, 0, 0, true, 50, 0, ""},
-        {"ad at 50", 50, 0, 0, true, 50, 0, "Full of blood!"},
-        {"ad at 50 with VIP days", 50, 0, 30, true, 50, 0, "Full of blood!"},
-        {"refill with VIP days", 50, 400, 30, false, 99, 40, ""},
-        {"refill at 50", 50, 400, 0, false, 50, 400, "Full of blood!"},
-        {"refill at 60", 60, 400, 0, false, 60, 400, "Full of blood!"},
-        {"refill at 0", 0, 360, 0, false, 50, 0, ""},
-        {"refill short of diamonds", 10, 359, 0, false, 10, 359, "Diamond shortage"},
+        {"ad at 49", 49, 0, 0, true, 50, 0, "", false},
+        {"ad at 0: the life needed to go on", 0, 0, 0, true, 1, 0, "", true},
+        {"ad at 50", 50, 0, 0, true, 50, 0, "Full of blood!", false},
+        {"ad at 50 with VIP days", 50, 0, 30, true, 50, 0, "Full of blood!", false},
+        {"refill with VIP days", 50, 400, 30, false, 99, 40, "", false},
+        {"refill at 50", 50, 400, 0, false, 50, 400, "Full of blood!", false},
+        {"refill at 60", 60, 400, 0, false, 60, 400, "Full of blood!", false},
+        {"refill at 0", 0, 360, 0, false, 50, 0, "", true},
+        {"refill short of diamonds", 10, 359, 0, false, 10, 359, "Diamond shortage", false},
     };
     open("Ca_RecoverLife");
     for (const Case& c : cases) {
@@ -258,6 +260,8 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         if (*c.toast) {
             EXPECT_EQ(all.back(), std::string(c.toast) + " (bad)");
         }
+        EXPECT_EQ(!shown("Ca_RecoverLife"), c.closes);
+        if (c.closes) open("Ca_RecoverLife");
     }
     session.isVIP = false;
     panel<LivesPanel>("Ca_RecoverLife").updateUIInfo();

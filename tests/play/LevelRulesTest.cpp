@@ -106,6 +106,11 @@ TEST_F(Level, TheTimePropAddsThirtySecondsUpToTheBudgetAndWithNoneOpensTheStore)
     EXPECT_EQ(info().addTime_Prop, 9);
     EXPECT_EQ(stored("BASEINFO")["addTime_Prop"], 9);
     EXPECT_EQ(textAt("Canvas/Ca_Gaming/timePropBtn/count/timeProp_txt"), "9");
+    // On a full clock it would add nothing: it is kept, however often it is tapped.
+    for (int i = 0; i < 5; ++i) tap("Canvas/Ca_Gaming/timePropBtn");
+    EXPECT_EQ(gaming().curGameTime, 220);
+    EXPECT_EQ(info().addTime_Prop, 9);
+    EXPECT_EQ(stored("BASEINFO")["addTime_Prop"], 9);
 
     info().addTime_Prop = 0;
     gaming().updateUIInfo();

@@ -127,10 +127,11 @@ void RewardedAds::InitializeBannerAds() {
 }
 
 bool RewardedAds::OnAdTap(Action finishBack, Action _closeBack) {
-    const int before = shown_;
+    // Set before the ad starts: a service may report the display failure at once.
+    tapping_ = true;
     const bool taken = OnAdClick(std::move(finishBack), std::move(_closeBack));
+    tapping_ = false;
     if (!taken) sayNoVideo();
-    else if (shown_ > before) tapped_ = true;
     return taken;
 }
 
@@ -155,7 +156,7 @@ bool RewardedAds::OnAdClick(Action finishBack, Action _closeBack) {
     musicWasOn_ = sound ? sound->IsMusicOn : true;
     if (sound) sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, false);
     showing_ = true;
-    tapped_ = false;
+    tapped_ = tapping_;
     ++shown_;
     service_->showRewardedAd(adUnitId);
     return true;

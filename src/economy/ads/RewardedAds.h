@@ -80,7 +80,8 @@ private:
     AdService* service_ = nullptr;
     std::vector<std::function<void()>> unsubscribers_;
     bool showing_ = false;
-    bool tapped_ = false;  // the ad showing is one the player asked for
+    bool tapped_ = false;   // the ad showing is one the player asked for
+    bool tapping_ = false;  // inside OnAdTap
     bool musicWasOn_ = true;
     int requests_ = 0;
     int shown_ = 0;
