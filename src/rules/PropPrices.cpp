@@ -28,10 +28,12 @@ const PropPrice* propPriceOfItem(int item) {
 
 Grant propGrant(PropKind kind) { return kind == PropKind::Time ? Grant{0, 0, 1, 0, 0} : Grant{0, 0, 0, 1, 0}; }
 
-PropPurchaseOutcome buyProp(PropKind kind, int diamonds) {
+PropPurchase buyProp(BaseInfo& info, PropKind kind) {
     const int price = propPrice(kind).diamonds;
-    if (diamonds < price) return {PropPurchase::TooFewDiamonds, diamonds};
-    return {PropPurchase::Done, diamonds - price};
+    if (info.diamond < price) return PropPurchase::TooFewDiamonds;
+    info.diamond -= price;
+    applyGrant(info, propGrant(kind));
+    return PropPurchase::Done;
 }
 
 std::string propPriceLabel(PropKind kind) { return std::to_string(propPrice(kind).diamonds); }

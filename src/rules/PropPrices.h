@@ -25,11 +25,9 @@ const PropPrice* propPriceOfItem(int item);
 Grant propGrant(PropKind kind);
 
 enum class PropPurchase { Done, TooFewDiamonds };
-struct PropPurchaseOutcome {
-    PropPurchase result;
-    int diamonds;  // after it
-};
-PropPurchaseOutcome buyProp(PropKind kind, int diamonds);
+// Takes the price from the record's diamonds and adds the prop; with too few diamonds
+// the record is left as it is.
+PropPurchase buyProp(BaseInfo& info, PropKind kind);
 
 // The price beside the diamond: "120".
 std::string propPriceLabel(PropKind kind);
