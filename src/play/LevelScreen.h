@@ -27,6 +27,7 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "rules/PropPrices.h"
 #include "rules/LevelBudget.h"
 #include "ui/PanelBase.h"
 
@@ -34,6 +35,7 @@ namespace lollan {
 
 class ComboPraise;
 class Toast;
+class ConfirmPanel;
 class CoinController;
 class FrameParentAnimation;
 class PuzzleController;
@@ -73,6 +75,8 @@ public:
     FrameParentAnimation* frameRoleAnimation = nullptr;
     CoinController* coinController = nullptr;
     Toast* tips = nullptr;
+    // Asks before a running level is left, and before an empty prop is bought.
+    ConfirmPanel* confirm = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
     BaseInfo* _baseInfo = nullptr;
@@ -121,6 +125,9 @@ private:
     void installHooks();
     void bindButtons();
     void backToMap();
+    void askToLeave();
+    void offerProp(rules::PropKind kind);
+    void buyProp(rules::PropKind kind);
     void openOverLevel(const char* panel);
     bool boardComplete() const;
     bool running() const;

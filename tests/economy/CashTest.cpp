@@ -29,8 +29,8 @@ TEST_F(Cash, TheViewFollowsTheBalance) {
         double coin;
         bool exchange;
         const char* shown;
-    } cases[] = {{9.9, false, "$9.90 of $10.00\nEvery land's boss pays $0.50 the first time."},
-                 {0, false, "$0.00 of $10.00\nEvery land's boss pays $0.50 the first time."},
+    } cases[] = {{9.9, false, "$9.90 of $10.00\nEach land's boss pays $0.50"},
+                 {0, false, "$0.00 of $10.00\nEach land's boss pays $0.50"},
                  {10, true, "10->0"},
                  {37.5, true, "37.5->7.5"},
                  {37.3, true, "37.3->7.3"}};

@@ -116,6 +116,8 @@ TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) 
     EXPECT_EQ(info().hp, 14);
 
     tap("Canvas/Ca_Gaming/backBtn");
+    EXPECT_TRUE(shown("Ca_Gaming")) << "a running level is left only when the player says so";
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
     ASSERT_TRUE(shown("Ca_Story1Panel"));
     info().hp = 0;
     tap(chapter("1"));
@@ -208,6 +210,7 @@ TEST_F(Maps, AFreeLevelStartsFromItsButtonAndAtNoLivesOnlyATellsSo) {
     EXPECT_TRUE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 14);
     tap("Canvas/Ca_Gaming/backBtn");
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
     ASSERT_TRUE(shown("Ca_Free1Panel"));
 
     info().hp = 0;
