@@ -17,6 +17,9 @@
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/Text.h"
+#include "rules/Grants.h"
+#include "rules/Labels.h"
+#include "rules/ResultRewards.h"
 #include "state/Develop.h"
 #include "state/NumberFormat.h"
 #include "ui/toast/Toast.h"
@@ -81,8 +84,11 @@ void CashOutPanel::updateCoinShow() {
     if (container0) container0->setActive(!enough);
     if (container1) container1->setActive(enough);
     if (!enough) {
+        // The balance against the minimum, and where cash comes from: a button that cannot
+        // work yet must not read as broken.
         if (balanceTxt)
-            balanceTxt->setText("You have " + formatNumber(coin) + ". Cash-outs go in whole tens, from 10.");
+            balanceTxt->setText(rules::priceLabel(coin) + " of " + rules::priceLabel(kUnit) + "\nEach land's boss pays " +
+                                rules::priceLabel(rules::kBossCash));
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
@@ -141,7 +147,7 @@ void CashOutPanel::confirmCashOut() {
         Log::error("Ca_Cash: the cash-out could not be saved; it is not sent and the cash stays");
         pending.pop_back();
         keepPending(pending);
-        info.coin += money;
+        rules::grantCash(info, money);
         saveBaseInfo(info);
         if (tips) tips->showTips(kGivenBack, false);
         playClick();
@@ -194,7 +200,7 @@ void CashOutPanel::answered(const std::string& tradeID, CashOutAnswer answer) {
         return;
     }
     Log::warning("Ca_Cash: the server refused the cash-out " + tradeID + "; " + amount + " goes back to the balance");
-    info.coin += request.money;
+    rules::grantCash(info, request.money);
     saveBaseInfo(info);
     if (tips) tips->showTips(kGivenBack, false);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "economy/AdOfferUses.h"
 #include "economy/PurchaseDesk.h"
 #include "economy/ShopPacks.h"
 #include "economy/ads/RewardedAds.h"
@@ -11,7 +12,10 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
+#include "rules/PropPrices.h"
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
@@ -19,6 +23,9 @@
 
 namespace lollan {
 namespace {
+
+constexpr const char* kOffersGone = "That's all for today. More free props tomorrow!";
+constexpr const char* kTooFewDiamonds = "Not enough diamonds!";
 
 void playPurchased(const Component& from) {
     if (SoundManager* s = soundOf(from)) s->PlaySound("souyin", false);
@@ -62,10 +69,16 @@ void StorePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
 void StorePanel::showAmounts() {
     for (Node* item : items) {
         const auto type = item ? offerNumber(item->name(), "item") : std::nullopt;
-        const ShopPack* pack = type ? findShopPack(ShopPackKind::Diamonds, *type - 1) : nullptr;
-        if (!pack) continue;
-        setLabelAt(item, nodes::amount, std::to_string(pack->diamonds));
-        setLabelAt(item, nodes::packPrice, packPriceLabel(*pack));
+        if (!type) continue;
+        if (const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, *type - 1)) {
+            setLabelAt(item, nodes::amount, std::to_string(pack->diamonds));
+            setLabelAt(item, nodes::packPrice, packPriceLabel(*pack));
+        } else if (const rules::PropPrice* prop = rules::propPriceOfItem(*type)) {
+            setLabelAt(item, nodes::offerTitle, prop->title);
+            setLabelAt(item, nodes::packPrice, rules::propPriceLabel(prop->kind));
+        } else if (isAdOffer(*type)) {
+            setLabelAt(item, nodes::offerLabel, rules::adOfferLabel(offerUsesToday(*type)));
+        }
     }
     setLabelAt(node(), nodes::storeVipLine, vipBonusLine());
 }
@@ -143,15 +156,57 @@ void StorePanel::buyItem(int type) {
         const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, type - 1);
         if (desk_ && pack) desk_->buy(pack->name);
         else Log::error("Ca_Store: no purchase desk; the pack cannot be bought");
-    } else if (type >= 4 && type <= 7 && adHelp) {
-        const bool taken = adHelp->OnAdClick(life_.guard([this, type] { grantOffer(type); }), nullptr);
-        if (!taken && tips) tips->showTips("No ad is ready yet, please try again soon!", false);
+    } else if (const rules::PropPrice* prop = rules::propPriceOfItem(type)) {
+        buyProp(prop->kind);
+        return;
+    } else if (isAdOffer(type) && adHelp) {
+        // Everyone's offers end for the day, VIP too: theirs come without the video.
+        if (rules::adOffersLeft(offerUsesToday(type)) == 0) {
+            if (tips) tips->showTips(kOffersGone, false);
+            return;
+        }
+        adHelp->OnAdTap(life_.guard([this, type] { grantOffer(type); }), nullptr);
     }
     saveBaseInfo(sessionOf(*this).baseInfo);
 }
 
+bool StorePanel::isAdOffer(int type) {
+    for (const rules::AdOffer& o : rules::adOffers()) {
+        if (o.item == type) return true;
+    }
+    return false;
+}
+
+void StorePanel::buyProp(rules::PropKind kind) {
+    BaseInfo& info = sessionOf(*this).baseInfo;
+    if (rules::buyProp(info, kind) == rules::PropPurchase::TooFewDiamonds) {
+        if (tips) tips->showTips(kTooFewDiamonds, false);
+        return;
+    }
+    saveBaseInfo(info);
+    playPurchased(*this);
+    if (tips) tips->showTips(std::string(rules::propPrice(kind).title), true);
+}
+
+AdOfferUses StorePanel::offerUses() const {
+    Preferences* prefs = sessionOf(*this).preferences();
+    const auto text = prefs ? prefs->find(kAdOfferUsesKey) : std::nullopt;
+    if (!text) return {};
+    AdOfferUses uses = readAdOfferUses(*text);
+    if (!uses.damage.empty())
+        Log::error("Ca_Store: today's offer counts do not read (" + uses.damage + "); what still reads is used");
+    return uses;
+}
+
+int StorePanel::offerUsesToday(int type) const {
+    return usesOn(offerUses(), type, sessionOf(*this).clock().now());
+}
+
 void StorePanel::grantOffer(int type) {
     BaseInfo& info = sessionOf(*this).baseInfo;
+    // Counted in the same write as the grant.
+    if (Preferences* prefs = sessionOf(*this).preferences())
+        prefs->set(kAdOfferUsesKey, adOfferUsesText(withUse(offerUses(), type, sessionOf(*this).clock().now())));
     const rules::AdOffer& offer = rules::adOffer(type);
     rules::applyGrant(info, rules::adOfferGrant(offer));
     if (offer.kind == rules::AdOfferKind::WheelSpin) {
@@ -162,6 +217,7 @@ void StorePanel::grantOffer(int type) {
     playPurchased(*this);
     if (tips) tips->showTips(offer.toast, true);
     saveBaseInfo(info);
+    showAmounts();
 }
 
 void StorePanel::buy1000() { grantPack(0); }
@@ -175,7 +231,7 @@ void StorePanel::grantPack(int pack) {
     rules::applyGrant(info, rules::packGrant(*p));
     saveBaseInfo(info);
     playPurchased(*this);
-    if (tips) tips->showTips("Purchase sucess", true);
+    if (tips) tips->showTips("Purchase success", true);
     sendOrderRequest(p->diamonds, p->price, "", 1);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // StorePanel: the store. Three diamond packs bought with money through the purchase desk
 // (item1 to item3), four props given for a rewarded ad (item4 time prop, item5 hint
-// prop, item6 a life, item7 a wheel spin that also ends the wheel's cooldown), a
+// prop, item6 a life, item7 a wheel spin that also ends the wheel's cooldown), each at
+// most five times a calendar day (the button shows what is left), the time and hint
+// props sold for diamonds (item8, item9, prices from the rules), a
 // picture carousel switched by four dots, and restore. It shows the banner ad while
 // open (once the land's opening dialogue has been seen), plays "shop" and gives the
 // music back when it closes.
@@ -19,10 +21,12 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
+#include "rules/PropPrices.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
 
+struct AdOfferUses;
 class RewardedAds;
 class Toast;
 class ComponentRegistry;
@@ -69,6 +73,10 @@ public:
 private:
     void grantPack(int pack);
     void grantOffer(int type);
+    void buyProp(rules::PropKind kind);
+    static bool isAdOffer(int type);
+    AdOfferUses offerUses() const;
+    int offerUsesToday(int type) const;
     // The packs' amounts and prices, from the rules.
     void showAmounts();
 

@@ -107,7 +107,7 @@ void VipPanel::grant(int n) {
     sessionOf(*this).isVIP = info.vipLeftTime > 0;
     rules::applyGrant(info, rules::packGrant(*pack));
     saveBaseInfo(info);
-    if (tips) tips->showTips("Purchase sucess", true);
+    if (tips) tips->showTips("Purchase success", true);
     if (SoundManager* s = soundOf(*this)) s->PlaySound("souyin", false);
     sendOrderRequest(n, pack->price, "vip" + std::to_string(n), 1);
 }

@@ -27,6 +27,7 @@
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -77,6 +78,7 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
         f.component("frameRoleAnimation", &LevelScreen::frameRoleAnimation);
         f.component("coinController", &LevelScreen::coinController);
         f.component("tips", &LevelScreen::tips);
+        f.component("confirm", &LevelScreen::confirm);
         f.value("GAME_TOTAL_TIME", &LevelScreen::GAME_TOTAL_TIME);
         f.node("hideWhilePlaying", &LevelScreen::hideWhilePlaying);
         f.node("coinTarget", &LevelScreen::coinTarget);
@@ -186,7 +188,7 @@ void LevelScreen::openOverLevel(const char* panel) {
 
 void LevelScreen::bindButtons() {
     using Action = Develop::Action;
-    if (backBtn) Develop::AddEventTrigger(*backBtn, Action([this] { backToMap(); }));
+    if (backBtn) Develop::AddEventTrigger(*backBtn, Action([this] { askToLeave(); }));
     if (pauseBtn) {
         Develop::AddEventTrigger(*pauseBtn, Action([this] {
             openOverLevel(nodes::pause);
@@ -219,6 +221,39 @@ void LevelScreen::bindButtons() {
             signProp();
         }));
     }
+}
+
+void LevelScreen::askToLeave() {
+    // The life went at the start: leaving a running level must not cost it unnoticed.
+    if (!running() || !confirm) {
+        backToMap();
+        return;
+    }
+    playClick();
+    confirm->ask({"Leave the level?", "Your life is spent.", "LEAVE", "STAY"}, life_.guard([this] { backToMap(); }));
+}
+
+void LevelScreen::offerProp(rules::PropKind kind) {
+    if (!confirm) {
+        openOverLevel(nodes::store);
+        return;
+    }
+    const rules::PropPrice& price = rules::propPrice(kind);
+    const std::string message = "One for " + rules::propPriceLabel(kind) + " diamonds?\nYou have " +
+                                std::to_string(record().diamond) + ".";
+    confirm->ask({price.title, message, "BUY", "CANCEL"}, life_.guard([this, kind] { buyProp(kind); }));
+}
+
+void LevelScreen::buyProp(rules::PropKind kind) {
+    BaseInfo& info = record();
+    if (rules::buyProp(info, kind) == rules::PropPurchase::TooFewDiamonds) {
+        if (tips) tips->showTips("Not enough diamonds!", false);
+        openOverLevel(nodes::store);
+        return;
+    }
+    refreshHud();
+    saveBaseInfo(info);
+    if (tips) tips->showTips(rules::propPrice(kind).title, true);
 }
 
 void LevelScreen::backToMap() {
@@ -339,7 +374,13 @@ void LevelScreen::timeProp() {
     if (!running()) return;
     BaseInfo& info = record();
     if (info.addTime_Prop <= 0) {
-        openOverLevel(nodes::store);
+        offerProp(rules::PropKind::Time);
+        return;
+    }
+    // Spent only when it adds time: a full clock keeps the prop.
+    if (rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME) <= curGameTime) {
+        Log::info("time prop: the clock is full; the prop is kept");
+        if (tips) tips->showTips("The clock is full!", false);
         return;
     }
     --info.addTime_Prop;
@@ -354,7 +395,7 @@ void LevelScreen::signProp() {
     if (!running()) return;
     BaseInfo& info = record();
     if (info.sign_Prop <= 0) {
-        openOverLevel(nodes::store);
+        offerProp(rules::PropKind::Hint);
         return;
     }
     // Spent only on a hint that shows something: a word with a letter still to reveal.

@@ -33,6 +33,7 @@
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LifeToken.h"
+#include "rules/PropPrices.h"
 #include "rules/LevelBudget.h"
 #include "ui/PanelBase.h"
 
@@ -40,6 +41,7 @@ namespace lollan {
 
 class ComboPraise;
 class Toast;
+class ConfirmPanel;
 class CoinController;
 class FrameParentAnimation;
 class PuzzleController;
@@ -83,6 +85,8 @@ public:
     CoinController* coinController = nullptr;
     Toast* tips = nullptr;
     RewardedAds* adHelp = nullptr;
+    // Asks before a running level is left, and before an empty prop is bought.
+    ConfirmPanel* confirm = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
     BaseInfo* _baseInfo = nullptr;
@@ -136,6 +140,9 @@ private:
     void installHooks();
     void bindButtons();
     void backToMap();
+    void askToLeave();
+    void offerProp(rules::PropKind kind);
+    void buyProp(rules::PropKind kind);
     void openOverLevel(const char* panel);
     bool boardComplete() const;
     bool running() const;

@@ -48,7 +48,7 @@ void TimeOutPanel::replay() {
         // The map refuses a level at no lives; that needs no ad first.
         replayStep();
     } else if (adHelp) {
-        adHelp->OnAdClick(life_.guard([this] { replayStep(); }), nullptr);
+        adHelp->OnAdTap(life_.guard([this] { replayStep(); }), nullptr);
     }
     playClick();
 }

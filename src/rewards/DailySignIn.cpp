@@ -114,7 +114,7 @@ void DailySignIn::start() {
     }
     if (filmBtn) {
         Develop::AddEventTrigger(*filmBtn, [this] {
-            if (adHelp) adHelp->OnAdClick(life_.guard([this] { adClaim(); }), nullptr);
+            if (adHelp) adHelp->OnAdTap(life_.guard([this] { adClaim(); }), nullptr);
             playClick();
         });
     }

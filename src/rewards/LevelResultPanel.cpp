@@ -16,6 +16,7 @@
 #include "rewards/RewardMovie.h"
 #include "rewards/RewardPopup.h"
 #include "rules/Labels.h"
+#include "rules/StoryUnlock.h"
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/SoundManager.h"
@@ -37,16 +38,6 @@ BaseInfo amounts(int diamonds, double coin) {
     b.diamond = diamonds;
     b.coin = coin;
     return b;
-}
-
-// The entry whose chapter finished opens: the special level that follows it, or the next chapter.
-std::size_t unlockedBy(int chapter) {
-    switch (chapter) {
-        case 2: return story::kStory1Entry;
-        case 8: return story::kStory2Entry;
-        case 10: return story::kBossEntry;
-        default: return std::size_t(chapter + 1);
-    }
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ void LevelResultPanel::start() {
         if (!button) return;
         Develop::AddEventTrigger(*button, [this, step] {
             playClick();
-            if (adHelp) adHelp->OnAdClick(life_.guard([this, step] { (this->*step)(); }), nullptr);
+            if (adHelp) adHelp->OnAdTap(life_.guard([this, step] { (this->*step)(); }), nullptr);
         });
     };
     adButton(filmBtn0, &LevelResultPanel::doubleAndSkip);
@@ -229,9 +220,9 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
         int diamonds;
         double coin;
     };
-    static constexpr Rule kRules[] = {
-        {"STORY1", story::kStory1Entry, 3, 1, rules::kSmallGift, 0},
-        {"STORY2", story::kStory2Entry, 9, 1, rules::kSmallGift, 0},
+    static const Rule kRules[] = {
+        {"STORY1", story::kStory1Entry, int(*rules::entryOpenedBySingle(rules::kStory1Entry)), 1, rules::kSmallGift, 0},
+        {"STORY2", story::kStory2Entry, int(*rules::entryOpenedBySingle(rules::kStory2Entry)), 1, rules::kSmallGift, 0},
         {"BOSS", story::kBossEntry, -1, 2, rules::kBossDiamonds, rules::kBossCash},
     };
     const Rule& r = kRules[int(which) - 1];
@@ -295,7 +286,7 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
 
     if (rules::closesChapter(curBigLv + 1, index, total)) {
         if (!isMovieUnLockLv) showPanel(1);
-        const std::size_t t = unlockedBy(curBigLv);
+        const std::size_t t = rules::entryOpenedBy(curBigLv + 1);
         const std::size_t flagEntry = std::size_t(curBigLv + 1);
         if (t >= list.size() || flagEntry >= list.size()) {
             Log::error("story level " + lv + ": the chapter list has no entry " +

@@ -77,7 +77,7 @@ void RandomRewardPanel::start() {
     if (movieBtn) {
         Develop::AddEventTrigger(*movieBtn, [this] {
             if (adHelp) {
-                adHelp->OnAdClick(life_.guard([this] {
+                adHelp->OnAdTap(life_.guard([this] {
                     Log::info("广告播放完成,两倍奖励!");
                     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
                     if (!grant(rules::kBonusAdTimes * diamondNum)) return;

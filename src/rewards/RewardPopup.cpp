@@ -37,6 +37,7 @@ RewardPopup::RewardPopup(const RewardPopup& o)
       sureBtn(o.sureBtn),
       gift(o.gift),
       numtxt(o.numtxt),
+      tip(o.tip),
       movie(o.movie) {}
 
 const ComponentFields<RewardPopup>& RewardPopup::fields() {
@@ -44,6 +45,7 @@ const ComponentFields<RewardPopup>& RewardPopup::fields() {
         f.node("sureBtn", &RewardPopup::sureBtn);
         f.node("gift", &RewardPopup::gift);
         f.component("numtxt", &RewardPopup::numtxt);
+        f.component("tip", &RewardPopup::tip);
         f.component("movie", &RewardPopup::movie);
     });
     return list;
@@ -121,7 +123,11 @@ void RewardPopup::display(const Gift& g) {
         case giftType::CLOCK: shown = nodes::gift0; break;
         case giftType::SIGN: shown = nodes::gift2; break;
         case giftType::DIAMOND: shown = nodes::gift1; break;
-        case giftType::KEY: shown = nodes::gift4; break;
+        case giftType::KEY:
+            // A skip adds nothing to count: the popup says what it did instead.
+            main.clear();
+            shown = nodes::gift4;
+            break;
         case giftType::GROUP:
             main.clear();
             shown = nodes::gift3;
@@ -141,6 +147,7 @@ void RewardPopup::display(const Gift& g) {
             break;
     }
     if (numtxt) numtxt->setText(main);
+    if (tip) tip->setText(g.kind == giftType::KEY ? "Level skipped" : "Added to your account");
     showOnlyGiftChild(gift, kGiftChildren, shown);
 }
 

@@ -13,7 +13,7 @@
 // (sign_Prop), each times 2 when isDouble. The kind (giftFor):
 //   GROUP          diamonds, hint and time props all gained
 //   MONEY_DIAMOND  cash and diamonds     MONEY  cash
-//   KEY            isKey (two level skips)
+//   KEY            isKey (a level skipped: no amount, the tip says so)
 //   CLOCK          time props            SIGN   hint props       DIAMOND  the rest
 // in that precedence. Nothing changed and not isKey: no popup, `action` runs at once.
 // Otherwise the popup comes up over everything below it (it takes every tap), its
@@ -66,6 +66,7 @@ public:
     Node* sureBtn = nullptr;
     Node* gift = nullptr;
     Text* numtxt = nullptr;
+    Text* tip = nullptr;
     RewardMovie* movie = nullptr;
     std::function<void()> callBack;
 

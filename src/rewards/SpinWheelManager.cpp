@@ -200,7 +200,8 @@ bool SpinWheelManager::Spin() {
     mSpinCount = 0;
     rotationSpin = 0;
     finished_ = false;
-    selectedItem = prizeForDraw(sessionOf(*this).random().uniformInt(0, 999));
+    const int draw = sessionOf(*this).random().uniformInt(0, 999);
+    selectedItem = prizeRule ? std::clamp(prizeRule(draw), 0, int(items.size()) - 1) : prizeForDraw(draw);
     finalRotation = -itemDegree / 2 - itemDegree * float(selectedItem);
     tickSFXPlayed = false;
     isSpinning = true;

@@ -93,6 +93,9 @@ public:
     float finalRotation = 0;
     float mFinalSpinSpeed = 0;
     std::function<void(int)> finishSpin;
+    // The slice a draw of 0..999 wins, when the game's rules decide it rather than the
+    // scene's chances (the panel sets it; the chances then only draw the pictures).
+    std::function<int(int)> prizeRule;
     int selectedItem = 0;
 
     SpinWheelManager() = default;

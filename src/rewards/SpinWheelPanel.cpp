@@ -82,13 +82,14 @@ void SpinWheelPanel::start() {
     }
     if (filmBtn) {
         Develop::AddEventTrigger(*filmBtn, [this] {
-            if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdClick(life_.guard([this] { adGrant(); }), nullptr);
+            if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdTap(life_.guard([this] { adGrant(); }), nullptr);
             playClick();
         });
     }
     if (sureBtn) Develop::AddEventTrigger(*sureBtn, [this] { confirm(); });
     if (spinWheelManager) {
         spinWheelManager->limitToPrizes(rules::kWheelSlices);
+        spinWheelManager->prizeRule = [](int draw) { return rules::wheelSliceFor(draw); };
         spinWheelManager->finishSpin = life_.guard([this](int item) { finishSpin(item); });
     }
 }

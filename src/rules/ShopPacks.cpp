@@ -69,4 +69,15 @@ Grant adOfferGrant(const AdOffer& offer) {
     return {};
 }
 
+int adOffersLeft(int usedToday) {
+    if (usedToday <= 0) return kAdOfferDailyLimit;
+    return usedToday >= kAdOfferDailyLimit ? 0 : kAdOfferDailyLimit - usedToday;
+}
+
+std::string adOfferLabel(int usedToday) {
+    const int left = adOffersLeft(usedToday);
+    if (left == 0) return "TOMORROW";
+    return "FREE " + std::to_string(left) + "/" + std::to_string(kAdOfferDailyLimit);
+}
+
 }  // namespace lollan::rules

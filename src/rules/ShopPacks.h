@@ -53,4 +53,12 @@ const AdOffer& adOffer(int item);
 // What the offer adds to the counters (the wheel spin adds none of them).
 Grant adOfferGrant(const AdOffer& offer);
 
+// Each offer may be taken this many times a calendar day, VIP or not: a VIP player's
+// offers come without the video, and without a limit they would be free without end.
+constexpr int kAdOfferDailyLimit = 5;
+// The offers left after `usedToday` taken today (never below 0).
+int adOffersLeft(int usedToday);
+// The offer button's text: "FREE 3/5" (three of five left), "TOMORROW" when none is.
+std::string adOfferLabel(int usedToday);
+
 }  // namespace lollan::rules

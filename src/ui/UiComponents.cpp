@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
+#include "ui/ConfirmPanel.h"
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
@@ -19,6 +20,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<NameEntry>("Ca_SetName");
     registry.add<MainMenu>("Ca_CommonMenu");
     registry.add<ModeMenu>("Ca_ModelMenu");
+    registry.add<ConfirmPanel>("Ca_Confirm");
 }
 
 }  // namespace lollan

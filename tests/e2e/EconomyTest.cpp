@@ -104,7 +104,7 @@ TEST_F(Economy, APackAndAVipPackBoughtThroughTheTestSheetAndAPropForAnAd) {
     EXPECT_TRUE(base["vipEndDate"].is_string());
     EXPECT_EQ(doc["purchases"]["pending"], nlohmann::json::array());
     EXPECT_EQ(doc["purchases"]["granted"].size(), 2u);
-    EXPECT_EQ(doc["toasts"].back(), (nlohmann::json{{"text", "Purchase sucess"}, {"good", true}}));
+    EXPECT_EQ(doc["toasts"].back(), (nlohmann::json{{"text", "Purchase success"}, {"good", true}}));
 
     // The orders as the game sent them: test purchases, granted; the VIP pack opened first.
     std::vector<std::string> sent;

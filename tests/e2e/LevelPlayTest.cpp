@@ -38,7 +38,9 @@ TEST_F(LevelPlay, TheFirstFiveLevelsOfLandFourWonFromTheStoryMapOneLifeEach) {
                   command("click", "Canvas/Ca_Rewards//backBtn0") + command("wait", 0.3);
     }
     // Level 1-6 is running; leaving it brings the map back, showing it.
-    script += command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
+    script += command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") +
+              command("expect_text", {"Canvas/Ca_Confirm/Card/Title", "Leave the level?"}) +
+              command("click", "Canvas/Ca_Confirm/Card/yesBtn") + command("wait", 0.3) +
               command("expect_text", {"Canvas/Ca_Story1Panel//lv1/num", "1-6"}) + dumpTo("map.json");
     const GameRun run = runScript(script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -75,7 +77,9 @@ TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
         runScript(toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Free") +
                   command("expect_visible", first + "ib2/lock") + command("click", first + "ib1") + playToTheEnd(1) +
                   dumpTo("won.json") + command("wait", 2.5) + command("click", "Canvas/Ca_Rewards//backBtn1") +
-                  command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") + command("wait", 0.3) +
+                  command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") +
+              command("expect_text", {"Canvas/Ca_Confirm/Card/Title", "Leave the level?"}) +
+              command("click", "Canvas/Ca_Confirm/Card/yesBtn") + command("wait", 0.3) +
                   command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
                   dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -29,7 +29,8 @@ TEST_F(Cash, TheViewFollowsTheBalance) {
         double coin;
         bool exchange;
         const char* shown;
-    } cases[] = {{9.9, false, "You have 9.9. Cash-outs go in whole tens, from 10."},
+    } cases[] = {{9.9, false, "$9.90 of $10.00\nEach land's boss pays $0.50"},
+                 {0, false, "$0.00 of $10.00\nEach land's boss pays $0.50"},
                  {10, true, "10->0"},
                  {37.5, true, "37.5->7.5"},
                  {37.3, true, "37.3->7.3"}};

@@ -2,7 +2,10 @@
 // orders; the ad offers; the carousel; the banner and music while it is open.
 #include "economy/EconomyFixture.h"
 #include "economy/ShopPacks.h"
+#include "economy/ads/RewardedAds.h"
 #include "platform/core/storage/Preferences.h"
+#include "rules/PropPrices.h"
+#include "rules/ShopPacks.h"
 
 namespace lollan::testing {
 namespace {
@@ -39,7 +42,7 @@ TEST_F(Store, EachPackGrantsExactlyItsDiamondsSavesAndReportsItsOrder) {
                                                {"payID", ""},
                                                {"payway", "test"},
                                                {"state", 1}}));
-        EXPECT_EQ(toasts().back().text, "Purchase sucess");
+        EXPECT_EQ(toasts().back().text, "Purchase success");
         EXPECT_TRUE(toasts().back().good);
         const auto sounds = soundsStarted();
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "souyin"), sounds.end());
@@ -87,7 +90,7 @@ TEST_F(Store, APurchaseTheStoreCouldNotRecordGrantsNothingAndTheToastSaysWhy) {
         EXPECT_EQ(player().vipLeftTime, before.vipLeftTime);
         EXPECT_EQ(toasts().back().text, PurchaseService::kNotRecorded);
         EXPECT_FALSE(toasts().back().good);
-        for (const auto& t : toasts()) EXPECT_NE(t.text, "Purchase sucess");
+        for (const auto& t : toasts()) EXPECT_NE(t.text, "Purchase success");
         node(std::string("Canvas/") + c.panel)->setActive(false);
     }
 }
@@ -224,7 +227,7 @@ TEST_F(Store, RestoreGrantsWhatIsStillPendingOrSaysThereIsNothing) {
     purchases.pendingList.push_back({"buy1000", "tx-waiting"});
     tap("Canvas/Ca_Store/restoreBtn");
     EXPECT_EQ(player().diamond, diamonds + 1000);
-    EXPECT_EQ(toasts().back().text, "Purchase sucess");
+    EXPECT_EQ(toasts().back().text, "Purchase success");
     EXPECT_TRUE(purchases.pending().empty());
 }
 
@@ -285,8 +288,70 @@ TEST_F(Store, AnAdClosedEarlyOrNotReadyGivesNothing) {
     tap("Canvas/Ca_Store/Ca_storeItems/item4");
     step();
     EXPECT_EQ(player().addTime_Prop, props);
-    EXPECT_EQ(toasts().back().text, "No ad is ready yet, please try again soon!");
+    EXPECT_EQ(toasts().back().text, RewardedAds::kNoVideo);
     EXPECT_FALSE(toasts().back().good);
+}
+
+TEST_F(Store, EachAdOfferEndsForTheDayAfterFiveAlsoForAVipAndComesBackTheNextDay) {
+    player().vipLeftTime = 30;
+    session.isVIP = true;  // no video to watch: the limit alone stops it
+    show("Ca_Store");
+    const std::string label = "Canvas/Ca_Store/Ca_storeItems/item5/Watch/Label";
+    EXPECT_EQ(text(label), "FREE 5/5");
+    const int hints = player().sign_Prop;
+    for (int tapNo = 1; tapNo <= 6; ++tapNo) {
+        tap("Canvas/Ca_Store/Ca_storeItems/item5");
+        step();
+        EXPECT_EQ(player().sign_Prop, hints + std::min(tapNo, rules::kAdOfferDailyLimit)) << "tap " << tapNo;
+    }
+    EXPECT_EQ(text(label), "TOMORROW");
+    EXPECT_EQ(toasts().back().text, "That's all for today. More free props tomorrow!");
+    EXPECT_EQ(text("Canvas/Ca_Store/Ca_storeItems/item4/Watch/Label"), "FREE 5/5") << "each offer counts apart";
+
+    // The count survives a restart, and a clock set back does not refill it.
+    restartGame();
+    clock.set(clock.now().addDays(-3));
+    show("Ca_Store");
+    EXPECT_EQ(text(label), "TOMORROW");
+    clock.set(clock.now().addDays(4));
+    node("Canvas/Ca_Store")->setActive(false);
+    show("Ca_Store");
+    EXPECT_EQ(text(label), "FREE 5/5");
+    session.isVIP = false;
+}
+
+TEST_F(Store, BothPropsAreSoldForDiamondsAtTheRulesPrice) {
+    show("Ca_Store");
+    struct Case {
+        const char* item;
+        rules::PropKind kind;
+        int BaseInfo::*prop;
+    };
+    const Case cases[] = {{"item8", rules::PropKind::Time, &BaseInfo::addTime_Prop},
+                          {"item9", rules::PropKind::Hint, &BaseInfo::sign_Prop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const std::string card = std::string("Canvas/Ca_Store/Ca_storeItems/") + c.item;
+        const int price = rules::propPrice(c.kind).diamonds;
+        EXPECT_EQ(text(card + "/Price/Label"), std::to_string(price));
+        EXPECT_EQ(text(card + "/What"), rules::propPrice(c.kind).title);
+        player().diamond = price;
+        const int props = player().*c.prop;
+        tap(card);
+        step();
+        EXPECT_EQ(player().diamond, 0);
+        EXPECT_EQ(player().*c.prop, props + 1);
+        EXPECT_EQ(storedPlayer()["diamond"], 0) << "stored";
+        EXPECT_TRUE(toasts().back().good);
+        // One diamond short: nothing changes and the toast says why.
+        player().diamond = price - 1;
+        tap(card);
+        step();
+        EXPECT_EQ(player().diamond, price - 1);
+        EXPECT_EQ(player().*c.prop, props + 1);
+        EXPECT_EQ(toasts().back().text, "Not enough diamonds!");
+        EXPECT_FALSE(toasts().back().good);
+    }
 }
 
 TEST_F(Store, ADotShowsItsPictureAndMarksItself) {

@@ -43,7 +43,7 @@ TEST_F(Vip, EachPackGivesItsDaysDiamondsAndPropsAndReportsOpenedThenGranted) {
                                                                     {"payway", "test"},
                                                                     {"state", state}}));
         }
-        EXPECT_EQ(toasts().back().text, "Purchase sucess");
+        EXPECT_EQ(toasts().back().text, "Purchase success");
     }
     // The third pack gives fewer diamonds than the second.
     EXPECT_LT(packs[2].diamonds, packs[1].diamonds);

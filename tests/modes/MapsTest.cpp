@@ -86,12 +86,17 @@ TEST_F(Maps, AnOpenChapterShowsItsFirstLevelWithoutStarsAndTheArrowsStepFromTheF
 TEST_F(Maps, ALockedChapterSaysWhatItNeedsAndNeverStartsALevel) {
     open("Ca_Story1Panel");
     const std::string two = chapter("2");
-    EXPECT_EQ(textAt(two + "/lock/needStar"), "x24");
+    // The padlock shows what the unlock rule asks: chapter 1 closed with 12 stars opens
+    // chapter 2, the single levels come between chapters and ask what their chapter asked.
+    const std::vector<std::pair<std::string, std::string>> needs = {
+        {"2", "x12"}, {"3", "x24"}, {"STORY1", "x36"}, {"4", "x36"}, {"5", "x48"},
+        {"STORY2", "x108"}, {"10", "x108"}, {"11", "x120"}, {"BOSS", "x132"}};
+    for (const auto& [name, need] : needs) EXPECT_EQ(textAt(chapter(name) + "/lock/needStar"), need) << name;
     soundsStarted();
     tap(two);
     EXPECT_EQ(soundsStarted(), (std::vector<std::string>{"linkFail"}));
     EXPECT_TRUE(visible("Canvas/Ca_Story1Panel/tips"));
-    EXPECT_EQ(textAt("Canvas/Ca_Story1Panel/tips/starNum"), "24");
+    EXPECT_EQ(textAt("Canvas/Ca_Story1Panel/tips/starNum"), "12");
     EXPECT_FALSE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 15);
 }
@@ -128,6 +133,8 @@ TEST_F(Maps, AStoryLevelStartsFromItsNodeAndAtNoLivesTheLivesPanelOpensInstead) 
     EXPECT_EQ(info().hp, 14);
 
     tap("Canvas/Ca_Gaming/backBtn");
+    EXPECT_TRUE(shown("Ca_Gaming")) << "a running level is left only when the player says so";
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
     ASSERT_TRUE(shown("Ca_Story1Panel"));
     info().hp = 0;
     tap(chapter("1"));
@@ -220,6 +227,7 @@ TEST_F(Maps, AFreeLevelStartsFromItsButtonAndAtNoLivesOnlyATellsSo) {
     EXPECT_TRUE(shown("Ca_Gaming"));
     EXPECT_EQ(info().hp, 14);
     tap("Canvas/Ca_Gaming/backBtn");
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
     ASSERT_TRUE(shown("Ca_Free1Panel"));
 
     info().hp = 0;
@@ -239,16 +247,18 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         bool ad;  // the ad button, else the refill
         int hpAfter, diamondAfter;
         const char* toast;  // "" for none
+        bool closes;        // from no lives to some: the panel makes way for the game
     };
     const Case cases[] = {
-        {"ad at 49", 49, 0, 0, true, 50, 0, ""},
-        {"ad at 50", 50, 0, 0, true, 50, 0, "Full of blood!"},
-        {"ad at 50 with VIP days", 50, 0, 30, true, 50, 0, "Full of blood!"},
-        {"refill with VIP days", 50, 400, 30, false, 99, 40, ""},
-        {"refill at 50", 50, 400, 0, false, 50, 400, "Full of blood!"},
-        {"refill at 60", 60, 400, 0, false, 60, 400, "Full of blood!"},
-        {"refill at 0", 0, 360, 0, false, 50, 0, ""},
-        {"refill short of diamonds", 10, 359, 0, false, 10, 359, "Diamond shortage"},
+        {"ad at 49", 49, 0, 0, true, 50, 0, "", false},
+        {"ad at 0: the life needed to go on", 0, 0, 0, true, 1, 0, "", true},
+        {"ad at 50", 50, 0, 0, true, 50, 0, "Full of blood!", false},
+        {"ad at 50 with VIP days", 50, 0, 30, true, 50, 0, "Full of blood!", false},
+        {"refill with VIP days", 50, 400, 30, false, 99, 40, "", false},
+        {"refill at 50", 50, 400, 0, false, 50, 400, "Full of blood!", false},
+        {"refill at 60", 60, 400, 0, false, 60, 400, "Full of blood!", false},
+        {"refill at 0", 0, 360, 0, false, 50, 0, "", true},
+        {"refill short of diamonds", 10, 359, 0, false, 10, 359, "Diamond shortage", false},
     };
     open("Ca_RecoverLife");
     for (const Case& c : cases) {
@@ -270,6 +280,8 @@ TEST_F(Maps, TheLivesPanelGivesALifeForAnAdBelowFiftyAndRefillsForDiamonds) {
         if (*c.toast) {
             EXPECT_EQ(all.back(), std::string(c.toast) + " (bad)");
         }
+        EXPECT_EQ(!shown("Ca_RecoverLife"), c.closes);
+        if (c.closes) open("Ca_RecoverLife");
     }
     session.isVIP = false;
     panel<LivesPanel>("Ca_RecoverLife").updateUIInfo();

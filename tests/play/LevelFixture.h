@@ -103,7 +103,7 @@ protected:
              panelOf("Ca_Rewards", "Ca_Rewards")});
         for (const auto& c : more) children.push_back(c);
         for (const char* p : {"panels/Ca_Gaming.json", "panels/Ca_GameStartMovie.json", "panels/Ca_PauseSetting.json",
-                              "panels/Ca_GameOverMovie.json", "panels/Ca_Tips.json"}) {
+                              "panels/Ca_GameOverMovie.json", "panels/Ca_Confirm.json", "panels/Ca_Tips.json"}) {
             children.push_back(prefab(p));
         }
         const nlohmann::json doc = {

@@ -12,6 +12,7 @@
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/LetterWheel.h"
+#include "rules/PropPrices.h"
 
 namespace lollan::testing {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(Level, AWrongWordCostsFiveSecondsRunningFourPausedAndEndsTheLevelAtOnceWh
     EXPECT_EQ(info().hp, hp) << "a lost level takes no further life";
 }
 
-TEST_F(Level, TheTimePropAddsThirtySecondsUpToTheBudgetAndWithNoneOpensTheStore) {
+TEST_F(Level, TheTimePropAddsThirtySecondsUpToTheBudgetAndWithNoneOffersOneForDiamonds) {
     enter(story()[0].Group[2], 5);  // 220 s
     gaming().curGameTime = 200;
     tap("Canvas/Ca_Gaming/timePropBtn");
@@ -128,18 +129,76 @@ TEST_F(Level, TheTimePropAddsThirtySecondsUpToTheBudgetAndWithNoneOpensTheStore)
     EXPECT_EQ(info().addTime_Prop, 9);
     EXPECT_EQ(stored("BASEINFO")["addTime_Prop"], 9);
     EXPECT_EQ(textAt("Canvas/Ca_Gaming/timePropBtn/count/timeProp_txt"), "9");
+    // On a full clock it would add nothing: it is kept, however often it is tapped.
+    for (int i = 0; i < 5; ++i) tap("Canvas/Ca_Gaming/timePropBtn");
+    EXPECT_EQ(gaming().curGameTime, 220);
+    EXPECT_EQ(info().addTime_Prop, 9);
+    EXPECT_EQ(stored("BASEINFO")["addTime_Prop"], 9);
 
     info().addTime_Prop = 0;
     gaming().updateUIInfo();
     EXPECT_FALSE(find("Canvas/Ca_Gaming/timePropBtn/timeProp_common")->activeSelf());
     EXPECT_TRUE(find("Canvas/Ca_Gaming/timePropBtn/timeProp_buy")->activeSelf());
     tap("Canvas/Ca_Gaming/timePropBtn");
-    EXPECT_EQ(panel<FakeOverlay>("Ca_Store").shows, 1);
+    // A small card with the rules' price; the clock waits while it is up.
+    ASSERT_TRUE(shown("Ca_Confirm"));
+    EXPECT_EQ(textAt("Canvas/Ca_Confirm/Card/Title"), "Time +1");
+    const int price = rules::propPrice(rules::PropKind::Time).diamonds;
+    EXPECT_NE(textAt("Canvas/Ca_Confirm/Card/Message").find(std::to_string(price) + " diamonds"), std::string::npos);
     EXPECT_TRUE(info().isPausing);
     const int left = gaming().curGameTime;
     seconds(4);
-    EXPECT_EQ(gaming().curGameTime, left) << "frozen until the store clears the pause";
+    EXPECT_EQ(gaming().curGameTime, left) << "held while the card is up";
+    tap("Canvas/Ca_Confirm/Card/noBtn");
+    EXPECT_FALSE(shown("Ca_Confirm"));
+    EXPECT_FALSE(info().isPausing) << "the clock runs on after the answer";
     EXPECT_EQ(info().addTime_Prop, 0);
+
+    // Bought: the price goes, the prop comes, and both are stored.
+    info().diamond = price + 5;
+    tap("Canvas/Ca_Gaming/timePropBtn");
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
+    EXPECT_EQ(info().diamond, 5);
+    EXPECT_EQ(info().addTime_Prop, 1);
+    EXPECT_EQ(stored("BASEINFO")["diamond"], 5);
+    EXPECT_EQ(stored("BASEINFO")["addTime_Prop"], 1);
+    EXPECT_EQ(textAt("Canvas/Ca_Gaming/timePropBtn/count/timeProp_txt"), "1");
+    EXPECT_TRUE(find("Canvas/Ca_Gaming/timePropBtn/timeProp_common")->activeSelf());
+
+    // Too few diamonds: nothing is taken and the store opens over the held level.
+    info().addTime_Prop = 0;
+    gaming().updateUIInfo();
+    tap("Canvas/Ca_Gaming/timePropBtn");
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
+    EXPECT_EQ(info().diamond, 5);
+    EXPECT_EQ(info().addTime_Prop, 0);
+    EXPECT_EQ(panel<FakeOverlay>("Ca_Store").shows, 1);
+    EXPECT_TRUE(info().isPausing);
+}
+
+TEST_F(Level, LeavingARunningLevelAsksOnceAndStayKeepsItRunning) {
+    enter(story()[0].Group[0], 1);
+    const int hp = info().hp;
+    tap("Canvas/Ca_Gaming/backBtn");
+    ASSERT_TRUE(shown("Ca_Confirm"));
+    EXPECT_EQ(textAt("Canvas/Ca_Confirm/Card/Title"), "Leave the level?");
+    EXPECT_EQ(textAt("Canvas/Ca_Confirm/Card/Message"), "Your life is spent.");
+    const int left = gaming().curGameTime;
+    seconds(3);
+    EXPECT_EQ(gaming().curGameTime, left) << "held while asking";
+    tap("Canvas/Ca_Confirm/Card/noBtn");
+    EXPECT_TRUE(shown("Ca_Gaming"));
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Running);
+    seconds(2);
+    EXPECT_EQ(gaming().curGameTime, left - 2);
+
+    tap("Canvas/Ca_Gaming/backBtn");
+    tap("Canvas/Ca_Confirm/Card/yesBtn");
+    EXPECT_FALSE(shown("Ca_Gaming"));
+    EXPECT_TRUE(shown("Ca_Story1Panel"));
+    EXPECT_EQ(gaming().levelState(), LevelScreen::LevelState::Left);
+    EXPECT_FALSE(info().isPausing);
+    EXPECT_EQ(info().hp, hp) << "the life went at the start, not again";
 }
 
 TEST_F(Level, TheHintPropRevealsAWordAndIsKeptWhenThereIsNothingToReveal) {

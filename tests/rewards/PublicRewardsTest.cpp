@@ -82,7 +82,7 @@ TEST_F(Popup, FillsItsGiftAreaByKind) {
         {{150}, false, false, "gift1", "x150", {}},
         {{0, 0, 0, 4}, false, false, "gift0", "x4", {}},
         {{0, 0, 2}, false, false, "gift2", "x2", {}},
-        {{}, false, true, "gift4", "x2", {}},
+        {{}, false, true, "gift4", "", {}},
     };
     Node* area = popup->gift;
     for (const auto& c : cases) {
@@ -91,6 +91,9 @@ TEST_F(Popup, FillsItsGiftAreaByKind) {
         EXPECT_TRUE(popup->node()->activeSelf());
         EXPECT_EQ(shownGifts(area), std::vector<std::string>{c.shown});
         EXPECT_EQ(popup->numtxt->plainText(), c.numtxt) << c.shown;
+        // A skip is no amount added: the popup says what happened instead.
+        ASSERT_NE(popup->tip, nullptr);
+        EXPECT_EQ(popup->tip->plainText(), c.isKey ? "Level skipped" : "Added to your account") << c.shown;
         for (const auto& [path, text] : c.labels) EXPECT_EQ(textOf(area->find(path)), text) << path;
         popup->node()->setActive(false);
     }

@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 
 #include "platform/core/Log.h"
 #include "rewards/RewardsFixture.h"
+#include "rules/WheelPrizes.h"
 
 namespace lollan {
 namespace {
@@ -273,9 +275,9 @@ struct Panel : testing::RewardsFixture {
         wheel->node()->setActive(true);
         step();
     }
-    // One spin on the shipped wheel, to `prize` (every other slice made unwinnable).
+    // One spin on the shipped wheel, to `prize` (the rules' draw replaced for it).
     void spinTo(int prize) {
-        for (std::size_t i = 0; i < manager()->items.size(); ++i) manager()->items[i].chance = int(i) == prize ? 1 : 0;
+        manager()->prizeRule = [prize](int) { return prize; };
         manager()->startButton->click();
         for (int i = 0; i < 60 * 30 && manager()->IsWheelSpinning(); ++i) step();
         ASSERT_FALSE(manager()->IsWheelSpinning());
@@ -283,6 +285,22 @@ struct Panel : testing::RewardsFixture {
     }
     SpinWheelManager* manager() { return wheel->spinWheelManager; }
 };
+
+TEST_F(Panel, ThePrizeIsTheRulesTablesDrawWhateverTheScenesChancesSay) {
+    // The scene's slices all but the first made unwinnable: only the rules decide.
+    for (std::size_t i = 0; i < manager()->items.size(); ++i) manager()->items[i].chance = i == 0 ? 1 : 0;
+    std::set<int> won;
+    for (int spin = 0; spin < 40; ++spin) {
+        Random ahead = sessionOf(*manager()).random();
+        const int expected = rules::wheelSliceFor(ahead.uniformInt(0, 999));
+        manager()->reset();
+        ASSERT_TRUE(manager()->Spin());
+        EXPECT_EQ(manager()->selectedItem, expected) << "spin " << spin;
+        won.insert(manager()->selectedItem);
+        for (int i = 0; i < 60 * 30 && manager()->IsWheelSpinning(); ++i) step();
+    }
+    EXPECT_GT(won.size(), 1u) << "forty draws of the rules' table land on more than one slice";
+}
 
 TEST_F(Panel, TheStoppedPrizeIsShownAndConfirmGrantsItOnce) {
     const BaseInfo was = Util::DeepCopy(info());

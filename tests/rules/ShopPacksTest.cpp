@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/Labels.h"
+#include "rules/PropPrices.h"
 
 namespace lollan::rules {
 namespace {
@@ -64,6 +65,44 @@ TEST(ShopPacks, EachAdOfferGivesOneOfItsKind) {
         EXPECT_EQ(adOffer(c.item).kind, c.kind) << c.item;
         EXPECT_EQ(adOfferGrant(adOffer(c.item)), c.grant) << c.item;
     }
+}
+
+}  // namespace
+}  // namespace lollan::rules
+
+namespace lollan::rules {
+namespace {
+
+TEST(AdOfferLimit, TheButtonCountsDownTheDaysFiveAndThenSaysTomorrow) {
+    const struct {
+        int used;
+        int left;
+        const char* label;
+    } cases[] = {{-1, 5, "FREE 5/5"}, {0, 5, "FREE 5/5"}, {1, 4, "FREE 4/5"},
+                 {4, 1, "FREE 1/5"},  {5, 0, "TOMORROW"}, {99, 0, "TOMORROW"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(adOffersLeft(c.used), c.left) << c.used;
+        EXPECT_EQ(adOfferLabel(c.used), c.label) << c.used;
+    }
+}
+
+TEST(PropPrices, ABuyTakesThePriceAndAddsOnePropOrChangesNothing) {
+    for (const PropPrice& p : propPrices()) {
+        EXPECT_EQ(propPriceOfItem(p.item), &p);
+        EXPECT_GT(p.diamonds, 0);
+        EXPECT_EQ(propPriceLabel(p.kind), std::to_string(p.diamonds));
+        BaseInfo info;
+        info.diamond = p.diamonds + 7;
+        const int time = info.addTime_Prop, hint = info.sign_Prop;
+        EXPECT_EQ(buyProp(info, p.kind), PropPurchase::Done);
+        EXPECT_EQ(info.diamond, 7);
+        EXPECT_EQ(info.addTime_Prop, time + (p.kind == PropKind::Time));
+        EXPECT_EQ(info.sign_Prop, hint + (p.kind == PropKind::Hint));
+        EXPECT_EQ(buyProp(info, p.kind), PropPurchase::TooFewDiamonds);
+        EXPECT_EQ(info.diamond, 7);
+        EXPECT_EQ(info.addTime_Prop, time + (p.kind == PropKind::Time));
+    }
+    EXPECT_EQ(propPriceOfItem(4), nullptr) << "the video offers are not sold";
 }
 
 }  // namespace

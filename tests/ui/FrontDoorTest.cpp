@@ -33,6 +33,7 @@ TEST(DailyDue, ANewCalendarDateOrNoSignInYetOpensTheDailyPanel) {
         {"31 Dec to 1 Jan", {2026, 12, 31, 12, 0, 0}, {2027, 1, 1, 9, 0, 0}, 3, true},
         {"exactly a year later", {2026, 6, 1, 10, 0, 0}, {2027, 6, 1, 10, 0, 0}, 3, true},
         {"never signed in, same day", {2026, 12, 23, 8, 0, 0}, {2026, 12, 23, 9, 0, 0}, 0, true},
+        {"clock set back before the last claim", {2026, 12, 23, 8, 0, 0}, {2026, 12, 21, 9, 0, 0}, 3, false},
     };
     for (const auto& c : cases) {
         BaseInfo info(c.last);
@@ -94,7 +95,7 @@ TEST_F(Intro, SkippingOnANewDayOpensTheDailyPanel) {
     EXPECT_TRUE(visible("Canvas/Ca_Daily"));
 }
 
-TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndAlwaysOpensTheDaily) {
+TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndOpensTheDailyOnlyWhenAClaimIsDue) {
     session.baseInfo->dailyDays = 2;
     session.baseInfo->lastDailyDay = clock.now();
     LogCapture log;
@@ -105,8 +106,17 @@ TEST_F(Intro, TheClipsEndLeavesItUnderTheMenusAndAlwaysOpensTheDaily) {
     EXPECT_EQ(canvas->children().front().get(), intro->node()) << "drawn under every other panel";
     EXPECT_FALSE(visible("Canvas/Ca_StartMovie/skipBtn"));
     EXPECT_TRUE(visible("Canvas/Ca_CommonMenu"));
-    EXPECT_TRUE(visible("Canvas/Ca_Daily")) << "without the day test";
+    EXPECT_FALSE(visible("Canvas/Ca_Daily")) << "signed in today already: nothing to claim";
+    EXPECT_EQ(handOffs("Ca_Daily"), 0);
     EXPECT_EQ(count(log, "开始动画播放结束!"), 0);
+}
+
+TEST_F(Intro, TheClipsEndOpensTheDailyOnANewDay) {
+    session.baseInfo->dailyDays = 2;
+    session.baseInfo->lastDailyDay = clock.now().addDays(-1);
+    open();
+    seconds(5.5);
+    EXPECT_TRUE(visible("Canvas/Ca_Daily"));
 }
 
 TEST_F(Intro, AReturningPlayerHearsTheIntroThenTheLandsMusicAgain) {
@@ -183,7 +193,7 @@ TEST_F(Naming, ADeviceWithoutAnIdGetsARandom32DigitHexIdAndIsTold) {
     step();
     const std::string id = session.baseInfo->userID;
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
-    EXPECT_EQ(toasts(), std::vector<std::string>{"Divice id not found!"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Device id not found!"});
     EXPECT_EQ(storedSaveData()["BASEINFO"]["userID"], id);
 }
 

@@ -2,6 +2,8 @@
 // spin-wheel allowance and the land dialogues.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -119,6 +121,25 @@ TEST_F(Menus, AFirstTimePlayerTapsThroughLandFoursSevenLinesAndTheLandIsMarkedSe
     EXPECT_EQ(menu->curDialogIndex, 0);
 }
 
+TEST_F(Menus, TheNameTabNamesThePortraitsSpeakerNeverThePlayerOnOthersLines) {
+    session.baseInfo->userName = "WWWWWWWWWWWWWWWWWWWW";
+    open();
+    // One name per portrait of the land: the same portrait always carries the same name.
+    std::map<std::string, std::string> nameOf;
+    for (int guard = 0; guard < 20 && menu->dialogRunning(); ++guard) {
+        const auto portraits = portraitsShown();
+        ASSERT_EQ(portraits.size(), 1u);
+        const std::string name = text("Canvas/Ca_CommonMenu/Dialog/Box/dialogName_txt");
+        EXPECT_FALSE(name.empty()) << line();
+        EXPECT_NE(name, session.baseInfo->userName) << line();
+        const auto [it, fresh] = nameOf.emplace(portraits.front(), name);
+        EXPECT_EQ(it->second, name) << portraits.front();
+        tap("Canvas/Ca_CommonMenu/Dialog");
+    }
+    ASSERT_EQ(nameOf.size(), 2u);
+    EXPECT_NE(nameOf["newHead4a"], nameOf["newHead4b"]);
+}
+
 TEST_F(Menus, LandTwoEndsAfterFiveLinesThoughItNamesSixPortraits) {
     session.baseInfo->theme = 2;
     open();
@@ -156,7 +177,6 @@ TEST_F(Menus, TheCountersShowTheRecord) {
     EXPECT_EQ(text("Canvas/Ca_CommonMenu/darily/dialy_txt"), "Day3");
     EXPECT_EQ(text("Canvas/Ca_CommonMenu/VIP/vip_txt"), "7days");
     EXPECT_EQ(text("Canvas/Ca_CommonMenu/wheelSpan/wheelTxt"), "01:05");
-    EXPECT_EQ(text("Canvas/Ca_CommonMenu/Dialog/Box/dialogName_txt"), "Ann");
     EXPECT_EQ(timers->wheelStarts, std::vector<int>{65}) << "a cooldown still running resumes";
     info.hp = 99;
     menu->saveBaseInfo(info);

@@ -9,6 +9,7 @@
 #include "platform/core/time/TimerService.h"
 #include "state/Session.h"
 #include "ui/SoundManager.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 namespace {
@@ -80,6 +81,7 @@ void RewardedAds::initApplovin() {
         s.onRewardedAdDisplayFailed,
         [this](const std::string&, const AdErrorInfo& error, const AdInfo&) {
             Log::warning("rewarded ad could not be shown: " + error.message);
+            if (tapped_) sayNoVideo();
             LoadRewardedAd();
             // Neither action runs; the music still comes back.
             exitBack = nullptr;
@@ -124,6 +126,20 @@ void RewardedAds::InitializeBannerAds() {
     service_->setBannerBackgroundColor(bannerAdUnitId, Color::clear());
 }
 
+bool RewardedAds::OnAdTap(Action finishBack, Action _closeBack) {
+    // Set before the ad starts: a service may report the display failure at once.
+    tapping_ = true;
+    const bool taken = OnAdClick(std::move(finishBack), std::move(_closeBack));
+    tapping_ = false;
+    if (!taken) sayNoVideo();
+    return taken;
+}
+
+void RewardedAds::sayNoVideo() {
+    Log::info("Ca_AdsHelp: no video to show for the tap");
+    if (Toast* tips = scene() ? scene()->findComponent<Toast>() : nullptr) tips->showTips(kNoVideo, false);
+}
+
 bool RewardedAds::OnAdClick(Action finishBack, Action _closeBack) {
     ++requests_;
     if (sessionOf(*this).isVIP || sessionOf(*this).isTestMode || !sessionOf(*this).isShowAD) {
@@ -140,6 +156,7 @@ bool RewardedAds::OnAdClick(Action finishBack, Action _closeBack) {
     musicWasOn_ = sound ? sound->IsMusicOn : true;
     if (sound) sound->SetSoundTypeOnOff(SoundManager::SoundType::Music, false);
     showing_ = true;
+    tapped_ = tapping_;
     ++shown_;
     service_->showRewardedAd(adUnitId);
     return true;
@@ -152,6 +169,7 @@ void RewardedAds::restoreMusic() {
 
 void RewardedAds::adOver() {
     showing_ = false;
+    tapped_ = false;
     restoreMusic();
 }
 

@@ -17,6 +17,10 @@
 // (game time) for every further failure; a good load resets it. The banner sits at the
 // bottom centre, hidden; ShowBannerAd / HideBannerAd do nothing while ads are off.
 //
+// OnAdTap is OnAdClick for a button the player pressed for a video: with no ad ready,
+// and when a shown ad fails to display, the toast says so at once (kNoVideo), so no tap
+// is swallowed in silence. The ads the game starts by itself stay quiet.
+//
 // Script dump section "ads": ready, showing, requests, shown, retryAttempt, nextRetryIn.
 #include <functional>
 #include <string>
@@ -46,7 +50,10 @@ public:
     RewardedAds(const RewardedAds& other);
     ~RewardedAds() override;
 
+    static constexpr const char* kNoVideo = "No video right now — try again in a moment";
+
     bool OnAdClick(Action finishBack, Action _closeBack);
+    bool OnAdTap(Action finishBack, Action _closeBack);
     // Takes the ad unit ids from the session (read once, here) and starts the ads.
     void initApplovin();
     void LoadRewardedAd();
@@ -68,10 +75,13 @@ private:
     void unsubscribe();
     void restoreMusic();
     void adOver();
+    void sayNoVideo();
 
     AdService* service_ = nullptr;
     std::vector<std::function<void()>> unsubscribers_;
     bool showing_ = false;
+    bool tapped_ = false;   // the ad showing is one the player asked for
+    bool tapping_ = false;  // inside OnAdTap
     bool musicWasOn_ = true;
     int requests_ = 0;
     int shown_ = 0;

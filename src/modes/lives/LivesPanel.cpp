@@ -59,7 +59,7 @@ void LivesPanel::recoverHP() {
 }
 
 void LivesPanel::watchAd() {
-    if (adHelp) adHelp->OnAdClick(life_.guard([this] { adReward(); }), nullptr);
+    if (adHelp) adHelp->OnAdTap(life_.guard([this] { adReward(); }), nullptr);
 }
 
 void LivesPanel::heart() {
@@ -70,9 +70,12 @@ void LivesPanel::adReward() {
     Log::info("广告播放完成,血量+1!");
     BaseInfo& info = record();
     if (rules::adAddsLife(info.hp)) {
+        const bool wasOut = info.hp <= 0;
         rules::grantLives(info, 1);
         saveBaseInfo(info);
         heart();
+        // The life the player was stopped for: back to the game at once.
+        if (wasOut) close();
     } else if (tips) {
         tips->showTips("Full of blood!", false);
     }
@@ -92,9 +95,11 @@ void LivesPanel::refill() {
         return;
     }
     heart();
+    const bool wasOut = info.hp <= 0;
     info.diamond = out.diamonds;
     info.hp = out.lives;
     saveBaseInfo(info);
+    if (wasOut) close();
 }
 
 }  // namespace lollan

@@ -45,7 +45,7 @@ void StoryBinder::step(int by) {
 void StoryBinder::initStart() {
     if (!info || !node()) return;
     if (Node* need = part(nodes::chapterNeedStars)) {
-        if (auto* text = need->getComponent<Text>()) text->setText(timesText(info->needStars));
+        if (auto* text = need->getComponent<Text>()) text->setText(timesText(needStars));
     }
     // The same node shows another land's chapter after a land switch: each branch
     // sets the whole look of its state.

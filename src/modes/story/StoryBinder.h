@@ -15,6 +15,8 @@ namespace lollan {
 class StoryBinder : public ComponentBase<StoryBinder> {
 public:
     BaseStoryModuleInfo* info = nullptr;
+    // The stars the unlock rule opens this chapter with (what the padlock shows).
+    int needStars = 0;
     std::function<void(BaseLvInfo*)> gotoLevel;
     std::function<void(BaseStoryModuleInfo*)> failGotoLevel;
     int curIdx = 0;

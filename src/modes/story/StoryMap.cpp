@@ -12,6 +12,7 @@
 #include "platform/core/widgets/ScrollView.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
+#include "rules/StoryUnlock.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
@@ -72,9 +73,18 @@ void StoryMap::initGroup(Node& lvBtn, BaseStoryModuleInfo& info) {
     StoryBinder* binder = lvBtn.getComponent<StoryBinder>();
     if (!binder) binder = lvBtn.addComponent<StoryBinder>();
     binder->info = &info;
+    binder->needStars = starsToOpen(info);
     binder->gotoLevel = [this](BaseLvInfo* level) { gotoLevel(level); };
     binder->failGotoLevel = [this](BaseStoryModuleInfo* chapter) { showTips(chapter); };
     binder->initStart();
+}
+
+int StoryMap::starsToOpen(const BaseStoryModuleInfo& chapter) const {
+    // The stored need is an old figure; the padlock shows the one the unlock rule uses.
+    if (!curlvList || curlvList->empty()) return 0;
+    const BaseStoryModuleInfo* first = curlvList->data();
+    if (&chapter < first || &chapter >= first + curlvList->size()) return chapter.needStars;
+    return rules::starsToOpen(std::size_t(&chapter - first));
 }
 
 int StoryMap::puzzleNumber(int target, int theme) {
@@ -100,7 +110,7 @@ void StoryMap::showTips(BaseStoryModuleInfo* info) {
     if (!info || !tips) return;
     tips->setActive(false);
     tips->setActive(true);
-    if (starNum) starNum->setText(std::to_string(info->needStars));
+    if (starNum) starNum->setText(std::to_string(starsToOpen(*info)));
 }
 
 void StoryMap::scrollToOpenNode() {

@@ -47,6 +47,9 @@ public:
     void showTips(BaseStoryModuleInfo* info);
     Node* mapNode() const override { return node(); }
 
+    // The stars the unlock rule opens `chapter` with (the stored figure for a chapter of
+    // no list of this map).
+    int starsToOpen(const BaseStoryModuleInfo& chapter) const;
     // The puzzle a story level of target number `target` plays in land `theme`.
     static int puzzleNumber(int target, int theme);
 

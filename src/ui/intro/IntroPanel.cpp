@@ -75,7 +75,8 @@ void IntroPanel::clipEndedStep() {
     if (finished_) return;
     finished_ = true;
     Log::info("视频播放完成!!!");
-    enterMainScreen(*this, true);
+    // A day already claimed has nothing to show: the panel would only refuse.
+    enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     if (skipBtn) skipBtn->setActive(false);
     // The last picture stays, under every other panel.
     if (node()) node()->setAsFirstSibling();

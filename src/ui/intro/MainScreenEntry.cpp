@@ -1,13 +1,12 @@
 #include "ui/intro/MainScreenEntry.h"
 
 #include "platform/core/scene/NodeNames.h"
+#include "rules/DailyTrack.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
 
-bool dailyDue(const BaseInfo& info, const LocalDateTime& today) {
-    return info.dailyDays == 0 || !info.lastDailyDay.sameDate(today);
-}
+bool dailyDue(const BaseInfo& info, const LocalDateTime& today) { return rules::pendingDay(info, today).has_value(); }
 
 void enterMainScreen(PanelBase& from, bool withDaily) {
     from.showPanel(nodes::modeMenu);

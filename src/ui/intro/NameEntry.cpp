@@ -69,7 +69,7 @@ void NameEntry::confirm() {
     if (info.userID.empty()) {
         info.userID = Util::GetDeviceID(sessionOf(*this).device());
         if (info.userID.empty()) {
-            if (tips) tips->showTips("Divice id not found!", false);
+            if (tips) tips->showTips("Device id not found!", false);
             info.userID = randomUserID();
         }
     }

@@ -27,7 +27,6 @@ void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
     if (vip_txt) vip_txt->setText(std::to_string(baseInfo.vipLeftTime) + "days");
-    if (dialogName_txt) dialogName_txt->setText(baseInfo.userName);
     curBaseInfo = &baseInfo;
     // The dialogue follows the land: a land changed elsewhere starts its own at once.
     if (started()) updateDialog();
@@ -60,10 +59,15 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
         f.value("dialogList4", &MainMenu::dialogList4);
         f.value("dialogList5", &MainMenu::dialogList5);
         f.value("roleHeadList1", &MainMenu::roleHeadList1);
+        f.value("roleNameList1", &MainMenu::roleNameList1);
         f.value("roleHeadList2", &MainMenu::roleHeadList2);
+        f.value("roleNameList2", &MainMenu::roleNameList2);
         f.value("roleHeadList3", &MainMenu::roleHeadList3);
+        f.value("roleNameList3", &MainMenu::roleNameList3);
         f.value("roleHeadList4", &MainMenu::roleHeadList4);
+        f.value("roleNameList4", &MainMenu::roleNameList4);
         f.value("roleHeadList5", &MainMenu::roleHeadList5);
+        f.value("roleNameList5", &MainMenu::roleNameList5);
     });
     return list;
 }
@@ -82,6 +86,7 @@ void MainMenu::bindShortcut(Node* button, std::function<void()> action) {
 void MainMenu::start() {
     dialogListTotal = {dialogList1, dialogList2, dialogList3, dialogList4, dialogList5};
     roleHeadListTotal = {roleHeadList1, roleHeadList2, roleHeadList3, roleHeadList4, roleHeadList5};
+    roleNameListTotal = {roleNameList1, roleNameList2, roleNameList3, roleNameList4, roleNameList5};
 
     if (wheelSpan) {
         if (gameTimers && record().wheelLeftTime > 0) gameTimers->startWheel(record().wheelLeftTime);
@@ -171,6 +176,12 @@ void MainMenu::updateDialog() {
     if (std::size_t(curDialogIndex) < heads.size()) {
         if (Node* head = Dialog->findDescendant(heads[std::size_t(curDialogIndex)])) head->setActive(true);
     }
+    // The tab names who speaks this line, never the player by default: most lines are
+    // the land's people talking to the player.
+    const auto& names =
+        roleNameListTotal.size() > std::size_t(t) ? roleNameListTotal[std::size_t(t)] : std::vector<std::string>{};
+    if (dialogName_txt)
+        dialogName_txt->setText(std::size_t(curDialogIndex) < names.size() ? names[std::size_t(curDialogIndex)] : "");
     if (Node* textNode = Dialog->findDescendant(nodes::dialogText)) {
         if (auto* text = textNode->getComponent<Text>()) text->setText(lines[std::size_t(curDialogIndex)]);
     }

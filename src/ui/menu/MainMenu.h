@@ -9,8 +9,8 @@
 // no cooldown), through the game timers (gameTimers).
 //
 // The dialogue: the lines of land t (dialogListTotal[t]) with, for each, the name of
-// the speaker's portrait inside `Dialog` (roleHeadListTotal[t]); the text goes to
-// Dialog's child "dialogTxt". While a line shows (Dialog covers the whole panel), a tap
+// the speaker's portrait inside `Dialog` (roleHeadListTotal[t]) and the speaker's name
+// for the name tab (roleNameListTotal[t]); the text goes to Dialog's child "dialogTxt". While a line shows (Dialog covers the whole panel), a tap
 // anywhere on it plays
 // "dialog" and moves on; after the last line the box hides and themeGreeted[t] is
 // saved, so a land's dialogue runs once. A land change starts its dialogue from the
@@ -52,8 +52,11 @@ public:
     int curDialogIndex = 0;
     std::vector<std::string> dialogList1, dialogList2, dialogList3, dialogList4, dialogList5;
     std::vector<std::string> roleHeadList1, roleHeadList2, roleHeadList3, roleHeadList4, roleHeadList5;
+    // The speaker of each line, as its portrait shows: the name tab's text.
+    std::vector<std::string> roleNameList1, roleNameList2, roleNameList3, roleNameList4, roleNameList5;
     std::vector<std::vector<std::string>> dialogListTotal;
     std::vector<std::vector<std::string>> roleHeadListTotal;
+    std::vector<std::vector<std::string>> roleNameListTotal;
     BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;

@@ -120,6 +120,9 @@ inline constexpr char wheelSliceText[] = "item text ";
 // The store's pictures ("ImageAdv/Image" with a number), the VIP club's panel.
 inline constexpr char storePicture[] = "ImageAdv/Image";
 inline constexpr char storeVipLine[] = "ImageAdv/Image2/Line";
+// An offer's title ("Time +1") and its video button's text ("FREE 5/5").
+inline constexpr char offerTitle[] = "What";
+inline constexpr char offerLabel[] = "Watch/Label";
 inline constexpr char vipPanel[] = "Panel";
 inline constexpr char vipPackDiamonds[] = "Diamonds/Amount";
 inline constexpr char vipPackTimes[] = "Time/Amount";

@@ -126,6 +126,8 @@ TEST(NodeNamesTest, EveryNameTheCodeLooksUpIsInTheShippedScenes) {
         {nodes::wheelSliceText, "0"},
         {nodes::storePicture, "1"},
         {nodes::storeVipLine, ""},
+        {nodes::offerTitle, ""},
+        {nodes::offerLabel, ""},
         {nodes::vipPanel, ""},
         {nodes::vipPackDiamonds, ""},
         {nodes::vipPackTimes, ""},
