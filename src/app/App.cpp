@@ -8,6 +8,7 @@
 
 #include "app/AppClock.h"
 #include "app/ComponentSetup.h"
+#include "app/InstalledAssets.h"
 #include "app/MainScenePreparation.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
@@ -107,6 +108,7 @@ bool App::startUp() {
         m.sinceDump = std::make_unique<LogCapture>();
         m.sinceStart = std::make_unique<LogCapture>();
     }
+    if (auto installed = installedAssetDir(runningExecutable())) m.assetDir = *installed;
     if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) {
         // Scene paths are joined to the folder they come from; a relative one would double up.
         std::error_code ec;
