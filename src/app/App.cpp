@@ -129,6 +129,7 @@ bool App::startUp() {
     m.data->ensureExists();
     AtomicFile::removeStaleTemporaries(m.data->path());
     Log::info("data folder: " + m.data->path().string());
+    Log::info("assets: " + m.assetDir.string());
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
     m.session.attach(*m.prefs, m.clock);
