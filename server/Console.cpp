@@ -199,8 +199,8 @@ std::string orderTable(const std::vector<OrderRow>& rows, bool showUser) {
 
 }  // namespace
 
-Console::Console(GameServer& server, std::unique_ptr<ConsoleToken> token)
-    : server_(server), store_(server.store()), token_(std::move(token)) {
+Console::Console(GameServer& server, std::unique_ptr<ConsoleToken> token, std::unique_ptr<SessionSigner> signer)
+    : server_(server), store_(server.store()), token_(std::move(token)), signer_(std::move(signer)) {
     auto& http = server_.http();
     http.get("/console", [](const Request&, Response& res) { redirect(res, "/console/"); });
     http.get("/console/", [this](const Request& req, Response& res) {
@@ -220,16 +220,13 @@ Console::Console(GameServer& server, std::unique_ptr<ConsoleToken> token)
 }
 
 std::optional<Console::Session> Console::session(const Request& req) {
-    const std::string id = cookieValue(req, COOKIE);
-    if (id.empty()) return std::nullopt;
-    std::lock_guard lock(sessionsMutex_);
-    auto it = sessions_.find(id);
-    if (it == sessions_.end()) return std::nullopt;
-    if (it->second.expires < std::chrono::steady_clock::now()) {
-        sessions_.erase(it);
-        return std::nullopt;
-    }
-    return it->second;
+    const std::string cookie = cookieValue(req, COOKIE);
+    if (cookie.empty()) return std::nullopt;
+    auto s = signer_->check(cookie, server_.clock()());
+    if (!s) return std::nullopt;
+    std::lock_guard lock(signedOutMutex_);
+    if (signedOut_.count(cookie)) return std::nullopt;
+    return s;
 }
 
 void Console::get(const char* path, Page page) {
@@ -284,13 +281,8 @@ void Console::login(const Request& req, Response& res) {
         sendPage(res, 403, "Sign in", "", "", "", loginForm("Wrong token, or no name given."));
         return;
     }
-    const std::string id = randomHex(32);
-    {
-        std::lock_guard lock(sessionsMutex_);
-        const auto now = std::chrono::steady_clock::now();
-        std::erase_if(sessions_, [&](const auto& kv) { return kv.second.expires < now; });
-        sessions_[id] = Session{who, randomHex(32), now + SESSION_LIFETIME};
-    }
+    const auto lifetime = std::chrono::duration_cast<std::chrono::seconds>(SESSION_LIFETIME).count();
+    const std::string id = signer_->issue(who, server_.clock()() + lifetime);
     std::cout << "lollan-server: console sign-in by " << who << std::endl;
     res.setHeader("Set-Cookie", std::string(COOKIE) + "=" + id + "; Path=/console/; HttpOnly; SameSite=Strict");
     redirect(res, "/console/players");
@@ -300,8 +292,10 @@ void Console::logout(const Request& req, Response& res) {
     const std::string id = cookieValue(req, COOKIE);
     const auto s = session(req);
     if (s && sameText(param(req, "csrf"), s->csrf)) {
-        std::lock_guard lock(sessionsMutex_);
-        sessions_.erase(id);
+        std::lock_guard lock(signedOutMutex_);
+        const Seconds now = server_.clock()();
+        std::erase_if(signedOut_, [&](const auto& kv) { return kv.second <= now; });
+        signedOut_[id] = s->expires;
     }
     res.setHeader("Set-Cookie", std::string(COOKIE) + "=; Path=/console/; HttpOnly; SameSite=Strict; Max-Age=0");
     redirect(res, "/console/");

@@ -2,8 +2,9 @@
 // The operator console under /console/: server-rendered pages over the same
 // store. Log in with the operator token and a name (recorded with every
 // decision); the session lives in an HttpOnly, SameSite=Strict cookie, and
-// every form posts a per-session CSRF token. Sessions are held in memory, so
-// with several server processes the balancer must keep an operator on one.
+// every form posts a per-session CSRF token. Both are signed (SessionSigner),
+// so with several server processes sharing the key any of them serves an
+// operator; a sign-out is remembered by the process that took it.
 #include <chrono>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "server/ConsoleToken.h"
 #include "server/GameServer.h"
+#include "server/SessionSigner.h"
 
 namespace lollan::server {
 
@@ -21,14 +23,11 @@ public:
     static constexpr const char* COOKIE = "lw_console";
     static constexpr auto SESSION_LIFETIME = std::chrono::hours(12);
 
-    Console(GameServer& server, std::unique_ptr<ConsoleToken> token);
+    Console(GameServer& server, std::unique_ptr<ConsoleToken> token,
+            std::unique_ptr<SessionSigner> signer = SessionSigner::withRandomKey());
 
 private:
-    struct Session {
-        std::string who;
-        std::string csrf;
-        std::chrono::steady_clock::time_point expires;
-    };
+    using Session = SessionSigner::Session;
     using Request = HttpRequest;
     using Response = HttpResponse;
     using Page = std::function<void(const Request&, Response&, const Session&)>;
@@ -52,8 +51,10 @@ private:
     GameServer& server_;
     Store& store_;
     std::unique_ptr<ConsoleToken> token_;
-    std::mutex sessionsMutex_;
-    std::map<std::string, Session> sessions_;
+    std::unique_ptr<SessionSigner> signer_;
+    // Cookies signed out here, until they expire.
+    std::mutex signedOutMutex_;
+    std::map<std::string, long long> signedOut_;
 };
 
 }  // namespace lollan::server

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "server/HealthPages.h"
 #include "server/Payloads.h"
 
 namespace lollan::server {
@@ -47,8 +48,15 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
       config_(std::move(config)),
       clock_(std::move(clock)),
       http_(limitsOf(config_)),
-      limiter_(config_.ratePerSecond, config_.rateBurst) {
+      limiter_(config_.ratePerSecond, config_.rateBurst),
+      metrics_({"/GameUser/addUpdateUser", "/GameExchange/addUpdateExchange", "/GameReport/addUpdateReport",
+                "/GameOrder/addUpdateOrder", "/healthz", "/metrics"}) {
+    http_.setObserver([this](const HttpRequest& req, const HttpResponse& res, std::chrono::nanoseconds took) {
+        metrics_.record(req.path, res.status, took);
+    });
     http_.setFilter([this](const HttpRequest& req, HttpResponse& res) {
+        // A balancer's health checks all come from one address; they must never be turned away.
+        if (req.path == "/healthz" || req.path == "/metrics") return false;
         if (limiter_.allow(req.remoteAddress)) return false;
         ++counters_.limited;
         res.setHeader("Retry-After", "1");
@@ -71,6 +79,7 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
              }));
     endpoint("/GameOrder/addUpdateOrder", "order",
              handler<Order>(parseOrder, [this](const Order& o, Seconds now) { return store_.addOrder(o, now); }));
+    addHealthPages(*this);
 }
 
 GameServer::~GameServer() { stop(); }
@@ -87,6 +96,7 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
             else refused = handle(req.params.begin()->second, now, stored);
         } catch (const StoreError& e) {
             ++counters_.failed;
+            metrics_.storeError();
             std::cerr << "lollan-server: storage failed on " << path << ": " << e.what() << std::endl;
             answer(res, 503, "storage unavailable");
             return;

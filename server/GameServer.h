@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "server/HttpServer.h"
+#include "server/Metrics.h"
 #include "server/RateLimiter.h"
 #include "server/Store.h"
 
@@ -45,6 +46,7 @@ public:
     HttpServer& http() { return http_; }
     Store& store() { return store_; }
     const WallClock& clock() const { return clock_; }
+    Metrics& metrics() { return metrics_; }
 
     // Binds and returns the port, or -1 with the reason in bindError().
     int bind();
@@ -71,6 +73,7 @@ private:
     HttpServer http_;
     RateLimiter limiter_;
     Counters counters_;
+    Metrics metrics_;
 };
 
 }  // namespace lollan::server

@@ -63,6 +63,7 @@ struct HttpServer::Impl {
     HttpLimits limits;
     std::map<std::pair<std::string, std::string>, Handler> routes;
     Filter filter;
+    Observer observer;
 
     mutable std::mutex mutex;
     std::map<std::string, std::size_t> perAddress;
@@ -176,6 +177,7 @@ private:
             if (!forwarded.empty()) req.remoteAddress = forwarded;
         }
         HttpResponse res;
+        const auto started = std::chrono::steady_clock::now();
         try {
             server_.dispatch(req, res);
         } catch (const std::exception& e) {
@@ -184,6 +186,7 @@ private:
             res.status = 500;
             res.setContent("internal error", "text/plain; charset=utf-8");
         }
+        if (server_.observer) server_.observer(req, res, std::chrono::steady_clock::now() - started);
         send(std::move(res), head.version(), head.keep_alive());
     }
 
@@ -378,6 +381,7 @@ HttpServer::~HttpServer() { stop(); }
 void HttpServer::get(const std::string& path, Handler handler) { impl_->routes[{"GET", path}] = std::move(handler); }
 void HttpServer::post(const std::string& path, Handler handler) { impl_->routes[{"POST", path}] = std::move(handler); }
 void HttpServer::setFilter(Filter filter) { impl_->filter = std::move(filter); }
+void HttpServer::setObserver(Observer observer) { impl_->observer = std::move(observer); }
 
 int HttpServer::bind(const std::string& host, int port) {
     ErrorCode ec;

@@ -41,6 +41,8 @@ public:
     using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
     // Runs before routing on every request; true when it answered it.
     using Filter = std::function<bool(const HttpRequest&, HttpResponse&)>;
+    // Told of every request a handler or the filter answered, with the time it took.
+    using Observer = std::function<void(const HttpRequest&, const HttpResponse&, std::chrono::nanoseconds)>;
 
     explicit HttpServer(HttpLimits limits);
     ~HttpServer();
@@ -51,6 +53,7 @@ public:
     void get(const std::string& path, Handler handler);
     void post(const std::string& path, Handler handler);
     void setFilter(Filter filter);
+    void setObserver(Observer observer);
 
     // Binds and listens; returns the port, or -1 with the reason in bindError().
     int bind(const std::string& host, int port);

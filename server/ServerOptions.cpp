@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "server/ConfigFile.h"
 #include "server/HttpMessage.h"
 
 namespace lollan::server {
@@ -22,6 +23,9 @@ const char* const SERVER_USAGE =
     "  --connections-per-address N  open connections one address may hold (default 32)\n"
     "  --max-connections N      open connections in all; an idle one gives way to a new one (default 4096)\n"
     "  --trusted-proxy A        a reverse proxy's address: its X-Forwarded-For names the client (repeatable)\n"
+    "  --session-key-file F     key that signs console sessions, the same on every instance\n"
+    "                           (default: a new one at each start)\n"
+    "  --config FILE            read \"name = value\" lines as these options (later options win)\n"
     "  --help                   this text\n";
 
 std::string defaultDatabasePath() {
@@ -50,9 +54,19 @@ int number(const std::string& flag, const std::string& text, int low, int high) 
 
 }  // namespace
 
-ServerOptions parseServerOptions(const std::vector<std::string>& args) {
+ServerOptions parseServerOptions(const std::vector<std::string>& commandLine) {
     ServerOptions o;
     o.db = defaultDatabasePath();
+    // A config file's settings stand where --config stood.
+    std::vector<std::string> args;
+    for (std::size_t i = 0; i < commandLine.size(); ++i) {
+        if (commandLine[i] != "--config") {
+            args.push_back(commandLine[i]);
+            continue;
+        }
+        if (i + 1 >= commandLine.size()) throw std::invalid_argument("--config needs a value");
+        for (auto& a : readConfigFile(commandLine[++i])) args.push_back(std::move(a));
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -72,6 +86,7 @@ ServerOptions parseServerOptions(const std::vector<std::string>& args) {
             if (proxy.empty()) throw std::invalid_argument("--trusted-proxy needs an IP address");
             o.http.trustedProxies.push_back(proxy);
         } else if (a == "--console-token-file") o.consoleTokenFile = value();
+        else if (a == "--session-key-file") o.sessionKeyFile = value();
         else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
         else if (a == "--rate-limit") {
             o.http.ratePerSecond = number(a, value(), 0, 1000000);

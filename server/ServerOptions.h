@@ -14,6 +14,7 @@ struct ServerOptions {
     std::string db;  // SQLite file or postgresql:// address
     StoreOpening opening{.create = false};
     std::optional<std::string> consoleTokenFile;
+    std::optional<std::string> sessionKeyFile;
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "server/Console.h"
 #include "server/GameServer.h"
 #include "server/ServerOptions.h"
+#include "server/SessionSigner.h"
 #include "server/Store.h"
 
 using namespace lollan::server;
@@ -33,8 +34,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     std::unique_ptr<ConsoleToken> token;
+    std::unique_ptr<SessionSigner> signer;
     try {
         token = loadConsoleToken(options.consoleTokenFile);
+        signer = loadSessionSigner(options.sessionKeyFile);
     } catch (const std::exception& e) {
         std::cerr << "lollan-server: " << e.what() << std::endl;
         return 2;
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
 
     GameServer server(*store, options.http);
     std::unique_ptr<Console> console;
-    if (token) console = std::make_unique<Console>(server, std::move(token));
+    if (token) console = std::make_unique<Console>(server, std::move(token), std::move(signer));
     else std::cout << "lollan-server: console off (no operator token)" << std::endl;
 
     const int port = server.bind();

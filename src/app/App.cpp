@@ -10,6 +10,7 @@
 #include "app/BackKey.h"
 #include "app/ComponentSetup.h"
 #include "app/KeyboardPlay.h"
+#include "app/InstalledAssets.h"
 #include "app/MainScenePreparation.h"
 #include "app/QuitPanel.h"
 #include "app/SdlEventScript.h"
@@ -111,6 +112,7 @@ bool App::startUp() {
         m.sinceDump = std::make_unique<LogCapture>();
         m.sinceStart = std::make_unique<LogCapture>();
     }
+    if (auto installed = installedAssetDir(runningExecutable())) m.assetDir = *installed;
     if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) {
         // Scene paths are joined to the folder they come from; a relative one would double up.
         std::error_code ec;
@@ -131,6 +133,7 @@ bool App::startUp() {
     m.data->ensureExists();
     AtomicFile::removeStaleTemporaries(m.data->path());
     Log::info("data folder: " + m.data->path().string());
+    Log::info("assets: " + m.assetDir.string());
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
     m.session.attach(*m.prefs, m.clock);
