@@ -87,24 +87,16 @@ void readField(const json& j, bool& v) {
     if (!j.is_boolean()) throw Refusal("");
     v = j.get<bool>();
 }
-void readField(const json& j, double& v) {
-    if (!j.is_number()) throw Refusal("");
-    v = j.get<double>();
-}
 void readField(const json& j, std::string& v) {
     if (!j.is_string()) throw Refusal("");
     v = j.get<std::string>();
 }
-void readField(const json& j, LocalDateTime& v) {
-    if (!j.is_string()) throw Refusal("");
-    LocalDateTime read;
-    from_json(j, read);
-    if (json(read) != j) throw Refusal("");
-    v = read;
-}
+// A nested list is only ever diffed member by member; a field of another type needs
+// its own reader above.
 template <class T>
 void readField(const json&, T&) {
-    throw Refusal("");  // a nested list is only ever diffed member by member
+    static_assert(IsVector<T>::value, "a record field of a type the backup cannot read");
+    throw Refusal("");
 }
 
 // ---- the differences of one record from its fresh counterpart
