@@ -56,6 +56,9 @@ public:
     void addReport(const Report&, Seconds) override {}
     Stored addOrder(const Order&, Seconds) override { return Stored::New; }
     void countRejected(Seconds) override {}
+    BackupSaved saveBackup(const BackupSave&, Seconds) override { return BackupSaved::Saved; }
+    std::optional<BackupRow> loadBackup(const std::string&) override { return std::nullopt; }
+    std::optional<BackupStamp> lastBackup(const std::string&) override { return std::nullopt; }
     std::optional<UserRow> user(const std::string&) override { return std::nullopt; }
     std::vector<UserRow> findUsers(const std::string&, int) override { return {}; }
     std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus>, const std::string&, int) override { return {}; }

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kRows = 200;
 
+// When a player's last backup came and how large it was; never its content or key.
+std::string backupStamp(const std::optional<BackupStamp>& stamp) {
+    if (!stamp) return "<span class=\"muted\">none</span>";
+    return utcTime(stamp->savedAt) + " (" + std::to_string(stamp->bytes) + " bytes)";
+}
+
 const char* const kStyle = R"(
 body{font:15px/1.4 "DejaVu Sans",sans-serif;margin:0;background:#f4f1fa;color:#251a3a}
 header{background:#4f20aa;color:#fff;padding:10px 24px;display:flex;align-items:center;gap:22px}
@@ -313,7 +319,7 @@ void Console::players(const Request& req, Response& res, const Session& s) {
         body +=
             "<table><tr><th>Player id</th><th>Name</th><th>Lives</th><th>Diamonds</th><th>Cash</th>"
             "<th>Hints</th><th>Time props</th><th>VIP until</th><th>First seen</th><th>Last "
-            "seen</th><th>Syncs</th></tr>";
+            "seen</th><th>Syncs</th><th>Last backup</th></tr>";
         for (const auto& u : rows) {
             body += "<tr><td>" + userLink(u.sync.userId) + "</td><td class=\"name\">" + e(u.sync.userName) +
                     "</td><td class=\"num\">" + std::to_string(u.sync.hp) + "</td><td class=\"num\">" +
@@ -321,7 +327,7 @@ void Console::players(const Request& req, Response& res, const Session& s) {
                     "</td><td class=\"num\">" + std::to_string(u.sync.signNum) + "</td><td class=\"num\">" +
                     std::to_string(u.sync.timeNum) + "</td><td>" + e(u.sync.vip) + "</td><td>" + utcTime(u.firstSeen) +
                     "</td><td>" + utcTime(u.lastSeen) + "</td><td class=\"num\">" + std::to_string(u.syncs) +
-                    "</td></tr>";
+                    "</td><td>" + backupStamp(store_.lastBackup(u.sync.userId)) + "</td></tr>";
         }
         body += "</table>";
     }
@@ -341,7 +347,8 @@ void Console::player(const Request& req, Response& res, const Session& s) {
             money(u->sync.cash) + " · hints " + std::to_string(u->sync.signNum) + " · time props " +
             std::to_string(u->sync.timeNum) + (u->sync.vip.empty() ? "" : " · VIP until " + e(u->sync.vip)) +
             "<br><span class=\"muted\">first seen " + utcTime(u->firstSeen) + ", last seen " + utcTime(u->lastSeen) +
-            ", " + std::to_string(u->syncs) + " syncs</span></p>";
+            ", " + std::to_string(u->syncs) + " syncs; last backup " + backupStamp(store_.lastBackup(id)) +
+            "</span></p>";
     body += "<h2>Cash-outs</h2>" + cashOutTable(store_.cashOuts(std::nullopt, id, kRows), s.csrf, false);
     body += "<h2>Feedback</h2>" + reportTable(store_.reports(false, id, kRows), s.csrf, false);
     body += "<h2>Orders</h2>" + orderTable(store_.orders(false, id, kRows), false);

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "server/HealthPages.h"
+#include <nlohmann/json.hpp>
+
 #include "server/Payloads.h"
 
 namespace lollan::server {
@@ -80,20 +82,63 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
     endpoint("/GameOrder/addUpdateOrder", "order",
              handler<Order>(parseOrder, [this](const Order& o, Seconds now) { return store_.addOrder(o, now); }));
     addHealthPages(*this);
+
+    endpointAnswering("/GameUser/saveBackup", "backup",
+                      [this](std::string_view json, Seconds now, HttpResponse& res) -> std::optional<std::string> {
+                          auto parsed = parseBackupSave(json);
+                          if (auto* why = std::get_if<std::string>(&parsed)) return *why;
+                          if (store_.saveBackup(std::get<BackupSave>(parsed), now) == BackupSaved::Older) {
+                              // An older device must never overwrite what a newer one saved.
+                              ++counters_.refused;
+                              answer(res, 409, "a newer backup is stored under this key");
+                          } else {
+                              ++counters_.stored;
+                              answer(res, 200, "ok");
+                          }
+                          return std::nullopt;
+                      });
+    endpointAnswering("/GameUser/loadBackup", "restore",
+                      [this](std::string_view json, Seconds, HttpResponse& res) -> std::optional<std::string> {
+                          auto parsed = parseBackupRestore(json);
+                          if (auto* why = std::get_if<std::string>(&parsed)) return *why;
+                          const auto row = store_.loadBackup(std::get<BackupRestore>(parsed).key);
+                          if (!row) {
+                              answer(res, 404, "no backup under this key");
+                              return std::nullopt;
+                          }
+                          const nlohmann::json out = {{"userId", row->backup.userId},
+                                                      {"seq", row->backup.seq},
+                                                      {"data", row->backup.data},
+                                                      {"savedAt", row->savedAt}};
+                          res.status = 200;
+                          res.setContent(out.dump(), "application/json");
+                          return std::nullopt;
+                      });
 }
 
 GameServer::~GameServer() { stop(); }
 
 void GameServer::endpoint(const char* path, const char* param, Handle handle) {
+    endpointAnswering(path, param,
+                      [this, handle](std::string_view json, Seconds now, HttpResponse& res) -> std::optional<std::string> {
+                          Stored stored = Stored::New;
+                          auto refused = handle(json, now, stored);
+                          if (refused) return refused;
+                          ++(stored == Stored::Repeat ? counters_.repeats : counters_.stored);
+                          answer(res, 200, "ok");
+                          return std::nullopt;
+                      });
+}
+
+void GameServer::endpointAnswering(const char* path, const char* param, Answer handle) {
     const std::string name = param;
     http_.get(path, [this, name, handle, path](const HttpRequest& req, HttpResponse& res) {
         const Seconds now = clock_();
         std::optional<std::string> refused;
-        Stored stored = Stored::New;
         try {
             if (req.params.size() != 1 || req.params.begin()->first != name)
                 refused = "expected one query value named " + name;
-            else refused = handle(req.params.begin()->second, now, stored);
+            else refused = handle(req.params.begin()->second, now, res);
         } catch (const StoreError& e) {
             ++counters_.failed;
             metrics_.storeError();
@@ -109,10 +154,7 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
                 // The refusal stands even when it cannot be counted.
             }
             answer(res, 400, *refused);
-            return;
         }
-        ++(stored == Stored::Repeat ? counters_.repeats : counters_.stored);
-        answer(res, 200, "ok");
     });
 }
 

@@ -66,6 +66,9 @@ public:
 
 private:
     void endpoint(const char* path, const char* param, Handle handle);
+    // The same frame for an endpoint that writes its own answer when it takes the payload.
+    using Answer = std::function<std::optional<std::string>(std::string_view json, Seconds now, HttpResponse& res)>;
+    void endpointAnswering(const char* path, const char* param, Answer answer);
 
     Store& store_;
     ServerConfig config_;

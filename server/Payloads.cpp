@@ -187,4 +187,36 @@ Parsed<Order> parseOrder(std::string_view json) {
     });
 }
 
+namespace {
+
+// The game's key: lower-case hex of a SHA-256.
+std::string backupKey(ObjectReader& r) {
+    std::string key = r.text("key", 64, false);
+    if (key.size() != 64 || key.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw Refused("key is not 64 lower-case hex digits");
+    return key;
+}
+
+}  // namespace
+
+Parsed<BackupSave> parseBackupSave(std::string_view json) {
+    return readPayload<BackupSave>(json, [](ObjectReader& r) {
+        BackupSave b;
+        b.userId = r.text("userId", TextLimits::userId, false);
+        b.key = backupKey(r);
+        b.seq = r.integer("seq", 1, kMaxBackupSeq);
+        b.data = r.text("data", TextLimits::backupData, false);
+        const std::size_t body = b.data.find_first_not_of(
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        const std::size_t pad = body == std::string::npos ? 0 : b.data.size() - body;
+        if (b.data.size() % 4 != 0 || pad > 2 || (pad && b.data.find_first_not_of('=', body) != std::string::npos))
+            throw Refused("data is not base64");
+        return b;
+    });
+}
+
+Parsed<BackupRestore> parseBackupRestore(std::string_view json) {
+    return readPayload<BackupRestore>(json, [](ObjectReader& r) { return BackupRestore{backupKey(r)}; });
+}
+
 }  // namespace lollan::server

@@ -3,6 +3,7 @@
 // payload is one JSON object with exactly the expected members, each of its
 // type, texts valid UTF-8 within their length limits, numbers in range. Anything
 // else is refused whole with a short reason for the 400 answer.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +21,8 @@ struct TextLimits {
     static constexpr std::size_t report = 4000;
     static constexpr std::size_t payPalCount = 254;
     static constexpr std::size_t shortText = 64;  // trade ids, items, pay ids, and the like
+    // A long game backs up in about 3 KB; the request line holds at most 8 KB.
+    static constexpr std::size_t backupData = 7000;
 };
 
 // Highest cash balance or order price a payload may carry; far above anything
@@ -33,6 +36,12 @@ Parsed<UserSync> parseUserSync(std::string_view json);
 Parsed<CashOutRequest> parseCashOut(std::string_view json);
 Parsed<Report> parseReport(std::string_view json);
 Parsed<Order> parseOrder(std::string_view json);
+// saveBackup's {userId, key, seq, data} and loadBackup's {key}, the key alone.
+Parsed<BackupSave> parseBackupSave(std::string_view json);
+Parsed<BackupRestore> parseBackupRestore(std::string_view json);
+
+// Largest seq a backup may carry: a whole number every JSON reader holds exactly.
+inline constexpr std::int64_t kMaxBackupSeq = 9007199254740991;
 
 // Characters (code points) of valid UTF-8 text.
 std::size_t utf8Length(std::string_view text);

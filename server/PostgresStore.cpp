@@ -114,6 +114,10 @@ const char* const kMigrations[] = {
     CREATE INDEX orders_user ON orders(user_id, received_at);
     CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, shard INTEGER NOT NULL,
         n BIGINT NOT NULL, PRIMARY KEY(day, kind, shard));)",
+    R"(CREATE TABLE backups(
+        key TEXT PRIMARY KEY, user_id TEXT NOT NULL, seq BIGINT NOT NULL, data TEXT NOT NULL,
+        saved_at BIGINT NOT NULL);
+    CREATE INDEX backups_user ON backups(user_id, saved_at);)",
 };
 
 void count(PgSession& db, Seconds now, const char* kind) {
@@ -524,6 +528,40 @@ Stored PostgresStore::addOrder(const Order& o, Seconds now) {
         if (o.isTest()) count(db, now, "test_order");
         else if (o.state == 1) count(db, now, "order_claim");
         return Stored::New;
+    });
+}
+
+BackupSaved PostgresStore::saveBackup(const BackupSave& b, Seconds now) {
+    return transaction([&](PgSession& db) {
+        // One statement: two processes saving under one key cannot both pass the seq check.
+        PgResult r = db.run(
+            R"(INSERT INTO backups(key, user_id, seq, data, saved_at) VALUES ($1, $2, $3, $4, $5)
+               ON CONFLICT(key) DO UPDATE SET user_id = EXCLUDED.user_id, seq = EXCLUDED.seq,
+                   data = EXCLUDED.data, saved_at = EXCLUDED.saved_at
+               WHERE EXCLUDED.seq > backups.seq
+               RETURNING 1)",
+            b.key, b.userId, b.seq, b.data, now);
+        return r.rows() > 0 ? BackupSaved::Saved : BackupSaved::Older;
+    });
+}
+
+std::optional<BackupRow> PostgresStore::loadBackup(const std::string& key) {
+    return transaction([&](PgSession& db) -> std::optional<BackupRow> {
+        PgResult r = db.run("SELECT user_id, seq, data, saved_at FROM backups WHERE key = $1", key);
+        if (r.rows() == 0) return std::nullopt;
+        BackupRow row;
+        row.backup = BackupSave{r.text(0, 0), key, r.integer(0, 1), r.text(0, 2)};
+        row.savedAt = r.integer(0, 3);
+        return row;
+    });
+}
+
+std::optional<BackupStamp> PostgresStore::lastBackup(const std::string& userId) {
+    return transaction([&](PgSession& db) -> std::optional<BackupStamp> {
+        PgResult r = db.run(
+            "SELECT saved_at, length(data) FROM backups WHERE user_id = $1 ORDER BY saved_at DESC LIMIT 1", userId);
+        if (r.rows() == 0) return std::nullopt;
+        return BackupStamp{r.integer(0, 0), r.integer(0, 1)};
     });
 }
 

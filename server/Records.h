@@ -49,6 +49,29 @@ struct Order {
     bool isTest() const { return payway == "test"; }
 };
 
+// A player's backup. The key is the game's hash of the player's restore phrase (the
+// phrase itself never reaches the server); data is the game's compact backup,
+// base64, kept as it came and never read here. seq rises with every backup a device
+// sends, so an older device cannot overwrite a newer one.
+struct BackupSave {
+    std::string userId;
+    std::string key;
+    std::int64_t seq = 0;
+    std::string data;
+};
+struct BackupRestore {
+    std::string key;
+};
+struct BackupRow {
+    BackupSave backup;
+    Seconds savedAt = 0;
+};
+// All the console shows of a player's backups: when the last came and its size.
+struct BackupStamp {
+    Seconds savedAt = 0;
+    std::int64_t bytes = 0;
+};
+
 // Stored rows, for the console and the tests.
 struct UserRow {
     UserSync sync;

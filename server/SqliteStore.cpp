@@ -173,6 +173,10 @@ const char* const kMigrations[] = {
     CREATE INDEX orders_user ON orders(user_id, received_at);
     CREATE TABLE daily_counts(day TEXT NOT NULL, kind TEXT NOT NULL, n INTEGER NOT NULL,
         PRIMARY KEY(day, kind));)",
+    R"(CREATE TABLE backups(
+        key TEXT PRIMARY KEY, user_id TEXT NOT NULL, seq INTEGER NOT NULL, data TEXT NOT NULL,
+        saved_at INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX backups_user ON backups(user_id, saved_at);)",
 };
 
 void migrate(SqliteDb& db) {
@@ -526,6 +530,41 @@ Stored SqliteStore::addOrder(const Order& o, Seconds now) {
         else if (o.state == 1) count(db, now, "order_claim");
     });
     return result;
+}
+
+BackupSaved SqliteStore::saveBackup(const BackupSave& b, Seconds now) {
+    BackupSaved result = BackupSaved::Older;
+    write(
+        Durability::Full,
+        [&](SqliteDb& db) {
+            db.prepare(R"(INSERT INTO backups(key, user_id, seq, data, saved_at) VALUES (?1, ?2, ?3, ?4, ?5)
+                      ON CONFLICT(key) DO UPDATE SET user_id = excluded.user_id, seq = excluded.seq,
+                          data = excluded.data, saved_at = excluded.saved_at
+                      WHERE excluded.seq > backups.seq)")
+                .bind(b.key, b.userId, b.seq, b.data, now)
+                .step();
+            result = db.changes() > 0 ? BackupSaved::Saved : BackupSaved::Older;
+        },
+        /*atomic=*/true);
+    return result;
+}
+
+std::optional<BackupRow> SqliteStore::loadBackup(const std::string& key) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare("SELECT user_id, seq, data, saved_at FROM backups WHERE key = ?");
+    if (!q.bind(key).step()) return std::nullopt;
+    BackupRow row;
+    row.backup = BackupSave{q.text(0), key, q.integer(1), q.text(2)};
+    row.savedAt = q.integer(3);
+    return row;
+}
+
+std::optional<BackupStamp> SqliteStore::lastBackup(const std::string& userId) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        "SELECT saved_at, length(data) FROM backups WHERE user_id = ? ORDER BY saved_at DESC LIMIT 1");
+    if (!q.bind(userId).step()) return std::nullopt;
+    return BackupStamp{q.integer(0), q.integer(1)};
 }
 
 void SqliteStore::countRejected(Seconds now) {

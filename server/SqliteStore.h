@@ -37,6 +37,9 @@ public:
     Stored addCashOut(const CashOutRequest& request, Seconds now) override;
     void addReport(const Report& report, Seconds now) override;
     Stored addOrder(const Order& order, Seconds now) override;
+    BackupSaved saveBackup(const BackupSave& backup, Seconds now) override;
+    std::optional<BackupRow> loadBackup(const std::string& key) override;
+    std::optional<BackupStamp> lastBackup(const std::string& userId) override;
     void countRejected(Seconds now) override;
 
     std::optional<UserRow> user(const std::string& userId) override;

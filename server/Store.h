@@ -30,6 +30,7 @@ struct StoreRules {
 };
 
 enum class Stored { New, Repeat };
+enum class BackupSaved { Saved, Older };
 
 class Store {
 public:
@@ -42,6 +43,13 @@ public:
     virtual Stored addCashOut(const CashOutRequest& request, Seconds now) = 0;
     virtual void addReport(const Report& report, Seconds now) = 0;
     virtual Stored addOrder(const Order& order, Seconds now) = 0;
+    // Keeps the backup under its key unless the key holds one of the same or a
+    // higher seq (Older: nothing is stored).
+    virtual BackupSaved saveBackup(const BackupSave& backup, Seconds now) = 0;
+    // The newest backup under the key.
+    virtual std::optional<BackupRow> loadBackup(const std::string& key) = 0;
+    // The newest backup a player sent, under any key.
+    virtual std::optional<BackupStamp> lastBackup(const std::string& userId) = 0;
     // One request answered 400.
     virtual void countRejected(Seconds now) = 0;
 

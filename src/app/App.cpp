@@ -8,6 +8,7 @@
 
 #include "app/AppClock.h"
 #include "app/BackKey.h"
+#include "app/BackupCommand.h"
 #include "app/ComponentSetup.h"
 #include "app/KeyboardPlay.h"
 #include "app/InstalledAssets.h"
@@ -16,6 +17,7 @@
 #include "app/SdlEventScript.h"
 #include "economy/EconomyComponents.h"
 #include "economy/PurchaseDesk.h"
+#include "net/CloudBackup.h"
 #include "net/NetworkManager.h"
 #include "net/UserSync.h"
 #include "platform/core/Engine.h"
@@ -42,6 +44,7 @@
 #include "platform/services/audio/NullAudioBackend.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
+#include "state/PlayerBackup.h"
 #include "state/Session.h"
 
 namespace lollan {
@@ -66,6 +69,10 @@ struct App::Impl {
     Random random{0};
     std::unique_ptr<SpriteFolder> sprites;
     std::unique_ptr<NetworkManager> network;
+    // The player's backups: the phrase words, this device's side, the server's.
+    std::optional<PhraseWords> phraseWords;
+    std::unique_ptr<PlayerBackup> backup;
+    std::unique_ptr<CloudBackup> cloud;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopPurchaseService> purchases;
     std::unique_ptr<PurchaseDesk> desk;
@@ -87,6 +94,9 @@ struct App::Impl {
         // The network first, so no answer thread posts into a scene that is going; then
         // the scene: its components hold the audio backend, the ads and the save manager.
         services.network = nullptr;
+        services.backupCloud = nullptr;
+        services.backup = nullptr;
+        cloud.reset();
         network.reset();
         engine.reset();
         if (stderrSink >= 0) Log::removeSink(stderrSink);
@@ -150,6 +160,15 @@ bool App::startUp() {
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     m.services.network = m.network.get();
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
+    m.phraseWords = PhraseWords::load(m.assetDir);
+    if (m.phraseWords) {
+        m.backup = std::make_unique<PlayerBackup>(m.session, *m.phraseWords);
+        m.cloud = std::make_unique<CloudBackup>(m.session, *m.backup, *m.network);
+        m.services.backup = m.backup.get();
+        m.services.backupCloud = m.cloud.get();
+    } else {
+        Log::error("backups are off: the restore phrase words do not read");
+    }
 
     bool headless = options_.headless;
     if (!headless) {
@@ -217,6 +236,7 @@ bool App::startUp() {
     m.engine->addFrameListener([this](double dt) {
         impl_->clock.advance(dt);
         impl_->network->update();
+        if (impl_->cloud) impl_->cloud->update();
     });
 
     // Interactive windows run on the real frame time; everything scripted or counted
@@ -530,6 +550,11 @@ int runApp(int argc, char** argv) {
     if (parsed.options.version) {
         std::puts("Lollan Words " LOLLAN_VERSION);
         return 0;
+    }
+    if (parsed.options.exportFile || parsed.options.importFile) {
+        std::filesystem::path assetDir = LOLLAN_DEFAULT_ASSET_DIR;
+        if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) assetDir = dir;
+        return runBackupCommand(parsed.options, assetDir);
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "lollan: SDL does not start: %s\n", SDL_GetError());

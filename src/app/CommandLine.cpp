@@ -41,7 +41,10 @@ std::string usageText() {
            "  --server-url URL   game server base address (default: none, nothing is sent)\n"
            "  --no-ads           switch rewarded ads off\n"
            "  --level N          start puzzle level N once the game is up\n"
-           "  --seed N           seed every random draw with N (a run then repeats)\n";
+           "  --seed N           seed every random draw with N (a run then repeats)\n"
+           "  --export FILE      write the player's backup to FILE and exit\n"
+           "  --import FILE      replace the player's progress with the backup in FILE and exit\n"
+           "                     (the current progress is kept aside in the data folder)\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -96,6 +99,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             r.options.script = v;
+        } else if (arg == "--export") {
+            if (!value(v) || v.empty()) return fail("--export needs a file");
+            r.options.exportFile = v;
+        } else if (arg == "--import") {
+            if (!value(v) || v.empty()) return fail("--import needs a file");
+            r.options.importFile = v;
         } else if (arg == "--server-url") {
             if (!value(v)) return fail("--server-url needs an address");
             r.options.serverUrl = v;
@@ -120,6 +129,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option " + args[i]);
         }
     }
+    if (r.options.exportFile && r.options.importFile) return fail("--export and --import cannot be used together");
     return r;
 }
 

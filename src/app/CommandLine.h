@@ -25,6 +25,10 @@ struct CommandLine {
     // Seeds the one random generator every draw of the game comes from, so a run
     // repeats; without it the seed comes from the clock at start.
     std::optional<std::uint64_t> seed;
+    // Writes the player's backup to FILE, or replaces the progress with the one in
+    // FILE (keeping the current one aside), then exits without a window.
+    std::optional<std::string> exportFile;
+    std::optional<std::string> importFile;
 };
 
 struct CommandLineResult {

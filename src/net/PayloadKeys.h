@@ -10,6 +10,8 @@ inline constexpr std::string_view USER_SYNC_PATH = "/GameUser/addUpdateUser?base
 inline constexpr std::string_view CASH_OUT_PATH = "/GameExchange/addUpdateExchange?cash=";
 inline constexpr std::string_view REPORT_PATH = "/GameReport/addUpdateReport?report=";
 inline constexpr std::string_view ORDER_PATH = "/GameOrder/addUpdateOrder?order=";
+inline constexpr std::string_view SAVE_BACKUP_PATH = "/GameUser/saveBackup?backup=";
+inline constexpr std::string_view LOAD_BACKUP_PATH = "/GameUser/loadBackup?restore=";
 
 // The name of the query value an address ends with ("basedata" for the user sync).
 constexpr std::string_view queryName(std::string_view path) {
@@ -22,6 +24,11 @@ namespace payload {
 
 // Shared by all four.
 inline constexpr std::string_view userId = "userId";
+
+// A backup (userId, key, seq, data), and a restore (key).
+inline constexpr std::string_view key = "key";
+inline constexpr std::string_view seq = "seq";
+inline constexpr std::string_view data = "data";
 
 // The user sync.
 inline constexpr std::string_view userName = "userName";

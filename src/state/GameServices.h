@@ -9,11 +9,13 @@
 
 namespace lollan {
 
+class BackupCloud;
 class Clock;
 class Component;
 class Device;
 class PuzzleController;
 class NetworkManager;
+class PlayerBackup;
 class Preferences;
 class SoundPlayer;
 
@@ -26,6 +28,10 @@ public:
     // The sound manager once its scene has made it (ui's soundOf gives it whole).
     SoundPlayer* sound = nullptr;
     NetworkManager* network = nullptr;
+    // The player's backups: this device's side, and the game server's (null until
+    // the app has made them; the server's is null in runs without a network).
+    PlayerBackup* backup = nullptr;
+    BackupCloud* backupCloud = nullptr;
     // The puzzle screen's controller, once its scene has started it.
     PuzzleController* puzzle = nullptr;
 

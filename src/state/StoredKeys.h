@@ -9,6 +9,9 @@ inline constexpr char saveData[] = "SaveData";
 inline constexpr char purchaseGrants[] = "PurchaseGrants";
 inline constexpr char purchaseHeld[] = "PurchaseHeld";
 inline constexpr char pendingCashOuts[] = "PendingCashOuts";
+// The restore phrase, and the seq of the last backup made on this device.
+inline constexpr char restorePhrase[] = "RestorePhrase";
+inline constexpr char backupSeq[] = "BackupSeq";
 // A cash-out in "PendingCashOuts".
 inline constexpr char tradeID[] = "tradeID";
 inline constexpr char money[] = "money";

@@ -147,6 +147,9 @@ public:
     void addReport(const Report&, Seconds) override { fail(); }
     Stored addOrder(const Order&, Seconds) override { fail(); }
     void countRejected(Seconds) override { fail(); }
+    BackupSaved saveBackup(const BackupSave&, Seconds) override { fail(); }
+    std::optional<BackupRow> loadBackup(const std::string&) override { fail(); }
+    std::optional<BackupStamp> lastBackup(const std::string&) override { fail(); }
     std::optional<UserRow> user(const std::string&) override { fail(); }
     std::vector<UserRow> findUsers(const std::string&, int) override { fail(); }
     std::vector<CashOutRow> cashOuts(std::optional<CashOutStatus>, const std::string&, int) override { fail(); }
