@@ -49,8 +49,28 @@
 
 namespace lollan {
 
+namespace {
+
+// Where the assets are when neither --assets nor the settings say: beside an
+// installed binary, else LOLLAN_ASSET_DIR, else the build tree's folder.
+std::filesystem::path builtInAssetLocation() {
+    std::filesystem::path location = LOLLAN_DEFAULT_ASSET_DIR;
+    if (auto installed = installedAssetDir(runningExecutable())) location = *installed;
+    if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) {
+        // Scene paths are joined to the folder they come from; a relative one would double up.
+        std::error_code ec;
+        location = std::filesystem::absolute(dir, ec);
+        if (ec) location = dir;
+    }
+    return location;
+}
+
+}  // namespace
+
 struct App::Impl {
-    std::filesystem::path assetDir = LOLLAN_DEFAULT_ASSET_DIR;
+    AssetSource assets;
+    // The assets' root: scene and level paths are joined to it.
+    std::filesystem::path assetDir;
     Settings settings;
     // Kept only for scripts, so a long interactive session does not hoard its log.
     std::unique_ptr<LogCapture> sinceDump;
@@ -122,15 +142,19 @@ bool App::startUp() {
         m.sinceDump = std::make_unique<LogCapture>();
         m.sinceStart = std::make_unique<LogCapture>();
     }
-    if (auto installed = installedAssetDir(runningExecutable())) m.assetDir = *installed;
-    if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) {
-        // Scene paths are joined to the folder they come from; a relative one would double up.
-        std::error_code ec;
-        m.assetDir = std::filesystem::absolute(dir, ec);
-        if (ec) m.assetDir = dir;
+    {
+        std::string error;
+        auto source = AssetSource::open(Settings::assetLocation(options_, builtInAssetLocation()), error);
+        if (!source) {
+            Log::error("assets: " + error + " (--assets takes a folder or a .zip archive)");
+            return false;
+        }
+        m.assets = std::move(*source);
     }
+    m.assetDir = m.assets.root();
+    Log::info(std::string("assets: ") + (m.assets.isArchive() ? "archive " : "folder ") + m.assetDir.string());
 
-    m.settings = Settings::load(m.assetDir, options_);
+    m.settings = Settings::load(m.assets, options_);
     m.settings.publish(m.session);
     m.session.isTestMode = LOLLAN_TEST_MODE;
 
@@ -175,7 +199,7 @@ bool App::startUp() {
         VideoOptions vo;
         vo.fullscreen = m.settings.fullscreen;
         vo.scale = m.settings.scale;
-        vo.assetDir = m.assetDir;
+        vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
         if (!m.video) {
@@ -185,20 +209,20 @@ bool App::startUp() {
     } else {
         VideoOptions vo;
         vo.headless = true;
-        vo.assetDir = m.assetDir;
+        vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
         if (!m.video) Log::warning("video: " + error + "; screenshots are off");
     }
-    if (!headless) m.audio = SdlAudioBackend::open(m.assetDir.string());
+    if (!headless) m.audio = SdlAudioBackend::open(m.assets);
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
     // Headless runs keep the clips' timing without decoding a picture nobody sees.
-    if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assetDir);
-    else m.clips = std::make_unique<FfmpegVideoBackend>(m.assetDir);
+    if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assets);
+    else m.clips = std::make_unique<FfmpegVideoBackend>(m.assets);
     m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
 
     m.engine = std::make_unique<Engine>();
-    m.loader = std::make_unique<SceneLoader>(m.registry);
+    m.loader = std::make_unique<SceneLoader>(m.registry, m.assets);
     DesktopAdService::Options adOptions;
     adOptions.failLoads = m.settings.adsFailLoad;
     adOptions.failDisplay = m.settings.adsFailDisplay;
@@ -208,7 +232,7 @@ bool App::startUp() {
     m.purchases = std::make_unique<DesktopPurchaseService>(*m.engine, *m.loader, m.assetDir / "scenes" / "purchases",
                                                            m.data->path(), *m.device, m.clock, purchaseOptions);
     m.desk = std::make_unique<PurchaseDesk>(*m.purchases, m.settings.purchaseProducts);
-    registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, *m.desk, m.assetDir);
+    registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, *m.desk, m.assets);
     m.registry.add("Load", [this] {
         return std::make_unique<Load>([this](const std::string& sceneName) -> std::shared_ptr<ScenePreparation> {
             Impl& mm = *impl_;
@@ -221,7 +245,7 @@ bool App::startUp() {
             return mm.preparation;
         });
     });
-    m.sprites = std::make_unique<SpriteFolder>(m.assetDir);
+    m.sprites = std::make_unique<SpriteFolder>(m.assets);
     Engine::Services services;
     services.clock = &m.clock;
     services.random = &m.random;
@@ -552,9 +576,7 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.exportFile || parsed.options.importFile) {
-        std::filesystem::path assetDir = LOLLAN_DEFAULT_ASSET_DIR;
-        if (const char* dir = std::getenv("LOLLAN_ASSET_DIR"); dir && *dir) assetDir = dir;
-        return runBackupCommand(parsed.options, assetDir);
+        return runBackupCommand(parsed.options, Settings::assetLocation(parsed.options, builtInAssetLocation()));
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "lollan: SDL does not start: %s\n", SDL_GetError());

@@ -32,6 +32,7 @@ std::string usageText() {
            "  --version          show the version and exit\n"
            "  --data-dir DIR     keep the player's data in DIR\n"
            "                     (default $XDG_DATA_HOME/lollan-words)\n"
+           "  --assets PATH      play from the asset folder or archive (.zip) PATH\n"
            "  --headless         run without a window or sound (renders offscreen)\n"
            "  --frames N         run N frames of 1/60 s of game time, then quit\n"
            "  --windowed         open in a window (the default)\n"
@@ -96,6 +97,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             r.options.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder or a .zip archive");
+            r.options.assets = v;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             r.options.script = v;

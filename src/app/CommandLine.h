@@ -15,6 +15,8 @@ struct CommandLine {
     bool fullscreen = false;
     bool noAds = false;
     std::optional<std::string> dataDir;
+    // The asset folder or archive (assets.zip) to play from.
+    std::optional<std::string> assets;
     std::optional<int> frames;
     std::optional<float> scale;
     std::optional<std::string> script;

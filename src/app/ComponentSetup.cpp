@@ -16,13 +16,13 @@
 namespace lollan {
 
 void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video, AdService& ads,
-                            PurchaseDesk& purchases, const std::filesystem::path& assetDir) {
+                            PurchaseDesk& purchases, const AssetSource& assets) {
     registerCoreComponents(registry);
     registry.add<Gradient>("Gradient");
     registerVideoPlayer(registry, video, audio);
-    registerSoundManager(registry, audio, assetDir);
+    registerSoundManager(registry, audio, assets);
     registerUiComponents(registry);
-    registerPuzzleComponents(registry, assetDir);
+    registerPuzzleComponents(registry, assets);
     registerAdsComponents(registry, ads);
     registerPlayComponents(registry);
     registerModesComponents(registry);

@@ -4,6 +4,7 @@
 namespace lollan {
 
 class AdService;
+class AssetSource;
 class AudioBackend;
 class ComponentRegistry;
 class PurchaseDesk;
@@ -14,6 +15,6 @@ class VideoBackend;
 // backends, the ad service and the purchase desk must outlive every scene built from
 // the registry.
 void registerGameComponents(ComponentRegistry& registry, AudioBackend& audio, VideoBackend& video, AdService& ads,
-                            PurchaseDesk& purchases, const std::filesystem::path& assetDir);
+                            PurchaseDesk& purchases, const AssetSource& assets);
 
 }  // namespace lollan

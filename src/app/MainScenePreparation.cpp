@@ -37,7 +37,7 @@ void MainScenePreparation::advance() {
             stage_ = Stage::Read;
             break;
         case Stage::Read: {
-            const auto text = readAssetFile(file_, kMaxSceneFileBytes);
+            const auto text = loader_.assets().read(file_, kMaxSceneFileBytes);
             if (!text) return fail("scene: cannot open " + file_.string());
             try {
                 checkJsonDepth(*text);

@@ -29,6 +29,7 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         else if (key == "ApplovinRewardUnitId") text(ApplovinRewardUnitId);
         else if (key == "ApplovinBannerUnitId") text(ApplovinBannerUnitId);
         else if (key == "dataDir") text(dataDir);
+        else if (key == "assets") text(assets);
         else if (key == "isShowAD" || key == "fullscreen" || key == "adsFailLoad" || key == "adsFailDisplay" ||
                  key == "purchasesFail") {
             if (!value.is_boolean()) {
@@ -74,11 +75,13 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
     }
 }
 
-bool Settings::mergeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+bool Settings::mergeFile(const std::filesystem::path& file, const AssetSource& from) {
+    // No file is the usual case for the player's settings: nothing to say.
+    if (!from.contains(file)) return false;
+    const auto read = from.read(file, kMaxPacksFileBytes);
+    if (!read) return false;
     try {
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string& text = *read;
         checkJsonDepth(text);
         merge(nlohmann::json::parse(text), file.string());
         return true;
@@ -92,6 +95,7 @@ void Settings::applyCommandLine(const CommandLine& cl) {
     if (cl.serverUrl) dataURL = *cl.serverUrl;
     if (cl.noAds) isShowAD = false;
     if (cl.dataDir) dataDir = *cl.dataDir;
+    if (cl.assets) assets = *cl.assets;
     if (cl.fullscreen) fullscreen = true;
     if (cl.windowed) fullscreen = false;
     if (cl.scale) scale = *cl.scale;
@@ -114,14 +118,22 @@ std::optional<std::filesystem::path> Settings::userFile() {
     return std::nullopt;
 }
 
-Settings Settings::load(const std::filesystem::path& assetDir, const CommandLine& cl) {
+Settings Settings::load(const AssetSource& assets, const CommandLine& cl) {
     Settings s;
-    if (!s.mergeFile(assetDir / "config" / "settings.json")) {
-        Log::warning("settings: no readable " + (assetDir / "config" / "settings.json").string() + ", using defaults");
+    const auto shipped = assets.root() / "config" / "settings.json";
+    if (!s.mergeFile(shipped, assets)) {
+        Log::warning("settings: no readable " + shipped.string() + ", using defaults");
     }
     if (auto user = userFile()) s.mergeFile(*user);
     s.applyCommandLine(cl);
     return s;
+}
+
+std::filesystem::path Settings::assetLocation(const CommandLine& cl, const std::filesystem::path& builtIn) {
+    if (cl.assets) return *cl.assets;
+    Settings player;
+    if (auto user = userFile()) player.mergeFile(*user);
+    return player.assets.empty() ? builtIn : std::filesystem::path(player.assets);
 }
 
 }  // namespace lollan

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "platform/core/storage/AssetSource.h"
 
 namespace lollan {
 
@@ -39,20 +40,25 @@ struct Settings {
     bool fullscreen = false;
     float scale = 0.0f;   // 0: fit the display
     std::string dataDir;  // "" = the default data folder
+    // The asset folder or archive; "" = the one the game was built with. Only the
+    // player's file and the command line can set it: the shipped file is inside it.
+    std::string assets;
 
     // Applies one settings object; members it does not know, or of the wrong type,
     // are logged with `source` and skipped.
     void merge(const nlohmann::json& object, const std::string& source);
     // Reads and merges a file if it exists; a file that does not parse is logged and skipped.
-    bool mergeFile(const std::filesystem::path& file);
+    bool mergeFile(const std::filesystem::path& file, const AssetSource& from = {});
     void applyCommandLine(const CommandLine& cl);
     // Fills the session's configuration rows.
     void publish(Session& session) const;
 
     // The player's settings file from the environment, nullopt without HOME or XDG_CONFIG_HOME.
     static std::optional<std::filesystem::path> userFile();
-    // All three layers.
-    static Settings load(const std::filesystem::path& assetDir, const CommandLine& cl);
+    // All three layers, the first from `assets`.
+    static Settings load(const AssetSource& assets, const CommandLine& cl);
+    // Where the assets are: --assets, else the player's "assets" setting, else `builtIn`.
+    static std::filesystem::path assetLocation(const CommandLine& cl, const std::filesystem::path& builtIn);
 };
 
 }  // namespace lollan

@@ -18,8 +18,8 @@
 
 namespace lollan {
 
-void registerPuzzleComponents(ComponentRegistry& registry, const std::filesystem::path& assetDir) {
-    registry.add("GameController", [assetDir] { return std::make_unique<PuzzleController>(assetDir); });
+void registerPuzzleComponents(ComponentRegistry& registry, const AssetSource& assets) {
+    registry.add("GameController", [assets] { return std::make_unique<PuzzleController>(assets); });
     registry.add<WordBoardGrid>("WordBoardGrid");
     registry.add<WordBoardList>("WordBoardList");
     registry.add<WordBoardCell>("WordBoardCell");

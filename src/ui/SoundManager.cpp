@@ -1,7 +1,6 @@
 #include "ui/SoundManager.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
@@ -17,8 +16,8 @@
 
 namespace lollan {
 
-SoundManager::SoundManager(AudioBackend* audio, std::filesystem::path assetDir)
-    : audio_(audio), assetDir_(std::move(assetDir)) {
+SoundManager::SoundManager(AudioBackend* audio, AssetSource assets)
+    : audio_(audio), assets_(std::move(assets)) {
     if (!audio_) {
         silent_ = std::make_unique<NullAudioBackend>();
         audio_ = silent_.get();
@@ -31,7 +30,7 @@ SoundManager::SoundManager(const SoundManager& other)
       soundInfos(other.soundInfos),
       isRegisterMusic(other.isRegisterMusic),
       audio_(other.silent_ ? nullptr : other.audio_),
-      assetDir_(other.assetDir_),
+      assets_(other.assets_),
       soundInfosFile_(other.soundInfosFile_),
       infosConfigured_(other.infosConfigured_) {
     if (!audio_) {
@@ -56,12 +55,12 @@ SoundManager::~SoundManager() {
 }
 
 bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto read = assets_.read(file, kMaxPacksFileBytes);
+    if (!read) {
         Log::error("[SoundManager] cannot read the sound table " + file.string());
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& text = *read;
     nlohmann::json table = parseBoundedJson(text);
     std::string error;
     std::optional<std::vector<SoundInfo>> infos;
@@ -112,8 +111,8 @@ void SoundManager::enlist(bool warnIfSecond) {
 void SoundManager::firstMade() {
     made_ = true;
     enlist(true);
-    if (!infosConfigured_ && soundInfos.empty() && !assetDir_.empty()) {
-        loadSoundInfos(assetDir_ / soundInfosFile_);
+    if (!infosConfigured_ && soundInfos.empty() && !assets_.empty()) {
+        loadSoundInfos(assets_.root() / soundInfosFile_);
     }
     if (isRegisterMusic) {
         SaveFileManager* saves = scene() ? context().saves : nullptr;
@@ -232,9 +231,9 @@ nlohmann::ordered_json SoundManager::toSaveDocument() {
     return doc;
 }
 
-void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir) {
+void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, AssetSource assets) {
     registry.add("SoundManager",
-                 [&audio, assetDir = std::move(assetDir)] { return std::make_unique<SoundManager>(&audio, assetDir); });
+                 [&audio, assets = std::move(assets)] { return std::make_unique<SoundManager>(&audio, assets); });
 }
 
 }  // namespace lollan

@@ -17,6 +17,7 @@
 
 #include "platform/core/scene/Component.h"
 #include "platform/core/scene/NodeRef.h"
+#include "platform/core/storage/AssetSource.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/services/audio/AudioSource.h"
 #include "state/GameServices.h"
@@ -52,7 +53,7 @@ public:
     static constexpr const char* kDefaultSoundInfosFile = "config/soundInfos.json";
 
     // Without a backend the manager stays silent on a null backend of its own.
-    explicit SoundManager(AudioBackend* audio = nullptr, std::filesystem::path assetDir = {});
+    explicit SoundManager(AudioBackend* audio = nullptr, AssetSource assets = {});
     // Copies the configuration only: nothing playing, not registered.
     SoundManager(const SoundManager& other);
     ~SoundManager() override;
@@ -98,7 +99,7 @@ private:
 
     AudioBackend* audio_ = nullptr;
     std::unique_ptr<NullAudioBackend> silent_;  // when no backend was given
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
     std::string soundInfosFile_ = kDefaultSoundInfosFile;
     bool infosConfigured_ = false;
     bool made_ = false;
@@ -110,7 +111,7 @@ private:
 // "isRigisterMusic" (bool), "soundInfos" (inline table) and "soundInfosFile"
 // (path below the asset folder). Every manager made plays through `audio`,
 // which must outlive the scene.
-void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, std::filesystem::path assetDir);
+void registerSoundManager(ComponentRegistry& registry, AudioBackend& audio, AssetSource assets);
 
 // The sound manager of the scene `component` is in, or null when it has none.
 SoundManager* soundOf(const Component& component);

@@ -116,7 +116,7 @@ TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
 }
 
 TEST_F(ShippedScene, EverySpriteTheScenesNameExists) {
-    SceneLoader loader(registry);
+    SceneLoader loader(registry, kShipped);
     std::vector<Node*> trees{canvas};
     auto overlay = loader.loadNode(kAssets / "scenes/ads/TestAd.json", &engine.scene());
     auto banner = loader.loadNode(kAssets / "scenes/ads/TestBanner.json", &engine.scene());

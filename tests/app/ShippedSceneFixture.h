@@ -1,6 +1,8 @@
 #pragma once
 // The shipped main scene built with every component of the game, headless.
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/ComponentSetup.h"
@@ -16,28 +18,38 @@
 
 namespace lollan {
 
-inline const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
+// The shipped assets as the game takes them: LOLLAN_ASSET_DIR names a folder or
+// assets.zip (CI runs these tests once from the archive), else the source tree's folder.
+inline AssetSource shippedAssets() {
+    const char* env = std::getenv("LOLLAN_ASSET_DIR");
+    std::string error;
+    auto source = AssetSource::open(env && *env ? env : LOLLAN_ASSET_DIR, error);
+    if (!source) throw std::runtime_error(error);
+    return *source;
+}
+inline const AssetSource kShipped = shippedAssets();
+inline const std::filesystem::path kAssets = kShipped.root();
 
 struct ShippedScene : testing::StateFixture {
     NullAudioBackend audio;
-    NullVideoBackend clips{kAssets};
+    NullVideoBackend clips{kShipped};
     ScriptedAdService ads;
     ScriptedPurchaseService purchases;
     PurchaseDesk desk{purchases};
     ComponentRegistry registry;
     Engine engine;
-    SpriteFolder sprites{kAssets};
+    SpriteFolder sprites{kShipped};
     Node* canvas = nullptr;
 
     ShippedScene() {
         boot();
-        registerGameComponents(registry, audio, clips, ads, desk, kAssets);
+        registerGameComponents(registry, audio, clips, ads, desk, kShipped);
         Engine::Services engineServices;
         engineServices.sprites = &sprites;
         engineServices.clock = &clock;
         engine.setServices(engineServices);
         wire(engine.scene());
-        SceneLoader loader(registry);
+        SceneLoader loader(registry, kShipped);
         loader.loadInto(engine.scene(), kAssets / "scenes" / "Main_Grid.json");
         canvas = engine.scene().findRoot("Canvas");
         engine.step(Engine::kFixedStep);

@@ -6,7 +6,7 @@
 
 namespace lollan {
 
-FontLibrary::FontLibrary(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {
+FontLibrary::FontLibrary(AssetSource assets) : assets_(std::move(assets)) {
     if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
@@ -19,7 +19,7 @@ FontLibrary::~FontLibrary() {
 std::filesystem::path FontLibrary::resolve(const std::string& path) const {
     std::filesystem::path p(path);
     if (p.is_absolute()) return p;
-    return assetDir_ / p;
+    return assets_.root() / p;
 }
 
 TTF_Font* FontLibrary::font(const std::string& path, int size, bool bold, bool italic, int outline) {
@@ -33,9 +33,18 @@ TTF_Font* FontLibrary::font(const std::string& path, int size, bool bold, bool i
         file = bold ? kDefaultBoldFont : kDefaultFont;
         synthBold = false;
     }
-    TTF_Font* f = TTF_OpenFont(resolve(file).string().c_str(), size);
+    const auto where = resolve(file);
+    auto bytes = files_.find(where);
+    if (bytes == files_.end()) {
+        auto read = assets_.read(where, kMaxMediaFileBytes);
+        if (read) bytes = files_.emplace(where, std::move(*read)).first;
+    }
+    TTF_Font* f = nullptr;
+    if (bytes != files_.end()) {
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size())), 1, size);
+    }
     if (!f) {
-        Log::error("text: cannot open font " + resolve(file).string() + ": " + TTF_GetError());
+        Log::error("text: cannot open font " + where.string() + ": " + TTF_GetError());
     } else {
         int style = TTF_STYLE_NORMAL;
         if (synthBold) style |= TTF_STYLE_BOLD;

@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "platform/core/storage/AssetSource.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace lollan {
@@ -17,7 +19,7 @@ public:
     static constexpr const char* kDefaultBoldFont = "fonts/DejaVuSans-Bold.ttf";
     static constexpr const char* kFallbackFont = "fonts/DroidSansFallbackFull.ttf";
 
-    explicit FontLibrary(std::filesystem::path assetDir);
+    explicit FontLibrary(AssetSource assets);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -33,7 +35,10 @@ private:
     using Key = std::tuple<std::string, int, bool, bool, int>;
     std::filesystem::path resolve(const std::string& path) const;
 
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
+    // A face reads its file for as long as it is open; every size of one file shares
+    // the bytes. Declared first, so they outlive the faces.
+    std::map<std::filesystem::path, std::string> files_;
     std::map<Key, TTF_Font*> fonts_;
 };
 

@@ -152,10 +152,10 @@ std::vector<Vec2> radialFill(const Rect& r, FillMethod method, int origin, bool 
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetSource assets)
     : renderer_(renderer),
-      fonts_(std::make_unique<FontLibrary>(assetDir)),
-      textures_(std::make_unique<TextureCache>(renderer, assetDir)),
+      fonts_(std::make_unique<FontLibrary>(assets)),
+      textures_(std::make_unique<TextureCache>(renderer, assets)),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
       shapes_(std::make_unique<ShapeCache>(renderer)),
       pictures_(std::make_unique<StreamingTextures>(renderer)) {}

@@ -14,6 +14,7 @@
 
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Vec2.h"
+#include "platform/core/storage/AssetSource.h"
 #include "platform/core/widgets/Text.h"
 
 struct SDL_Renderer;
@@ -44,7 +45,7 @@ struct RenderStats {
 
 class SceneRenderer : public TextMeasurer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, std::filesystem::path assetDir);
+    SceneRenderer(SDL_Renderer* renderer, AssetSource assets);
     ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -20,7 +20,7 @@ SDL_Surface* makeSurface(Vec2 size) {
 }
 
 // The window icon, drawn by the game's own renderer: a letter tile like the ones on the board.
-void setWindowIcon(SDL_Window* window, const std::filesystem::path& assetDir) {
+void setWindowIcon(SDL_Window* window, const AssetSource& assets) {
     SDL_Surface* icon = makeSurface({128, 128});
     if (!icon) return;
     if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(icon)) {
@@ -43,7 +43,7 @@ void setWindowIcon(SDL_Window* window, const std::filesystem::path& assetDir) {
             t->setAlignment(TextAnchor::MiddleCenter);
             t->setWrap(HorizontalWrap::Overflow);
             t->setColor(Color(0.54f, 0.18f, 0.49f));
-            SceneRenderer renderer(r, assetDir);
+            SceneRenderer renderer(r, assets);
             renderer.clearColor = Color::clear();
             renderer.draw(scene);
             SDL_RenderFlush(r);
@@ -93,7 +93,7 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
             error = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
-        setWindowIcon(v->window_, options.assetDir);
+        setWindowIcon(v->window_, options.assets);
         // Typing is on only while an input field has focus.
         SDL_StopTextInput();
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -107,7 +107,7 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
     // Letterboxed: the logical screen keeps its aspect in any window shape.
     SDL_RenderSetLogicalSize(v->sdlRenderer_, int(options.logicalSize.x), int(options.logicalSize.y));
     SDL_SetRenderDrawBlendMode(v->sdlRenderer_, SDL_BLENDMODE_BLEND);
-    v->renderer_ = std::make_unique<SceneRenderer>(v->sdlRenderer_, options.assetDir);
+    v->renderer_ = std::make_unique<SceneRenderer>(v->sdlRenderer_, options.assets);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(v->sdlRenderer_, &info);
     Log::info(std::string("video: ") + (v->headless() ? "headless offscreen" : "window") + ", renderer " +
@@ -155,7 +155,7 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
             return false;
         }
         SDL_SetRenderDrawBlendMode(shotSdlRenderer_, SDL_BLENDMODE_BLEND);
-        shotRenderer_ = std::make_unique<SceneRenderer>(shotSdlRenderer_, options_.assetDir);
+        shotRenderer_ = std::make_unique<SceneRenderer>(shotSdlRenderer_, options_.assets);
         shotRenderer_->clearColor = renderer_->clearColor;
     }
     shotRenderer_->draw(scene);

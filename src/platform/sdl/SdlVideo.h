@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/scene/Vec2.h"
+#include "platform/core/storage/AssetSource.h"
 #include "platform/sdl/SceneRenderer.h"
 
 struct SDL_Window;
@@ -24,7 +25,7 @@ struct VideoOptions {
     float scale = 0.0f;
     std::string title = "Lollan Words";
     Vec2 logicalSize{720, 1280};
-    std::filesystem::path assetDir;
+    AssetSource assets;
     bool vsync = true;
 };
 

@@ -4,11 +4,12 @@
 #include <SDL_image.h>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/AssetRWops.h"
 
 namespace lollan {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)), folder_(assetDir_) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, AssetSource assets)
+    : renderer_(renderer), folder_(std::move(assets)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [k, e] : entries_) {
@@ -22,9 +23,10 @@ const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
     if (auto it = entries_.find(sprite); it != entries_.end()) return it->second;
     Entry e;
     const auto file = resolve(sprite);
-    SDL_Surface* surface = file.empty() ? nullptr : IMG_Load(file.string().c_str());
+    SDL_RWops* stream = file.empty() ? nullptr : openAssetRWops(folder_.assets(), file);
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
-        Log::warning("sprite \"" + sprite + "\" not found below " + assetDir_.string() +
+        Log::warning("sprite \"" + sprite + "\" not found below " + folder_.assets().root().string() +
                      (file.empty() ? "" : std::string(": ") + IMG_GetError()));
     } else {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

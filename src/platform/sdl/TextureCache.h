@@ -21,7 +21,7 @@ public:
         bool opaque = false;  // no pixel with alpha below 255
     };
 
-    TextureCache(SDL_Renderer* renderer, std::filesystem::path assetDir);
+    TextureCache(SDL_Renderer* renderer, AssetSource assets);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -32,7 +32,6 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    std::filesystem::path assetDir_;
     SpriteFolder folder_;
     std::unordered_map<std::string, Entry> entries_;
 };

@@ -48,7 +48,7 @@ char16_t* gridCell(LevelSaveData& save, int r, int c) {
 }
 }  // namespace
 
-PuzzleController::PuzzleController(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+PuzzleController::PuzzleController(AssetSource assets) : assets_(std::move(assets)) {}
 
 PuzzleController::PuzzleController(const PuzzleController& o)
     : ComponentBase<PuzzleController>(o),
@@ -72,7 +72,7 @@ PuzzleController::PuzzleController(const PuzzleController& o)
       numLevelsTillAd(o.numLevelsTillAd),
       debugDisableLocking(o.debugDisableLocking),
       dataFolder(o.dataFolder),
-      assetDir_(o.assetDir_) {}
+      assets_(o.assets_) {}
 
 PuzzleController::~PuzzleController() {
     if (registeredWith_) registeredWith_->unregisterSaveable(*this);
@@ -134,12 +134,12 @@ void PuzzleController::start() {
             if (selectedLetters) selectedLetters->SetDropped();
         };
     }
-    if (packInfos.empty() && !assetDir_.empty()) {
-        auto text = readAssetFile(assetDir_ / packsFile, kMaxPacksFileBytes);
+    if (packInfos.empty() && !assets_.empty()) {
+        auto text = assets_.read(assets_.root() / packsFile, kMaxPacksFileBytes);
         if (!text) {
-            Log::error("GameController: cannot read the pack configuration " + (assetDir_ / packsFile).string());
+            Log::error("GameController: cannot read the pack configuration " + (assets_.root() / packsFile).string());
         } else {
-            packInfos = loadPackInfos(*text, levelFileReaderForDir(assetDir_ / "levels"));
+            packInfos = loadPackInfos(*text, levelFileReaderForDir(assets_.root() / "levels", assets_));
         }
     }
     numberLevels(packInfos);
@@ -149,16 +149,19 @@ void PuzzleController::start() {
     }
     setCoinsText();
     std::string words;
-    if (!assetDir_.empty()) {
-        auto text = readAssetFile(assetDir_ / wordFile, kMaxWordListBytes);
+    if (!assets_.empty()) {
+        auto text = assets_.read(assets_.root() / wordFile, kMaxWordListBytes);
         if (!text) {
-            Log::error("GameController: cannot read the word list " + (assetDir_ / wordFile).string());
+            Log::error("GameController: cannot read the word list " + (assets_.root() / wordFile).string());
         } else {
             words = std::move(*text);
         }
     }
     loadExtraWordsWorker = std::make_unique<LoadExtraWordsWorker>(std::move(words));
-    if (!assetDir_.empty() && !meaningsFile.empty()) loadExtraWordsWorker->meaningsFile = assetDir_ / meaningsFile;
+    if (!assets_.empty() && !meaningsFile.empty()) {
+        loadExtraWordsWorker->meaningsFile = assets_.root() / meaningsFile;
+        loadExtraWordsWorker->assets = assets_;
+    }
     loadExtraWordsWorker->Start();
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/scene/Component.h"
+#include "platform/core/storage/AssetSource.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/PackInfo.h"
@@ -72,7 +73,7 @@ public:
     std::function<void()> comboBroken;
     std::function<void(const void*)> completeHandle;
 
-    explicit PuzzleController(std::filesystem::path assetDir = {});
+    explicit PuzzleController(AssetSource assets = AssetSource(std::filesystem::path()));
     PuzzleController(const PuzzleController& o);
     ~PuzzleController() override;
 
@@ -181,7 +182,7 @@ private:
     nlohmann::ordered_json dumpSection() const;
     bool logSaveRepairs() const;
 
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
     int coins_ = 0;
     int gamePoints_ = 0;
     int numLevelsTillAdShows_ = 0;

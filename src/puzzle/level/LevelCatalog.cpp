@@ -3,21 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "puzzle/level/LenientJson.h"
 
 namespace lollan {
 
-LevelFileReader levelFileReaderForDir(std::filesystem::path dir) {
-    return [dir = std::move(dir)](const std::string& levelId) -> std::optional<std::string> {
+LevelFileReader levelFileReaderForDir(std::filesystem::path dir, AssetSource assets) {
+    return [dir = std::move(dir), assets = std::move(assets)](const std::string& levelId) -> std::optional<std::string> {
         // Ids come from our own configuration, but a stray separator must not leave the folder.
         if (levelId.empty() || levelId.find_first_of("/\\") != std::string::npos || levelId == "." || levelId == "..") {
             Log::error("Level id is not a plain file name: " + levelId);
             return std::nullopt;
         }
         auto path = dir / (levelId + ".json");
-        auto text = readAssetFile(path, kMaxLevelFileBytes);
+        auto text = assets.read(path, kMaxLevelFileBytes);
         if (!text) Log::error("Cannot read level file: " + path.string());
         return text;
     };
@@ -57,13 +56,13 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
     return packs;
 }
 
-std::vector<PackInfo> loadPackInfosFromAssets(const std::filesystem::path& assetDir) {
-    auto text = readAssetFile(assetDir / "packs.json", kMaxPacksFileBytes);
+std::vector<PackInfo> loadPackInfosFromAssets(const AssetSource& assets) {
+    auto text = assets.read(assets.root() / "packs.json", kMaxPacksFileBytes);
     if (!text) {
-        Log::error("Cannot read pack configuration: " + (assetDir / "packs.json").string());
+        Log::error("Cannot read pack configuration: " + (assets.root() / "packs.json").string());
         return {};
     }
-    return loadPackInfos(*text, levelFileReaderForDir(assetDir / "levels"));
+    return loadPackInfos(*text, levelFileReaderForDir(assets.root() / "levels", assets));
 }
 
 void numberLevels(std::vector<PackInfo>& packInfos) {

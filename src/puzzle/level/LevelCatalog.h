@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/storage/AssetSource.h"
 #include "puzzle/level/PackInfo.h"
 
 namespace lollan {
@@ -14,8 +15,9 @@ namespace lollan {
 // Returns the text of the level file with the given id, or nothing if it cannot be read.
 using LevelFileReader = std::function<std::optional<std::string>(const std::string& levelId)>;
 
-// Reads "<dir>/<id>.json"; logs and returns nothing when the file is missing or unreadable.
-LevelFileReader levelFileReaderForDir(std::filesystem::path dir);
+// Reads "<dir>/<id>.json" from `assets`; logs and returns nothing when the file is missing
+// or unreadable.
+LevelFileReader levelFileReaderForDir(std::filesystem::path dir, AssetSource assets = {});
 
 // Parses packs.json. Level files are read through `reader`; one that cannot be read stays
 // an empty entry (numberLevels logs and skips it). Returns no packs, with a log line, when
@@ -25,8 +27,8 @@ LevelFileReader levelFileReaderForDir(std::filesystem::path dir);
 //           "categories":[{"displayName":"…","coinsAwarded":0,"levels":["id",…]}]}]}
 std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const LevelFileReader& reader);
 
-// Convenience for the game: "<assetDir>/packs.json" with level files in "<assetDir>/levels".
-std::vector<PackInfo> loadPackInfosFromAssets(const std::filesystem::path& assetDir);
+// Convenience for the game: "packs.json" of the assets with level files in "levels".
+std::vector<PackInfo> loadPackInfosFromAssets(const AssetSource& assets);
 
 // Rebuilds every category's LevelDatas from its levelFiles and numbers the levels:
 // GameLevelNumber runs from 1 over all packs and categories in order, PackLevelNumber

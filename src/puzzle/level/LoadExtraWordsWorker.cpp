@@ -1,11 +1,9 @@
 #include "puzzle/level/LoadExtraWordsWorker.h"
 
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "platform/core/Log.h"
-#include "platform/core/storage/AssetFile.h"
 #include "puzzle/level/LetterFold.h"
 
 namespace lollan {
@@ -41,7 +39,7 @@ void LoadExtraWordsWorker::DoWork() {
         start = end + 1;
     }
     if (!meaningsFile.empty()) {
-        if (auto text = readAssetFile(meaningsFile, kMaxWordListBytes)) {
+        if (auto text = assets.read(meaningsFile, kMaxWordListBytes)) {
             meanings.parse(*text);
         } else {
             Log::error("Cannot read word meanings: " + meaningsFile.string());

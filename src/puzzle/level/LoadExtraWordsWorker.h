@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/core/storage/AssetSource.h"
 #include "puzzle/level/WordMeanings.h"
 #include "puzzle/level/Worker.h"
 
@@ -20,6 +21,7 @@ public:
     std::string wordFileContents;
     std::unordered_set<std::string> allWords;
     std::filesystem::path meaningsFile;  // empty: no meanings
+    AssetSource assets;                  // where meaningsFile is read from
     WordMeanings meanings;
 
 protected:

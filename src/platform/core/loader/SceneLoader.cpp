@@ -7,7 +7,6 @@
 
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Scene.h"
-#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
 
 namespace lollan {
@@ -40,7 +39,7 @@ bool inside(const std::filesystem::path& dir, const std::filesystem::path& p) {
 }  // namespace
 
 nlohmann::json SceneLoader::readFile(const std::filesystem::path& file, LoadContext& ctx) const {
-    const auto read = readAssetFile(file, kMaxSceneFileBytes);
+    const auto read = assets_.read(file, kMaxSceneFileBytes);
     if (!read) throw SceneLoadError(ctx.where() + "cannot open scene file " + file.string());
     try {
         const std::string& text = *read;

@@ -25,6 +25,7 @@
 #include "platform/core/loader/LoadContext.h"
 #include "platform/core/loader/SceneLoadError.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/storage/AssetSource.h"
 
 namespace lollan {
 
@@ -35,7 +36,11 @@ public:
     // Far deeper than any screen; a deeper tree is an error, not a stack overflow.
     static constexpr int kMaxNodeDepth = 64;
 
-    explicit SceneLoader(const ComponentRegistry& registry) : registry_(registry) {}
+    explicit SceneLoader(const ComponentRegistry& registry, AssetSource assets = {})
+        : registry_(registry), assets_(std::move(assets)) {}
+
+    // Where scene files are read from.
+    const AssetSource& assets() const { return assets_; }
 
     // Adds the file's root node(s) to the scene, in order; returns them.
     std::vector<Node*> loadInto(Scene& scene, const std::filesystem::path& file);
@@ -64,6 +69,7 @@ private:
     nlohmann::json readFile(const std::filesystem::path& file, LoadContext& ctx) const;
 
     const ComponentRegistry& registry_;
+    AssetSource assets_;
     std::filesystem::path rootDir_;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/storage/AssetSource.h"
+
 namespace lollan {
 
 class SpriteLookup {
@@ -16,14 +18,15 @@ public:
 
 class SpriteFolder final : public SpriteLookup {
 public:
-    explicit SpriteFolder(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+    explicit SpriteFolder(AssetSource assets) : assets_(std::move(assets)) {}
 
     // The file of a sprite, or empty when there is none.
+    const AssetSource& assets() const { return assets_; }
     std::filesystem::path resolve(const std::string& sprite) const;
     bool hasSprite(const std::string& sprite) const override { return !sprite.empty() && !resolve(sprite).empty(); }
 
 private:
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
 };
 
 }  // namespace lollan

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/sdl/AssetRWops.h"
 #include "platform/services/audio/NullAudioBackend.h"
 
 namespace lollan {
@@ -18,7 +19,7 @@ constexpr int kMaxChannels = 256;
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string assetDir, std::size_t cacheBudgetBytes) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(AssetSource assets, std::size_t cacheBudgetBytes) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
         return nullptr;
@@ -33,11 +34,11 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string assetDir, std
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(assetDir), cacheBudgetBytes));
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(assets), cacheBudgetBytes));
 }
 
-SdlAudioBackend::SdlAudioBackend(std::string assetDir, std::size_t cacheBudgetBytes)
-    : assetDir_(std::move(assetDir)), cacheBudget_(cacheBudgetBytes) {
+SdlAudioBackend::SdlAudioBackend(AssetSource assets, std::size_t cacheBudgetBytes)
+    : assets_(std::move(assets)), cacheBudget_(cacheBudgetBytes) {
     int channels = Mix_AllocateChannels(kInitialChannels);
     channelOwner_.assign(static_cast<std::size_t>(channels), 0);
 }
@@ -55,8 +56,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 SdlAudioBackend::Clip* SdlAudioBackend::acquire(const std::string& clip) {
     auto it = clips_.find(clip);
     if (it == clips_.end()) {
-        std::string path = assetDir_ + "/" + clip;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        const std::string path = (assets_.root() / clip).string();
+        SDL_RWops* stream = openAssetRWops(assets_, path);
+        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) {
             Log::error("audio: cannot load " + path + " (" + Mix_GetError() + ")");
             return nullptr;
@@ -195,16 +197,16 @@ void SdlAudioBackend::update(double deltaSeconds) {
     trimCache();
 }
 
-std::unique_ptr<AudioBackend> createDesktopAudioBackend(const std::string& assetDir, bool headless) {
+std::unique_ptr<AudioBackend> createDesktopAudioBackend(const AssetSource& assets, bool headless) {
     if (!headless) {
-        if (auto sdl = SdlAudioBackend::open(assetDir)) {
+        if (auto sdl = SdlAudioBackend::open(assets)) {
             Log::info("audio: SDL2_mixer on " +
                       std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
             return sdl;
         }
         Log::info("audio: falling back to the silent backend");
     }
-    return std::make_unique<NullAudioBackend>(assetDir, 1.0);
+    return std::make_unique<NullAudioBackend>(assets, 1.0);
 }
 
 }  // namespace lollan

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/storage/AssetSource.h"
 #include "platform/services/audio/AudioBackend.h"
 
 struct Mix_Chunk;
@@ -21,7 +22,7 @@ class SdlAudioBackend : public AudioBackend {
 public:
     // Opens the default audio device. nullptr, with a log line, when there is
     // none (a CI machine, a headless box): the caller then goes silent.
-    static std::unique_ptr<SdlAudioBackend> open(std::string assetDir, std::size_t cacheBudgetBytes = 32u << 20);
+    static std::unique_ptr<SdlAudioBackend> open(AssetSource assets, std::size_t cacheBudgetBytes = 32u << 20);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -53,7 +54,7 @@ private:
         int channel = -1;  // -1 while waiting out the delay
     };
 
-    SdlAudioBackend(std::string assetDir, std::size_t cacheBudgetBytes);
+    SdlAudioBackend(AssetSource assets, std::size_t cacheBudgetBytes);
     // Loads (or finds) the clip and holds it for one voice; release() lets go.
     Clip* acquire(const std::string& clip);
     void release(const std::string& clip);
@@ -62,7 +63,7 @@ private:
     bool voiceSounding(AudioVoiceId id, const Voice& voice) const;
     void endVoice(std::unordered_map<AudioVoiceId, Voice>::iterator it);
 
-    std::string assetDir_;
+    AssetSource assets_;
     std::size_t cacheBudget_;
     std::size_t cachedBytes_ = 0;
     std::unordered_map<std::string, Clip> clips_;
@@ -75,6 +76,6 @@ private:
 
 // The app's audio: the null backend (clip lengths read from the files) when
 // headless or when no device opens.
-std::unique_ptr<AudioBackend> createDesktopAudioBackend(const std::string& assetDir, bool headless);
+std::unique_ptr<AudioBackend> createDesktopAudioBackend(const AssetSource& assets, bool headless);
 
 }  // namespace lollan

@@ -7,6 +7,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -26,20 +29,87 @@ void quietLibraries() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
 }
 
+// The clip's bytes, read whole from the asset source: FFmpeg reads them through its
+// custom-input hook, so a clip in an archive needs no file of its own.
+struct ClipBytes {
+    std::string bytes;
+    std::int64_t at = 0;
+};
+
+int readClip(void* opaque, std::uint8_t* out, int size) {
+    auto& c = *static_cast<ClipBytes*>(opaque);
+    const std::int64_t left = std::int64_t(c.bytes.size()) - c.at;
+    if (left <= 0) return AVERROR_EOF;
+    const int n = int(std::min<std::int64_t>(size, left));
+    std::memcpy(out, c.bytes.data() + c.at, std::size_t(n));
+    c.at += n;
+    return n;
+}
+
+std::int64_t seekClip(void* opaque, std::int64_t offset, int whence) {
+    auto& c = *static_cast<ClipBytes*>(opaque);
+    const auto size = std::int64_t(c.bytes.size());
+    if (whence & AVSEEK_SIZE) return size;
+    std::int64_t to = offset;
+    switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET: break;
+        case SEEK_CUR: to += c.at; break;
+        case SEEK_END: to += size; break;
+        default: return AVERROR(EINVAL);
+    }
+    if (to < 0 || to > size) return AVERROR(EINVAL);
+    c.at = to;
+    return to;
+}
+
+// A custom input is the caller's to free, after the container that reads it.
+void freeInput(AVIOContext* io) {
+    if (!io) return;
+    delete static_cast<ClipBytes*>(io->opaque);
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+}
+
 struct FormatCloser {
-    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+    void operator()(AVFormatContext* f) const {
+        AVIOContext* io = f->pb;
+        avformat_close_input(&f);
+        freeInput(io);
+    }
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 
-bool openContainer(const std::filesystem::path& file, FormatPtr& out, int& streamIndex, std::string& error) {
+bool openContainer(const std::filesystem::path& file, const AssetSource& assets, FormatPtr& out, int& streamIndex,
+                   std::string& error) {
     quietLibraries();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    if (!assets.contains(file)) {
         error = "no such file";
         return false;
     }
-    AVFormatContext* raw = nullptr;
-    if (int rc = avformat_open_input(&raw, file.string().c_str(), nullptr, nullptr); rc < 0) {
+    auto read = assets.read(file, kMaxMediaFileBytes);
+    if (!read) {
+        error = "cannot read it";
+        return false;
+    }
+    constexpr int kBufferBytes = 64 * 1024;
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
+    auto* bytes = new ClipBytes{std::move(*read), 0};
+    AVIOContext* io = buffer ? avio_alloc_context(buffer, kBufferBytes, 0, bytes, readClip, nullptr, seekClip) : nullptr;
+    AVFormatContext* raw = io ? avformat_alloc_context() : nullptr;
+    if (!raw) {
+        if (io) freeInput(io);
+        else {
+            av_free(buffer);
+            delete bytes;
+        }
+        error = "out of memory";
+        return false;
+    }
+    raw->pb = io;
+    raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // On failure FFmpeg frees the context but never a custom input.
+    if (int rc = avformat_open_input(&raw, file.filename().string().c_str(), nullptr, nullptr); rc < 0) {
+        freeInput(io);
         error = avError(rc);
         return false;
     }
@@ -102,17 +172,18 @@ FfmpegClip::~FfmpegClip() = default;
 const VideoClipInfo& FfmpegClip::info() const { return impl_->info; }
 const std::string& FfmpegClip::error() const { return impl_->error; }
 
-bool FfmpegClip::probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error) {
+bool FfmpegClip::probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error,
+                       const AssetSource& assets) {
     FormatPtr fmt;
     int stream = -1;
-    if (!openContainer(file, fmt, stream, error)) return false;
+    if (!openContainer(file, assets, fmt, stream, error)) return false;
     info = infoOf(fmt.get(), stream);
     return true;
 }
 
-bool FfmpegClip::open(const std::filesystem::path& file, std::string& error) {
+bool FfmpegClip::open(const std::filesystem::path& file, std::string& error, const AssetSource& assets) {
     Impl& m = *impl_;
-    if (!openContainer(file, m.fmt, m.stream, error)) return false;
+    if (!openContainer(file, assets, m.fmt, m.stream, error)) return false;
     AVStream* st = m.fmt->streams[m.stream];
     const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
     if (!decoder) {

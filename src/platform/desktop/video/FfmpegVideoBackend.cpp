@@ -13,7 +13,8 @@ namespace {
 
 class FfmpegVideoStream : public VideoStream {
 public:
-    explicit FfmpegVideoStream(std::filesystem::path file) : worker_([this, f = std::move(file)] { run(f); }) {}
+    FfmpegVideoStream(std::filesystem::path file, AssetSource assets)
+        : assets_(std::move(assets)), worker_([this, f = std::move(file)] { run(f); }) {}
 
     ~FfmpegVideoStream() override {
         {
@@ -86,7 +87,7 @@ private:
     void run(const std::filesystem::path& file) {
         FfmpegClip clip;
         std::string why;
-        if (!clip.open(file, why)) {
+        if (!clip.open(file, why, assets_)) {
             fail(why);
             return;
         }
@@ -148,13 +149,14 @@ private:
     bool handedAny_ = false;
     bool ended_ = false;
     bool stop_ = false;
+    AssetSource assets_;
     std::thread worker_;  // last: starts once everything above exists
 };
 
 }  // namespace
 
 std::unique_ptr<VideoStream> FfmpegVideoBackend::open(const std::string& clip) {
-    return std::make_unique<FfmpegVideoStream>(assetDir_ / clip);
+    return std::make_unique<FfmpegVideoStream>(assets_.root() / clip, assets_);
 }
 
 }  // namespace lollan

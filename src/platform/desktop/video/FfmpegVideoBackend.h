@@ -5,6 +5,7 @@
 // are skipped before their colour conversion.
 #include <filesystem>
 
+#include "platform/core/storage/AssetSource.h"
 #include "platform/services/video/VideoBackend.h"
 
 namespace lollan {
@@ -14,13 +15,13 @@ public:
     // Pictures decoded ahead of the one on show.
     static constexpr std::size_t kQueuedPictures = 3;
 
-    explicit FfmpegVideoBackend(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
+    explicit FfmpegVideoBackend(AssetSource assets = {}) : assets_(std::move(assets)) {}
 
     std::unique_ptr<VideoStream> open(const std::string& clip) override;
     const char* name() const override { return "ffmpeg"; }
 
 private:
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
 };
 
 }  // namespace lollan

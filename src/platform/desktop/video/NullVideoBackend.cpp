@@ -30,13 +30,13 @@ std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& clip) {
         info.duration = it->second;
         return std::make_unique<NullVideoStream>(info, "");
     }
-    if (assetDir_.empty()) {
+    if (assets_.empty()) {
         info.duration = defaultClipSeconds_;
         return std::make_unique<NullVideoStream>(info, "");
     }
     std::string error;
     VideoClipInfo probed;
-    if (!FfmpegClip::probe(assetDir_ / clip, probed, error)) return std::make_unique<NullVideoStream>(info, error);
+    if (!FfmpegClip::probe(assets_.root() / clip, probed, error, assets_)) return std::make_unique<NullVideoStream>(info, error);
     // No pictures here, only the clock.
     info.frameRate = probed.frameRate;
     info.duration = probed.duration > 0 ? probed.duration : defaultClipSeconds_;

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/storage/AssetSource.h"
 #include "platform/services/video/VideoBackend.h"
 
 namespace lollan {
@@ -15,8 +16,8 @@ namespace lollan {
 class NullVideoBackend : public VideoBackend {
 public:
     // Without an asset folder every clip lasts defaultClipSeconds unless set.
-    explicit NullVideoBackend(std::filesystem::path assetDir = {}, double defaultClipSeconds = 5.0)
-        : assetDir_(std::move(assetDir)), defaultClipSeconds_(defaultClipSeconds) {}
+    explicit NullVideoBackend(AssetSource assets = {}, double defaultClipSeconds = 5.0)
+        : assets_(std::move(assets)), defaultClipSeconds_(defaultClipSeconds) {}
 
     // Plays `clip` for `seconds` whatever the file says, even when there is no file.
     void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
@@ -25,7 +26,7 @@ public:
     const char* name() const override { return "null"; }
 
 private:
-    std::filesystem::path assetDir_;
+    AssetSource assets_;
     double defaultClipSeconds_;
     std::unordered_map<std::string, double> lengths_;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -48,10 +47,11 @@ std::optional<double> wavLength(const std::string& data) {
 
 }  // namespace
 
-std::optional<double> clipLengthSeconds(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::optional<double> clipLengthSeconds(const std::filesystem::path& file, const AssetSource& assets) {
+    if (!assets.contains(file)) return std::nullopt;
+    const auto read = assets.read(file, kMaxMediaFileBytes);
+    if (!read) return std::nullopt;
+    const std::string& data = *read;
     if (data.compare(0, 4, "OggS") == 0) return oggLength(data);
     return wavLength(data);
 }

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/core/storage/AssetSource.h"
+
 namespace lollan {
 
-std::optional<double> clipLengthSeconds(const std::filesystem::path& file);
+std::optional<double> clipLengthSeconds(const std::filesystem::path& file, const AssetSource& assets = {});
 
 }  // namespace lollan

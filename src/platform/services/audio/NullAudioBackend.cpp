@@ -9,16 +9,16 @@ namespace lollan {
 
 NullAudioBackend::NullAudioBackend(double defaultClipSeconds) : defaultClipSeconds_(defaultClipSeconds) {}
 
-NullAudioBackend::NullAudioBackend(std::filesystem::path assetDir, double defaultClipSeconds)
-    : defaultClipSeconds_(defaultClipSeconds), assetDir_(std::move(assetDir)) {}
+NullAudioBackend::NullAudioBackend(AssetSource assets, double defaultClipSeconds)
+    : defaultClipSeconds_(defaultClipSeconds), assets_(std::move(assets)) {}
 
 void NullAudioBackend::setClipLength(const std::string& clip, double seconds) { clipSeconds_[clip] = seconds; }
 
 double NullAudioBackend::clipLength(const std::string& clip) {
     auto it = clipSeconds_.find(clip);
     if (it != clipSeconds_.end()) return it->second;
-    if (assetDir_.empty()) return defaultClipSeconds_;
-    double seconds = clipLengthSeconds(assetDir_ / clip).value_or(defaultClipSeconds_);
+    if (assets_.empty()) return defaultClipSeconds_;
+    double seconds = clipLengthSeconds(assets_.root() / clip, assets_).value_or(defaultClipSeconds_);
     clipSeconds_.emplace(clip, seconds);
     return seconds;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/storage/AssetSource.h"
 #include "platform/services/audio/AudioBackend.h"
 
 namespace lollan {
@@ -22,9 +23,9 @@ public:
     };
 
     explicit NullAudioBackend(double defaultClipSeconds = 1.0);
-    // Lengths come from the clip files below `assetDir`; a file that cannot be
+    // Lengths come from the clip files of `assets`; a file that cannot be
     // read lasts defaultClipSeconds.
-    NullAudioBackend(std::filesystem::path assetDir, double defaultClipSeconds);
+    NullAudioBackend(AssetSource assets, double defaultClipSeconds);
 
     void setClipLength(const std::string& clip, double seconds);
     double clipLength(const std::string& clip);
@@ -50,7 +51,7 @@ protected:
 
 private:
     double defaultClipSeconds_;
-    std::filesystem::path assetDir_;  // empty: no files to read
+    AssetSource assets_;  // empty: no files to read
     std::unordered_map<std::string, double> clipSeconds_;
     std::map<AudioVoiceId, Voice> voices_;  // ordered by id, so by start
     AudioVoiceId nextId_ = 1;
