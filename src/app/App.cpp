@@ -184,7 +184,7 @@ bool App::startUp() {
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     m.services.network = m.network.get();
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
-    m.phraseWords = PhraseWords::load(m.assetDir);
+    m.phraseWords = PhraseWords::load(m.assets);
     if (m.phraseWords) {
         m.backup = std::make_unique<PlayerBackup>(m.session, *m.phraseWords);
         m.cloud = std::make_unique<CloudBackup>(m.session, *m.backup, *m.network);

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/core/storage/AssetFile.h"
+#include "platform/core/storage/AssetSource.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/DataFolder.h"
 #include "platform/core/storage/Preferences.h"
@@ -27,12 +28,15 @@ int failWith(const std::string& why) {
 
 }  // namespace
 
-int runBackupCommand(const CommandLine& options, const std::filesystem::path& assetDir) {
-    const Settings settings = Settings::load(assetDir, options);
+int runBackupCommand(const CommandLine& options, const std::filesystem::path& assetLocation) {
+    std::string error;
+    const auto assets = AssetSource::open(assetLocation, error);
+    if (!assets) return failWith("assets: " + error);
+    const Settings settings = Settings::load(*assets, options);
     DataFolder data(settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(settings.dataDir));
     if (data.path().empty()) return failWith("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
-    const auto words = PhraseWords::load(assetDir);
-    if (!words) return failWith("the restore phrase words are missing from " + assetDir.string());
+    const auto words = PhraseWords::load(*assets);
+    if (!words) return failWith("the restore phrase words are missing from " + assetLocation.string());
 
     AppClock clock;
     Preferences prefs(data.path(), clock);

@@ -5,7 +5,6 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/storage/AssetFile.h"
 #include "platform/services/device/Sha256.h"
 
 namespace lollan {
@@ -23,9 +22,9 @@ bool plainWord(const std::string& w) {
 
 }  // namespace
 
-std::optional<PhraseWords> PhraseWords::load(const std::filesystem::path& assetDir) {
-    const auto file = assetDir / "phrase" / "words.txt";
-    const auto text = readAssetFile(file, kMaxWordsFileBytes);
+std::optional<PhraseWords> PhraseWords::load(const AssetSource& assets) {
+    const auto file = assets.root() / "phrase" / "words.txt";
+    const auto text = assets.read(file, kMaxWordsFileBytes);
     if (!text) return std::nullopt;
     auto words = fromText(*text);
     if (!words) Log::error("PhraseWords: " + file.string() + " is not 2048 distinct words in order");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/storage/AssetSource.h"
+
 namespace lollan {
 
 class Random;
@@ -19,7 +21,7 @@ public:
 
     // The list in assets/phrase/words.txt; nullopt (logged) when it is missing or
     // is not 2,048 distinct lower-case words in order.
-    static std::optional<PhraseWords> load(const std::filesystem::path& assetDir);
+    static std::optional<PhraseWords> load(const AssetSource& assets);
     // The same from the file's text.
     static std::optional<PhraseWords> fromText(const std::string& text);
 
