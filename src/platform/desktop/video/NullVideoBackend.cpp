@@ -1,6 +1,6 @@
 #include "platform/desktop/video/NullVideoBackend.h"
 
-#include "platform/desktop/video/FfmpegClip.h"
+#include "platform/desktop/video/VideoModule.h"
 
 namespace lollan {
 namespace {
@@ -36,7 +36,9 @@ std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& clip) {
     }
     std::string error;
     VideoClipInfo probed;
-    if (!FfmpegClip::probe(assetDir_ / clip, probed, error)) return std::make_unique<NullVideoStream>(info, error);
+    const VideoModuleApi* api = module_->api(error);
+    if (!api) return std::make_unique<NullVideoStream>(info, error);
+    if (!api->probe(assetDir_ / clip, probed, error)) return std::make_unique<NullVideoStream>(info, error);
     // No pictures here, only the clock.
     info.frameRate = probed.frameRate;
     info.duration = probed.duration > 0 ? probed.duration : defaultClipSeconds_;

@@ -1,13 +1,16 @@
 #pragma once
 // The backend of tests and --headless runs: no pictures, only time. A clip "plays"
 // for its length on game time: set per clip, else read from the file's header,
-// else `defaultClipSeconds` when the header does not say. FFmpeg reads that header,
-// which is why this backend lives with the desktop ones. A clip that is missing
+// else `defaultClipSeconds` when the header does not say. FFmpeg (the video module,
+// opened at the first clip) reads that header, which is why this backend lives with
+// the desktop ones. A clip that is missing
 // or not a video fails as it would with real decoding.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "platform/desktop/video/VideoModule.h"
 #include "platform/services/video/VideoBackend.h"
 
 namespace lollan {
@@ -16,7 +19,7 @@ class NullVideoBackend : public VideoBackend {
 public:
     // Without an asset folder every clip lasts defaultClipSeconds unless set.
     explicit NullVideoBackend(std::filesystem::path assetDir = {}, double defaultClipSeconds = 5.0)
-        : assetDir_(std::move(assetDir)), defaultClipSeconds_(defaultClipSeconds) {}
+        : assetDir_(std::move(assetDir)), defaultClipSeconds_(defaultClipSeconds), module_(std::make_shared<VideoModule>()) {}
 
     // Plays `clip` for `seconds` whatever the file says, even when there is no file.
     void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
@@ -28,6 +31,7 @@ private:
     std::filesystem::path assetDir_;
     double defaultClipSeconds_;
     std::unordered_map<std::string, double> lengths_;
+    std::shared_ptr<VideoModule> module_;
 };
 
 }  // namespace lollan
