@@ -14,6 +14,7 @@
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/RuntimeTexture.h"
 #include "platform/desktop/video/FfmpegClip.h"
+#include "platform/desktop/video/AssetClipReader.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 
@@ -27,7 +28,7 @@ void OpenToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
         FfmpegClip clip;
         std::string error;
-        if (!clip.open(kIntro, error)) state.SkipWithError(error.c_str());
+        if (!clip.open(kIntro, error, clipReaderOf({}))) state.SkipWithError(error.c_str());
         double at = 0;
         clip.next(px, at);
         benchmark::DoNotOptimize(px.data());
@@ -46,7 +47,7 @@ void decodePass(benchmark::State& state, bool convert) {
         state.PauseTiming();
         FfmpegClip clip;
         std::string error;
-        clip.open(kIntro, error);
+        clip.open(kIntro, error, clipReaderOf({}));
         state.ResumeTiming();
         double at = 0;
         for (;;) {
@@ -72,7 +73,7 @@ BENCHMARK(DecodeOnly)->Unit(benchmark::kMillisecond);
 void MainThreadFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     bench::SoftwareCanvas canvas;
-    FfmpegVideoBackend video(LOLLAN_ASSET_DIR);
+    FfmpegVideoBackend video(clipReaderOf(AssetSource(LOLLAN_ASSET_DIR)), LOLLAN_ASSET_DIR);
     Engine engine;
     Node* screen = engine.scene().createRoot("rawImage");
     screen->setAnchors({0, 0}, {1, 1});

@@ -14,14 +14,18 @@ function(lollan_include_root name dir)
   set(LOLLAN_INCLUDE_ROOT "${root}" PARENT_SCOPE)
 endfunction()
 
-# lollan_library(name DIR dir [EXCLUDE subdir ...] DEPS ...): a static library of every
-# .cpp in dir, leaving out the subfolders named by EXCLUDE (each its own library).
+# lollan_library(name DIR dir [EXCLUDE subdir ...] [SKIP file ...] DEPS ...): a static library
+# of every .cpp in dir, leaving out the subfolders named by EXCLUDE (each its own library)
+# and the files named by SKIP (paths below dir, built elsewhere).
 # Its include root holds dir alone; what it links brings the rest.
 function(lollan_library name)
-  cmake_parse_arguments(L "" "DIR" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "" "DIR" "DEPS;EXCLUDE;SKIP" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${L_DIR}/*.cpp")
   foreach(sub ${L_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/${sub}/")
+  endforeach()
+  foreach(file ${L_SKIP})
+    list(REMOVE_ITEM srcs "${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR}/${file}")
   endforeach()
   lollan_include_root(${name} ${L_DIR})
   if(srcs)

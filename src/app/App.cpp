@@ -37,7 +37,7 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "platform/desktop/purchases/DesktopPurchaseService.h"
-#include "platform/desktop/video/FfmpegVideoBackend.h"
+#include "platform/desktop/video/ModuleVideoBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/sdl/ScreenshotFolder.h"
 #include "platform/sdl/SdlVideo.h"
@@ -218,7 +218,7 @@ bool App::startUp() {
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
     // Headless runs keep the clips' timing without decoding a picture nobody sees.
     if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assets);
-    else m.clips = std::make_unique<FfmpegVideoBackend>(m.assets);
+    else m.clips = std::make_unique<ModuleVideoBackend>(m.assets);
     m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
 
     m.engine = std::make_unique<Engine>();

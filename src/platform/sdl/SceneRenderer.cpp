@@ -160,7 +160,9 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetSource assets)
       shapes_(std::make_unique<ShapeCache>(renderer)),
       pictures_(std::make_unique<StreamingTextures>(renderer)) {}
 
-SceneRenderer::~SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() {
+    if (underlay_) SDL_DestroyTexture(underlay_);
+}
 
 RenderStats SceneRenderer::stats() const {
     RenderStats s = stats_;
@@ -176,6 +178,7 @@ Vec2 SceneRenderer::measure(const Text& text, float wrapWidth) const {
 
 void SceneRenderer::draw(const Scene& scene) {
     screenHeight_ = scene.screenSize().y;
+    screenWidth_ = scene.screenSize().x;
     auto* field = dynamic_cast<const InputField*>(scene.focus());
     caretText_ = field && field->isFocused() ? field->textComponent : nullptr;
     // Text is rasterised for the pixels the window really has, so it stays sharp at any
@@ -188,20 +191,166 @@ void SceneRenderer::draw(const Scene& scene) {
     }
     stats_.nodesDrawn = 0;
     stats_.drawCalls = 0;
+    stats_.culled = 0;
     ++stats_.frames;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color cc = toSdl(clearColor);
-    SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
-    SDL_RenderClear(renderer_);
-    for (Node* root : scene.roots()) {
-        if (root->activeSelf()) drawNode(*root, 1.0f, Clip{});
+    const Layers layers = findLayers(scene);
+    stats_.coveredSkipped = layers.cover != nullptr;
+    // The underlay is copied pixel for pixel, so only where the target has the scene's own size.
+    const bool cacheable = layers.shade && shortcuts.cacheUnderlay && outW == int(scene.screenSize().x) &&
+                           outH == int(screenHeight_) && SDL_RenderTargetSupported(renderer_);
+    if (cacheable) {
+        drawUnderlay(scene, layers);
+    } else {
+        lastUnderlayHash_ = 0;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Color cc = toSdl(clearColor);
+        SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
+        SDL_RenderClear(renderer_);
+        traverse(scene, layers.cover, false, nullptr);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
     pictures_->endFrame();
 }
 
+void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until) {
+    skipTo_ = from;
+    skipOwn_ = fromOwn;
+    stopAfter_ = until;
+    stopped_ = false;
+    clip_ = Clip{};
+    for (Node* root : scene.roots()) {
+        if (stopped_) break;
+        if (root->activeSelf()) drawNode(*root, 1.0f, Clip{});
+    }
+    skipTo_ = nullptr;
+    stopAfter_ = nullptr;
+}
+
+void SceneRenderer::drawUnderlay(const Scene& scene, const Layers& layers) {
+    // What lies beneath the shade, as a hash of every picture it is made of.
+    pass_ = Pass::Hash;
+    hash_ = 1469598103934665603ull;
+    hashValue(ShapeCache::pack(clearColor));
+    hashValue(scene.screenSize());
+    traverse(scene, layers.cover, false, layers.shade);
+    pass_ = Pass::Draw;
+    const std::uint64_t hash = hash_;
+    const int w = int(scene.screenSize().x), h = int(screenHeight_);
+
+    const SDL_Color cc = toSdl(clearColor);
+    auto clearAndDraw = [&] {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
+        SDL_RenderClear(renderer_);
+        traverse(scene, layers.cover, false, layers.shade);
+    };
+    const bool fresh = underlay_ && underlayHash_ == hash && underlayW_ == w && underlayH_ == h;
+    if (!fresh && hash != lastUnderlayHash_) {
+        // Changing beneath (an animation): drawn directly until it holds still for a frame.
+        lastUnderlayHash_ = hash;
+        clearAndDraw();
+        traverse(scene, layers.shade, true, nullptr);
+        return;
+    }
+    if (!fresh) {
+        if (!underlay_ || underlayW_ != w || underlayH_ != h) {
+            if (underlay_) SDL_DestroyTexture(underlay_);
+            underlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            underlayW_ = w;
+            underlayH_ = h;
+        }
+        if (!underlay_ || SDL_SetRenderTarget(renderer_, underlay_) != 0) {
+            if (underlay_) SDL_DestroyTexture(underlay_);
+            underlay_ = nullptr;
+            underlayHash_ = 0;
+            clearAndDraw();
+            traverse(scene, layers.shade, true, nullptr);
+            return;
+        }
+        clearAndDraw();
+        SDL_SetRenderTarget(renderer_, nullptr);
+        underlayHash_ = hash;
+        ++stats_.underlayRedraws;
+    } else {
+        ++stats_.underlayReuses;
+    }
+    lastUnderlayHash_ = hash;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(underlay_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(underlay_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(underlay_, 255);
+    SDL_RenderCopy(renderer_, underlay_, nullptr, nullptr);
+    ++stats_.drawCalls;
+    traverse(scene, layers.shade, true, nullptr);
+}
+
+SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
+    Layers out;
+    if (!shortcuts.skipCovered && !shortcuts.cacheUnderlay) return out;
+    for (Node* root : scene.roots()) {
+        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, out);
+    }
+    if (!shortcuts.skipCovered) out.cover = nullptr;
+    if (!shortcuts.cacheUnderlay) out.shade = nullptr;
+    return out;
+}
+
+// Mirrors drawNode's walk: the last full-screen picture drawn opaque is the cover; the
+// last full-screen picture after it that lets what is beneath show is the shade.
+void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, Layers& out) {
+    if (auto* g = node.getComponent<CanvasGroup>()) {
+        groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
+    }
+    if (groupAlpha <= 0.001f) return;
+    if (node.getComponent<RectMask>()) clipped = true;
+    if (!clipped) {
+        for (Component* c : node.components()) {
+            if (!c->enabled()) continue;
+            auto* img = dynamic_cast<Image*>(c);
+            if (!img) continue;
+            Color tint = Color::white();
+            if (auto* sel = node.getComponent<Selectable>()) {
+                if (!sel->isInteractable()) tint = sel->disabledColor;
+                else if (sel->pressed()) tint = sel->pressedColor;
+            }
+            Color col = mul(img->color(), tint);
+            col.a *= groupAlpha;
+            if (col.a <= 0.001f) continue;
+            if (img->type == ImageType::Filled && img->fillAmount() < 0.9999f) continue;
+            const Rect r = node.localRect();
+            if (r.width <= 0 || r.height <= 0) continue;
+            const Matrix2D m = node.worldMatrix();
+            if (!axisAligned(m)) continue;
+            const Vec2 p0 = m.apply({r.x, r.y}), p1 = m.apply({r.x + r.width, r.y + r.height});
+            const Vec2 screen = node.scene() ? node.scene()->screenSize() : Vec2{0, 0};
+            if (p0.x > 0 || p0.y > 0 || p1.x < screen.x || p1.y < screen.y) continue;
+            bool opaque = toSdl(col).a == 255 && !node.getComponent<Gradient>() && !img->preserveAspect;
+            if (opaque && !img->sprite.empty()) opaque = textures_->get(img->sprite).opaque;
+            else if (opaque) opaque = img->cornerRadius <= 0.5f;
+            if (opaque) {
+                out.cover = &node;
+                out.shade = nullptr;
+            } else {
+                out.shade = &node;
+            }
+        }
+    }
+    for (const auto& child : node.children()) {
+        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, out);
+    }
+}
+
+bool SceneRenderer::ancestorOf(const Node& node, const Node* of) const {
+    for (const Node* n = of ? of->parent() : nullptr; n; n = n->parent()) {
+        if (n == &node) return true;
+    }
+    return false;
+}
+
 void SceneRenderer::applyClip(const Clip& clip) {
+    clip_ = clip;
+    if (pass_ == Pass::Hash) return;
     if (!clip.on) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -211,6 +360,18 @@ void SceneRenderer::applyClip(const Clip& clip) {
 }
 
 void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
+    if (stopped_) return;
+    bool drawOwn = true;
+    if (skipTo_) {
+        if (&node == skipTo_) {
+            skipTo_ = nullptr;
+            drawOwn = !skipOwn_;
+        } else if (!ancestorOf(node, skipTo_)) {
+            return;  // wholly beneath what the frame starts from
+        } else {
+            drawOwn = false;
+        }
+    }
     if (auto* g = node.getComponent<CanvasGroup>()) {
         groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
     }
@@ -244,6 +405,7 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
     }
     bool drew = false;
     for (Component* c : node.components()) {
+        if (!drawOwn) break;
         if (!c->enabled()) continue;
         if (auto* img = dynamic_cast<Image*>(c)) {
             Color col = mul(img->color(), tint);
@@ -288,9 +450,14 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
             drew = true;
         }
     }
-    if (drew) ++stats_.nodesDrawn;
+    if (drew && pass_ == Pass::Draw) ++stats_.nodesDrawn;
+    if (&node == stopAfter_) {
+        stopped_ = true;
+        return;
+    }
 
     for (const auto& child : node.children()) {
+        if (stopped_) return;
         if (child->activeSelf() && !child->destroyed()) drawNode(*child, groupAlpha, clip);
     }
     applyClip(clip);
@@ -379,24 +546,19 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
         const Vec2 p0 = m.apply({local.x, local.y + local.height});
         const Vec2 p1 = m.apply({local.x + local.width, local.y});
         SDL_FRect dst{p0.x, screenHeight_ - p0.y, p1.x - p0.x, p0.y - p1.y};
-        ++stats_.drawCalls;
         if (!tex) {
-            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            emitFill(dst, c);
             return;
         }
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
         // An opaque sprite drawn fully opaque needs no blending: much cheaper in software.
-        SDL_SetTextureBlendMode(tex, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const bool blend = !(opaque && c.a == 255);
         if (uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1) {
-            SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+            emitCopy(tex, nullptr, dst, c, blend);
         } else {
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
             SDL_Rect src{int(uv.x * tw), int(uv.y * th), int(uv.width * tw), int(uv.height * th)};
-            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            emitCopy(tex, &src, dst, c, blend);
         }
         return;
     }
@@ -410,14 +572,10 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
         const float w = local.width * sx, h = local.height * sy;
         SDL_FRect dst{centre.x - w * 0.5f, screenHeight_ - centre.y - h * 0.5f, w, h};
         const double angle = -std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         SDL_Rect src{int(uv.x * tw), int(uv.y * th), int(uv.width * tw), int(uv.height * th)};
-        ++stats_.drawCalls;
-        SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+        emitCopyEx(tex, src, dst, angle, c);
         (void)opaque;
         return;
     }
@@ -426,7 +584,6 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // uv is in texture space (y-down); the local rectangle maps onto it.
     vertices_.clear();
     indices_ = {0, 1, 2, 0, 2, 3};
@@ -446,8 +603,7 @@ void SceneRenderer::drawTexturedQuad(const Node& node, SDL_Texture* tex, Rect lo
         v.tex_coord = {uv.x + us[i] * uv.width, uv.y + (1.0f - vs[i]) * uv.height};
         vertices_.push_back(v);
     }
-    ++stats_.drawCalls;
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), 4, indices_.data(), 6);
+    emitGeometry(tex, vertices_.data(), 4, indices_.data(), 6);
 }
 
 void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local, Rect uvSpace, SDL_Texture* tex,
@@ -479,9 +635,7 @@ void SceneRenderer::drawPolygon(const Node& node, const std::vector<Vec2>& local
         indices_.push_back(i + 1);
     }
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ++stats_.drawCalls;
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    emitGeometry(tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
 void SceneRenderer::drawMesh(const Node& node, const MeshGraphic& mesh, Color color) {
@@ -499,9 +653,7 @@ void SceneRenderer::drawMesh(const Node& node, const MeshGraphic& mesh, Color co
         v.tex_coord = {0, 0};
         vertices_.push_back(v);
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    ++stats_.drawCalls;
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size() / 3 * 3), nullptr, 0);
+    emitGeometry(nullptr, vertices_.data(), int(vertices_.size() / 3 * 3), nullptr, 0);
 }
 
 void SceneRenderer::drawParticles(const Node& node, const ParticleEffect& fx, float groupAlpha) {
@@ -551,6 +703,141 @@ void SceneRenderer::drawText(const Node& node, const Text& text, Color color) {
                          std::max(2.0f, text.fontSize() / 12.0f), height};
         drawTexturedQuad(node, nullptr, caret, {0, 0, 1, 1}, color, true);
     }
+}
+
+bool SceneRenderer::outsideClip(float minX, float minY, float maxX, float maxY) {
+    if (!shortcuts.cull) return false;
+    float x0 = 0, y0 = 0, x1 = screenWidth_, y1 = screenHeight_;
+    if (clip_.on) {
+        x0 = float(clip_.x);
+        y0 = float(clip_.y);
+        x1 = float(clip_.x + clip_.w);
+        y1 = float(clip_.y + clip_.h);
+    }
+    // A pixel's margin: a picture touching the edge still draws there.
+    if (maxX < x0 - 1 || minX > x1 + 1 || maxY < y0 - 1 || minY > y1 + 1) {
+        if (pass_ == Pass::Draw) ++stats_.culled;
+        return true;
+    }
+    return false;
+}
+
+void SceneRenderer::hashClip() {
+    const int c[5] = {clip_.on ? 1 : 0, clip_.x, clip_.y, clip_.w, clip_.h};
+    hashValue(c);
+}
+
+void SceneRenderer::hashBytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash_ ^= p[i];
+        hash_ *= 1099511628211ull;
+    }
+}
+
+// Textures are told apart by a serial kept in the texture itself, not by address: a
+// freed texture's address comes back for the next one made.
+void SceneRenderer::hashTexture(SDL_Texture* tex) {
+    std::uintptr_t serial = 0;
+    if (tex) {
+        serial = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(tex));
+        if (serial == 0) {
+            serial = ++textureSerials_;
+            SDL_SetTextureUserData(tex, reinterpret_cast<void*>(serial));
+        }
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetTextureColorMod(tex, &r, &g, &b);
+        SDL_GetTextureAlphaMod(tex, &a);
+        SDL_GetTextureBlendMode(tex, &mode);
+        const Uint8 mods[4] = {r, g, b, a};
+        hashValue(mods);
+        hashValue(int(mode));
+    }
+    hashValue(serial);
+}
+
+void SceneRenderer::emitFill(const SDL_FRect& dst, SDL_Color c) {
+    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
+    if (pass_ == Pass::Hash) {
+        hashValue('F');
+        hashClip();
+        hashValue(dst);
+        hashValue(c);
+        return;
+    }
+    ++stats_.drawCalls;
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool blend) {
+    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (pass_ == Pass::Hash) {
+        hashValue('C');
+        hashClip();
+        hashTexture(tex);
+        if (src) hashValue(*src);
+        hashValue(dst);
+        return;
+    }
+    ++stats_.drawCalls;
+    SDL_RenderCopyF(renderer_, tex, src, &dst);
+}
+
+void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                               SDL_Color c) {
+    // The rotated picture stays within the circle round its rectangle.
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
+    if (outsideClip(cx - r, cy - r, cx + r, cy + r)) return;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (pass_ == Pass::Hash) {
+        hashValue('X');
+        hashClip();
+        hashTexture(tex);
+        hashValue(src);
+        hashValue(dst);
+        hashValue(angle);
+        return;
+    }
+    ++stats_.drawCalls;
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices,
+                                 int indexCount) {
+    if (count <= 0) return;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (outsideClip(minX, minY, maxX, maxY)) return;
+    if (pass_ == Pass::Hash) {
+        hashValue('G');
+        hashClip();
+        hashTexture(tex);
+        for (int i = 0; i < count; ++i) {
+            hashValue(v[i].position);
+            hashValue(v[i].color);
+            hashValue(v[i].tex_coord);
+        }
+        if (indices) hashBytes(indices, sizeof(int) * std::size_t(indexCount));
+        hashValue(indexCount);
+        return;
+    }
+    ++stats_.drawCalls;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, tex, v, count, indices, indexCount);
 }
 
 }  // namespace lollan

@@ -7,6 +7,12 @@
 //
 // Axis-aligned solid rectangles and sprites go through the renderer's rect calls;
 // anything rotated, rounded, filled or shaded is drawn as triangles.
+//
+// Three shortcuts keep a frame cheap without changing a pixel: pictures wholly outside
+// the clip (a scroll view's viewport, the screen) are not sent; whatever lies beneath
+// the last opaque full-screen picture is not drawn; and what lies beneath the last
+// see-through full-screen picture (a panel's shade) is drawn once into a texture and
+// copied while the pictures it is made of stay the same (they are hashed each frame).
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +26,9 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace lollan {
 
@@ -41,6 +50,17 @@ struct RenderStats {
     int nodesDrawn = 0;                    // last frame
     int drawCalls = 0;                     // last frame
     std::uint64_t pictureUploads = 0;      // run-time pictures sent to textures, since made
+    int culled = 0;                        // last frame: pictures outside the clip, not sent
+    bool coveredSkipped = false;           // last frame: an opaque full-screen picture hid what lies beneath
+    std::uint64_t underlayReuses = 0;      // frames that copied the cached underlay, since made
+    std::uint64_t underlayRedraws = 0;     // times the underlay was drawn into its texture, since made
+};
+
+// Each can be turned off, so tests and tools can compare the pixels with and without.
+struct DrawShortcuts {
+    bool cull = true;
+    bool skipCovered = true;
+    bool cacheUnderlay = true;
 };
 
 class SceneRenderer : public TextMeasurer {
@@ -54,6 +74,7 @@ public:
     void draw(const Scene& scene);
 
     Color clearColor{0.06f, 0.05f, 0.12f, 1.0f};
+    DrawShortcuts shortcuts;
     RenderStats stats() const;
 
     Vec2 measure(const Text& text, float wrapWidth) const override;
@@ -65,6 +86,22 @@ private:
         bool on = false;
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // Where a traversal sends its pictures: to the renderer, or only into the hash.
+    enum class Pass { Draw, Hash };
+    // The full-screen pictures that bound the frame's layers (see the header comment).
+    struct Layers {
+        const Node* cover = nullptr;
+        const Node* shade = nullptr;
+    };
+    Layers findLayers(const Scene& scene);
+    void findLayersIn(const Node& node, float groupAlpha, bool clipped, Layers& out);
+    // Draws the roots in order. Nodes before `from` in drawing order are skipped (and
+    // `from`'s own pictures too when `fromOwn`); with `until` the walk ends right after
+    // that node's own pictures.
+    void traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until);
+    bool ancestorOf(const Node& node, const Node* of) const;
+    void drawUnderlay(const Scene& scene, const Layers& layers);
+
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
     void drawText(const Node& node, const Text& text, Color color);
@@ -76,7 +113,22 @@ private:
                      Vec2 center);
     void applyClip(const Clip& clip);
 
+    // Every picture goes through one of these: culled, hashed or sent.
+    bool outsideClip(float minX, float minY, float maxX, float maxY);
+    void emitFill(const SDL_FRect& dst, SDL_Color c);
+    void emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool blend);
+    void emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c);
+    void emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+    void hashTexture(SDL_Texture* tex);
+    void hashClip();
+    void hashBytes(const void* data, std::size_t size);
+    template <class T>
+    void hashValue(const T& v) {
+        hashBytes(&v, sizeof v);
+    }
+
     SDL_Renderer* renderer_;
+    float screenWidth_ = 720.0f;
     float screenHeight_ = 1280.0f;
     float textScale_ = 1.0f;
     const Text* caretText_ = nullptr;  // the text of the focused input field
@@ -86,6 +138,20 @@ private:
     std::unique_ptr<ShapeCache> shapes_;
     std::unique_ptr<StreamingTextures> pictures_;
     RenderStats stats_;
+    // Per traversal.
+    Pass pass_ = Pass::Draw;
+    Clip clip_;
+    const Node* skipTo_ = nullptr;  // skipping until this node
+    bool skipOwn_ = false;          // ... and its own pictures too
+    const Node* stopAfter_ = nullptr;
+    bool stopped_ = false;
+    std::uint64_t hash_ = 0;
+    // The underlay's texture and the hash of the pictures it holds.
+    SDL_Texture* underlay_ = nullptr;
+    int underlayW_ = 0, underlayH_ = 0;
+    std::uint64_t underlayHash_ = 0;
+    std::uint64_t lastUnderlayHash_ = 0;  // the previous frame's, drawn directly
+    std::uintptr_t textureSerials_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

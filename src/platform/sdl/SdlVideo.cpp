@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -108,6 +109,11 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
     SDL_RenderSetLogicalSize(v->sdlRenderer_, int(options.logicalSize.x), int(options.logicalSize.y));
     SDL_SetRenderDrawBlendMode(v->sdlRenderer_, SDL_BLENDMODE_BLEND);
     v->renderer_ = std::make_unique<SceneRenderer>(v->sdlRenderer_, options.assets);
+    // For comparing screenshots: LOLLAN_DRAW_SHORTCUTS=off draws every frame the long way.
+    if (const char* s = SDL_getenv("LOLLAN_DRAW_SHORTCUTS"); s && std::string(s) == "off") {
+        v->renderer_->shortcuts = {false, false, false};
+        Log::info("video: drawing shortcuts off");
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(v->sdlRenderer_, &info);
     Log::info(std::string("video: ") + (v->headless() ? "headless offscreen" : "window") + ", renderer " +
@@ -157,6 +163,7 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
         SDL_SetRenderDrawBlendMode(shotSdlRenderer_, SDL_BLENDMODE_BLEND);
         shotRenderer_ = std::make_unique<SceneRenderer>(shotSdlRenderer_, options_.assets);
         shotRenderer_->clearColor = renderer_->clearColor;
+        shotRenderer_->shortcuts = renderer_->shortcuts;
     }
     shotRenderer_->draw(scene);
     SDL_RenderFlush(shotSdlRenderer_);

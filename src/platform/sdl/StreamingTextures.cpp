@@ -36,6 +36,8 @@ SDL_Texture* StreamingTextures::get(const std::shared_ptr<const RuntimeTexture>&
     if (e.version != picture->version()) {
         SDL_UpdateTexture(e.texture, nullptr, picture->pixels().data(), picture->width() * 4);
         e.version = picture->version();
+        // New pixels in the same texture: the renderer's cached underlay must not take it for the old one.
+        SDL_SetTextureUserData(e.texture, nullptr);
         ++uploads_;
     }
     return e.texture;

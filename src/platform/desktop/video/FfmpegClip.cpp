@@ -79,16 +79,12 @@ struct FormatCloser {
 };
 using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 
-bool openContainer(const std::filesystem::path& file, const AssetSource& assets, FormatPtr& out, int& streamIndex,
+bool openContainer(const std::filesystem::path& file, const ClipReader& readClipBytes, FormatPtr& out, int& streamIndex,
                    std::string& error) {
     quietLibraries();
-    if (!assets.contains(file)) {
-        error = "no such file";
-        return false;
-    }
-    auto read = assets.read(file, kMaxMediaFileBytes);
+    auto read = readClipBytes ? readClipBytes(file) : std::nullopt;
     if (!read) {
-        error = "cannot read it";
+        error = "no such file, or it cannot be read";
         return false;
     }
     constexpr int kBufferBytes = 64 * 1024;
@@ -173,17 +169,17 @@ const VideoClipInfo& FfmpegClip::info() const { return impl_->info; }
 const std::string& FfmpegClip::error() const { return impl_->error; }
 
 bool FfmpegClip::probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error,
-                       const AssetSource& assets) {
+                       const ClipReader& read) {
     FormatPtr fmt;
     int stream = -1;
-    if (!openContainer(file, assets, fmt, stream, error)) return false;
+    if (!openContainer(file, read, fmt, stream, error)) return false;
     info = infoOf(fmt.get(), stream);
     return true;
 }
 
-bool FfmpegClip::open(const std::filesystem::path& file, std::string& error, const AssetSource& assets) {
+bool FfmpegClip::open(const std::filesystem::path& file, std::string& error, const ClipReader& read) {
     Impl& m = *impl_;
-    if (!openContainer(file, assets, m.fmt, m.stream, error)) return false;
+    if (!openContainer(file, read, m.fmt, m.stream, error)) return false;
     AVStream* st = m.fmt->streams[m.stream];
     const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
     if (!decoder) {

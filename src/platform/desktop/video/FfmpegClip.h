@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/storage/AssetSource.h"
+#include "platform/desktop/video/ClipReader.h"
 #include "platform/services/video/VideoBackend.h"
 
 namespace lollan {
@@ -24,8 +24,8 @@ public:
 
     // Opens the container and the decoder of its best video stream. False with
     // `error` set when the file is missing, is not a video or has no decoder here.
-    // The file is read from `assets`, so a clip inside an archive plays as one in a folder.
-    bool open(const std::filesystem::path& file, std::string& error, const AssetSource& assets = {});
+    // The file's bytes come from `read`, so a clip inside an archive plays as one in a folder.
+    bool open(const std::filesystem::path& file, std::string& error, const ClipReader& read);
     // Valid after a successful open().
     const VideoClipInfo& info() const;
 
@@ -39,7 +39,7 @@ public:
 
     // The header's facts without a decoder running (what the null backend needs).
     static bool probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error,
-                      const AssetSource& assets = {});
+                      const ClipReader& read);
 
 private:
     struct Impl;

@@ -13,8 +13,8 @@ namespace {
 
 class FfmpegVideoStream : public VideoStream {
 public:
-    FfmpegVideoStream(std::filesystem::path file, AssetSource assets)
-        : assets_(std::move(assets)), worker_([this, f = std::move(file)] { run(f); }) {}
+    FfmpegVideoStream(std::filesystem::path file, ClipReader read)
+        : read_(std::move(read)), worker_([this, f = std::move(file)] { run(f); }) {}
 
     ~FfmpegVideoStream() override {
         {
@@ -87,7 +87,7 @@ private:
     void run(const std::filesystem::path& file) {
         FfmpegClip clip;
         std::string why;
-        if (!clip.open(file, why, assets_)) {
+        if (!clip.open(file, why, read_)) {
             fail(why);
             return;
         }
@@ -149,14 +149,14 @@ private:
     bool handedAny_ = false;
     bool ended_ = false;
     bool stop_ = false;
-    AssetSource assets_;
+    ClipReader read_;
     std::thread worker_;  // last: starts once everything above exists
 };
 
 }  // namespace
 
 std::unique_ptr<VideoStream> FfmpegVideoBackend::open(const std::string& clip) {
-    return std::make_unique<FfmpegVideoStream>(assets_.root() / clip, assets_);
+    return std::make_unique<FfmpegVideoStream>(root_ / clip, read_);
 }
 
 }  // namespace lollan

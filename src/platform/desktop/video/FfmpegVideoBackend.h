@@ -5,7 +5,7 @@
 // are skipped before their colour conversion.
 #include <filesystem>
 
-#include "platform/core/storage/AssetSource.h"
+#include "platform/desktop/video/ClipReader.h"
 #include "platform/services/video/VideoBackend.h"
 
 namespace lollan {
@@ -15,13 +15,15 @@ public:
     // Pictures decoded ahead of the one on show.
     static constexpr std::size_t kQueuedPictures = 3;
 
-    explicit FfmpegVideoBackend(AssetSource assets = {}) : assets_(std::move(assets)) {}
+    // Clips named below `root`, their bytes from `read`.
+    FfmpegVideoBackend(ClipReader read, std::filesystem::path root) : read_(std::move(read)), root_(std::move(root)) {}
 
     std::unique_ptr<VideoStream> open(const std::string& clip) override;
     const char* name() const override { return "ffmpeg"; }
 
 private:
-    AssetSource assets_;
+    ClipReader read_;
+    std::filesystem::path root_;
 };
 
 }  // namespace lollan

@@ -1,6 +1,7 @@
 #include "platform/desktop/video/NullVideoBackend.h"
 
-#include "platform/desktop/video/FfmpegClip.h"
+#include "platform/desktop/video/AssetClipReader.h"
+#include "platform/desktop/video/VideoModule.h"
 
 namespace lollan {
 namespace {
@@ -36,7 +37,10 @@ std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& clip) {
     }
     std::string error;
     VideoClipInfo probed;
-    if (!FfmpegClip::probe(assets_.root() / clip, probed, error, assets_)) return std::make_unique<NullVideoStream>(info, error);
+    const VideoModuleApi* api = module_->api(error);
+    if (!api) return std::make_unique<NullVideoStream>(info, error);
+    if (!api->probe(assets_.root() / clip, probed, error, clipReaderOf(assets_)))
+        return std::make_unique<NullVideoStream>(info, error);
     // No pictures here, only the clock.
     info.frameRate = probed.frameRate;
     info.duration = probed.duration > 0 ? probed.duration : defaultClipSeconds_;

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/widgets/RuntimeTexture.h"
+#include "platform/desktop/video/AssetClipReader.h"
 #include "platform/desktop/video/FfmpegClip.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
@@ -26,7 +27,7 @@ Argb argb(std::uint32_t p) { return {int(p >> 24), int((p >> 16) & 255), int((p 
 TEST(FfmpegClip, DecodesEveryPictureOfTheIntroInOrderToItsEnd) {
     FfmpegClip clip;
     std::string error;
-    ASSERT_TRUE(clip.open(kIntro, error)) << error;
+    ASSERT_TRUE(clip.open(kIntro, error, clipReaderOf({}))) << error;
     EXPECT_EQ(clip.info().width, 360);
     EXPECT_EQ(clip.info().height, 640);
     EXPECT_NEAR(clip.info().frameRate, 30.0, 1e-6);
@@ -71,10 +72,10 @@ TEST(FfmpegClip, FilesThatAreNotClipsFailToOpenWithAReason) {
     for (const char* name : {"missing.webm", "garbage.webm", "words.txt", "empty.webm", "sound.ogg"}) {
         FfmpegClip clip;
         std::string error;
-        EXPECT_FALSE(clip.open(dir / name, error)) << name;
+        EXPECT_FALSE(clip.open(dir / name, error, clipReaderOf({}))) << name;
         EXPECT_FALSE(error.empty()) << name;
         VideoClipInfo info;
-        EXPECT_FALSE(FfmpegClip::probe(dir / name, info, error)) << name;
+        EXPECT_FALSE(FfmpegClip::probe(dir / name, info, error, clipReaderOf({}))) << name;
     }
 }
 
@@ -99,7 +100,7 @@ struct Stage {
     VideoPlayer* player;
     int ends = 0;
     Stage(const std::filesystem::path& assets, const std::string& clip)
-        : video(assets), player(engine.scene().createRoot("Intro")->addComponent<VideoPlayer>(&video)) {
+        : video(clipReaderOf(AssetSource(assets)), assets), player(engine.scene().createRoot("Intro")->addComponent<VideoPlayer>(&video)) {
         player->clip = clip;
         player->clipEnded.addListener([this](VideoPlayer&) { ++ends; });
     }

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/RuntimeTexture.h"
+#include "platform/desktop/video/AssetClipReader.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/services/audio/NullAudioBackend.h"
@@ -33,7 +34,7 @@ public:
 };
 
 TEST(IntroClip, PlaysIntoARawImageAndOnToTheScreen) {
-    FfmpegVideoBackend video(LOLLAN_ASSET_DIR);
+    FfmpegVideoBackend video(clipReaderOf(AssetSource(LOLLAN_ASSET_DIR)), LOLLAN_ASSET_DIR);
     NullAudioBackend audio;
     Engine engine;
     Node* panel = engine.scene().createRoot("Ca_StartMovie");

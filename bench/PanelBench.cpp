@@ -1,0 +1,315 @@
+// Frame cost of every shipped panel in its busiest state: the whole shipped scene
+// (Main_Grid), brought to each state by the same automation script a QA run would use,
+// then a stretch of frames measured one by one, each the engine's update plus drawing
+// in SDL's software renderer at 720 x 1280 (what --headless and screenshots use). Every
+// frame is drawn, as in a window, so the renderer's cached underlay is exercised.
+//
+// Each panel runs twice, with the renderer's shortcuts on and off, and beside them the
+// floor of any frame (one full-screen opaque picture), so the figures read as ratios
+// measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ComponentSetup.h"
+#include "app/ScriptRunner.h"
+#include "economy/PurchaseDesk.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/loader/ComponentRegistry.h"
+#include "platform/core/loader/SceneLoader.h"
+#include "platform/core/storage/Preferences.h"
+#include "platform/core/storage/SaveFileManager.h"
+#include "platform/core/storage/SpriteFolder.h"
+#include "platform/core/time/Clock.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/InputField.h"
+#include "platform/desktop/video/NullVideoBackend.h"
+#include "platform/services/ads/ScriptedAdService.h"
+#include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/purchases/ScriptedPurchaseService.h"
+#include "state/InitGame.h"
+#include "state/Session.h"
+
+#include "BenchSupport.h"
+
+namespace lollan {
+namespace {
+
+const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
+
+std::string line(const std::string& name, const nlohmann::json& arg) {
+    return nlohmann::json{{name, arg}}.dump() + "\n";
+}
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The words of shipped puzzle `number` (1-based, in the packs' order).
+std::vector<std::string> wordsOf(int number) {
+    const auto packs = nlohmann::json::parse(readFile(kAssets / "packs.json"));
+    std::vector<std::string> ids;
+    for (const auto& p : packs["packs"]) {
+        for (const auto& c : p["categories"]) {
+            for (const auto& l : c["levels"]) ids.push_back(l.get<std::string>());
+        }
+    }
+    const auto level = nlohmann::json::parse(readFile(kAssets / "levels" / (ids.at(number - 1) + ".json")));
+    std::vector<std::string> words;
+    for (const auto& w : level["words"]) words.push_back(w["word"]);
+    return words;
+}
+
+// The game as a script sees it, without a window: the engine, the shipped scene, null
+// sound and video, scripted ads and purchases.
+struct Game final : ScriptHost {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("lollan-panel-bench-" + std::to_string(getpid()));
+    FakeClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0}};
+    Random random{7};
+    std::unique_ptr<Preferences> prefs;
+    std::unique_ptr<SaveFileManager> saves;
+    GameServices services;
+    Session session{services};
+    NullAudioBackend audio{1.0};
+    NullVideoBackend video{kAssets};
+    ScriptedAdService ads;
+    ScriptedPurchaseService purchases;
+    PurchaseDesk desk{purchases};
+    SpriteFolder sprites{kAssets};
+    ComponentRegistry registry;
+    std::unique_ptr<SceneLoader> loader;
+    bench::SoftwareCanvas screen;
+    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+    bool measuring = false;
+    std::vector<double> frameSeconds;
+
+    explicit Game(bool shortcuts) {
+        if (!shortcuts) screen.renderer->shortcuts = {false, false, false};
+        std::filesystem::create_directories(data);
+        prefs = std::make_unique<Preferences>(data, clock);
+        saves = std::make_unique<SaveFileManager>(data, clock);
+        session.attach(*prefs, clock);
+        session.attachRandom(&random);
+        InitGame(&session).boot();
+        registerGameComponents(registry, audio, video, ads, desk, kAssets);
+        loader = std::make_unique<SceneLoader>(registry);
+        Engine::Services s;
+        s.clock = &clock;
+        s.random = &random;
+        s.prefs = prefs.get();
+        s.saves = saves.get();
+        s.loader = loader.get();
+        s.textMeasurer = screen.renderer.get();
+        s.sprites = &sprites;
+        engine->setServices(s);
+        engine->scene().context().session = &session;
+        engine->scene().context().services = &services;
+        loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
+        runFrames(10);
+    }
+    ~Game() override {
+        engine.reset();
+        session.detach();
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    void script(const std::string& text) {
+        std::istringstream in(text);
+        const ScriptResult r = ScriptRunner(*this).run(in);
+        if (!r.ok) throw AutomationError("line " + std::to_string(r.line) + ": " + r.message);
+    }
+
+    // AutomationDriver
+    Scene& scene() override { return engine->scene(); }
+    void runFrames(int n) override {
+        for (int i = 0; i < n; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            engine->step(Engine::kFixedStep);
+            screen.renderer->draw(engine->scene());
+            if (measuring) {
+                frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+            }
+        }
+    }
+    void press(Vec2 p) override {
+        engine->input().pointerDown(p, 0);
+        runFrames(1);
+    }
+    void moveTo(Vec2 p) override {
+        engine->input().pointerMove(p, 0);
+        runFrames(1);
+    }
+    void release(Vec2 p) override {
+        engine->input().pointerUp(p, 0);
+        runFrames(1);
+    }
+    // ScriptHost
+    InputRouter& input() override { return engine->input(); }
+    void typeText(const std::string& text) override {
+        auto* f = dynamic_cast<InputField*>(scene().focus());
+        if (!f || !f->isFocused()) throw AutomationError("no input field has focus");
+        f->typeText(text);
+        runFrames(1);
+    }
+    void keyUp(const std::string&) override { throw AutomationError("no keys in the bench"); }
+    void setClock(const LocalDateTime& at) override { clock.set(at); }
+    void setBackground(bool) override { throw AutomationError("no background in the bench"); }
+    void screenshot(const std::filesystem::path&) override { throw AutomationError("no screenshots in the bench"); }
+    nlohmann::ordered_json dump(const AutomationRegistry&) override { return nlohmann::ordered_json::object(); }
+    bool logContains(const std::string&) override { return false; }
+    std::size_t unansweredRequests() const override { return 0; }
+    void collectProviders(AutomationRegistry& registry) override {
+        registry.addDumpSection("toasts", [] { return nlohmann::ordered_json::array(); });
+        for (Node* root : scene().roots()) {
+            for (auto* p : root->getComponentsInChildren<IAutomationProvider>(true)) p->registerAutomation(registry);
+        }
+    }
+    bool stopRequested() const override { return false; }
+};
+
+std::string toTheMenus() {
+    std::string s = line("random_bonus", "never") + line("result_ad", "never") +
+                    line("click", "Canvas/Ca_StartMovie/skipBtn") + line("click", "Canvas/Ca_Accept//acceptBtn") +
+                    line("type", "Ann") + line("click", "Canvas/Ca_SetName//btnStart") +
+                    line("click", "Canvas/Ca_Daily//closeBtn");
+    for (int tap = 0; tap < 7; ++tap) s += line("click", "Canvas/Ca_CommonMenu/Dialog");
+    return s;
+}
+
+std::string allWordsBut(int puzzle, int left) {
+    std::string s;
+    const auto words = wordsOf(puzzle);
+    for (int i = 0; i + left < int(words.size()); ++i) s += line("drag_letters", words[i]);
+    return s;
+}
+std::string lastWords(int puzzle, int count) {
+    std::string s;
+    const auto words = wordsOf(puzzle);
+    for (int i = std::max(0, int(words.size()) - count); i < int(words.size()); ++i)
+        s += line("drag_letters", words[i]);
+    return s;
+}
+// Story puzzles 1..n won from the map, each result closed.
+std::string storyWon(int n) {
+    std::string s = line("click", "Canvas/Ca_Mode1Menu/Main/Story") + line("click", "Canvas/Ca_Story1Panel//lv1");
+    for (int k = 1; k <= n; ++k) {
+        s += line("wait", 2.2) + allWordsBut(k, 0) + line("wait_visible", nlohmann::json{"Canvas/Ca_Rewards", 2}) +
+             line("wait", 2.6) + line("click", "Canvas/Ca_Rewards//backBtn0");
+    }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    std::string setup;     // not measured
+    std::string measured;  // every frame of it measured
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = [] {
+        const std::string menus = toTheMenus();
+        std::vector<Case> c;
+        c.push_back({"main_menu", menus, line("wait", 2)});
+        c.push_back({"spin_wheel_turning", menus + line("click", "Canvas/Ca_CommonMenu//wheelSpan"),
+                     line("click", "Canvas/Ca_SpinWheel//startButton") + line("wait", 3)});
+        c.push_back({"store_carousel", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Shop"), line("wait", 6)});
+        c.push_back({"free_mode", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Free"), line("wait", 2)});
+        c.push_back({"story_map", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story"), line("wait", 2)});
+        c.push_back({"level_words_found",
+                     menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+                         line("click", "Canvas/Ca_Story1Panel//lv1") + line("wait", 2.2),
+                     allWordsBut(1, 1)});
+        c.push_back(
+            {"level_result_reveal",
+             menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") + line("click", "Canvas/Ca_Story1Panel//lv1") +
+                 line("wait", 2.2) + allWordsBut(1, 1),
+             lastWords(1, 1) + line("wait_visible", nlohmann::json{"Canvas/Ca_Rewards", 2}) + line("wait", 2.6)});
+        c.push_back({"chapter_box_reveal", menus + storyWon(5) + line("wait", 2.2) + allWordsBut(6, 1),
+                     lastWords(6, 1) + line("wait_visible", nlohmann::json{"Canvas/Ca_Rewards/Rewards1", 2}) +
+                         line("wait", 2.6)});
+        return c;
+    }();
+    return all;
+}
+
+void report(benchmark::State& state, std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    if (t.empty()) return;
+    auto at = [&](double q) { return t[std::min(t.size() - 1, std::size_t(q * double(t.size())))] * 1e3; };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p10_ms"] = at(0.1);
+    state.counters["p90_ms"] = at(0.9);
+    state.counters["frames"] = double(t.size());
+}
+
+void BM_Panel(benchmark::State& state, std::size_t index, bool shortcuts) {
+    const Case& c = cases().at(index);
+    std::vector<double> all;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(shortcuts);
+        game->script(c.setup);
+        game->measuring = true;
+        state.ResumeTiming();
+        game->script(c.measured);
+        state.PauseTiming();
+        all.insert(all.end(), game->frameSeconds.begin(), game->frameSeconds.end());
+        game.reset();
+        state.ResumeTiming();
+    }
+    report(state, all);
+}
+
+// The floor of any frame: clear and one opaque full-screen picture, nothing else.
+void BM_FloorFullScreenPicture(benchmark::State& state) {
+    bench::SoftwareCanvas screen;
+    Engine engine;
+    Node* canvas = engine.scene().createRoot("Canvas");
+    canvas->setAnchors({0, 0}, {1, 1});
+    canvas->setSizeDelta({0, 0});
+    Node* bg = canvas->createChild("bg");
+    bg->setAnchors({0, 0}, {1, 1});
+    bg->setSizeDelta({0, 0});
+    bg->addComponent<Image>()->sprite = "bigBg/1";
+    std::vector<double> t;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        engine.step(Engine::kFixedStep);
+        screen.renderer->draw(engine.scene());
+        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    report(state, t);
+}
+
+void registerAll() {
+    benchmark::RegisterBenchmark("BM_Floor/full_screen_picture", BM_FloorFullScreenPicture)
+        ->Unit(benchmark::kMillisecond);
+    for (std::size_t i = 0; i < cases().size(); ++i) {
+        for (bool on : {true, false}) {
+            const std::string name = std::string("BM_Panel/") + cases()[i].name + (on ? "" : "/no_shortcuts");
+            benchmark::RegisterBenchmark(name.c_str(), BM_Panel, i, on)->Unit(benchmark::kMillisecond)->Iterations(1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lollan
+
+int main(int argc, char** argv) {
+    lollan::registerAll();
+    return lollan::bench::runWithFonts(argc, argv);
+}
