@@ -578,6 +578,8 @@ int runApp(int argc, char** argv) {
     if (parsed.options.exportFile || parsed.options.importFile) {
         return runBackupCommand(parsed.options, Settings::assetLocation(parsed.options, builtInAssetLocation()));
     }
+    // On Android the Back button would end the app unless SDL hands it over as a key.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "lollan: SDL does not start: %s\n", SDL_GetError());
         return 1;

@@ -72,6 +72,17 @@ Node* shownAt(Node& panel, std::string_view path) {
     return b && b->activeInHierarchy() ? b : nullptr;
 }
 
+// The last shown "backBtn" or "closeBtn" inside `n` in drawing order: the top one.
+Node* shownBackButton(Node& n) {
+    Node* found = nullptr;
+    for (const auto& child : n.children()) {
+        if (!child->activeSelf()) continue;
+        if (child->name() == "backBtn" || child->name() == "closeBtn") found = child.get();
+        if (Node* inner = shownBackButton(*child)) found = inner;
+    }
+    return found;
+}
+
 bool adShowing(Scene& scene) {
     Node* canvas = scene.findRoot(nodes::canvas);
     Node* ads = canvas ? canvas->findChild(kAds) : nullptr;
@@ -103,12 +114,11 @@ Node* BackKey::button(Node& panel) {
         for (std::string_view path : entry.buttons) {
             if (Node* b = shownAt(panel, path)) return b;
         }
-        return nullptr;
+        // A settings page added since the table: its own button, as for any panel.
+        if (entry.panel != nodes::settings) return nullptr;
+        break;
     }
-    for (const char* name : {"backBtn", "closeBtn"}) {
-        if (Node* b = panel.findDescendant(name); b && b->activeInHierarchy()) return b;
-    }
-    return nullptr;
+    return shownBackButton(panel);
 }
 
 std::string BackKey::target(Scene& scene) {

@@ -75,6 +75,23 @@ TEST(Engine, BackgroundNoticeReachesActiveHandlersOncePerChange) {
     EXPECT_EQ(listener, (std::vector<bool>{true, false}));
 }
 
+TEST(Engine, NoGameTimePassesInTheBackgroundButTheFrameListenersSeeRealTime) {
+    Engine engine;
+    engine.scene().createRoot("Canvas");
+    int ticks = 0;
+    engine.timers().start("t", 1.0, [&] { ++ticks; });
+    double real = 0.0;
+    engine.addFrameListener([&](double d) { real += d; });
+    engine.setBackground(true);
+    for (int i = 0; i < 120; ++i) engine.step(Engine::kFixedStep);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(engine.gameClock().now(), 0.0);
+    EXPECT_NEAR(real, 2.0, 1e-9) << "the local clock and the network still move";
+    engine.setBackground(false);
+    for (int i = 0; i < 61; ++i) engine.step(Engine::kFixedStep);
+    EXPECT_EQ(ticks, 1);
+}
+
 TEST(Engine, ReplaceRootsSwapsTheWholeScene) {
     Engine engine;
     engine.scene().createRoot("Load");

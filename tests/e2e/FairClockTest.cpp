@@ -44,6 +44,8 @@ TEST_F(FairClock, AMinimisedWindowAndTheAdOnReturnTakeNoTimeOffTheLevel) {
 
     EXPECT_EQ(after["level"]["held"], "");
     EXPECT_NEAR(clock(playing) - clock(after), 10, 1) << "only the 10 s played count";
+    ASSERT_EQ(after["level"]["GAME_TOTAL_TIME"], 90);
+    EXPECT_NEAR(90 - clock(after), 12.2, 1) << "2.2 s of the start overlay and 10 s of play, nothing else";
     EXPECT_EQ(after["level"]["state"], "running");
 }
 

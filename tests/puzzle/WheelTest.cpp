@@ -98,6 +98,34 @@ TEST_F(Wheel, ASelectionShorterThanThreeLettersIsDroppedQuietly) {
     EXPECT_EQ(wrong, 1) << "three letters are judged";
 }
 
+TEST_F(Wheel, TypedLettersSelectLikeASwipeAndASwipeUnderWayIgnoresThem) {
+    EXPECT_FALSE(wheel().TypeLetter("z")) << "not on the wheel";
+    EXPECT_FALSE(wheel().EraseLetter());
+    EXPECT_FALSE(wheel().SubmitTyped()) << "nothing typed";
+    EXPECT_TRUE(wheel().TypeLetter("t"));
+    EXPECT_TRUE(wheel().TypeLetter("O"));
+    EXPECT_FALSE(wheel().TypeLetter("t")) << "the one T is taken";
+    EXPECT_EQ(wheel().SelectedWord(), "TO");
+    EXPECT_EQ(updates, (std::vector<std::string>{"T", "TO"})) << "the selection display follows";
+    EXPECT_EQ(wheel().uiLine->linePoints.size(), 2u);
+    EXPECT_TRUE(letter("O").selectedIndicator->activeSelf());
+    EXPECT_TRUE(wheel().EraseLetter());
+    EXPECT_FALSE(letter("O").selectedIndicator->activeSelf());
+    EXPECT_EQ(wheel().SelectedWord(), "T");
+    EXPECT_TRUE(wheel().TypeLetter("a"));
+    EXPECT_TRUE(wheel().TypeLetter("c"));
+    EXPECT_TRUE(wheel().SubmitTyped());
+    EXPECT_EQ(words, std::vector<std::string>{"TAC"});
+    EXPECT_TRUE(wheel().selectedLetterUIs.empty());
+
+    wheel().OnPointerDown(at("C"));
+    EXPECT_FALSE(wheel().TypeLetter("a"));
+    EXPECT_FALSE(wheel().EraseLetter());
+    EXPECT_FALSE(wheel().SubmitTyped());
+    EXPECT_EQ(wheel().SelectedWord(), "C");
+    wheel().OnPointerUp(at("C"));
+}
+
 TEST_F(Wheel, LettersNearOnePointJoinInWheelOrder) {
     wheel().selectThreshold = 1000;
     wheel().OnPointerDown(at("O"));

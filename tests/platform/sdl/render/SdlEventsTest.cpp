@@ -59,6 +59,36 @@ TEST(SdlEvents, PointersArriveInScreenSpaceWithYUp) {
     EXPECT_EQ(r.seen, (std::vector<std::string>{"down 100,1280 #0", "up 100,0 #0", "down 360,960 #0"}));
 }
 
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event f{};
+    f.type = type;
+    f.tfinger.fingerId = id;
+    f.tfinger.x = x;
+    f.tfinger.y = y;
+    return f;
+}
+
+TEST(SdlEvents, OneFingerPlaysAtATimeAndLeavingTheWindowEndsItsSwipe) {
+    SdlEvents events({720, 1280});
+    Recorder r;
+    for (const SDL_Event& e : {
+             finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
+             finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),  // a second finger mid-swipe
+             finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),
+             finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
+             finger(SDL_FINGERUP, 8, 0.2f, 0.2f),
+             finger(SDL_FINGERMOTION, 7, -0.1f, 0.5f),  // off the left edge
+             finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
+             finger(SDL_FINGERUP, 7, 0.25f, 0.5f),
+             finger(SDL_FINGERDOWN, 8, 0.75f, 0.25f),  // the next touch plays again
+             finger(SDL_FINGERUP, 8, 0.75f, 0.25f),
+         }) {
+        events.handle(e, r);
+    }
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"down 360,640 #0", "move 180,640 #0", "up 0,640 #0", "down 540,960 #0",
+                                                "up 540,960 #0"}));
+}
+
 TEST(SdlEvents, MinimisingOrHidingIsTheBackgroundAndFocusAloneIsNot) {
     SdlEvents events({720, 1280});
     Recorder r;
