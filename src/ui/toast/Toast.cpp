@@ -1,5 +1,8 @@
 #include "ui/toast/Toast.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/loader/ComponentSettings.h"
@@ -61,6 +64,7 @@ void Toast::showTips(const std::string& str, bool isSuccess, std::function<void(
 void Toast::display(const std::string& str, bool isSuccess, std::function<void()> callBack) {
     CallBack = std::move(callBack);
     if (tipsTxt) tipsTxt->setText(str);
+    growToText();
     if (fail) fail->setActive(!isSuccess);
     if (success) success->setActive(isSuccess);
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
@@ -68,6 +72,20 @@ void Toast::display(const std::string& str, bool isSuccess, std::function<void()
     if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
     Log::info("toast: " + str);
     if (node()) node()->setActive(true);
+}
+
+void Toast::growToText() {
+    Node* box = node();
+    Node* textNode = tipsTxt ? tipsTxt->node() : nullptr;
+    if (!box || !textNode) return;
+    if (designedHeight_ <= 0) designedHeight_ = box->height();
+    // The text stretches with the toast: what the toast adds beyond the text stays.
+    const float around = box->height() - textNode->height();
+    const Scene* s = scene();
+    const TextMeasurer* measurer = s ? s->context().textMeasurer : nullptr;
+    const float wrapWidth = tipsTxt->wrap() == HorizontalWrap::Wrap ? textNode->width() : 0.0f;
+    const float textHeight = measurer ? measurer->measure(*tipsTxt, wrapWidth).y : tipsTxt->preferredHeight();
+    box->setHeight(std::max(designedHeight_, std::ceil(textHeight) + around));
 }
 
 void Toast::endMovie() { hideThenRun(node(), CallBack); }
