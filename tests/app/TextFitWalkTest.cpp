@@ -110,8 +110,8 @@ struct TextFitWalk : ShippedScene {
             const Node* parent = n.parent();
             // A text laid out inside a card or button must be drawn inside it too (a caption
             // set under its icon is laid out outside it).
-            if (parent && parent->getComponent<Image>() && parent->width() > 0 &&
-                nodeBox(n).inside(nodeBox(*parent)) && !drawn.inside(nodeBox(*parent)))
+            if (parent && parent->getComponent<Image>() && parent->width() > 0 && nodeBox(n).inside(nodeBox(*parent)) &&
+                !drawn.inside(nodeBox(*parent)))
                 out.push_back(where + " leaves its parent " + parent->name());
             if (!parent) continue;
             for (const auto& sibling : parent->children()) {
