@@ -55,7 +55,7 @@ int TextFitter::floorFor(int designedSize, float scale) {
 }
 
 void TextFitter::fit(const TextMeasurer& measurer, Text& text, Vec2 box, int designedSize, HorizontalWrap designedWrap,
-                     const std::string& source, float scale) {
+                     const std::string& source, float scale, bool shrinkOnly) {
     if (text.text() != source) text.setText(source);
     const int full = std::max(1, int(std::lround(float(designedSize) * scale)));
     const int floor = floorFor(designedSize, scale);
@@ -66,6 +66,8 @@ void TextFitter::fit(const TextMeasurer& measurer, Text& text, Vec2 box, int des
         text.setFontSize(size);
         if (fitsAt(measurer, text, box, wraps)) return;
     }
+    // A field's typing is the player's: it only shrinks.
+    if (shrinkOnly) return;
     // Then onto more lines, largest size first.
     if (!wraps) {
         text.setWrap(HorizontalWrap::Wrap);
@@ -108,7 +110,7 @@ void TextFitter::fitShownTexts() {
     }
     for (Text* text : canvas->getComponentsInChildren<Text>(false)) {
         Node* n = text->node();
-        if (!n || !text->enabled() || ownedByInput(*n)) continue;
+        if (!n || !text->enabled()) continue;
         const Vec2 box = n->size();
         if (box.x <= 0 || box.y <= 0) continue;
         auto [it, fresh] = fitted_.try_emplace(text);
@@ -124,7 +126,7 @@ void TextFitter::fitShownTexts() {
         if (fresh || f.revision != text->revision()) f.source = text->text();
         f.box = box;
         f.scale = textScale_;
-        fit(*measurer, *text, box, f.designedSize, f.designedWrap, f.source, textScale_);
+        fit(*measurer, *text, box, f.designedSize, f.designedWrap, f.source, textScale_, ownedByInput(*n));
         f.revision = text->revision();
     }
 }

@@ -8,8 +8,8 @@
 //
 // One component in the scene (a root beside "Canvas"); it looks at the shown texts under
 // "Canvas" once a frame and measures only what changed, with the renderer's glyph
-// metrics (a scene without them, as in most tests, is left as set). Texts an input
-// field owns are left alone: their text is the player's typing.
+// metrics (a scene without them, as in most tests, is left as set). A text an input
+// field owns only shrinks: its text is the player's typing, never cut.
 //
 // textScale multiplies every designed size before fitting (1.0 now; a larger text
 // option sets 1.5): setTextScale(1.5f) fits every text again at once.
@@ -32,9 +32,10 @@ public:
     void setTextScale(float scale);
 
     // Fits one text to `box` from its designed size and wrap, as the component does; the
-    // text's size, wrap and (for an ellipsis) text change. `source` is the full text.
+    // text's size, wrap and (for an ellipsis) text change. `source` is the full text;
+    // `shrinkOnly` stops at the floor (an input field's text).
     static void fit(const TextMeasurer& measurer, Text& text, Vec2 box, int designedSize, HorizontalWrap designedWrap,
-                    const std::string& source, float scale);
+                    const std::string& source, float scale, bool shrinkOnly = false);
     // The smallest size a text of `designedSize` shrinks to.
     static int floorFor(int designedSize, float scale);
 

@@ -183,3 +183,72 @@ TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheDesignedSize) {
 
 }  // namespace
 }  // namespace lollan
+
+namespace lollan {
+namespace {
+
+TEST_F(TextFitWalk, AToastGrowsToItsTextAndBackForAShortOne) {
+    Toast* toast = only<Toast>("Ca_Tips");
+    ASSERT_NE(toast, nullptr);
+    const float designed = toast->node()->height();
+    toast->showTips("Updates come from the store you installed the game from.", false);
+    engine.step(Engine::kFixedStep);
+    const Text& text = *toast->tipsTxt;
+    const float lines = renderer->measure(text, text.node()->width()).y;
+    EXPECT_EQ(text.fontSize(), 34) << "grown, not shrunk";
+    EXPECT_GT(lines, text.fontSize() * 2.5f) << "three lines";
+    const Box card = nodeBox(*toast->node()), drawn = drawnBox(text);
+    EXPECT_GE(drawn.y0 - card.y0, 20.0f) << "room below the text";
+    EXPECT_GE(card.y1 - drawn.y1, 20.0f) << "room above the text";
+
+    toast->showTips("HP +1", true);
+    engine.step(Engine::kFixedStep);
+    EXPECT_EQ(toast->node()->height(), designed) << "a one-line toast keeps its size";
+}
+
+}  // namespace
+}  // namespace lollan
+
+namespace lollan {
+namespace {
+
+TEST_F(TextFitWalk, ATextShrinksToItsFloorThenWrapsThenEndsInAnEllipsis) {
+    Node* holder = canvas->createChild("FitProbe");
+    Text* text = holder->addComponent<Text>();
+    const std::string name = "WWWWWWWWWWWWWWWWWWWW";
+    const std::string sentence = "Cash-out needs the game server, which is not set up!";
+    const struct {
+        const char* what;
+        std::string source;
+        Vec2 box;
+        bool shrinkOnly;
+        bool shrunk, wrapped, cut;
+    } cases[] = {
+        {"fits as designed", "Ann", {200, 48}, false, false, false, false},
+        {"a little too wide: smaller", "ABCDEFGHIJKL", {200, 48}, false, true, false, false},
+        {"a sentence with room for lines: wraps", sentence, {300, 160}, false, false, true, false},
+        {"a wide name in one line: ends in an ellipsis", name, {200, 48}, false, true, false, true},
+        {"a field's typing only shrinks", name, {200, 48}, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        holder->setSize(c.box);
+        text->setWrap(HorizontalWrap::Overflow);
+        TextFitter::fit(*renderer, *text, c.box, 30, HorizontalWrap::Overflow, c.source, 1.0f, c.shrinkOnly);
+        EXPECT_EQ(text->fontSize() < 30, c.shrunk) << c.what;
+        EXPECT_EQ(text->wrap() == HorizontalWrap::Wrap, c.wrapped) << c.what;
+        const bool cut = text->text() != c.source;
+        EXPECT_EQ(cut, c.cut) << c.what << ": " << text->text();
+        if (cut) EXPECT_EQ(text->text().substr(text->text().size() - 3), "…") << c.what;
+        EXPECT_GE(text->fontSize(), TextFitter::floorFor(30, 1.0f)) << c.what;
+        if (!c.shrinkOnly) {
+            const Vec2 m = renderer->measure(*text, text->wrap() == HorizontalWrap::Wrap ? c.box.x : 0.0f);
+            EXPECT_LE(m.x, c.box.x + 0.5f) << c.what;
+            EXPECT_LE(m.y, c.box.y + 0.5f) << c.what;
+        }
+    }
+    // At a larger text scale the same box holds less: the floor rises with the scale.
+    EXPECT_GT(TextFitter::floorFor(30, 1.5f), TextFitter::floorFor(30, 1.0f));
+}
+
+}  // namespace
+}  // namespace lollan

@@ -17,6 +17,7 @@ namespace {
 
 // The history a script may read; a long session keeps only the latest.
 constexpr std::size_t kShownKept = 200;
+constexpr float kTextMargin = 26.0f;
 
 // The end of a toast: hidden first, then its follow-up, once.
 void hideThenRun(Node* node, std::function<void()>& callBack) {
@@ -80,7 +81,8 @@ void Toast::growToText() {
     if (!box || !textNode) return;
     if (designedHeight_ <= 0) designedHeight_ = box->height();
     // The text stretches with the toast: what the toast adds beyond the text stays.
-    const float around = box->height() - textNode->height();
+    // At least a line's breathing room above and below, or three lines touch the edges.
+    const float around = std::max(box->height() - textNode->height(), 2.0f * kTextMargin);
     const Scene* s = scene();
     const TextMeasurer* measurer = s ? s->context().textMeasurer : nullptr;
     const float wrapWidth = tipsTxt->wrap() == HorizontalWrap::Wrap ? textNode->width() : 0.0f;
