@@ -158,9 +158,12 @@ void LandTheme::updateTheme() {
     assign(shop, menuItem[2]);
     assign(set, menuItem[3]);
     for (Image* image : {PausePanelBg, CashOutPanelBg, CashOutPanelBg2, MainSettingBg, AboutUsBg, ChangeNameBg,
-                         ConnectUsBg, ConnectUsItem2, LivesPanelBg, RandomRewardPanelBg, ConsentPanelBg}) {
+                         ConnectUsBg, LivesPanelBg, RandomRewardPanelBg, ConsentPanelBg}) {
         assign(image, commonBg);
     }
+    // The message box is a plain rounded panel in every land: a card stretched to it reads
+    // as a pill.
+    assign(ConnectUsItem2, {});
     for (Image* image : {PausePanelItem0, PausePanelItem1, CashOutPanelItem0, ChangeNameItem0, ChangeNameItem1,
                          ConnectUsItem0, ConnectUsItem1}) {
         assign(image, inputBg);

@@ -2,6 +2,7 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/TextFitter.h"
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
@@ -21,6 +22,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<MainMenu>("Ca_CommonMenu");
     registry.add<ModeMenu>("Ca_ModelMenu");
     registry.add<ConfirmPanel>("Ca_Confirm");
+    registry.add<TextFitter>("TextFit");
 }
 
 }  // namespace lollan

@@ -92,7 +92,7 @@ TEST_F(ShippedScene, TheControllersFindEverythingTheyReferTo) {
             EXPECT_EQ(name, field) << "a node is named after the field that refers to it";
         }
     }
-    EXPECT_EQ(theme->StorePanelItems.size(), 7u);
+    EXPECT_EQ(theme->StorePanelItems.size(), 9u) << "every card of the store takes the land's colours";
     ASSERT_NE(theme->wordBoardGrid, nullptr);
     ASSERT_NE(theme->wordBoardGrid->wordBoardCellPrototype, nullptr);
     EXPECT_NE(theme->wordBoardGrid->wordBoardCellPrototype->findChild("LetterBackground"), nullptr);

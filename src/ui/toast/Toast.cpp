@@ -1,5 +1,8 @@
 #include "ui/toast/Toast.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/loader/ComponentSettings.h"
@@ -14,6 +17,7 @@ namespace {
 
 // The history a script may read; a long session keeps only the latest.
 constexpr std::size_t kShownKept = 200;
+constexpr float kTextMargin = 26.0f;
 
 // The end of a toast: hidden first, then its follow-up, once.
 void hideThenRun(Node* node, std::function<void()>& callBack) {
@@ -61,6 +65,7 @@ void Toast::showTips(const std::string& str, bool isSuccess, std::function<void(
 void Toast::display(const std::string& str, bool isSuccess, std::function<void()> callBack) {
     CallBack = std::move(callBack);
     if (tipsTxt) tipsTxt->setText(str);
+    growToText();
     if (fail) fail->setActive(!isSuccess);
     if (success) success->setActive(isSuccess);
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
@@ -68,6 +73,21 @@ void Toast::display(const std::string& str, bool isSuccess, std::function<void()
     if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
     Log::info("toast: " + str);
     if (node()) node()->setActive(true);
+}
+
+void Toast::growToText() {
+    Node* box = node();
+    Node* textNode = tipsTxt ? tipsTxt->node() : nullptr;
+    if (!box || !textNode) return;
+    if (designedHeight_ <= 0) designedHeight_ = box->height();
+    // The text stretches with the toast: what the toast adds beyond the text stays.
+    // At least a line's breathing room above and below, or three lines touch the edges.
+    const float around = std::max(box->height() - textNode->height(), 2.0f * kTextMargin);
+    const Scene* s = scene();
+    const TextMeasurer* measurer = s ? s->context().textMeasurer : nullptr;
+    const float wrapWidth = tipsTxt->wrap() == HorizontalWrap::Wrap ? textNode->width() : 0.0f;
+    const float textHeight = measurer ? measurer->measure(*tipsTxt, wrapWidth).y : tipsTxt->preferredHeight();
+    box->setHeight(std::max(designedHeight_, std::ceil(textHeight) + around));
 }
 
 void Toast::endMovie() { hideThenRun(node(), CallBack); }

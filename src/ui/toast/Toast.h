@@ -59,8 +59,11 @@ public:
 
 private:
     void display(const std::string& str, bool isSuccess, std::function<void()> callBack);
+    // A toast grows to its text (three lines too), never below its designed height.
+    void growToText();
 
     MainThreadDispatcher* dispatcher_ = nullptr;  // taken from the scene at load
+    float designedHeight_ = 0.0f;
     LifeToken life_;
     std::vector<Shown> shown_;
 };
