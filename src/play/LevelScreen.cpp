@@ -161,6 +161,7 @@ void LevelScreen::onHide() {
 void LevelScreen::start() {
     bindButtons();
     installHooks();
+    listenToComfort();
 }
 
 void LevelScreen::installHooks() {
@@ -263,7 +264,10 @@ void LevelScreen::startGame() {
     }
     const int letters = int(toUtf16(level->levelData->Letters()).size());
     const int words = int(level->levelData->Words().size());
-    GAME_TOTAL_TIME = budgetFor(letters, words);
+    baseBudget_ = budgetFor(letters, words);
+    helpsUsed_ = 0;
+    timeMode_ = sessionOf(*this).access().time;
+    GAME_TOTAL_TIME = budgetUnder(timeMode_);
     curGameTime = GAME_TOTAL_TIME;
     record().isPausing = false;
     if (gameMovie) gameMovie->comboNum = 0;
@@ -272,6 +276,7 @@ void LevelScreen::startGame() {
     timers.start(kCountdownTimer, 1.0, life_.guard([this] { Time_count(); }));
     state_ = LevelState::Running;
     showCountdown();
+    applyComfort(sessionOf(*this).access());
     firstReduceHP();
 }
 
@@ -289,7 +294,7 @@ void LevelScreen::Time_count() {
         return;
     }
     // The board is done and its completion is on the way: the clock stands still.
-    if (boardComplete()) return;
+    if (boardComplete() || untimed()) return;
     const bool shown = node() && node()->activeInHierarchy();
     if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
         --curGameTime;
@@ -309,6 +314,7 @@ void LevelScreen::reduceTime() {
     playSound(*this, "linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
+    if (untimed()) return;
     curGameTime = rules::afterWrongWord(curGameTime);
     Time_count();
 }
@@ -352,6 +358,7 @@ void LevelScreen::signProp() {
     setShown(numberProp_buy, info.sign_Prop == 0);
     setText(numberProp_txt, info.sign_Prop);
     puzzleController->ShowHint();
+    ++helpsUsed_;
     saveBaseInfo(info);
 }
 
@@ -359,7 +366,10 @@ int LevelScreen::budgetFor(int letters, int words) { return rules::levelBudget(l
 
 int LevelScreen::starsFor(int total, int left) { return rules::starsFor(total, left); }
 
-int LevelScreen::getCompleteStars() const { return starsFor(GAME_TOTAL_TIME, curGameTime); }
+int LevelScreen::getCompleteStars() const {
+    if (untimed()) return rules::starsForHelp(helpsUsed_);
+    return starsFor(GAME_TOTAL_TIME, curGameTime);
+}
 
 void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     if (state_ != LevelState::Running || !boardComplete()) {

@@ -28,6 +28,7 @@
 #include "platform/core/Automation.h"
 #include "platform/core/LifeToken.h"
 #include "rules/LevelBudget.h"
+#include "state/AccessOptions.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
@@ -130,7 +131,21 @@ private:
     void storeFreeResult(const BaseLvInfo& level, int stars);
     static void restart(Node* effect);
 
+    // The comfort choices in a running level (LevelScreenComfort.cpp): the clock's
+    // mode, the hand the buttons sit for, and their change while the level runs.
+    void listenToComfort();
+    void applyComfort(const AccessOptions& options);
+    void applyTimeMode(AccessOptions::TimeMode mode);
+    void applyHand(bool leftHanded);
+    int budgetUnder(AccessOptions::TimeMode mode) const;
+    bool untimed() const;
+
     LevelState state_ = LevelState::None;
+    int baseBudget_ = 60;  // the level's own seconds, before the time mode
+    AccessOptions::TimeMode timeMode_ = AccessOptions::TimeMode::Normal;
+    int helpsUsed_ = 0;  // hint props spent: an untimed level's stars
+    bool mirrored_ = false;
+    bool comfortHeard_ = false;
     Node* puzzleCoinTarget_ = nullptr;  // the coin counter's own target while replaced
     std::vector<Node*> hiddenByUs_;
     LifeToken life_;

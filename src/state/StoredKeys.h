@@ -9,6 +9,8 @@ inline constexpr char saveData[] = "SaveData";
 inline constexpr char purchaseGrants[] = "PurchaseGrants";
 inline constexpr char purchaseHeld[] = "PurchaseHeld";
 inline constexpr char pendingCashOuts[] = "PendingCashOuts";
+// The comfort choices (AccessOptions), a JSON object.
+inline constexpr char accessibility[] = "Accessibility";
 // A cash-out in "PendingCashOuts".
 inline constexpr char tradeID[] = "tradeID";
 inline constexpr char money[] = "money";

@@ -5,6 +5,8 @@
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/HowToPlayPage.h"
+#include "ui/OpenPanelButton.h"
 #include "ui/menu/ModeMenu.h"
 #include "ui/toast/Toast.h"
 
@@ -19,6 +21,8 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<NameEntry>("Ca_SetName");
     registry.add<MainMenu>("Ca_CommonMenu");
     registry.add<ModeMenu>("Ca_ModelMenu");
+    registry.add<OpenPanelButton>("OpenPanelButton");
+    registry.add<HowToPlayPage>("Ca_HowToPlay");
 }
 
 }  // namespace lollan
