@@ -12,6 +12,7 @@
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
+#include "play/FirstLevelCoach.h"
 #include "play/StoryChapters.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
@@ -75,6 +76,7 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
         f.component("frameRoleAnimation", &LevelScreen::frameRoleAnimation);
         f.component("coinController", &LevelScreen::coinController);
         f.component("tips", &LevelScreen::tips);
+        f.component("coach", &LevelScreen::coach);
         f.value("GAME_TOTAL_TIME", &LevelScreen::GAME_TOTAL_TIME);
         f.node("hideWhilePlaying", &LevelScreen::hideWhilePlaying);
         f.node("coinTarget", &LevelScreen::coinTarget);
@@ -150,6 +152,9 @@ void LevelScreen::onShow() {
 }
 
 void LevelScreen::onHide() {
+    // A level left before its first word keeps the coach for the next one.
+    if (coach && coach->showing()) coach->end();
+    coachHolds_ = false;
     for (Node* n : hiddenByUs_) n->setActive(true);
     hiddenByUs_.clear();
     if (coinController && puzzleCoinTarget_) coinController->animateTo = puzzleCoinTarget_;
@@ -173,6 +178,7 @@ void LevelScreen::installHooks() {
         });
         puzzleController->foundWord = life_.guard([this](int found, int total) {
             if (frameRoleAnimation) frameRoleAnimation->foundWord(found, total);
+            endCoach();
         });
     }
     if (coinController) coinController->getCoinReward = life_.guard([this] { getCoinReward(); });
@@ -278,6 +284,7 @@ void LevelScreen::startGame() {
     showCountdown();
     applyComfort(sessionOf(*this).access());
     firstReduceHP();
+    startCoach();
 }
 
 void LevelScreen::firstReduceHP() {
@@ -294,7 +301,7 @@ void LevelScreen::Time_count() {
         return;
     }
     // The board is done and its completion is on the way: the clock stands still.
-    if (boardComplete() || untimed()) return;
+    if (boardComplete() || untimed() || coachHolds_) return;
     const bool shown = node() && node()->activeInHierarchy();
     if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
         --curGameTime;

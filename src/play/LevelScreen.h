@@ -34,6 +34,7 @@
 namespace lollan {
 
 class ComboPraise;
+class FirstLevelCoach;
 class Toast;
 class CoinController;
 class FrameParentAnimation;
@@ -74,6 +75,7 @@ public:
     FrameParentAnimation* frameRoleAnimation = nullptr;
     CoinController* coinController = nullptr;
     Toast* tips = nullptr;
+    FirstLevelCoach* coach = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
     BaseInfo* _baseInfo = nullptr;
@@ -139,6 +141,10 @@ private:
     void applyHand(bool leftHanded);
     int budgetUnder(AccessOptions::TimeMode mode) const;
     bool untimed() const;
+    // The coach on a player's first level: shown at the start with the clock held,
+    // gone (and remembered) at the first word found.
+    void startCoach();
+    void endCoach();
 
     LevelState state_ = LevelState::None;
     int baseBudget_ = 60;  // the level's own seconds, before the time mode
@@ -146,6 +152,7 @@ private:
     int helpsUsed_ = 0;  // hint props spent: an untimed level's stars
     bool mirrored_ = false;
     bool comfortHeard_ = false;
+    bool coachHolds_ = false;
     Node* puzzleCoinTarget_ = nullptr;  // the coin counter's own target while replaced
     std::vector<Node*> hiddenByUs_;
     LifeToken life_;

@@ -5,6 +5,12 @@
 
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
+#include "play/FirstLevelCoach.h"
+#include "puzzle/controller/PuzzleController.h"
+#include "puzzle/controller/Utf16.h"
+#include "puzzle/level/LevelData.h"
+#include "puzzle/wheel/LetterUI.h"
+#include "puzzle/wheel/LetterWheel.h"
 #include "play/LevelScreen.h"
 #include "state/Session.h"
 
@@ -20,7 +26,45 @@ void mirrorX(Node& n) {
     n.setAnchoredX(-n.anchoredPosition().x);
 }
 
+// Where the letters of `word` sit on the wheel, in screen space, each letter used once.
+std::vector<Vec2> wheelPath(const LetterWheel& wheel, const std::string& word) {
+    std::vector<Vec2> path;
+    std::vector<const LetterUI*> used;
+    for (char16_t ch : toUtf16(word)) {
+        for (const LetterUI* l : wheel.letterUIs) {
+            if (!l->letterText || l->letterText->text() != toUtf8(ch)) continue;
+            if (std::find(used.begin(), used.end(), l) != used.end()) continue;
+            used.push_back(l);
+            path.push_back(wheel.localToScreen(LetterWheel::letterPosition(*l)));
+            break;
+        }
+    }
+    return path;
+}
+
 }  // namespace
+
+void LevelScreen::startCoach() {
+    coachHolds_ = false;
+    if (!coach || record().coachShown || !puzzleController || !puzzleController->letterWheel) return;
+    const ActiveLevel* level =
+        puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
+    if (!level || !level->levelData || level->levelData->Words().empty()) return;
+    const std::string& first = level->levelData->Words().front().Word;
+    coach->begin(wheelPath(*puzzleController->letterWheel, first), sessionOf(*this).access().tapSpelling());
+    coachHolds_ = true;
+}
+
+void LevelScreen::endCoach() {
+    if (!coach || !coach->showing()) return;
+    coach->end();
+    coachHolds_ = false;
+    BaseInfo& info = record();
+    if (!info.coachShown) {
+        info.coachShown = true;
+        saveBaseInfo(info);
+    }
+}
 
 void LevelScreen::listenToComfort() {
     if (comfortHeard_) return;

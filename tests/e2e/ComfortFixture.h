@@ -16,13 +16,15 @@ struct ComfortRun : GameFixture {
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
 
-    // The land played and the stored choices (an object of the "access" command).
-    void store(int land, const nlohmann::json& access) {
+    // The land played and the stored choices (an object of the "access" command), for a
+    // player who has met the first-level coach unless `coached` is false.
+    void store(int land, const nlohmann::json& access, bool coached = true) {
         auto prefs = readJson(data / "prefs.json");
         auto saveData = nlohmann::json::parse(prefs["SaveData"].get<std::string>());
         auto info = nlohmann::json::parse(saveData["BASEINFO"].get<std::string>());
         info["theme"] = land;
         info["themeLogined"] = {true, true, true, true, true};
+        info["coachShown"] = coached;
         saveData["BASEINFO"] = info.dump();
         prefs["SaveData"] = saveData.dump();
         prefs["Accessibility"] = access.dump();
