@@ -6,12 +6,12 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "play/FirstLevelCoach.h"
+#include "play/LevelScreen.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/wheel/LetterUI.h"
 #include "puzzle/wheel/LetterWheel.h"
-#include "play/LevelScreen.h"
 #include "state/Session.h"
 
 namespace lollan {
@@ -47,8 +47,7 @@ std::vector<Vec2> wheelPath(const LetterWheel& wheel, const std::string& word) {
 void LevelScreen::startCoach() {
     coachHolds_ = false;
     if (!coach || record().coachShown || !puzzleController || !puzzleController->letterWheel) return;
-    const ActiveLevel* level =
-        puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
+    const ActiveLevel* level = puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
     if (!level || !level->levelData || level->levelData->Words().empty()) return;
     const std::string& first = level->levelData->Words().front().Word;
     coach->begin(wheelPath(*puzzleController->letterWheel, first), sessionOf(*this).access().tapSpelling());
