@@ -13,6 +13,7 @@
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
+#include "play/FirstLevelCoach.h"
 #include "play/StoryChapters.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
@@ -79,6 +80,7 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
         f.component("coinController", &LevelScreen::coinController);
         f.component("tips", &LevelScreen::tips);
         f.component("confirm", &LevelScreen::confirm);
+        f.component("coach", &LevelScreen::coach);
         f.value("GAME_TOTAL_TIME", &LevelScreen::GAME_TOTAL_TIME);
         f.node("hideWhilePlaying", &LevelScreen::hideWhilePlaying);
         f.node("coinTarget", &LevelScreen::coinTarget);
@@ -154,6 +156,9 @@ void LevelScreen::onShow() {
 }
 
 void LevelScreen::onHide() {
+    // A level left before its first word keeps the coach for the next one.
+    if (coach && coach->showing()) coach->end();
+    coachHolds_ = false;
     for (Node* n : hiddenByUs_) n->setActive(true);
     hiddenByUs_.clear();
     if (coinController && puzzleCoinTarget_) coinController->animateTo = puzzleCoinTarget_;
@@ -165,6 +170,7 @@ void LevelScreen::onHide() {
 void LevelScreen::start() {
     bindButtons();
     installHooks();
+    listenToComfort();
 }
 
 void LevelScreen::installHooks() {
@@ -176,6 +182,7 @@ void LevelScreen::installHooks() {
         });
         puzzleController->foundWord = life_.guard([this](int found, int total) {
             if (frameRoleAnimation) frameRoleAnimation->foundWord(found, total);
+            endCoach();
         });
     }
     if (coinController) coinController->getCoinReward = life_.guard([this] { getCoinReward(); });
@@ -300,7 +307,10 @@ void LevelScreen::startGame() {
     }
     const int letters = int(toUtf16(level->levelData->Letters()).size());
     const int words = int(level->levelData->Words().size());
-    GAME_TOTAL_TIME = budgetFor(letters, words);
+    baseBudget_ = budgetFor(letters, words);
+    helpsUsed_ = 0;
+    timeMode_ = sessionOf(*this).access().time;
+    GAME_TOTAL_TIME = budgetUnder(timeMode_);
     curGameTime = GAME_TOTAL_TIME;
     record().isPausing = false;
     if (gameMovie) gameMovie->comboNum = 0;
@@ -309,7 +319,9 @@ void LevelScreen::startGame() {
     timers.start(kCountdownTimer, 1.0, life_.guard([this] { Time_count(); }));
     state_ = LevelState::Running;
     showCountdown();
+    applyComfort(sessionOf(*this).access());
     firstReduceHP();
+    startCoach();
 }
 
 void LevelScreen::firstReduceHP() {
@@ -326,7 +338,7 @@ void LevelScreen::Time_count() {
         return;
     }
     // The board is done and its completion is on the way: the clock stands still.
-    if (boardComplete()) return;
+    if (boardComplete() || untimed() || coachHolds_) return;
     const bool shown = node() && node()->activeInHierarchy();
     if (shown && curGameTime > 0 && countDown && countDownSlider && heldBy().empty()) {
         --curGameTime;
@@ -366,6 +378,7 @@ void LevelScreen::reduceTime() {
     playSound(*this, "linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
+    if (untimed()) return;
     curGameTime = rules::afterWrongWord(curGameTime);
     Time_count();
 }
@@ -415,6 +428,7 @@ void LevelScreen::signProp() {
     setShown(numberProp_buy, info.sign_Prop == 0);
     setText(numberProp_txt, info.sign_Prop);
     puzzleController->ShowHint();
+    ++helpsUsed_;
     saveBaseInfo(info);
 }
 
@@ -422,7 +436,10 @@ int LevelScreen::budgetFor(int letters, int words) { return rules::levelBudget(l
 
 int LevelScreen::starsFor(int total, int left) { return rules::starsFor(total, left); }
 
-int LevelScreen::getCompleteStars() const { return starsFor(GAME_TOTAL_TIME, curGameTime); }
+int LevelScreen::getCompleteStars() const {
+    if (untimed()) return rules::starsForHelp(helpsUsed_);
+    return starsFor(GAME_TOTAL_TIME, curGameTime);
+}
 
 void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     if (state_ != LevelState::Running || !boardComplete()) {

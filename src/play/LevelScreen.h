@@ -35,11 +35,13 @@
 #include "platform/core/LifeToken.h"
 #include "rules/PropPrices.h"
 #include "rules/LevelBudget.h"
+#include "state/AccessOptions.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
 
 class ComboPraise;
+class FirstLevelCoach;
 class Toast;
 class ConfirmPanel;
 class CoinController;
@@ -87,6 +89,7 @@ public:
     RewardedAds* adHelp = nullptr;
     // Asks before a running level is left, and before an empty prop is bought.
     ConfirmPanel* confirm = nullptr;
+    FirstLevelCoach* coach = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
     BaseInfo* _baseInfo = nullptr;
@@ -152,8 +155,27 @@ private:
     void storeFreeResult(const BaseLvInfo& level, int stars);
     static void restart(Node* effect);
 
+    // The comfort choices in a running level (LevelScreenComfort.cpp): the clock's
+    // mode, the hand the buttons sit for, and their change while the level runs.
+    void listenToComfort();
+    void applyComfort(const AccessOptions& options);
+    void applyTimeMode(AccessOptions::TimeMode mode);
+    void applyHand(bool leftHanded);
+    int budgetUnder(AccessOptions::TimeMode mode) const;
+    bool untimed() const;
+    // The coach on a player's first level: shown at the start with the clock held,
+    // gone (and remembered) at the first word found.
+    void startCoach();
+    void endCoach();
+
     LevelState state_ = LevelState::None;
     bool background_ = false;
+    int baseBudget_ = 60;  // the level's own seconds, before the time mode
+    AccessOptions::TimeMode timeMode_ = AccessOptions::TimeMode::Normal;
+    int helpsUsed_ = 0;  // hint props spent: an untimed level's stars
+    bool mirrored_ = false;
+    bool comfortHeard_ = false;
+    bool coachHolds_ = false;
     Node* puzzleCoinTarget_ = nullptr;  // the coin counter's own target while replaced
     std::vector<Node*> hiddenByUs_;
     LifeToken life_;

@@ -221,6 +221,13 @@ void SpinWheelManager::reset() {
 }
 
 void SpinWheelManager::update(float dt) {
+    // Less motion asked for: the wheel stands on its prize at once.
+    const Session* session = findSession(*this);
+    if ((isSpinning || isSpinningFinal) && session && session->access().reduceMotion) {
+        isSpinning = false;
+        stopAtPrize();
+        return;
+    }
     if (isSpinning) {
         rotationSpin -= spinSpeed * dt;
         // A long frame may pass several turns; the angle past the last one carries on.

@@ -24,4 +24,14 @@ int starsFor(int budget, int left) {
     return 0;
 }
 
+int relaxedBudget(int budget) {
+    return int(std::min<std::int64_t>(std::int64_t(budget) * 2, std::numeric_limits<int>::max()));
+}
+
+int starsForHelp(int hintsUsed) {
+    if (hintsUsed <= 0) return 3;
+    if (hintsUsed == 1) return 2;
+    return 1;
+}
+
 }  // namespace lollan::rules

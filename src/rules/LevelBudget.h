@@ -19,5 +19,9 @@ int afterWrongWord(int left);
 int afterTimeProp(int left, int budget);
 // 3 stars for half the budget left or more, 2 for a quarter, 1 for any second, else 0.
 int starsFor(int budget, int left);
+// A relaxed clock: twice the seconds (saturating).
+int relaxedBudget(int budget);
+// An untimed level's stars, by the hints spent: 3 with none, 2 with one, else 1.
+int starsForHelp(int hintsUsed);
 
 }  // namespace lollan::rules

@@ -42,6 +42,9 @@ struct BaseInfo {
     // (state/VipDays.h). Unset until VIP is first bought; records from before
     // this field start counting when the game first sees them.
     std::optional<LocalDateTime> vipEndDate;
+    // The first-level coach has been shown (once per player). Records from before this
+    // field read false: their player meets the coach once on the next level.
+    bool coachShown = false;
 
     friend bool operator==(const BaseInfo&, const BaseInfo&) = default;
 };

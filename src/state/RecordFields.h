@@ -98,6 +98,7 @@ void recordFields(F&& f, R&... v) {
     f("wheelLeftTime", v.wheelLeftTime...);
     f("lifeLeftTime", v.lifeLeftTime...);
     f("vipEndDate", v.vipEndDate...);
+    f("coachShown", v.coachShown...);
 }
 
 }  // namespace lollan

@@ -107,6 +107,16 @@ void Session::attach(Preferences& preferences, const Clock& clock) {
     lvList3.reset();
     lvList4.reset();
     freeLvList.reset();
+    access_ = readAccessOptions(preferences);
+}
+
+bool Session::setAccess(const AccessOptions& options) {
+    access_ = options;
+    Preferences* prefs = preferences();
+    const bool stored = prefs && storeAccessOptions(*prefs, options);
+    if (!prefs) Log::error("Accessibility: no preference storage attached; the choices were not stored");
+    accessChanged.invoke(access_);
+    return stored;
 }
 
 template <>

@@ -16,6 +16,7 @@
 
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Signal.h"
+#include "state/AccessOptions.h"
 #include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryModuleInfo.h"
@@ -141,6 +142,13 @@ public:
     Color packInfoColor = Color::white();
     bool isVIP = false;
 
+    // The comfort choices, read from their own entry by attach(). setAccess stores
+    // them (false when the file could not be written, logged) and tells the
+    // listeners, so a running level shows the change at once.
+    const AccessOptions& access() const { return access_; }
+    bool setAccess(const AccessOptions& options);
+    Signal<const AccessOptions&> accessChanged;
+
     // Point into the level lists. Assigning a list re-binds them to the level at
     // the same place in the new list, or to null when it has no such place.
     BaseLvInfo* curPlayingLvInfo = nullptr;
@@ -224,6 +232,7 @@ private:
     // The registry's refresh for one save; set by registerAllPanels.
     std::function<void(const SaveChange&)> refreshPanels_;
     GameServices* services_;
+    AccessOptions access_;
 };
 
 template <class T, DATA_TYPE Key>

@@ -12,6 +12,8 @@ inline constexpr char pendingCashOuts[] = "PendingCashOuts";
 // The restore phrase, and the seq of the last backup made on this device.
 inline constexpr char restorePhrase[] = "RestorePhrase";
 inline constexpr char backupSeq[] = "BackupSeq";
+// The comfort choices (AccessOptions), a JSON object.
+inline constexpr char accessibility[] = "Accessibility";
 // A cash-out in "PendingCashOuts".
 inline constexpr char tradeID[] = "tradeID";
 inline constexpr char money[] = "money";

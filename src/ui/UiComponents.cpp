@@ -7,6 +7,8 @@
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/HowToPlayPage.h"
+#include "ui/OpenPanelButton.h"
 #include "ui/menu/ModeMenu.h"
 #include "ui/toast/Toast.h"
 
@@ -23,6 +25,8 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<ModeMenu>("Ca_ModelMenu");
     registry.add<ConfirmPanel>("Ca_Confirm");
     registry.add<TextFitter>("TextFit");
+    registry.add<OpenPanelButton>("OpenPanelButton");
+    registry.add<HowToPlayPage>("Ca_HowToPlay");
 }
 
 }  // namespace lollan

@@ -35,6 +35,8 @@ const std::vector<std::string> kNavigationPanels = {
 const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie",    "Ca_SetName",       "Ca_Accept",
                                                     "Ca_SpinWheel",     "Ca_RandomRewards", "Ca_PublicRewards",
                                                     "Ca_Confirm"};
+// Opened by their buttons' OpenPanelButton, from the settings and the pause panel.
+const std::vector<std::string> kOpenedByButtons = {"Ca_Accessibility", "Ca_HowToPlay"};
 // A first run starts with the intro on top of the name entry, which opens the consent.
 const std::set<std::string> kShownAtStart = {"Ca_StartMovie", "Ca_SetName", "Ca_Accept"};
 // The settings panel's own pages, found below it by their field names.
@@ -47,7 +49,7 @@ const std::vector<std::pair<std::string, std::string>> kSettingsPages = {
 
 TEST_F(ShippedScene, EveryPanelIsAHiddenChildOfCanvasWithItsPanelComponent) {
     ASSERT_NE(canvas, nullptr);
-    for (const auto* list : {&kNavigationPanels, &kReferencedPanels}) {
+    for (const auto* list : {&kNavigationPanels, &kReferencedPanels, &kOpenedByButtons}) {
         for (const auto& name : *list) {
             Node* n = canvas->findChild(name);
             ASSERT_NE(n, nullptr) << name << " is not directly under Canvas";
@@ -141,6 +143,7 @@ TEST_F(ShippedScene, EveryRegisteredPanelOpensAndClosesCleanly) {
     std::set<std::string> expected(kNavigationPanels.begin(), kNavigationPanels.end());
     expected.insert(kReferencedPanels.begin(), kReferencedPanels.end());
     expected.insert({"Ca_GameTheme", "Ca_GameController", "Ca_QuitGame"});
+    expected.insert(kOpenedByButtons.begin(), kOpenedByButtons.end());
     EXPECT_EQ(registered, expected);
 
     LogCapture log;

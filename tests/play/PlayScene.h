@@ -41,6 +41,8 @@ protected:
                   r.add<FakeOverlay>("Ca_Store");
                   registerStandInPanel(r, "Ca_Rewards");
               });
+        // A player past the first-level coach (CoachTest.cpp has it), whose clock runs at once.
+        info().coachShown = true;
     }
 
     BaseInfo& info() { return session.baseInfo.get(); }

@@ -68,7 +68,8 @@ TEST(Records, JsonMembersAreWrittenInTheRecordOrder) {
           "isFirstOpenBox",
           "wheelLeftTime",
           "lifeLeftTime",
-          "vipEndDate"}},
+          "vipEndDate",
+          "coachShown"}},
         {BaseLvInfo(),
          {"index", "mode", "LvName", "words", "isLock", "bestTime", "lvStar", "targetLvNum", "ItemIdx", "GroupIdx",
           "LevelIdx", "isGetRewards"}},
@@ -92,9 +93,9 @@ TEST(Records, PlayerRecordTextHasDatesMonthFirstAndTypedValues) {
               "\"vipLeftTime\":0,\"addTime_Prop\":0,\"sign_Prop\":0,\"isPausing\":false,"
               "\"theme\":4,\"themeUnlock\":0,\"MusicOpen\":true,\"SoundOpen\":true,"
               "\"themeLogined\":[false,false,true,false,false],\"isFirstOpenBox\":true,"
-              "\"wheelLeftTime\":0,\"lifeLeftTime\":0,\"vipEndDate\":null}");
+              "\"wheelLeftTime\":0,\"lifeLeftTime\":0,\"vipEndDate\":null,\"coachShown\":false}");
     info.vipEndDate = LocalDateTime{2027, 1, 4, 0, 0, 0};
-    EXPECT_NE(toJsonText(info).find("\"vipEndDate\":\"01/04/2027 00:00:00\"}"), std::string::npos);
+    EXPECT_NE(toJsonText(info).find("\"vipEndDate\":\"01/04/2027 00:00:00\","), std::string::npos);
 }
 
 TEST(Records, ReadingMatchesByNameAndKeepsDefaultsForMissingMembers) {

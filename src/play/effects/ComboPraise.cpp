@@ -3,6 +3,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "state/Session.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
@@ -40,6 +41,9 @@ void ComboPraise::addCombo() {
                                    {inconceivable, "inconceivable"}};
     const Step& step = steps[comboNum - 1];
     if (step.label) step.label->setActive(true);
+    // The spoken praise is a choice of its own, apart from the other effects.
+    const Session* session = findSession(*this);
+    if (session && !session->access().praiseVoice) return;
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound(step.sound, false);
 }
 

@@ -13,6 +13,7 @@
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/CoinController.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -43,7 +44,7 @@ void WordBoard::SetWordBoardState(WordBoardCell& cell, WordBoardCell::State stat
     if (cell.CurrentState == State::Found) return;
     const State from = cell.CurrentState;
     cell.SetState(state);
-    if (!animateInCells || !animate || !scene() || !context().tweens) return;
+    if (!animateInCells || !animate || !scene() || !context().tweens || reducedMotion()) return;
     TweenRunner& tw = *context().tweens;
     auto styled = [&](TweenHandle t) { t->setDelay(startDelay).setEase(animationCurve).setShowFirstFrameAtOnce(true); };
     Text* letter = cell.letterText;
@@ -125,8 +126,13 @@ void WordBoard::ShowFoundWords(const ActiveLevel& level) {
 
 bool WordBoard::shakesSideways(const WordData& word) const { return word.IsVerticalOnBoard; }
 
+bool WordBoard::reducedMotion() const {
+    const Session* session = findSession(*this);
+    return session && session->access().reduceMotion;
+}
+
 void WordBoard::ShakeWord(const WordData& word) {
-    if (!scene() || !context().sequences || !context().tweens) return;
+    if (!scene() || !context().sequences || !context().tweens || reducedMotion()) return;
     std::vector<NodeRef> cells;
     for (WordBoardCell* c : GetWordGridCells(word)) {
         if (c) cells.emplace_back(c->node());

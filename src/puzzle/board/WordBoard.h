@@ -47,6 +47,8 @@ protected:
     // Stops what still animates a reused cell and puts it back at rest.
     void resetCellAnimations(WordBoardCell& cell);
     virtual bool shakesSideways(const WordData& word) const;
+    // The player asked for less motion: reveals show at once and nothing shakes.
+    bool reducedMotion() const;
 };
 
 }  // namespace lollan

@@ -7,6 +7,7 @@
 #include "platform/core/widgets/Text.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/level/WordMeanings.h"
+#include "puzzle/wheel/LetterWheel.h"
 #include "state/SoundPlayer.h"
 
 namespace lollan {
@@ -111,7 +112,14 @@ void MeaningCard::Hide() {
 bool MeaningCard::IsShown() const { return card && card->activeSelf(); }
 
 void MeaningCard::start() {
-    if (selectionTap) selectionTap->onClick.addListener([this] { ShowLastFoundWord(); });
+    if (selectionTap) {
+        selectionTap->onClick.addListener([this] {
+            // With tap spelling the display is the word's "enter" while letters wait.
+            PuzzleController* gc = puzzleOf(*this);
+            if (gc && gc->letterWheel && gc->letterWheel->SubmitTapped()) return;
+            ShowLastFoundWord();
+        });
+    }
     if (extraWordsTap) extraWordsTap->onClick.addListener([this] { ShowExtraWords(); });
     if (closeTap) closeTap->onClick.addListener([this] { Hide(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/NodeRef.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/Sequencer.h"
 #include "platform/core/widgets/Image.h"
@@ -67,6 +68,12 @@ void LetterWheel::Initialize() {
     if (letterUIPrototype) letterUIPool.init(*letterUIPrototype, 3, *pool);
     letterUIs.clear();
     selectedLetterUIs.clear();
+    if (Session* session = findSession(*this)) {
+        NodeRef self(node());
+        session->accessChanged.addListener([this, self](const AccessOptions&) {
+            if (self) ApplyLetterContrast();
+        });
+    }
     // Touches reach the wheel in screen space already; no camera conversion needed.
 }
 
@@ -115,7 +122,18 @@ void LetterWheel::Setup(const ActiveLevel& level) {
         letterUIs.push_back(ui);
     }
     isAnimatingLetters = false;
+    tapHeld_ = false;
+    ApplyLetterContrast();
     Scramble(false);
+}
+
+// High-contrast letters: each letter's dark backing (its "Backing" child) shows.
+void LetterWheel::ApplyLetterContrast() {
+    const Session* session = findSession(*this);
+    const bool on = session && session->access().highContrast;
+    for (LetterUI* l : letterUIs) {
+        if (Node* backing = l->node()->findChild("Backing")) backing->setActive(on);
+    }
 }
 
 void LetterWheel::Scramble() {
@@ -150,6 +168,14 @@ void LetterWheel::Scramble(bool animate) {
 
 void LetterWheel::OnPointerDown(Vec2 screen) {
     state = State::Selecting;
+    lettersAtPress_ = selectedLetterUIs.size();
+    touchWasTap_ = false;
+    Vec2 local;
+    if (!isAnimatingLetters && findSession(*this) && sessionOf(*this).access().tapSpelling() &&
+        node()->screenToLocal(screen, local) && TapAt(local)) {
+        touchWasTap_ = true;
+        return;
+    }
     OnDrag(screen);
 }
 
@@ -157,15 +183,90 @@ void LetterWheel::OnDrag(Vec2 screen) {
     if (isAnimatingLetters) return;
     Vec2 local;
     if (!node()->screenToLocal(screen, local)) return;
-    SelectAt(local);
+    if (!SlideBackAt(local)) SelectAt(local);
     if (lineFollowsFinger) UpdateLine(&local);
 }
 
+float LetterWheel::reachRadius() const {
+    const Session* session = findSession(*this);
+    if (session && session->access().reach == AccessOptions::Reach::Large) return std::max(selectThreshold, kLargeReach);
+    return selectThreshold;
+}
+
+LetterUI* LetterWheel::NearestLetter(Vec2 local) const {
+    LetterUI* best = nullptr;
+    float bestDistance = reachRadius();
+    for (LetterUI* l : letterUIs) {
+        const float d = Vec2::distance(local, letterPosition(*l));
+        if (d <= bestDistance) {
+            best = l;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void LetterWheel::SelectAt(Vec2 local) {
+    const float reach = reachRadius();
+    if (reach > selectThreshold) {
+        // Wide circles overlap between close letters: only the nearest one joins.
+        LetterUI* l = NearestLetter(local);
+        if (l && std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), l) == selectedLetterUIs.end())
+            AddLetter(*l);
+        return;
+    }
     for (LetterUI* l : letterUIs) {
         if (std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), l) != selectedLetterUIs.end()) continue;
-        if (Vec2::distance(local, letterPosition(*l)) <= selectThreshold) AddLetter(*l);
+        if (Vec2::distance(local, letterPosition(*l)) <= reach) AddLetter(*l);
     }
+}
+
+// Slide back: the finger back on the letter before the last takes the last one off.
+bool LetterWheel::SlideBackAt(Vec2 local) {
+    const Session* session = findSession(*this);
+    if (!session || !session->access().slideBack || selectedLetterUIs.size() < 2) return false;
+    const LetterUI& previous = *selectedLetterUIs[selectedLetterUIs.size() - 2];
+    if (Vec2::distance(local, letterPosition(previous)) > reachRadius()) return false;
+    if (NearestLetter(local) != &previous) return false;
+    RemoveLastLetter();
+    return true;
+}
+
+// Tap spelling, at a press: the last tapped letter again takes it off, a press on the
+// wheel's middle clears the letters waiting. Anything else is the start of a tap or a
+// swipe, which the drag handles as ever. True when the press was used up here.
+bool LetterWheel::TapAt(Vec2 local) {
+    if (!tapHeld_ || selectedLetterUIs.empty()) return false;
+    LetterUI* l = NearestLetter(local);
+    if (l && l == selectedLetterUIs.back()) {
+        RemoveLastLetter();
+        return true;
+    }
+    if (!l && Vec2::distance(local, {0, 0}) < 0.1f * wheelSize()) {
+        ClearSelection();
+        if (OnSelectedLettersUpdated) OnSelectedLettersUpdated("");
+        return true;
+    }
+    return false;
+}
+
+void LetterWheel::RemoveLastLetter() {
+    if (selectedLetterUIs.empty()) return;
+    LetterUI* last = selectedLetterUIs.back();
+    selectedLetterUIs.pop_back();
+    if (last->selectedIndicator) last->selectedIndicator->setActive(false);
+    if (selectedLetterUIs.empty()) tapHeld_ = false;
+    UpdateLine(nullptr);
+    if (OnSelectedLettersUpdated) OnSelectedLettersUpdated(SelectedWord());
+}
+
+bool LetterWheel::SubmitTapped() {
+    if (!HasTappedLetters()) return false;
+    const std::string word = SelectedWord();
+    tapHeld_ = false;
+    if (OnWordSelected) OnWordSelected(word);
+    ClearSelection();
+    return true;
 }
 
 void LetterWheel::AddLetter(LetterUI& letter) {
@@ -195,6 +296,14 @@ void LetterWheel::UpdateLine(const Vec2* finger) {
 
 void LetterWheel::OnPointerUp(Vec2) {
     state = State::Idle;
+    if (findSession(*this) && sessionOf(*this).access().tapSpelling() &&
+        (touchWasTap_ || selectedLetterUIs.size() <= lettersAtPress_ + 1)) {
+        // A touch that took at most one letter is a tap: the letters wait for more.
+        tapHeld_ = !selectedLetterUIs.empty();
+        UpdateLine(nullptr);
+        return;
+    }
+    tapHeld_ = false;
     const std::string word = SelectedWord();
     const bool tooShort = selectedLetterUIs.size() < kMinWordLetters;
     ClearSelection();
@@ -242,6 +351,7 @@ bool LetterWheel::SubmitTyped() {
 }
 
 void LetterWheel::ClearSelection() {
+    tapHeld_ = false;
     for (LetterUI* l : selectedLetterUIs) {
         if (l->selectedIndicator) l->selectedIndicator->setActive(false);
     }

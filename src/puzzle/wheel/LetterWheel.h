@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Automation.h"
 #include "platform/core/input/PointerHandlers.h"
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Component.h"
@@ -21,7 +22,8 @@ class UILine;
 class LetterWheel : public ComponentBase<LetterWheel>,
                     public IPointerDownHandler,
                     public IDragHandler,
-                    public IPointerUpHandler {
+                    public IPointerUpHandler,
+                    public IAutomationProvider {
 public:
     struct ScaleInfo {
         int letterCount = 0;
@@ -32,6 +34,9 @@ public:
 
     static constexpr float kScrambleDuration = 0.35f;
     static constexpr std::size_t kMinWordLetters = 3;
+    // Large letter reach: a hit circle 112 units across, about 64 dp on a 1080-pixel,
+    // 420-dpi phone, past the 56 dp a shaky finger needs.
+    static constexpr float kLargeReach = 56.0f;
 
     UILine* uiLine = nullptr;
     Node* letterUIPrototype = nullptr;
@@ -72,6 +77,12 @@ public:
     bool SubmitTyped();
 
     std::string SelectedWord() const;
+    // Tap spelling: letters tapped one by one wait here until this hands them over
+    // (a tap on the selection display); false when nothing waits.
+    bool SubmitTapped();
+    bool HasTappedLetters() const { return tapHeld_ && !selectedLetterUIs.empty(); }
+    // The hit circle's radius under the player's letter reach.
+    float reachRadius() const;
     // Where a letter sits on the wheel, in the wheel's local space.
     static Vec2 letterPosition(const LetterUI& letter);
     // Local to screen, for scripted drags.
@@ -82,6 +93,11 @@ public:
     void onPointerUp(PointerEventData& e) override { OnPointerUp(e.position); }
     bool catchesPointer() const override { return true; }
 
+    // Script command "tap_letters" ("WORD": a press and release on each letter) and
+    // the dump's "letterWheel" section: each letter and its place in screen space, the hit
+    // radius, the selection and whether it waits for a tap (LetterWheelAutomation.cpp).
+    void registerAutomation(AutomationRegistry& registry) override;
+
     static const ComponentFields<LetterWheel>& fields();
     void configure(ComponentSettings& s) override;
 
@@ -91,8 +107,18 @@ private:
     void UpdateLine(const Vec2* finger);
     void ClearSelection();
     float wheelSize() const;
+    // The comfort choices that change the wheel's input, each in its own step.
+    bool SlideBackAt(Vec2 local);
+    bool TapAt(Vec2 local);
+    void RemoveLastLetter();
+    LetterUI* NearestLetter(Vec2 local) const;
+    void ApplyLetterContrast();
 
     bool initialised_ = false;
+    // Tap spelling: a selection kept between touches, and what the touch did so far.
+    bool tapHeld_ = false;
+    bool touchWasTap_ = false;
+    std::size_t lettersAtPress_ = 0;
 };
 
 }  // namespace lollan

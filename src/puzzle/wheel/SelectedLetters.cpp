@@ -10,6 +10,7 @@
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "state/Session.h"
 
 namespace lollan {
 
@@ -160,13 +161,35 @@ void SelectedLetters::SetCorrect() {
     FadeUpText();
 }
 
-void SelectedLetters::SetWrong() { Shake(); }
+void SelectedLetters::SetWrong() {
+    if (!ShowCue("Not a word")) Shake();
+}
 
-void SelectedLetters::SetAlreadyFound() { FadeOutContainer(); }
+void SelectedLetters::SetAlreadyFound() {
+    if (!ShowCue("Already found")) FadeOutContainer();
+}
 
 void SelectedLetters::SetExtraWord(Node* animateTo) {
+    if (ShowCue("Bonus word!")) return;
     FadeOutBackground();
     FadeTextTo(animateTo);
+}
+
+// Reduced motion: the display says what happened instead of moving, then goes.
+bool SelectedLetters::ShowCue(const std::string& cue) {
+    const Session* session = findSession(*this);
+    if (!session || !session->access().reduceMotion) return false;
+    const Color colour = backgroundImage ? backgroundImage->color() : Color::white();
+    SetSelectedLetters(cue, colour);
+    if (!scene() || !context().sequences) return true;
+    NodeRef self(node());
+    Sequence seq;
+    seq.wait(kCueSeconds).call([this, self] {
+        if (!self) return;
+        if (CanvasGroup* g = group()) g->alpha = 0.0f;
+    });
+    sequences_.push_back(context().sequences->run(std::move(seq)));
+    return true;
 }
 
 }  // namespace lollan

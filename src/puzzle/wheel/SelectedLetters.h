@@ -21,6 +21,8 @@ public:
     static constexpr float ShakeAmount = 10.0f;
     static constexpr float ShakeAnimDuration = 0.05f;
     static constexpr float FadeAnimDuration = 0.25f;
+    // How long a reduced-motion result ("Not a word") stays.
+    static constexpr float kCueSeconds = 0.9f;
 
     Node* container = nullptr;  // carries a CanvasGroup
     Image* backgroundImage = nullptr;
@@ -51,6 +53,8 @@ private:
     // A copy of the text that fades out and then removes itself; none without tweens.
     Node* FadeOutCopy();
     void stopAll();
+    // The result in words when the player asked for less motion; false otherwise.
+    bool ShowCue(const std::string& cue);
     CanvasGroup* group() const;
 
     std::vector<Sequencer::Id> sequences_;

@@ -1,0 +1,18 @@
+#pragma once
+// HowToPlayPage ("Ca_HowToPlay"): the rules in six short pictures, opened over the
+// settings or the pause panel; its close button hides it and leaves what was under it
+// as it was (a paused level stays paused).
+#include "ui/PanelBase.h"
+
+namespace lollan {
+
+class HowToPlayPage : public ComponentBase<HowToPlayPage, PanelBase> {
+public:
+    Node* closeBtn = nullptr;
+
+    bool showsChange(const SaveChange&) const override { return false; }
+    static const ComponentFields<HowToPlayPage>& fields();
+    void start() override;
+};
+
+}  // namespace lollan
