@@ -22,6 +22,7 @@
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
+#include "rules/DailyPuzzleRules.h"
 #include "rules/Grants.h"
 #include "state/Develop.h"
 #include "state/Util.h"
@@ -229,6 +230,7 @@ void LevelScreen::backToMap() {
     const int mode = level ? level->mode : -1;
     if (mode == 0) showPanel(nodes::storyMap);
     else if (mode == 1) showPanel(nodes::freeList);
+    else if (mode == BaseLvInfo::kDailyMode) showPanel(nodes::dailyPuzzle);
     playBack();
 }
 
@@ -246,7 +248,28 @@ bool LevelScreen::boardComplete() const {
     return true;
 }
 
+bool LevelScreen::daily() const {
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    return level && level->mode == BaseLvInfo::kDailyMode;
+}
+
+int LevelScreen::hintsTaken() const {
+    if (!puzzleController || !puzzleController->CurrentActiveLevel ||
+        !puzzleController->CurrentActiveLevel->levelSaveData)
+        return 0;
+    int hints = 0;
+    for (const auto& [word, flags] : puzzleController->CurrentActiveLevel->levelSaveData->hintIndicesUsed)
+        hints += int(std::count(flags.begin(), flags.end(), true));
+    return hints;
+}
+
 void LevelScreen::showCountdown() {
+    // The daily's clock counts up: the bar stays full and the text is the time taken.
+    if (daily()) {
+        if (countDownSlider) countDownSlider->setWidth(kSliderWidth);
+        if (countDown) countDown->setText(Util::GetTime(curGameTime));
+        return;
+    }
     if (countDownSlider) {
         const float width = kSliderWidth / float(GAME_TOTAL_TIME) * float(curGameTime);
         countDownSlider->setWidth(width);
@@ -264,7 +287,7 @@ void LevelScreen::startGame() {
     const int letters = int(toUtf16(level->levelData->Letters()).size());
     const int words = int(level->levelData->Words().size());
     GAME_TOTAL_TIME = budgetFor(letters, words);
-    curGameTime = GAME_TOTAL_TIME;
+    curGameTime = daily() ? 0 : GAME_TOTAL_TIME;
     record().isPausing = false;
     if (gameMovie) gameMovie->comboNum = 0;
     TimerService& timers = *context().timers;
@@ -272,7 +295,8 @@ void LevelScreen::startGame() {
     timers.start(kCountdownTimer, 1.0, life_.guard([this] { Time_count(); }));
     state_ = LevelState::Running;
     showCountdown();
-    firstReduceHP();
+    // The daily puzzle costs no life.
+    if (!daily()) firstReduceHP();
 }
 
 void LevelScreen::firstReduceHP() {
@@ -291,6 +315,13 @@ void LevelScreen::Time_count() {
     // The board is done and its completion is on the way: the clock stands still.
     if (boardComplete()) return;
     const bool shown = node() && node()->activeInHierarchy();
+    if (daily()) {
+        if (shown && !record().isPausing) {
+            ++curGameTime;
+            showCountdown();
+        }
+        return;
+    }
     if (shown && curGameTime > 0 && countDown && countDownSlider && !record().isPausing) {
         --curGameTime;
         showCountdown();
@@ -309,12 +340,17 @@ void LevelScreen::reduceTime() {
     playSound(*this, "linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
+    if (daily()) return;
     curGameTime = rules::afterWrongWord(curGameTime);
     Time_count();
 }
 
 void LevelScreen::timeProp() {
     if (!running()) return;
+    if (daily()) {
+        Log::info("time prop: the daily puzzle has no countdown; the prop is kept");
+        return;
+    }
     BaseInfo& info = record();
     if (info.addTime_Prop <= 0) {
         openOverLevel(nodes::store);
@@ -369,8 +405,18 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     state_ = LevelState::Won;
     context().timers->cancel(kCountdownTimer);
     dropSwipe();
-    const int stars = getCompleteStars();
     BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    if (daily()) {
+        level->lvStar = rules::dailyStars(hintsTaken());
+        record().isPausing = true;
+        if (gameMovie) {
+            gameMovie->comboNum = 0;
+            gameMovie->hideAllLabels();
+        }
+        showPanel(nodes::dailyResult);
+        return;
+    }
+    const int stars = getCompleteStars();
     if (level) {
         storeResult(stars);
         level->lvStar = stars;

@@ -101,6 +101,10 @@ public:
     void showZsMov(int num);
 
     LevelState levelState() const { return state_; }
+    // The daily puzzle: no life spent, the clock counts up from 0, no time-out.
+    bool daily() const;
+    // Letters revealed by hints in the level in play.
+    int hintsTaken() const;
     static const char* stateName(LevelState state);
     // The rich-text title of a level of land `theme` ("" land outside 0..4).
     static std::string titleText(int theme, const std::string& lvName);

@@ -73,6 +73,8 @@ public:
     std::function<void(const void*)> completeHandle;
 
     explicit PuzzleController(std::filesystem::path assetDir = {});
+    // Where the level files and packs.json are read from; empty in tests that fill packInfos.
+    const std::filesystem::path& assetDir() const { return assetDir_; }
     PuzzleController(const PuzzleController& o);
     ~PuzzleController() override;
 
