@@ -64,6 +64,9 @@ public:
 
 private:
     void endpoint(const char* path, const char* param, Handle handle);
+    // GET /GameDaily/addDailyResult?daily={...}: validated like the others, answered with
+    // {"rank":n,"of":m,"percentile":p} instead of "ok".
+    void dailyEndpoint();
 
     Store& store_;
     ServerConfig config_;

@@ -33,6 +33,7 @@ Parsed<UserSync> parseUserSync(std::string_view json);
 Parsed<CashOutRequest> parseCashOut(std::string_view json);
 Parsed<Report> parseReport(std::string_view json);
 Parsed<Order> parseOrder(std::string_view json);
+Parsed<DailyResult> parseDailyResult(std::string_view json);
 
 // Characters (code points) of valid UTF-8 text.
 std::size_t utf8Length(std::string_view text);
