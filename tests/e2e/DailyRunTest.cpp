@@ -5,6 +5,7 @@
 #include "app/GameFixture.h"
 #include "e2e/ShippedLevels.h"
 #include "modes/daily/DailyOrder.h"
+#include "net/NetTestSupport.h"
 #include "puzzle/level/LevelCatalog.h"
 
 namespace lollan::test {
@@ -82,6 +83,7 @@ TEST_F(DailyRun, WonOnAPinnedDateRewardedOnceStreakOverThreeDatesThenLost) {
     // The coins of the board pay as in any level; the daily's own reward comes on top once.
     EXPECT_GE(afterFirst, diamonds + 50);
 
+    EXPECT_EQ(r1["rank"], "") << "no game server: nothing of the ranking shows";
     const auto again = dumpOf("again1.json");
     EXPECT_FALSE(again["dailyResult"]["rewarded"]);
     EXPECT_EQ(again["dailyResult"]["streak"], 1);
@@ -121,6 +123,34 @@ TEST_F(DailyRun, ASecondPlayersDataFolderGetsTheSamePuzzleOnTheSameDate) {
     EXPECT_EQ(one["puzzle"]["CurrentLevel"], levelOn(day));
     EXPECT_EQ(two["puzzle"]["CurrentLevel"], one["puzzle"]["CurrentLevel"]);
     EXPECT_EQ(two["daily"]["todayLevel"], one["daily"]["todayLevel"]);
+}
+
+TEST_F(DailyRun, WithAGameServerTheResultIsSentAndItsPercentileShown) {
+    LoopbackServer server;
+    server.http().Get(R"(/Game\w+/\w+)", [](const httplib::Request& req, httplib::Response& res) {
+        if (req.path == "/GameDaily/addDailyResult")
+            res.set_content(R"({"rank":3,"of":10,"percentile":72})", "application/json");
+        else res.set_content("ok", "text/plain");
+    });
+    server.start();
+    const LocalDateTime day{2027, 2, 2, 18, 0, 0};
+    const std::string script =
+        clockAt(day) + toTheMenus() + playToday(day) + command("wait_answers", 10) + command("wait", 0.1) +
+        command("expect_text", {"Canvas/Ca_DailyResult//rankTxt", "Faster than 72% of today's players (3 of 10)"}) +
+        dumpTo("ranked.json");
+    const GameRun run = runScript(script, {"--headless", "--server-url", server.base()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<nlohmann::json> sent;
+    for (const auto& r : server.requests().values())
+        if (r.path == "/GameDaily/addDailyResult")
+            sent.push_back(nlohmann::json::parse(r.params.find("daily")->second));
+    ASSERT_EQ(sent.size(), 1u);
+    const auto doc = dumpOf("ranked.json");
+    EXPECT_EQ(sent[0]["date"], "2027-02-02");
+    EXPECT_EQ(sent[0]["userId"], doc["PublicLollan"]["BASEINFO"]["userID"]);
+    EXPECT_EQ(sent[0]["seconds"], doc["dailyResult"]["seconds"]);
+    EXPECT_EQ(sent[0]["words"], int(shippedLevel(levelOn(day)).words.size()));
+    EXPECT_EQ(sent[0]["hints"], 0);
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include "modes/daily/DailyPanel.h"
 #include "modes/daily/DailyRecord.h"
+#include "net/DailyResultSend.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelScreen.h"
@@ -120,6 +123,24 @@ void DailyResultPanel::countWin() {
     // The reward and the mark that it was given go into one write.
     record.stage(s.store());
     saveBaseInfo(info);
+    if (!outcome_.practice) sendResult();
+}
+
+void DailyResultPanel::sendResult() {
+    Session& s = sessionOf(*this);
+    NetworkManager* network = networkOf(*this);
+    MainThreadDispatcher* dispatcher = context().dispatcher;
+    if (!network || !dispatcher || s.dataURL.empty()) return;
+    DailyResultSent sent{s.baseInfo->userID, outcome_.date,       outcome_.seconds,
+                         outcome_.words,     outcome_.bonusWords, outcome_.hints};
+    auto onMain = life_.guard([this, date = outcome_.date](std::optional<DailyRank> rank) {
+        // Only the result still shown takes its answer.
+        if (rank && date == outcome_.date && node() && node()->activeSelf())
+            showRank(rank->rank, rank->of, rank->percentile);
+    });
+    sendDailyResult(*network, s, sent, [dispatcher, onMain](std::optional<DailyRank> rank) mutable {
+        dispatcher->post([onMain, rank]() mutable { onMain(rank); });
+    });
 }
 
 void DailyResultPanel::show() {

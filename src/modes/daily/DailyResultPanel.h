@@ -6,11 +6,15 @@
 // The win is counted once when the panel opens (the daily's record and the reward stored
 // in one write of the save store); closing it goes back to the daily panel.
 //
+// Today's win (not practice) goes to the game server when one is set up; its answer adds
+// "Faster than 72% of today's players" to the panel. Without a server nothing of it shows.
+//
 // Script dump section "dailyResult": date, practice, rewarded, diamonds, seconds, words,
-// bonusWords, hints, stars, streak, share, copied.
+// bonusWords, hints, stars, streak, share, copied, rank (the rank line shown).
 #include <string>
 
 #include "platform/core/Automation.h"
+#include "platform/core/LifeToken.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
@@ -66,12 +70,15 @@ public:
 
 private:
     void countWin();
+    // Today's result to the game server, when one is set up; its answer shows the rank.
+    void sendResult();
     void show();
     void close();
     void share();
 
     DailyOutcome outcome_;
     bool copied_ = false;
+    LifeToken life_;  // the server's answer may come after the panel is gone
 };
 
 }  // namespace lollan
