@@ -80,6 +80,7 @@ void sendPage(HttpResponse& res, int status, const std::string& title, const std
                                           {"cashouts", "Cash-outs"},
                                           {"feedback", "Feedback"},
                                           {"orders", "Orders"},
+                                          {"daily", "Daily"},
                                           {"days", "Days"}}) {
             html += std::string("<a href=\"/console/") + path + "\"" + (nav == path ? " class=\"on\"" : "") + ">" +
                     label + "</a>";
@@ -223,6 +224,7 @@ Console::Console(GameServer& server, std::unique_ptr<ConsoleToken> token, std::u
     post("/console/feedback/answer", [this](auto& q, auto& r, auto& s) { answered(q, r, s); });
     get("/console/orders", [this](auto& q, auto& r, auto& s) { orders(q, r, s); });
     get("/console/days", [this](auto& q, auto& r, auto& s) { days(q, r, s); });
+    get("/console/daily", [this](auto& q, auto& r, auto& s) { daily(q, r, s); });
 }
 
 std::optional<Console::Session> Console::session(const Request& req) {
@@ -427,6 +429,36 @@ void Console::days(const Request&, Response& res, const Session& s) {
         body += "</table>";
     }
     sendPage(res, 200, "Days", "days", s.who, s.csrf, body);
+}
+
+void Console::daily(const Request& req, Response& res, const Session& s) {
+    const std::string date = param(req, "date");
+    const bool flagged = param(req, "kind") == "flagged";
+    const std::string on = date.empty() ? "" : "&date=" + e(date);
+    std::string body = "<h2>Daily puzzle results" + (date.empty() ? std::string() : " of " + e(date)) +
+                       "</h2><p class=\"tabs\"><a href=\"/console/daily?kind=all" + on + "\">" +
+                       (flagged ? "all" : "<b>all</b>") + "</a><a href=\"/console/daily?kind=flagged" + on + "\">" +
+                       (flagged ? "<b>flagged</b>" : "flagged") + "</a></p>";
+    body +=
+        "<p class=\"muted\">One result per player and date. A flagged one (faster than a second a word, or a "
+        "date that was neither today nor yesterday here) is kept but never ranked.</p>";
+    const auto rows = store_.dailyResults(date, flagged, kRows);
+    if (rows.empty()) body += "<p class=\"muted\">No daily results here.</p>";
+    else {
+        body +=
+            "<table><tr><th>#</th><th>Received</th><th>Player</th><th>Date</th><th>Time</th><th>Words</th>"
+            "<th>Bonus words</th><th>Hints</th><th>Flags</th></tr>";
+        for (const auto& r : rows) {
+            const auto& d = r.result;
+            body += "<tr><td>" + std::to_string(r.id) + "</td><td>" + utcTime(r.receivedAt) + "</td><td>" +
+                    userLink(d.userId) + "</td><td><a href=\"/console/daily?date=" + e(d.date) + "\">" + e(d.date) +
+                    "</a></td><td class=\"num\">" + std::to_string(d.seconds) + " s</td><td class=\"num\">" +
+                    std::to_string(d.words) + "</td><td class=\"num\">" + std::to_string(d.bonusWords) +
+                    "</td><td class=\"num\">" + std::to_string(d.hints) + "</td><td>" + e(r.flags) + "</td></tr>";
+        }
+        body += "</table>";
+    }
+    sendPage(res, 200, "Daily", "daily", s.who, s.csrf, body);
 }
 
 }  // namespace lollan::server

@@ -47,6 +47,7 @@ private:
     void answered(const Request& req, Response& res, const Session& s);
     void orders(const Request& req, Response& res, const Session& s);
     void days(const Request& req, Response& res, const Session& s);
+    void daily(const Request& req, Response& res, const Session& s);
 
     GameServer& server_;
     Store& store_;

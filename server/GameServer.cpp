@@ -1,6 +1,8 @@
 #include "server/GameServer.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "server/HealthPages.h"
@@ -36,6 +38,13 @@ GameServer::Handle handler(Parse parse, Put put) {
         stored = put(std::get<Record>(parsed), now);
         return std::nullopt;
     };
+}
+
+std::string dailyAnswerJson(const DailyAnswer& a) {
+    char percentile[32];
+    std::snprintf(percentile, sizeof percentile, "%.15g", std::round(a.percentile * 10) / 10);
+    return "{\"rank\":" + std::to_string(a.rank) + ",\"of\":" + std::to_string(a.of) + ",\"percentile\":" + percentile +
+           "}";
 }
 
 }  // namespace
@@ -114,6 +123,42 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
                           res.setContent(out.dump(), "application/json");
                           return std::nullopt;
                       });
+    dailyEndpoint();
+}
+
+void GameServer::dailyEndpoint() {
+    http_.get("/GameDaily/addDailyResult", [this](const HttpRequest& req, HttpResponse& res) {
+        const Seconds now = clock_();
+        std::optional<std::string> refused;
+        DailyAnswer standing;
+        try {
+            if (req.params.size() != 1 || req.params.begin()->first != "daily") {
+                refused = "expected one query value named daily";
+            } else {
+                auto parsed = parseDailyResult(req.params.begin()->second);
+                if (auto* why = std::get_if<std::string>(&parsed)) refused = *why;
+                else standing = store_.addDailyResult(std::get<DailyResult>(parsed), now);
+            }
+        } catch (const StoreError& e) {
+            ++counters_.failed;
+            std::cerr << "lollan-server: storage failed on /GameDaily/addDailyResult: " << e.what() << std::endl;
+            answer(res, 503, "storage unavailable");
+            return;
+        }
+        if (refused) {
+            ++counters_.refused;
+            try {
+                store_.countRejected(now);
+            } catch (const StoreError&) {
+                // The refusal stands even when it cannot be counted.
+            }
+            answer(res, 400, *refused);
+            return;
+        }
+        ++counters_.stored;
+        res.status = 200;
+        res.setContent(dailyAnswerJson(standing), "application/json");
+    });
 }
 
 GameServer::~GameServer() { stop(); }

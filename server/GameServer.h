@@ -69,6 +69,9 @@ private:
     // The same frame for an endpoint that writes its own answer when it takes the payload.
     using Answer = std::function<std::optional<std::string>(std::string_view json, Seconds now, HttpResponse& res)>;
     void endpointAnswering(const char* path, const char* param, Answer answer);
+    // GET /GameDaily/addDailyResult?daily={...}: validated like the others, answered with
+    // {"rank":n,"of":m,"percentile":p} instead of "ok".
+    void dailyEndpoint();
 
     Store& store_;
     ServerConfig config_;

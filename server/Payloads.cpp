@@ -195,6 +195,16 @@ std::string backupKey(ObjectReader& r) {
     if (key.size() != 64 || key.find_first_not_of("0123456789abcdef") != std::string::npos)
         throw Refused("key is not 64 lower-case hex digits");
     return key;
+// "YYYY-MM-DD", a date of the calendar.
+bool isDate(const std::string& s) {
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (s[i] < '0' || s[i] > '9') return false;
+    const int year = std::stoi(s.substr(0, 4)), month = std::stoi(s.substr(5, 2)), day = std::stoi(s.substr(8, 2));
+    if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
 }  // namespace
@@ -217,6 +227,20 @@ Parsed<BackupSave> parseBackupSave(std::string_view json) {
 
 Parsed<BackupRestore> parseBackupRestore(std::string_view json) {
     return readPayload<BackupRestore>(json, [](ObjectReader& r) { return BackupRestore{backupKey(r)}; });
+}
+
+Parsed<DailyResult> parseDailyResult(std::string_view json) {
+    return readPayload<DailyResult>(json, [](ObjectReader& r) {
+        DailyResult d;
+        d.userId = r.text("userId", TextLimits::userId, false);
+        d.date = r.text("date", TextLimits::shortText, false);
+        if (!isDate(d.date)) throw Refused("date must be YYYY-MM-DD");
+        d.seconds = r.integer("seconds", 0, 86400);
+        d.words = r.integer("words", 1, 64);
+        d.bonusWords = r.integer("bonusWords", 0, 100000);
+        d.hints = r.integer("hints", 0, 1000);
+        return d;
+    });
 }
 
 }  // namespace lollan::server

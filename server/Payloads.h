@@ -42,6 +42,7 @@ Parsed<BackupRestore> parseBackupRestore(std::string_view json);
 
 // Largest seq a backup may carry: a whole number every JSON reader holds exactly.
 inline constexpr std::int64_t kMaxBackupSeq = 9007199254740991;
+Parsed<DailyResult> parseDailyResult(std::string_view json);
 
 // Characters (code points) of valid UTF-8 text.
 std::size_t utf8Length(std::string_view text);

@@ -118,6 +118,11 @@ const char* const kMigrations[] = {
         key TEXT PRIMARY KEY, user_id TEXT NOT NULL, seq BIGINT NOT NULL, data TEXT NOT NULL,
         saved_at BIGINT NOT NULL);
     CREATE INDEX backups_user ON backups(user_id, saved_at);)",
+    R"(CREATE TABLE daily_results(
+        id BIGSERIAL PRIMARY KEY, user_id TEXT NOT NULL, date TEXT NOT NULL, seconds BIGINT NOT NULL,
+        words BIGINT NOT NULL, bonus_words BIGINT NOT NULL, hints BIGINT NOT NULL,
+        received_at BIGINT NOT NULL, flags TEXT NOT NULL, UNIQUE(user_id, date));
+    CREATE INDEX daily_results_rank ON daily_results(date, flags, seconds);)",
 };
 
 void count(PgSession& db, Seconds now, const char* kind) {
@@ -689,6 +694,46 @@ std::vector<DayCounts> PostgresStore::days(int limit) {
         std::vector<DayCounts> out;
         for (int i = 0; i < r.rows(); ++i) {
             addDayCount(out, r.text(i, 0), r.text(i, 1), r.integer(i, 2));
+        }
+        return out;
+    });
+}
+
+DailyAnswer PostgresStore::addDailyResult(const DailyResult& d, Seconds now) {
+    return transaction([&](PgSession& db) {
+        // Once per user and date: a repeat is answered as the first result stands.
+        db.run(R"(INSERT INTO daily_results(user_id, date, seconds, words, bonus_words, hints, received_at, flags)
+                  VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT(user_id, date) DO NOTHING)",
+               d.userId, d.date, d.seconds, d.words, d.bonusWords, d.hints, now, dailyFlags(d, now));
+        PgResult mine = db.run("SELECT seconds FROM daily_results WHERE user_id = $1 AND date = $2", d.userId, d.date);
+        const std::int64_t seconds = mine.rows() > 0 ? mine.integer(0, 0) : d.seconds;
+        PgResult r = db.run(
+            R"(SELECT COUNT(*) FILTER (WHERE seconds < $3), COUNT(*) FILTER (WHERE seconds > $3), COUNT(*)
+               FROM daily_results WHERE date = $1 AND flags = '' AND user_id <> $2)",
+            d.date, d.userId, seconds);
+        return dailyAnswer(r.integer(0, 0), r.integer(0, 1), r.integer(0, 2));
+    });
+}
+
+std::vector<DailyRow> PostgresStore::dailyResults(const std::string& date, bool flaggedOnly, int limit) {
+    return transaction([&](PgSession& db) {
+        PgResult r = db.run(
+            R"(SELECT id, user_id, date, seconds, words, bonus_words, hints, received_at, flags FROM daily_results
+               WHERE ($1 = '' OR date = $1) AND ($2 = 0 OR flags <> '') ORDER BY id DESC LIMIT $3)",
+            date, flaggedOnly ? 1 : 0, limit);
+        std::vector<DailyRow> out;
+        for (int i = 0; i < r.rows(); ++i) {
+            DailyRow row;
+            row.id = r.integer(i, 0);
+            row.result.userId = r.text(i, 1);
+            row.result.date = r.text(i, 2);
+            row.result.seconds = r.integer(i, 3);
+            row.result.words = r.integer(i, 4);
+            row.result.bonusWords = r.integer(i, 5);
+            row.result.hints = r.integer(i, 6);
+            row.receivedAt = r.integer(i, 7);
+            row.flags = r.text(i, 8);
+            out.push_back(std::move(row));
         }
         return out;
     });

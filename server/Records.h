@@ -125,4 +125,29 @@ struct DayCounts {
     std::int64_t rejected = 0;  // requests answered 400
 };
 
+// The daily puzzle's result of one player on one date ("YYYY-MM-DD", the player's own).
+struct DailyResult {
+    std::string userId;
+    std::string date;
+    std::int64_t seconds = 0;
+    std::int64_t words = 0;
+    std::int64_t bonusWords = 0;
+    std::int64_t hints = 0;
+};
+
+// Where a result stands among the date's others that are not flagged: `rank` 1 is the
+// fastest, `of` counts them with this one, `percentile` is the share of them slower.
+struct DailyAnswer {
+    std::int64_t rank = 1;
+    std::int64_t of = 1;
+    double percentile = 0;
+};
+
+struct DailyRow {
+    std::int64_t id = 0;
+    DailyResult result;
+    Seconds receivedAt = 0;
+    std::string flags;  // why it is not ranked; empty for a plausible result
+};
+
 }  // namespace lollan::server

@@ -177,6 +177,11 @@ const char* const kMigrations[] = {
         key TEXT PRIMARY KEY, user_id TEXT NOT NULL, seq INTEGER NOT NULL, data TEXT NOT NULL,
         saved_at INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX backups_user ON backups(user_id, saved_at);)",
+    R"(CREATE TABLE daily_results(
+        id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, date TEXT NOT NULL, seconds INTEGER NOT NULL,
+        words INTEGER NOT NULL, bonus_words INTEGER NOT NULL, hints INTEGER NOT NULL,
+        received_at INTEGER NOT NULL, flags TEXT NOT NULL, UNIQUE(user_id, date));
+    CREATE INDEX daily_results_rank ON daily_results(date, flags, seconds);)",
 };
 
 void migrate(SqliteDb& db) {
@@ -705,6 +710,52 @@ std::string SqliteStore::integrityCheck() {
     while (q.step()) {
         if (!out.empty()) out += "; ";
         out += q.text(0);
+    }
+    return out;
+}
+
+DailyAnswer SqliteStore::addDailyResult(const DailyResult& d, Seconds now) {
+    DailyAnswer answer;
+    write(Durability::Full, [&](SqliteDb& db) {
+        std::int64_t seconds = d.seconds;
+        {
+            // Once per user and date: a repeat is answered as the first result stands.
+            auto q = db.prepare("SELECT seconds FROM daily_results WHERE user_id = ? AND date = ?");
+            if (q.bind(d.userId, d.date).step()) seconds = q.integer(0);
+            else {
+                db.prepare(R"(INSERT INTO daily_results(user_id, date, seconds, words, bonus_words, hints,
+                              received_at, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?))")
+                    .bind(d.userId, d.date, d.seconds, d.words, d.bonusWords, d.hints, now, dailyFlags(d, now))
+                    .step();
+            }
+        }
+        auto q = db.prepare(R"(SELECT COUNT(*) FILTER (WHERE seconds < ?3), COUNT(*) FILTER (WHERE seconds > ?3),
+                                      COUNT(*) FROM daily_results WHERE date = ?1 AND flags = '' AND user_id <> ?2)");
+        q.bind(d.date, d.userId, seconds).step();
+        answer = dailyAnswer(q.integer(0), q.integer(1), q.integer(2));
+    });
+    return answer;
+}
+
+std::vector<DailyRow> SqliteStore::dailyResults(const std::string& date, bool flaggedOnly, int limit) {
+    std::lock_guard lock(readMutex_);
+    auto q = reader_->prepare(
+        R"(SELECT id, user_id, date, seconds, words, bonus_words, hints, received_at, flags FROM daily_results
+           WHERE (?1 = '' OR date = ?1) AND (?2 = 0 OR flags <> '') ORDER BY id DESC LIMIT ?3)");
+    q.bind(date, flaggedOnly ? 1 : 0, limit);
+    std::vector<DailyRow> out;
+    while (q.step()) {
+        DailyRow r;
+        r.id = q.integer(0);
+        r.result.userId = q.text(1);
+        r.result.date = q.text(2);
+        r.result.seconds = q.integer(3);
+        r.result.words = q.integer(4);
+        r.result.bonusWords = q.integer(5);
+        r.result.hints = q.integer(6);
+        r.receivedAt = q.integer(7);
+        r.flags = q.text(8);
+        out.push_back(std::move(r));
     }
     return out;
 }

@@ -51,6 +51,8 @@ public:
     bool markAnswered(std::int64_t id, const std::string& who, Seconds now) override;
     std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) override;
     std::vector<DayCounts> days(int limit) override;
+    DailyAnswer addDailyResult(const DailyResult& result, Seconds now) override;
+    std::vector<DailyRow> dailyResults(const std::string& date, bool flaggedOnly, int limit) override;
 
     // "ok" or the problems PRAGMA integrity_check finds.
     std::string integrityCheck();

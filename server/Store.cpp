@@ -66,4 +66,28 @@ std::string containsPattern(const std::string& text) {
     return out;
 }
 
+DailyAnswer Store::addDailyResult(const DailyResult&, Seconds) {
+    throw StoreError("this store keeps no daily results");
+}
+
+std::vector<DailyRow> Store::dailyResults(const std::string&, bool, int) {
+    throw StoreError("this store keeps no daily results");
+}
+
+std::string dailyFlags(const DailyResult& r, Seconds now) {
+    std::string flags;
+    auto add = [&flags](const char* flag) { flags += (flags.empty() ? "" : ",") + std::string(flag); };
+    if (r.seconds < r.words) add("too_fast");
+    if (r.date != utcDay(now) && r.date != utcDay(now - 86400)) add("date");
+    return flags;
+}
+
+DailyAnswer dailyAnswer(std::int64_t faster, std::int64_t slower, std::int64_t others) {
+    DailyAnswer a;
+    a.rank = faster + 1;
+    a.of = others + 1;
+    a.percentile = 100.0 * static_cast<double>(slower) / static_cast<double>(a.of);
+    return a;
+}
+
 }  // namespace lollan::server

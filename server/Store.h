@@ -65,6 +65,13 @@ public:
     virtual bool markAnswered(std::int64_t id, const std::string& who, Seconds now) = 0;
     virtual std::vector<OrderRow> orders(bool test, const std::string& userId, int limit) = 0;
     virtual std::vector<DayCounts> days(int limit) = 0;
+
+    // The daily puzzle's results, once per user and date: a repeat stores nothing and is
+    // answered as the first one was. A flagged result is kept for the console and never
+    // ranked. A store that keeps none throws StoreError.
+    virtual DailyAnswer addDailyResult(const DailyResult& result, Seconds now);
+    // Of one date ("" all), newest first.
+    virtual std::vector<DailyRow> dailyResults(const std::string& date, bool flaggedOnly, int limit);
 };
 
 // How a store is opened, as against what it keeps.
@@ -97,5 +104,10 @@ std::string cashOutFlags(const CashOutRequest& request, std::optional<double> av
 void addDayCount(std::vector<DayCounts>& days, const std::string& day, const std::string& kind, std::int64_t n);
 // A LIKE pattern matching `text` anywhere, with \ as the escape.
 std::string containsPattern(const std::string& text);
+// Why a daily result is implausible, comma-separated, or "": faster than a second a
+// word, or a date neither today nor yesterday at the server (UTC).
+std::string dailyFlags(const DailyResult& result, Seconds now);
+// The answer for a result with `faster` and `slower` unflagged others of its date.
+DailyAnswer dailyAnswer(std::int64_t faster, std::int64_t slower, std::int64_t others);
 
 }  // namespace lollan::server

@@ -173,6 +173,7 @@ bool App::startUp() {
     m.session.attach(*m.prefs, m.clock);
     syncUserOnSave(m.session);
     m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
+    m.device->setClipboardWriter([](const std::string& text) { return SdlVideo::copyToClipboard(text); });
     m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
     const std::uint64_t seed =

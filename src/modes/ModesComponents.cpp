@@ -1,5 +1,7 @@
 #include "modes/ModesComponents.h"
 
+#include "modes/daily/DailyPanel.h"
+#include "modes/daily/DailyResultPanel.h"
 #include "modes/free/FreeModePanel.h"
 #include "modes/free/LvMsg.h"
 #include "modes/lives/LivesPanel.h"
@@ -29,6 +31,8 @@ void registerModesComponents(ComponentRegistry& registry) {
     registry.add<PrivacyPage>("Ca_PrivacyPolicy");
     registry.add<AccessibilityPanel>("Ca_Accessibility");
     registry.add<LandUnlockPanel>("Ca_UnlockLandMovie");
+    registry.add<DailyPanel>("Ca_DailyPuzzle");
+    registry.add<DailyResultPanel>("Ca_DailyResult");
 }
 
 }  // namespace lollan

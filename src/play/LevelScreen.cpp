@@ -24,6 +24,7 @@
 #include "puzzle/screen/CoinController.h"
 #include "puzzle/wheel/LetterWheel.h"
 #include "puzzle/wheel/SelectedLetters.h"
+#include "rules/DailyPuzzleRules.h"
 #include "rules/Grants.h"
 #include "state/Develop.h"
 #include "state/Util.h"
@@ -273,6 +274,7 @@ void LevelScreen::backToMap() {
     const int mode = level ? level->mode : -1;
     if (mode == 0) showPanel(nodes::storyMap);
     else if (mode == 1) showPanel(nodes::freeList);
+    else if (mode == BaseLvInfo::kDailyMode) showPanel(nodes::dailyPuzzle);
     playBack();
 }
 
@@ -290,7 +292,28 @@ bool LevelScreen::boardComplete() const {
     return true;
 }
 
+bool LevelScreen::daily() const {
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    return level && level->mode == BaseLvInfo::kDailyMode;
+}
+
+int LevelScreen::hintsTaken() const {
+    if (!puzzleController || !puzzleController->CurrentActiveLevel ||
+        !puzzleController->CurrentActiveLevel->levelSaveData)
+        return 0;
+    int hints = 0;
+    for (const auto& [word, flags] : puzzleController->CurrentActiveLevel->levelSaveData->hintIndicesUsed)
+        hints += int(std::count(flags.begin(), flags.end(), true));
+    return hints;
+}
+
 void LevelScreen::showCountdown() {
+    // The daily's clock counts up: the bar stays full and the text is the time taken.
+    if (daily()) {
+        if (countDownSlider) countDownSlider->setWidth(kSliderWidth);
+        if (countDown) countDown->setText(Util::GetTime(curGameTime));
+        return;
+    }
     if (countDownSlider) {
         const float width = kSliderWidth / float(GAME_TOTAL_TIME) * float(curGameTime);
         countDownSlider->setWidth(width);
@@ -311,7 +334,7 @@ void LevelScreen::startGame() {
     helpsUsed_ = 0;
     timeMode_ = sessionOf(*this).access().time;
     GAME_TOTAL_TIME = budgetUnder(timeMode_);
-    curGameTime = GAME_TOTAL_TIME;
+    curGameTime = daily() ? 0 : GAME_TOTAL_TIME;
     record().isPausing = false;
     if (gameMovie) gameMovie->comboNum = 0;
     TimerService& timers = *context().timers;
@@ -320,7 +343,8 @@ void LevelScreen::startGame() {
     state_ = LevelState::Running;
     showCountdown();
     applyComfort(sessionOf(*this).access());
-    firstReduceHP();
+    // The daily puzzle costs no life.
+    if (!daily()) firstReduceHP();
     startCoach();
 }
 
@@ -338,8 +362,17 @@ void LevelScreen::Time_count() {
         return;
     }
     // The board is done and its completion is on the way: the clock stands still.
-    if (boardComplete() || untimed() || coachHolds_) return;
+    if (boardComplete() || coachHolds_) return;
     const bool shown = node() && node()->activeInHierarchy();
+    // The daily puzzle's clock counts up, whatever the time mode: its result shows the time.
+    if (daily()) {
+        if (shown && heldBy().empty()) {
+            ++curGameTime;
+            showCountdown();
+        }
+        return;
+    }
+    if (untimed()) return;
     if (shown && curGameTime > 0 && countDown && countDownSlider && heldBy().empty()) {
         --curGameTime;
         showCountdown();
@@ -378,13 +411,17 @@ void LevelScreen::reduceTime() {
     playSound(*this, "linkFail", true);
     restart(processTimeMov);
     if (gameMovie) gameMovie->comboNum = 0;
-    if (untimed()) return;
+    if (untimed() || daily()) return;
     curGameTime = rules::afterWrongWord(curGameTime);
     Time_count();
 }
 
 void LevelScreen::timeProp() {
     if (!running()) return;
+    if (daily()) {
+        Log::info("time prop: the daily puzzle has no countdown; the prop is kept");
+        return;
+    }
     BaseInfo& info = record();
     if (info.addTime_Prop <= 0) {
         offerProp(rules::PropKind::Time);
@@ -449,8 +486,18 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     state_ = LevelState::Won;
     context().timers->cancel(kCountdownTimer);
     dropSwipe();
-    const int stars = getCompleteStars();
     BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    if (daily()) {
+        level->lvStar = rules::dailyStars(hintsTaken());
+        record().isPausing = true;
+        if (gameMovie) {
+            gameMovie->comboNum = 0;
+            gameMovie->hideAllLabels();
+        }
+        showPanel(nodes::dailyResult);
+        return;
+    }
+    const int stars = getCompleteStars();
     if (level) {
         storeResult(stars);
         level->lvStar = stars;

@@ -123,6 +123,10 @@ public:
     // A level running with nothing over it: the player's input is the puzzle's.
     bool playable() const { return running() && heldBy().empty(); }
     void onApplicationPause(bool paused) override { background_ = paused; }
+    // The daily puzzle: no life spent, the clock counts up from 0, no time-out.
+    bool daily() const;
+    // Letters revealed by hints in the level in play.
+    int hintsTaken() const;
     static const char* stateName(LevelState state);
     // The rich-text title of a level of land `theme` ("" land outside 0..4).
     static std::string titleText(int theme, const std::string& lvName);

@@ -8,7 +8,8 @@ namespace lollan {
 
 struct BaseLvInfo {
     int index = 0;
-    int mode = 0;  // 0 story, 1 free
+    static constexpr int kDailyMode = 2;
+    int mode = 0;  // 0 story, 1 free, 2 the daily puzzle (never stored in a list)
     std::string LvName;
     std::string words;
     bool isLock = true;

@@ -6,6 +6,7 @@
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
+#include "ui/menu/DailyButton.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/HowToPlayPage.h"
 #include "ui/OpenPanelButton.h"
@@ -16,6 +17,7 @@ namespace lollan {
 
 void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Toast>("Ca_Tips");
+    registry.add<DailyButton>("DailyButton");
     registry.add<HeartBurst>("xinMovie");
     registry.add<SelfHidingHint>("tips");
     registry.add<IntroPanel>("Ca_StartMovie");

@@ -147,6 +147,26 @@ TEST_F(ConsoleTest, PlayerTextsAreShownAsText) {
     }
 }
 
+TEST_F(ConsoleTest, TheDailyPageListsADaysResultsAndTheFlaggedOnes) {
+    const Seconds noon = 1798113600;  // 2026-12-24 12:00 UTC
+    store->addDailyResult(DailyResult{"ann", "2026-12-24", 95, 12, 2, 0}, noon);
+    store->addDailyResult(DailyResult{"<bot>", "2026-12-24", 3, 12, 0, 0}, noon);
+    store->addDailyResult(DailyResult{"cyd", "2026-12-23", 120, 10, 1, 1}, noon);
+    const std::string cookie = signIn();
+    auto day = get("/console/daily?date=2026-12-24", cookie);
+    ASSERT_TRUE(day);
+    ASSERT_EQ(day->status, 200);
+    EXPECT_NE(day->body.find("95 s"), std::string::npos);
+    EXPECT_NE(day->body.find("too_fast"), std::string::npos);
+    EXPECT_EQ(day->body.find("120 s"), std::string::npos) << "another date's result";
+    EXPECT_EQ(day->body.find("<bot>"), std::string::npos);
+    auto flagged = get("/console/daily?kind=flagged", cookie);
+    ASSERT_TRUE(flagged);
+    EXPECT_NE(flagged->body.find("&lt;bot&gt;"), std::string::npos);
+    EXPECT_EQ(flagged->body.find("95 s"), std::string::npos);
+    EXPECT_EQ(get("/console/daily", "")->status, 303) << "signed in only";
+}
+
 TEST(ConsoleTokenTest, ComesFromTheFileOrTheEnvironmentAndMustBeLongEnough) {
     lollan::testing::TempDir dir("token");
     dir.write("good", kToken + "\n");

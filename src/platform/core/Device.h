@@ -16,6 +16,11 @@ public:
     // A fresh random 128-bit identifier as text.
     virtual std::string newGuid() = 0;
     virtual void keepScreenOn(bool on) = 0;
+    // Puts `text` on the system clipboard; false where there is none (logged by the caller).
+    virtual bool copyText(const std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 // In-memory device for tests: answers identifier requests from a script
@@ -47,6 +52,11 @@ public:
         screenKeptOn = on;
         ++keepScreenOnCalls;
     }
+    bool copyText(const std::string& text) override {
+        clipboard = text;
+        return true;
+    }
+    std::string clipboard;
 
     int identifierRequests = 0;
     int guidRequests = 0;

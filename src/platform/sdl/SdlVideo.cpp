@@ -170,6 +170,11 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
     return saveSurface(shotSurface_, file);
 }
 
+bool SdlVideo::copyToClipboard(const std::string& text) {
+    // Without a video subsystem (headless runs) there is no clipboard to write.
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 void SdlVideo::keepScreenAwake(bool on) {
     if (on) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();

@@ -49,6 +49,8 @@ public:
 
     // Lets the display sleep or not.
     static void keepScreenAwake(bool on);
+    // The system clipboard; false when it could not be written (or there is no video).
+    static bool copyToClipboard(const std::string& text);
 
 private:
     SdlVideo() = default;

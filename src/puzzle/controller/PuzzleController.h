@@ -74,6 +74,8 @@ public:
     std::function<void(const void*)> completeHandle;
 
     explicit PuzzleController(AssetSource assets = AssetSource(std::filesystem::path()));
+    // Where the level files and packs.json are read from; empty in tests that fill packInfos.
+    const AssetSource& assets() const { return assets_; }
     PuzzleController(const PuzzleController& o);
     ~PuzzleController() override;
 

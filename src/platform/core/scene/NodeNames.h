@@ -24,6 +24,9 @@ inline constexpr char levelTimeOut[] = "Ca_GameOverMovie";
 inline constexpr char pause[] = "Ca_PauseSetting";
 inline constexpr char levelResult[] = "Ca_Rewards";
 inline constexpr char landUnlock[] = "Ca_UnlockLandMovie";
+inline constexpr char dailyPuzzle[] = "Ca_DailyPuzzle";
+inline constexpr char dailyResult[] = "Ca_DailyResult";
+inline constexpr char statistics[] = "Ca_Statistics";
 
 // Parts many panels share.
 inline constexpr char image[] = "Image";

@@ -53,4 +53,6 @@ void DesktopDevice::keepScreenOn(bool on) {
     if (screenAwake_) screenAwake_(on);
 }
 
+bool DesktopDevice::copyText(const std::string& text) { return clipboard_ && clipboard_(text); }
+
 }  // namespace lollan

@@ -26,12 +26,18 @@ public:
     std::optional<std::string> deviceUniqueIdentifier() override;
     std::string newGuid() override;
     void keepScreenOn(bool on) override;
+    bool copyText(const std::string& text) override;
+
+    // What writes the system clipboard (the SDL backend's); none: nothing is copied.
+    using ClipboardWriter = std::function<bool(const std::string&)>;
+    void setClipboardWriter(ClipboardWriter writer) { clipboard_ = std::move(writer); }
 
     // The app-specific identifier for a machine id; "" for an empty or malformed one.
     static std::string identifierFor(const std::string& machineId);
 
 private:
     ScreenAwake screenAwake_;
+    ClipboardWriter clipboard_;
     std::filesystem::path machineIdFile_;
     std::mutex mutex_;
     Random random_;
