@@ -4,6 +4,7 @@
 #include "modes/free/LvMsg.h"
 #include "modes/lives/LivesPanel.h"
 #include "modes/settings/AboutPage.h"
+#include "modes/settings/BackupPanel.h"
 #include "modes/settings/FeedbackPage.h"
 #include "modes/settings/PrivacyPage.h"
 #include "modes/settings/RenamePage.h"
@@ -26,6 +27,7 @@ void registerModesComponents(ComponentRegistry& registry) {
     registry.add<FeedbackPage>("Ca_ConnectUs");
     registry.add<AboutPage>("Ca_AboutUs");
     registry.add<PrivacyPage>("Ca_PrivacyPolicy");
+    registry.add<BackupPanel>("Ca_Backup");
     registry.add<LandUnlockPanel>("Ca_UnlockLandMovie");
 }
 
