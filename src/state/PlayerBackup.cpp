@@ -193,7 +193,6 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     const bool written = session_.store().Save();
     Log::info("PlayerBackup: progress replaced by a backup for " + player.userID + "; the earlier one is kept as " +
               target.string() + (written ? "" : " (the store is written at the next save)"));
-    session_.triggerAllUI();
     return true;
 }
 

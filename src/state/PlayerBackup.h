@@ -59,7 +59,8 @@ public:
     // aside as prefs.replaced-<stamp>.json in the data folder (nothing is replaced
     // when that fails), then the records, the player id, the seq and, when given,
     // the phrase it was found with are stored in one write. False (logged) when
-    // nothing was replaced. `keptAside` names the file kept.
+    // nothing was replaced. `keptAside` names the file kept. The panels showing the
+    // progress are the caller's to refresh.
     bool replaceWith(const FoundBackup& found, const std::optional<std::string>& phrase,
                      std::filesystem::path* keptAside = nullptr);
 

@@ -179,6 +179,7 @@ void BackupPanel::replace() {
     if (!replaced) return say("Nothing was replaced: the progress here could not be kept aside first.");
     say("Restored. The earlier progress is kept in " + keptAside.filename().string() + ".");
     if (tips) tips->showTips("Progress restored", true);
+    sessionOf(*this).triggerAllUI();
     initEnterData(sessionOf(*this).baseInfo, sessionOf(*this).storyLvList(sessionOf(*this).baseInfo->theme),
                   sessionOf(*this).freeLvList);
 }
