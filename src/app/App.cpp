@@ -40,6 +40,7 @@
 #include "platform/desktop/video/ModuleVideoBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/sdl/ScreenshotFolder.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "state/InitGame.h"
@@ -93,6 +94,7 @@ struct App::Impl {
     std::optional<PhraseWords> phraseWords;
     std::unique_ptr<PlayerBackup> backup;
     std::unique_ptr<CloudBackup> cloud;
+    SdlClipboard clipboard;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopPurchaseService> purchases;
     std::unique_ptr<PurchaseDesk> desk;
@@ -184,11 +186,13 @@ bool App::startUp() {
     m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     m.services.network = m.network.get();
+    m.services.clipboard = &m.clipboard;
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
     m.phraseWords = PhraseWords::load(m.assets);
     if (m.phraseWords) {
         m.backup = std::make_unique<PlayerBackup>(m.session, *m.phraseWords);
         m.cloud = std::make_unique<CloudBackup>(m.session, *m.backup, *m.network);
+        m.backup->setExportFolder(backupFolder(m.data->path()));
         m.services.backup = m.backup.get();
         m.services.backupCloud = m.cloud.get();
     } else {

@@ -1,11 +1,11 @@
 #include "app/BackupCommand.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/AppClock.h"
 #include "app/Settings.h"
 #include "platform/core/Log.h"
-#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/AssetSource.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/DataFolder.h"
@@ -18,15 +18,22 @@ namespace lollan {
 
 namespace {
 
-// Far above any backup file: a few kilobytes for the longest game.
-constexpr std::size_t kMaxBackupFileBytes = 1024 * 1024;
-
 int failWith(const std::string& why) {
     std::fprintf(stderr, "lollan: %s\n", why.c_str());
     return 1;
 }
 
 }  // namespace
+
+std::filesystem::path backupFolder(const std::filesystem::path& dataFolder) {
+    std::error_code ec;
+    if (const char* docs = std::getenv("XDG_DOCUMENTS_DIR"); docs && *docs) return docs;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        const std::filesystem::path documents = std::filesystem::path(home) / "Documents";
+        if (std::filesystem::is_directory(documents, ec)) return documents;
+    }
+    return dataFolder.parent_path().empty() ? dataFolder : dataFolder.parent_path();
+}
 
 int runBackupCommand(const CommandLine& options, const std::filesystem::path& assetLocation) {
     std::string error;
@@ -56,9 +63,7 @@ int runBackupCommand(const CommandLine& options, const std::filesystem::path& as
     }
 
     const std::filesystem::path file = *options.importFile;
-    const auto text = readAssetFile(file, kMaxBackupFileBytes);
-    if (!text) return failWith("could not read " + file.string());
-    const FoundOrWhy read = backup.readExport(*text);
+    const FoundOrWhy read = backup.readExportFile(file);
     if (!read.found) return failWith(file.string() + ": " + read.error + "; nothing was replaced");
     std::printf("found: %s (player %s)\n", backup.describe(*read.found).c_str(),
                 read.found->records.player.userID.c_str());

@@ -8,6 +8,10 @@
 
 namespace lollan {
 
+// Where Export writes and Import looks: $XDG_DOCUMENTS_DIR, else ~/Documents when it
+// exists, else the folder the data folder is in.
+std::filesystem::path backupFolder(const std::filesystem::path& dataFolder);
+
 // The exit code: 0 done, 1 refused or failed (with a line on stderr saying why).
 int runBackupCommand(const CommandLine& options, const std::filesystem::path& assetDir);
 

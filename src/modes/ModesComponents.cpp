@@ -7,6 +7,7 @@
 #include "modes/lives/LivesPanel.h"
 #include "modes/settings/AboutPage.h"
 #include "modes/settings/AccessibilityPanel.h"
+#include "modes/settings/BackupPanel.h"
 #include "modes/settings/FeedbackPage.h"
 #include "modes/settings/PrivacyPage.h"
 #include "modes/settings/RenamePage.h"
@@ -30,6 +31,7 @@ void registerModesComponents(ComponentRegistry& registry) {
     registry.add<AboutPage>("Ca_AboutUs");
     registry.add<PrivacyPage>("Ca_PrivacyPolicy");
     registry.add<AccessibilityPanel>("Ca_Accessibility");
+    registry.add<BackupPanel>("Ca_Backup");
     registry.add<LandUnlockPanel>("Ca_UnlockLandMovie");
     registry.add<DailyPanel>("Ca_DailyPuzzle");
     registry.add<DailyResultPanel>("Ca_DailyResult");

@@ -485,12 +485,18 @@ BackupReading readBackup(const std::string& text, const BackupRecords& fresh) {
 BackupSummary summarizeBackup(const BackupRecords& records) {
     BackupSummary s;
     s.diamonds = records.player.diamond;
-    for (std::size_t land = 0; land < records.story.size(); ++land)
-        for (const auto& chapter : records.story[land])
-            for (const auto& lv : chapter.Group) {
-                if (lv.lvStar > 0) ++s.levelsDone;
-                if (!lv.isLock) s.land = std::max(s.land, static_cast<int>(land) + 1);
-            }
+    int lands = 0;
+    for (const auto& land : records.story) {
+        bool played = false;
+        for (const auto& chapter : land)
+            for (const auto& lv : chapter.Group)
+                if (lv.lvStar > 0) {
+                    ++s.levelsDone;
+                    played = true;
+                }
+        lands += played ? 1 : 0;
+    }
+    s.land = std::max(lands, 1);
     for (const auto& module : records.free)
         for (const auto& group : module.Group)
             for (const auto& lv : group.levelList)

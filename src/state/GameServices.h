@@ -10,6 +10,7 @@
 namespace lollan {
 
 class BackupCloud;
+class Clipboard;
 class Clock;
 class Component;
 class Device;
@@ -32,6 +33,8 @@ public:
     // the app has made them; the server's is null in runs without a network).
     PlayerBackup* backup = nullptr;
     BackupCloud* backupCloud = nullptr;
+    // The system clipboard (null in runs without one).
+    Clipboard* clipboard = nullptr;
     // The puzzle screen's controller, once its scene has started it.
     PuzzleController* puzzle = nullptr;
 

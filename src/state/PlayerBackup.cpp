@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
@@ -22,6 +24,9 @@ namespace {
 using nlohmann::json;
 
 constexpr char kExportFormat[] = "lollan-backup-file";
+
+// Far above any backup: a few kilobytes for the longest game.
+constexpr std::size_t kMaxExportFileBytes = 1024 * 1024;
 
 // 5230 -> "5,230", as the game shows counts to players.
 std::string withThousands(long long n) {
@@ -188,8 +193,52 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     const bool written = session_.store().Save();
     Log::info("PlayerBackup: progress replaced by a backup for " + player.userID + "; the earlier one is kept as " +
               target.string() + (written ? "" : " (the store is written at the next save)"));
-    session_.triggerAllUI();
     return true;
+}
+
+std::optional<std::filesystem::path> PlayerBackup::writeExportFile() {
+    if (exportFolder_.empty()) {
+        Log::error("PlayerBackup: no folder to export to");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(exportFolder_, ec);
+    const LocalDateTime now = session_.clock().now();
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.year, now.month, now.day);
+    const std::string stem = std::string("lollan-backup-") + day;
+    auto target = exportFolder_ / (stem + ".json");
+    for (int n = 2; std::filesystem::exists(target, ec); ++n)
+        target = exportFolder_ / (stem + "-" + std::to_string(n) + ".json");
+    if (!AtomicFile::write(target, exportText())) {
+        Log::error("PlayerBackup: could not write " + target.string());
+        return std::nullopt;
+    }
+    Log::info("PlayerBackup: backup exported to " + target.string());
+    return target;
+}
+
+std::optional<std::filesystem::path> PlayerBackup::newestExportFile() const {
+    std::error_code ec;
+    std::optional<std::filesystem::path> newest;
+    std::filesystem::file_time_type newestTime{};
+    for (std::filesystem::directory_iterator it(exportFolder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind("lollan-backup-", 0) != 0 || it->path().extension() != ".json" || !it->is_regular_file(ec))
+            continue;
+        const auto time = it->last_write_time(ec);
+        if (!newest || time > newestTime || (time == newestTime && it->path() > *newest)) {
+            newest = it->path();
+            newestTime = time;
+        }
+    }
+    return newest;
+}
+
+FoundOrWhy PlayerBackup::readExportFile(const std::filesystem::path& file) const {
+    const auto text = readAssetFile(file, kMaxExportFileBytes);
+    if (!text) return {std::nullopt, "could not read " + file.string()};
+    return readExport(*text);
 }
 
 std::string PlayerBackup::describe(const FoundBackup& found) const {

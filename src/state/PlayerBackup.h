@@ -59,9 +59,22 @@ public:
     // aside as prefs.replaced-<stamp>.json in the data folder (nothing is replaced
     // when that fails), then the records, the player id, the seq and, when given,
     // the phrase it was found with are stored in one write. False (logged) when
-    // nothing was replaced. `keptAside` names the file kept.
+    // nothing was replaced. `keptAside` names the file kept. The panels showing the
+    // progress are the caller's to refresh.
     bool replaceWith(const FoundBackup& found, const std::optional<std::string>& phrase,
                      std::filesystem::path* keptAside = nullptr);
+
+    // Where Export writes and Import looks (the app sets it: the documents folder, or
+    // beside the data folder).
+    void setExportFolder(std::filesystem::path folder) { exportFolder_ = std::move(folder); }
+    const std::filesystem::path& exportFolder() const { return exportFolder_; }
+    // Writes exportText() as lollan-backup-<yyyy-MM-dd>.json in the export folder (a
+    // free name); where, or nullopt (logged) when it could not be written.
+    std::optional<std::filesystem::path> writeExportFile();
+    // The newest lollan-backup-*.json there.
+    std::optional<std::filesystem::path> newestExportFile() const;
+    // Reads an export file (at most 1 MiB, a regular file).
+    FoundOrWhy readExportFile(const std::filesystem::path& file) const;
 
     // "Land 3, 412 levels, 5,230 diamonds, saved 2 days ago" (the last part only when known).
     std::string describe(const FoundBackup& found) const;
@@ -76,6 +89,7 @@ private:
     Session& session_;
     const PhraseWords& words_;
     BackupRecords fresh_;
+    std::filesystem::path exportFolder_;
 };
 
 }  // namespace lollan

@@ -255,7 +255,7 @@ TEST_F(BackupFormTest, DamageIsRefusedWithAMessageThatSaysWhat) {
     EXPECT_TRUE(readBackup(good, fresh).records);
 }
 
-TEST_F(BackupFormTest, TheSummaryCountsLevelsWithStarsAndTheFurthestLand) {
+TEST_F(BackupFormTest, TheSummaryCountsLevelsWithStarsAndTheLandsPlayed) {
     BackupRecords records = fresh;
     for (auto& land : records.story)
         for (auto& chapter : land)
@@ -270,8 +270,9 @@ TEST_F(BackupFormTest, TheSummaryCountsLevelsWithStarsAndTheFurthestLand) {
     records.free[0].Group[0].levelList[0].lvStar = 2;
     records.player.diamond = 5230;
     const BackupSummary s = summarizeBackup(records);
-    EXPECT_EQ(s.land, 4);
+    EXPECT_EQ(s.land, 2) << "land 3's level has no star";
     EXPECT_EQ(s.levelsDone, 3);
+    EXPECT_EQ(summarizeBackup(fresh).land, 1);
     EXPECT_EQ(s.diamonds, 5230);
 }
 

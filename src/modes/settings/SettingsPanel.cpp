@@ -34,6 +34,7 @@ const ComponentFields<SettingsPanel>& SettingsPanel::fields() {
         f.node("Provacy", &SettingsPanel::Privacy);
         f.node("Repost", &SettingsPanel::FeedbackBtn);
         f.node("Rename", &SettingsPanel::Rename);
+        f.node("Backup", &SettingsPanel::Backup);
         f.node("mainSettingObj", &SettingsPanel::mainSettingObj);
         f.node("aboutUsObj", &SettingsPanel::aboutUsObj);
         f.node("changeNameObj", &SettingsPanel::changeNameObj);
@@ -108,6 +109,10 @@ void SettingsPanel::start() {
     bind(Privacy, [this] { openPage("Provacy点击事件", privacyObj); });
     bind(FeedbackBtn, [this] { openPage("Repost点击事件", connectUsObj); });
     bind(Rename, [this] { openPage("Rename点击事件", changeNameObj); });
+    bind(Backup, [this] {
+        showPanel("Ca_Backup");
+        playClick();
+    });
 }
 
 }  // namespace lollan

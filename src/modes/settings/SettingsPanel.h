@@ -32,6 +32,7 @@ public:
     Node* Privacy = nullptr;
     Node* FeedbackBtn = nullptr;
     Node* Rename = nullptr;
+    Node* Backup = nullptr;  // opens Ca_Backup
     Node* mainSettingObj = nullptr;
     Node* aboutUsObj = nullptr;
     Node* changeNameObj = nullptr;

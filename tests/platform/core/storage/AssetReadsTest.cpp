@@ -32,7 +32,7 @@ const std::vector<OpeningCall> kCalls = {
      {{"platform/core/storage/AssetFile.h", "its declaration"},
       {"platform/core/storage/AssetFile.cpp", "its definition"},
       {"platform/core/storage/AssetSource.cpp", "the folder source itself"},
-      {"app/BackupCommand.cpp", "a backup file named on the command line"}}},
+      {"state/PlayerBackup.cpp", "a backup file the player names"}}},
     {"IMG_Load(", {}},
     {"Mix_LoadWAV(", {}},
     {"Mix_LoadMUS(", {}},
