@@ -7,7 +7,9 @@
 // the global state and Main_Grid is built hidden; when the loading count reaches 99
 // the main scene replaces it. Quit (window closed, --frames done, script done) writes
 // save.json through the save-file manager. Minimise or focus loss tells the game it
-// is in the background (and writes save.json); restore tells it it is back.
+// is in the background (and writes save.json); restore tells it it is back. The phone's
+// lifecycle events store the record and the puzzle at once (entering the background,
+// being ended) or drop the renderer's caches (low memory).
 //
 // Subsystems add their scene components to the registry in ComponentSetup.cpp.
 #include <memory>
@@ -62,6 +64,10 @@ public:
     void onSubmit() override;
     void onKeyUp(const std::string& keyName) override;
     void onBackground(bool background) override { setBackground(background); }
+    void onWillEnterBackground() override { storeNow("entering the background"); }
+    void onTerminating() override;
+    void onLowMemory() override;
+    void pushOsEvent(const std::string& name) override;
 
 private:
     struct Impl;
@@ -71,6 +77,8 @@ private:
     void shutDown();
     bool mainSceneShown() const;
     void runStartLevel();
+    // The record and the puzzle, written now.
+    void storeNow(const char* why);
 
     CommandLine options_;
     std::unique_ptr<Impl> impl_;

@@ -41,6 +41,8 @@ struct RenderStats {
     int nodesDrawn = 0;                    // last frame
     int drawCalls = 0;                     // last frame
     std::uint64_t pictureUploads = 0;      // run-time pictures sent to textures, since made
+    std::size_t cachedTexts = 0;           // rasterised texts kept
+    std::size_t cachedShapes = 0;          // rounded shapes kept
 };
 
 class SceneRenderer : public TextMeasurer {
@@ -57,6 +59,9 @@ public:
     RenderStats stats() const;
 
     Vec2 measure(const Text& text, float wrapWidth) const override;
+
+    // Low memory: lets go of the text and shape textures, which the next frames remake.
+    void dropCaches();
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 

@@ -163,6 +163,11 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
     return saveSurface(shotSurface_, file);
 }
 
+void SdlVideo::dropCaches() {
+    if (renderer_) renderer_->dropCaches();
+    if (shotRenderer_) shotRenderer_->dropCaches();
+}
+
 void SdlVideo::keepScreenAwake(bool on) {
     if (on) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
