@@ -56,7 +56,8 @@ function(lollan_test name)
   target_compile_definitions(${name} PRIVATE
     LOLLAN_ASSET_DIR="${LOLLAN_ASSET_DIR}"
     LOLLAN_TEST_DIR="${CMAKE_SOURCE_DIR}/tests"
-    LOLLAN_BIN_DIR="${CMAKE_BINARY_DIR}")
+    LOLLAN_BIN_DIR="${CMAKE_BINARY_DIR}"
+    LOLLAN_TEST_EMULATOR="$<JOIN:${CMAKE_CROSSCOMPILING_EMULATOR}, >")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

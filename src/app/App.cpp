@@ -289,6 +289,11 @@ void App::frame(double dt) {
         // Headless there is no window, but Ctrl+C still ends the run with the exit write.
         SDL_PumpEvents();
         if (SDL_HasEvent(SDL_QUIT)) quit_ = true;
+        // A phone's lifecycle reaches a run without a window too.
+        SDL_Event e;
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_APP_TERMINATING, SDL_APP_DIDENTERFOREGROUND) > 0) {
+            m.events.handle(e, *this);
+        }
     }
     m.engine->step(dt);
     if (m.preparation && !m.preparation->activated() && !m.preparation->failed()) {
@@ -392,6 +397,43 @@ void App::setBackground(bool background) {
     m.engine->setBackground(background);
     m.audio->setPaused(background);
     if (background && m.saves->onBackground()) Log::info("background: save.json written");
+}
+
+void App::storeNow(const char* why) {
+    Impl& m = *impl_;
+    if (!m.saves || !m.prefs) return;
+    const bool puzzle = m.saves->onBackground();
+    m.prefs->flush();
+    Log::info(std::string("lifecycle: ") + why + ": record and puzzle written" + (puzzle ? "" : " (save.json failed)"));
+}
+
+void App::onTerminating() {
+    storeNow("ended by the system");
+    quit_ = true;
+}
+
+void App::onLowMemory() {
+    Impl& m = *impl_;
+    if (!m.video) return;
+    const RenderStats before = m.video->renderer().stats();
+    m.video->dropCaches();
+    Log::info("lifecycle: low memory: dropped " + std::to_string(before.cachedTexts) + " texts and " +
+              std::to_string(before.cachedShapes) + " shapes");
+}
+
+void App::pushOsEvent(const std::string& name) {
+    static const std::pair<const char*, Uint32> kEvents[] = {{"will_enter_background", SDL_APP_WILLENTERBACKGROUND},
+                                                             {"did_enter_foreground", SDL_APP_DIDENTERFOREGROUND},
+                                                             {"terminating", SDL_APP_TERMINATING},
+                                                             {"low_memory", SDL_APP_LOWMEMORY}};
+    for (const auto& [known, type] : kEvents) {
+        if (name != known) continue;
+        SDL_Event e{};
+        e.type = type;
+        if (SDL_PushEvent(&e) < 0) throw AutomationError(std::string("cannot queue ") + known + ": " + SDL_GetError());
+        return;
+    }
+    throw AutomationError("unknown OS event \"" + name + "\"");
 }
 
 void App::screenshot(const std::filesystem::path& file) {

@@ -9,6 +9,8 @@
 // save.json through the save-file manager, as does Quit on the quit panel. Minimising
 // or hiding the window tells the game it is in the background (and writes save.json;
 // game time stands still); restore tells it it is back. Focus alone changes nothing.
+// The phone's lifecycle events store the record and the puzzle at once (entering the
+// background, being ended) or drop the renderer's caches (low memory).
 //
 // Keys (released): F12 saves a screenshot; Escape and the phone's Back do what the
 // top-most panel's back button does (BackKey); in a running level letters, Backspace,
@@ -68,6 +70,10 @@ public:
     void onSubmit() override;
     void onKeyUp(const std::string& keyName) override;
     void onBackground(bool background) override { setBackground(background); }
+    void onWillEnterBackground() override { storeNow("entering the background"); }
+    void onTerminating() override;
+    void onLowMemory() override;
+    void pushOsEvent(const std::string& name) override;
 
 private:
     struct Impl;
@@ -77,6 +83,8 @@ private:
     void shutDown();
     bool mainSceneShown() const;
     void runStartLevel();
+    // The record and the puzzle, written now.
+    void storeNow(const char* why);
 
     CommandLine options_;
     std::unique_ptr<Impl> impl_;

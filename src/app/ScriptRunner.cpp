@@ -126,6 +126,9 @@ void ScriptRunner::execute(const nlohmann::json& command) {
         if (!at)
             throw AutomationError("set_clock needs \"MM/dd/yyyy HH:mm:ss\", got \"" + arg.get<std::string>() + "\"");
         host_.setClock(*at);
+    } else if (name == "os_event") {
+        host_.pushOsEvent(textArg(arg, "os_event"));
+        host_.runFrames(1);
     } else if (name == "background") {
         if (!arg.is_boolean()) throw AutomationError("background needs true or false");
         host_.setBackground(arg.get<bool>());

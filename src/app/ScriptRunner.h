@@ -11,6 +11,7 @@
 //   {"wait":seconds}                  game time, in frames of 1/60 s
 //   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
 //   {"background":true|false}
+//   {"os_event":"will_enter_background"|"did_enter_foreground"|"terminating"|"low_memory"}
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
 //   {"show":"path"}  {"hide":"path"}  make the node visible or hidden, as a panel's
@@ -58,6 +59,9 @@ public:
         (void)spec;
         throw AutomationError("sdl events need a window");
     }
+    // Queues the OS event named (will_enter_background, did_enter_foreground,
+    // terminating, low_memory) as the system would send it.
+    virtual void pushOsEvent(const std::string& name) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -117,6 +118,16 @@ inline GameRun runProgram(const std::string& program, std::vector<std::string> a
 
 inline GameRun runGame(std::vector<std::string> args, const std::filesystem::path& workDir,
                        const std::map<std::string, std::string>& env = {}) {
+    // A cross build's game runs under the same emulator as its tests (no binfmt needed).
+    std::istringstream emulator(LOLLAN_TEST_EMULATOR);
+    std::vector<std::string> prefix{std::istream_iterator<std::string>(emulator), {}};
+    if (!prefix.empty()) {
+        const std::string program = prefix.front();
+        prefix.erase(prefix.begin());
+        prefix.push_back(gameBinary().string());
+        args.insert(args.begin(), prefix.begin(), prefix.end());
+        return runProgram(program, std::move(args), env, workDir, 600);
+    }
     return runProgram(gameBinary().string(), std::move(args), env, workDir);
 }
 

@@ -168,7 +168,14 @@ RenderStats SceneRenderer::stats() const {
     RenderStats s = stats_;
     s.textRasterisations = texts_->rasterisations();
     s.pictureUploads = pictures_->uploads();
+    s.cachedTexts = texts_->size();
+    s.cachedShapes = shapes_->size();
     return s;
+}
+
+void SceneRenderer::dropCaches() {
+    texts_->clear();
+    shapes_->clear();
 }
 
 Vec2 SceneRenderer::measure(const Text& text, float wrapWidth) const {

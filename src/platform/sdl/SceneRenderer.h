@@ -54,6 +54,8 @@ struct RenderStats {
     bool coveredSkipped = false;           // last frame: an opaque full-screen picture hid what lies beneath
     std::uint64_t underlayReuses = 0;      // frames that copied the cached underlay, since made
     std::uint64_t underlayRedraws = 0;     // times the underlay was drawn into its texture, since made
+    std::size_t cachedTexts = 0;           // rasterised texts kept
+    std::size_t cachedShapes = 0;          // rounded shapes kept
 };
 
 // Each can be turned off, so tests and tools can compare the pixels with and without.
@@ -78,6 +80,9 @@ public:
     RenderStats stats() const;
 
     Vec2 measure(const Text& text, float wrapWidth) const override;
+
+    // Low memory: lets go of the text and shape textures, which the next frames remake.
+    void dropCaches();
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 

@@ -103,7 +103,11 @@ void SdlEvents::handle(const SDL_Event& e, SdlEventListener& listener) {
                 minimised_ = true;
                 listener.onBackground(true);
             }
+            // Even when a focus loss came first: this may be the last word the app hears.
+            listener.onWillEnterBackground();
             break;
+        case SDL_APP_TERMINATING: listener.onTerminating(); break;
+        case SDL_APP_LOWMEMORY: listener.onLowMemory(); break;
         case SDL_APP_DIDENTERFOREGROUND:
             if (minimised_) {
                 minimised_ = false;

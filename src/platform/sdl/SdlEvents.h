@@ -27,6 +27,12 @@ public:
     virtual void onSubmit() = 0;
     virtual void onKeyUp(const std::string& keyName) = 0;
     virtual void onBackground(bool background) = 0;
+    // A phone's lifecycle: the OS may end an app in the background without another word,
+    // so going there (and being ended) must store everything at once; low memory asks
+    // for caches that can be rebuilt.
+    virtual void onWillEnterBackground() {}
+    virtual void onTerminating() {}
+    virtual void onLowMemory() {}
 };
 
 class SdlEvents {

@@ -175,6 +175,11 @@ bool SdlVideo::copyToClipboard(const std::string& text) {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+void SdlVideo::dropCaches() {
+    if (renderer_) renderer_->dropCaches();
+    if (shotRenderer_) shotRenderer_->dropCaches();
+}
+
 void SdlVideo::keepScreenAwake(bool on) {
     if (on) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();

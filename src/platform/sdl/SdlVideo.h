@@ -47,6 +47,9 @@ public:
     // False (logged) on failure.
     bool saveScreenshot(const Scene& scene, const std::filesystem::path& file);
 
+    // Low memory: both renderers drop what they can remake.
+    void dropCaches();
+
     // Lets the display sleep or not.
     static void keepScreenAwake(bool on);
     // The system clipboard; false when it could not be written (or there is no video).

@@ -19,10 +19,14 @@ std::uint32_t ShapeCache::pack(const Color& c) {
     return (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a);
 }
 
-ShapeCache::~ShapeCache() {
+ShapeCache::~ShapeCache() { clear(); }
+
+void ShapeCache::clear() {
     for (auto& [k, t] : shapes_) {
         if (t) SDL_DestroyTexture(t);
     }
+    shapes_.clear();
+    bytes_ = 0;
 }
 
 SDL_Texture* ShapeCache::get(const Key& in) {

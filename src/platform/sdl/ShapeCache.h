@@ -33,6 +33,8 @@ public:
     // Null when the texture cannot be made.
     SDL_Texture* get(const Key& key);
     std::size_t size() const { return shapes_.size(); }
+    // Drops every texture; shapes are drawn again when next asked for.
+    void clear();
 
     static std::uint32_t pack(const Color& c);
 

@@ -65,6 +65,11 @@ TextCache::~TextCache() {
     for (auto& [k, e] : entries_) release(e);
 }
 
+void TextCache::clear() {
+    for (auto& [k, e] : entries_) release(e);
+    entries_.clear();
+}
+
 void TextCache::release(Entry& e) {
     for (Layer* l : {&e.fixed, &e.tinted}) {
         if (l->texture) SDL_DestroyTexture(l->texture);

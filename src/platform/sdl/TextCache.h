@@ -51,6 +51,8 @@ public:
     SDL_Texture* texture(Layer& layer, std::uint32_t rgba);
     // Drops textures of widgets not drawn for a while (destroyed or long hidden).
     void endFrame();
+    // Drops every texture; texts are rasterised again when next drawn.
+    void clear();
 
     std::uint64_t rasterisations() const { return rasterisations_; }
     std::size_t size() const { return entries_.size(); }

@@ -21,6 +21,9 @@ struct Recorder : SdlEventListener {
     void onSubmit() override { seen.push_back("submit"); }
     void onKeyUp(const std::string& k) override { seen.push_back("key " + k); }
     void onBackground(bool b) override { seen.push_back(b ? "background" : "foreground"); }
+    void onWillEnterBackground() override { seen.push_back("store now"); }
+    void onTerminating() override { seen.push_back("ended"); }
+    void onLowMemory() override { seen.push_back("low memory"); }
     static std::string fmt(const char* what, Vec2 p, int id) {
         return std::string(what) + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " #" +
                std::to_string(id);
@@ -101,6 +104,27 @@ TEST(SdlEvents, MinimisingOrHidingIsTheBackgroundAndFocusAloneIsNot) {
         events.handle(window(w), r);
     }
     EXPECT_EQ(r.seen, (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+}
+
+TEST(SdlEvents, APhonesLifecycleStoresAtEveryTripToTheBackground) {
+    SdlEvents events({720, 1280});
+    Recorder r;
+    auto app = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        events.handle(e, r);
+    };
+    // A phone takes the focus first (a call's screen), then sends the app away: the focus
+    // loss already said "background", but only the second says the OS may end it.
+    events.handle(window(SDL_WINDOWEVENT_FOCUS_LOST), r);
+    app(SDL_APP_WILLENTERBACKGROUND);
+    app(SDL_APP_DIDENTERFOREGROUND);
+    events.handle(window(SDL_WINDOWEVENT_FOCUS_GAINED), r);
+    app(SDL_APP_WILLENTERBACKGROUND);
+    app(SDL_APP_LOWMEMORY);
+    app(SDL_APP_TERMINATING);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"background", "store now", "foreground", "background", "store now",
+                                                "low memory", "ended"}));
 }
 
 TEST(SdlEvents, KeysAreShortcutsUnlessTypingIntoAField) {
