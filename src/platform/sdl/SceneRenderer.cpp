@@ -160,6 +160,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::filesystem::path asset
       shapes_(std::make_unique<ShapeCache>(renderer)),
       pictures_(std::make_unique<StreamingTextures>(renderer)) {}
 
+void SceneRenderer::setTextureBudget(std::size_t bytes) { textures_->setBudget(bytes); }
+
 SceneRenderer::~SceneRenderer() {
     if (underlay_) SDL_DestroyTexture(underlay_);
 }
@@ -168,6 +170,8 @@ RenderStats SceneRenderer::stats() const {
     RenderStats s = stats_;
     s.textRasterisations = texts_->rasterisations();
     s.pictureUploads = pictures_->uploads();
+    s.spriteLoads = textures_->loads();
+    s.spriteBytes = textures_->heldBytes();
     return s;
 }
 
@@ -211,6 +215,8 @@ void SceneRenderer::draw(const Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
     pictures_->endFrame();
+    textures_->endFrame();
+    shapes_->endFrame();
 }
 
 void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until) {

@@ -13,6 +13,7 @@
 // the last opaque full-screen picture is not drawn; and what lies beneath the last
 // see-through full-screen picture (a panel's shade) is drawn once into a texture and
 // copied while the pictures it is made of stay the same (they are hashed each frame).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -53,6 +54,8 @@ struct RenderStats {
     bool coveredSkipped = false;           // last frame: an opaque full-screen picture hid what lies beneath
     std::uint64_t underlayReuses = 0;      // frames that copied the cached underlay, since made
     std::uint64_t underlayRedraws = 0;     // times the underlay was drawn into its texture, since made
+    std::uint64_t spriteLoads = 0;         // sprite files loaded (again after a release), since made
+    std::size_t spriteBytes = 0;           // sprite pixels held now
 };
 
 // Each can be turned off, so tests and tools can compare the pixels with and without.
@@ -77,6 +80,9 @@ public:
     RenderStats stats() const;
 
     Vec2 measure(const Text& text, float wrapWidth) const override;
+
+    // The most sprite pixels kept between frames (see TextureCache).
+    void setTextureBudget(std::size_t bytes);
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
