@@ -160,6 +160,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetSource assets)
       shapes_(std::make_unique<ShapeCache>(renderer)),
       pictures_(std::make_unique<StreamingTextures>(renderer)) {}
 
+void SceneRenderer::setTextureBudget(std::size_t bytes) { textures_->setBudget(bytes); }
+
 SceneRenderer::~SceneRenderer() {
     if (underlay_) SDL_DestroyTexture(underlay_);
 }
@@ -170,6 +172,8 @@ RenderStats SceneRenderer::stats() const {
     s.pictureUploads = pictures_->uploads();
     s.cachedTexts = texts_->size();
     s.cachedShapes = shapes_->size();
+    s.spriteLoads = textures_->loads();
+    s.spriteBytes = textures_->heldBytes();
     return s;
 }
 
@@ -218,6 +222,8 @@ void SceneRenderer::draw(const Scene& scene) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
     pictures_->endFrame();
+    textures_->endFrame();
+    shapes_->endFrame();
 }
 
 void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until) {

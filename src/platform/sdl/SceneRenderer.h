@@ -13,6 +13,7 @@
 // the last opaque full-screen picture is not drawn; and what lies beneath the last
 // see-through full-screen picture (a panel's shade) is drawn once into a texture and
 // copied while the pictures it is made of stay the same (they are hashed each frame).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,8 @@ struct RenderStats {
     std::uint64_t underlayRedraws = 0;     // times the underlay was drawn into its texture, since made
     std::size_t cachedTexts = 0;           // rasterised texts kept
     std::size_t cachedShapes = 0;          // rounded shapes kept
+    std::uint64_t spriteLoads = 0;         // sprite files loaded (again after a release), since made
+    std::size_t spriteBytes = 0;           // sprite pixels held now
 };
 
 // Each can be turned off, so tests and tools can compare the pixels with and without.
@@ -83,6 +86,8 @@ public:
 
     // Low memory: lets go of the text and shape textures, which the next frames remake.
     void dropCaches();
+    // The most sprite pixels kept between frames (see TextureCache).
+    void setTextureBudget(std::size_t bytes);
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <SDL.h>
 
@@ -22,11 +23,28 @@ std::uint32_t ShapeCache::pack(const Color& c) {
 ShapeCache::~ShapeCache() { clear(); }
 
 void ShapeCache::clear() {
-    for (auto& [k, t] : shapes_) {
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [k, shape] : shapes_) {
+        if (shape.texture) SDL_DestroyTexture(shape.texture);
     }
     shapes_.clear();
     bytes_ = 0;
+}
+
+void ShapeCache::endFrame() {
+    if (bytes_ > kMaxBytes || shapes_.size() > kMaxShapes) {
+        std::vector<std::map<Key, Shape>::iterator> idle;
+        for (auto it = shapes_.begin(); it != shapes_.end(); ++it) {
+            if (it->second.lastFrame < frame_) idle.push_back(it);
+        }
+        std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+        for (auto it : idle) {
+            if (bytes_ <= kMaxBytes && shapes_.size() <= kMaxShapes) break;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            bytes_ -= it->second.bytes;
+            shapes_.erase(it);
+        }
+    }
+    ++frame_;
 }
 
 SDL_Texture* ShapeCache::get(const Key& in) {
@@ -34,16 +52,12 @@ SDL_Texture* ShapeCache::get(const Key& in) {
     key.width = std::clamp(key.width, 1, 4096);
     key.height = std::clamp(key.height, 1, 4096);
     key.radius = std::clamp(key.radius, 0, std::min(key.width, key.height) / 2);
-    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
-    // Colour animations make new shapes every frame; start over rather than grow.
-    const std::size_t bytes = std::size_t(key.width) * std::size_t(key.height) * 4;
-    if (shapes_.size() >= kMaxShapes || bytes_ + bytes > kMaxBytes) {
-        for (auto& [k, t] : shapes_) {
-            if (t) SDL_DestroyTexture(t);
-        }
-        shapes_.clear();
-        bytes_ = 0;
+    if (auto it = shapes_.find(key); it != shapes_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
     }
+    // Colour animations make new shapes every frame; endFrame() lets the old ones go.
+    const std::size_t bytes = std::size_t(key.width) * std::size_t(key.height) * 4;
     bytes_ += bytes;
 
     SDL_Texture* tex = nullptr;
@@ -82,7 +96,7 @@ SDL_Texture* ShapeCache::get(const Key& in) {
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }
-    shapes_[key] = tex;
+    shapes_[key] = Shape{tex, bytes, frame_};
     return tex;
 }
 

@@ -35,15 +35,25 @@ public:
     std::size_t size() const { return shapes_.size(); }
     // Drops every texture; shapes are drawn again when next asked for.
     void clear();
+    std::size_t heldBytes() const { return bytes_; }
+    // Shapes not drawn for a while go first when the cache is over its budget; never
+    // one drawn in the frame that is ending.
+    void endFrame();
 
     static std::uint32_t pack(const Color& c);
 
 private:
     static constexpr std::size_t kMaxShapes = 768;
-    static constexpr std::size_t kMaxBytes = 64u << 20;
+    static constexpr std::size_t kMaxBytes = 16u << 20;
+    struct Shape {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
     SDL_Renderer* renderer_;
     std::size_t bytes_ = 0;
-    std::map<Key, SDL_Texture*> shapes_;
+    std::uint64_t frame_ = 1;
+    std::map<Key, Shape> shapes_;
 };
 
 }  // namespace lollan

@@ -216,5 +216,44 @@ TEST_F(DrawShortcuts, TheUnderlayBeneathAShadeIsReusedUntilAnythingBeneathChange
     }
 }
 
+// Not a shortcut but the same promise: pictures released under the memory budget come
+// back, to the pixel, when their panel shows again.
+TEST_F(DrawShortcuts, SpritesOverTheBudgetAreReleasedLeastRecentlyDrawnFirstAndComeBack) {
+    std::vector<Node*> panels;
+    for (const char* sprite : {"bigBg/1", "bigBg/2", "bigBg/3"}) {
+        Node* p = box(root, {0, 0}, {720, 1280}, sprite);
+        p->addComponent<Image>()->sprite = sprite;
+        label(box(p, {100, 600}, {500, 80}), sprite);
+        p->setActive(false);
+        panels.push_back(p);
+    }
+    auto show = [&](int k) {
+        for (int i = 0; i < 3; ++i) panels[i]->setActive(i == k);
+    };
+    show(0);
+    expectSameFrame("first panel");
+    const std::size_t one = fast.renderer->stats().spriteBytes;
+    ASSERT_GT(one, 0u);
+    // Room for two of the three.
+    fast.renderer->setTextureBudget(one * 2 + one / 2);
+    show(1);
+    expectSameFrame("second panel");
+    show(2);
+    expectSameFrame("third panel");
+    EXPECT_LE(fast.renderer->stats().spriteBytes, one * 2 + one / 2);
+    const std::uint64_t loads = fast.renderer->stats().spriteLoads;
+    show(1);  // still held: drawn more recently than the first
+    expectSameFrame("second again");
+    EXPECT_EQ(fast.renderer->stats().spriteLoads, loads);
+    show(0);  // released when the third came: loads again
+    expectSameFrame("first again");
+    EXPECT_EQ(fast.renderer->stats().spriteLoads, loads + 1);
+    EXPECT_LE(fast.renderer->stats().spriteBytes, one * 2 + one / 2);
+    // A budget smaller than one frame's pictures never takes what the frame draws.
+    fast.renderer->setTextureBudget(1);
+    for (int f = 0; f < 3; ++f) expectSameFrame("tiny budget, frame " + std::to_string(f));
+    EXPECT_EQ(fast.renderer->stats().spriteLoads, loads + 1);
+}
+
 }  // namespace
 }  // namespace lollan
