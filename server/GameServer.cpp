@@ -1,7 +1,6 @@
 #include "server/GameServer.h"
 
 #include <chrono>
-#include <iostream>
 
 #include "server/HealthPages.h"
 #include "server/Payloads.h"
@@ -22,6 +21,7 @@ HttpLimits limitsOf(const ServerConfig& c) {
     l.connectionsPerAddress = c.connectionsPerAddress;
     l.trustedProxies = c.trustedProxies;
     l.headTimeout = c.headTimeout;
+    l.logFormat = c.logFormat;
     return l;
 }
 
@@ -50,7 +50,8 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
       http_(limitsOf(config_)),
       limiter_(config_.ratePerSecond, config_.rateBurst),
       metrics_({"/GameUser/addUpdateUser", "/GameExchange/addUpdateExchange", "/GameReport/addUpdateReport",
-                "/GameOrder/addUpdateOrder", "/healthz", "/metrics"}) {
+                "/GameOrder/addUpdateOrder", "/healthz", "/metrics"}),
+      log_(config_.logFormat) {
     http_.setObserver([this](const HttpRequest& req, const HttpResponse& res, std::chrono::nanoseconds took) {
         metrics_.record(req.path, res.status, took);
     });
@@ -97,7 +98,8 @@ void GameServer::endpoint(const char* path, const char* param, Handle handle) {
         } catch (const StoreError& e) {
             ++counters_.failed;
             metrics_.storeError();
-            std::cerr << "lollan-server: storage failed on " << path << ": " << e.what() << std::endl;
+            log_.error("storage_failed", std::string("storage failed on ") + path + ": " + e.what(),
+                       {{"path", path}, {"error", e.what()}});
             answer(res, 503, "storage unavailable");
             return;
         }

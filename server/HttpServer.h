@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server/HttpMessage.h"
+#include "server/ServerLog.h"
 
 namespace lollan::server {
 
@@ -34,6 +35,7 @@ struct HttpLimits {
     // Peers whose X-Forwarded-For names the client; their own connections are
     // not held to the per-address limit.
     std::vector<std::string> trustedProxies;
+    LogFormat logFormat = LogFormat::Text;
 };
 
 class HttpServer {

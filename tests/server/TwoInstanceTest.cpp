@@ -201,7 +201,9 @@ TEST_F(TwoInstanceTest, EveryOkIsStoredOnceAndTheOperatorGoesOnWhenAnInstanceDie
                 instances[0]->kill(SIGKILL);
             }
             const bool overlapping = i >= kRequests / 2 - kInFlight && i < kRequests / 2 + kInFlight;
-            if (!overlapping) ASSERT_TRUE(done.waitFor(i + 1, std::chrono::seconds(20))) << "request " << i;
+            if (!overlapping) {
+                ASSERT_TRUE(done.waitFor(i + 1, std::chrono::seconds(20))) << "request " << i;
+            }
         }
         ASSERT_TRUE(done.waitFor(kRequests, std::chrono::seconds(30)));
     }
