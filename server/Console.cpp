@@ -1,6 +1,5 @@
 #include "server/Console.h"
 
-#include <iostream>
 #include <sstream>
 
 #include "server/Html.h"
@@ -244,7 +243,8 @@ void Console::get(const char* path, Page page) {
         try {
             page(req, res, *s);
         } catch (const StoreError& err) {
-            std::cerr << "lollan-server: console read failed: " << err.what() << std::endl;
+            server_.log().error("console_read_failed", std::string("console read failed: ") + err.what(),
+                                {{"path", req.path}, {"error", err.what()}});
             sendPage(res, 503, "Unavailable", "", s->who, s->csrf, "<p class=\"error\">Storage unavailable.</p>");
         }
     });
@@ -262,7 +262,8 @@ void Console::post(const char* path, Action action) {
         try {
             action(req, res, *s);
         } catch (const StoreError& err) {
-            std::cerr << "lollan-server: console write failed: " << err.what() << std::endl;
+            server_.log().error("console_write_failed", std::string("console write failed: ") + err.what(),
+                                {{"path", req.path}, {"error", err.what()}});
             sendPage(res, 503, "Unavailable", "", s->who, s->csrf, "<p class=\"error\">Storage unavailable.</p>");
         }
     });
@@ -285,13 +286,15 @@ void Console::login(const Request& req, Response& res) {
     const std::string who = param(req, "who");
     if (!token_->matches(param(req, "token")) || !plainName(who)) {
         // The address only: what was typed stays out of the log.
-        std::cerr << "lollan-server: console sign-in refused from " << req.remoteAddress << std::endl;
+        server_.log().error("console_sign_in_refused", "console sign-in refused from " + req.remoteAddress,
+                            {{"address", req.remoteAddress}});
         sendPage(res, 403, "Sign in", "", "", "", loginForm("Wrong token, or no name given."));
         return;
     }
     const auto lifetime = std::chrono::duration_cast<std::chrono::seconds>(SESSION_LIFETIME).count();
     const std::string id = signer_->issue(who, server_.clock()() + lifetime);
-    std::cout << "lollan-server: console sign-in by " << who << std::endl;
+    server_.log().info("console_sign_in", "console sign-in by " + who,
+                       {{"operator", who}, {"address", req.remoteAddress}});
     res.setHeader("Set-Cookie", std::string(COOKIE) + "=" + id + "; Path=/console/; HttpOnly; SameSite=Strict");
     redirect(res, "/console/players");
 }
@@ -381,8 +384,9 @@ void Console::decide(const Request& req, Response& res, const Session& s) {
     }
     const auto status = decision == "approve" ? CashOutStatus::Approved : CashOutStatus::Rejected;
     if (store_.decideCashOut(idParam(req), status, s.who, server_.clock()()))
-        std::cout << "lollan-server: cash-out " << idParam(req) << " " << toText(status) << " by " << s.who
-                  << std::endl;
+        server_.log().info(
+            "cash_out_decided", "cash-out " + std::to_string(idParam(req)) + " " + toText(status) + " by " + s.who,
+            {{"cashOut", std::to_string(idParam(req))}, {"decision", toText(status)}, {"operator", s.who}});
     redirect(res, "/console/cashouts?status=all");
 }
 

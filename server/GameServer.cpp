@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "server/HealthPages.h"
 #include <nlohmann/json.hpp>
 
+#include "server/HealthPages.h"
 #include "server/Payloads.h"
 
 namespace lollan::server {
@@ -26,6 +26,7 @@ HttpLimits limitsOf(const ServerConfig& c) {
     l.connectionsPerAddress = c.connectionsPerAddress;
     l.trustedProxies = c.trustedProxies;
     l.headTimeout = c.headTimeout;
+    l.logFormat = c.logFormat;
     return l;
 }
 
@@ -61,7 +62,8 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
       http_(limitsOf(config_)),
       limiter_(config_.ratePerSecond, config_.rateBurst),
       metrics_({"/GameUser/addUpdateUser", "/GameExchange/addUpdateExchange", "/GameReport/addUpdateReport",
-                "/GameOrder/addUpdateOrder", "/healthz", "/metrics"}) {
+                "/GameOrder/addUpdateOrder", "/healthz", "/metrics"}),
+      log_(config_.logFormat) {
     http_.setObserver([this](const HttpRequest& req, const HttpResponse& res, std::chrono::nanoseconds took) {
         metrics_.record(req.path, res.status, took);
     });
@@ -187,7 +189,8 @@ void GameServer::endpointAnswering(const char* path, const char* param, Answer h
         } catch (const StoreError& e) {
             ++counters_.failed;
             metrics_.storeError();
-            std::cerr << "lollan-server: storage failed on " << path << ": " << e.what() << std::endl;
+            log_.error("storage_failed", std::string("storage failed on ") + path + ": " + e.what(),
+                       {{"path", path}, {"error", e.what()}});
             answer(res, 503, "storage unavailable");
             return;
         }

@@ -30,6 +30,7 @@ struct ServerConfig {
     std::size_t connectionsPerAddress = 32;
     std::vector<std::string> trustedProxies;      // their X-Forwarded-For names the client
     std::chrono::milliseconds headTimeout{5000};  // a request's whole head, from its first byte
+    LogFormat logFormat = LogFormat::Text;
 };
 
 class GameServer {
@@ -47,6 +48,7 @@ public:
     Store& store() { return store_; }
     const WallClock& clock() const { return clock_; }
     Metrics& metrics() { return metrics_; }
+    const ServerLog& log() const { return log_; }
 
     // Binds and returns the port, or -1 with the reason in bindError().
     int bind();
@@ -80,6 +82,7 @@ private:
     RateLimiter limiter_;
     Counters counters_;
     Metrics metrics_;
+    ServerLog log_;
 };
 
 }  // namespace lollan::server

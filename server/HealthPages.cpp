@@ -1,7 +1,5 @@
 #include "server/HealthPages.h"
 
-#include <iostream>
-
 namespace lollan::server {
 
 void addHealthPages(GameServer& server) {
@@ -13,14 +11,15 @@ void addHealthPages(GameServer& server) {
             res.setContent("ok", "text/plain; charset=utf-8");
         } catch (const StoreError& e) {
             server.metrics().storeError();
-            std::cerr << "lollan-server: health check: storage failed: " << e.what() << std::endl;
+            server.log().error("health_failed", std::string("health check: storage failed: ") + e.what(),
+                               {{"error", e.what()}});
             res.status = 503;
             res.setContent("storage unavailable", "text/plain; charset=utf-8");
         }
     });
     server.http().get("/metrics", [&server](const HttpRequest&, HttpResponse& res) {
         res.setHeader("Cache-Control", "no-store");
-        res.setContent(server.metrics().text(server.http().openConnections()), "text/plain; version=0.0.4");
+        res.setContent(server.metrics().text(server.http().openConnections(), server.http().refusedBeforeHandlers()), "text/plain; version=0.0.4");
     });
 }
 

@@ -8,7 +8,6 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <iostream>
 #include <mutex>
 #include <optional>
 
@@ -37,7 +36,8 @@ std::string lastForwarded(const std::string& header) {
 }  // namespace
 
 struct HttpServer::Impl {
-    explicit Impl(HttpLimits l) : limits(std::move(l)), loops(makeLoops(limits.threads)), acceptor(*loops.front()) {}
+    explicit Impl(HttpLimits l)
+        : limits(std::move(l)), log(limits.logFormat), loops(makeLoops(limits.threads)), acceptor(*loops.front()) {}
 
     // One event loop a thread, each connection on one of them for its whole
     // life: no strands, and no thread wakes another to go on with a request.
@@ -64,6 +64,8 @@ struct HttpServer::Impl {
     std::map<std::pair<std::string, std::string>, Handler> routes;
     Filter filter;
     Observer observer;
+    ServerLog log;
+    std::atomic<long> refusedEarly{0};  // requests and connections turned away before any handler
 
     mutable std::mutex mutex;
     std::map<std::string, std::size_t> perAddress;
@@ -181,7 +183,8 @@ private:
         try {
             server_.dispatch(req, res);
         } catch (const std::exception& e) {
-            std::cerr << "lollan-server: request to " << req.path << " failed: " << e.what() << std::endl;
+            server_.log.error("request_failed", "request to " + req.path + " failed: " + e.what(),
+                              {{"path", req.path}, {"error", e.what()}});
             res = HttpResponse{};
             res.status = 500;
             res.setContent("internal error", "text/plain; charset=utf-8");
@@ -193,6 +196,7 @@ private:
     // A request the server will not read further: answered, then the
     // connection is closed, since what follows it cannot be trusted.
     void refuse(int status, const char* why) {
+        ++server_.refusedEarly;
         HttpResponse res;
         res.status = status;
         res.setContent(why, "text/plain; charset=utf-8");
@@ -301,7 +305,8 @@ void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
     if (!acceptor.is_open()) return;
     if (ec) {
         // Out of descriptors, say: the connections open go on; try again.
-        if (ec != net::error::operation_aborted) std::cerr << "lollan-server: accept: " << ec.message() << std::endl;
+        if (ec != net::error::operation_aborted)
+            log.error("accept_failed", "accept: " + ec.message(), {{"error", ec.message()}});
         return accept();
     }
     ErrorCode peerError;
@@ -337,6 +342,7 @@ void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
     }
     if (giveWay) giveWay->close();
     if (refused) {
+        ++refusedEarly;
         refuseConnection(socket);
         return accept();
     }
@@ -445,6 +451,8 @@ void HttpServer::stop() {
 }
 
 void HttpServer::dispatch(const HttpRequest& req, HttpResponse& res) const { impl_->dispatch(req, res); }
+
+long HttpServer::refusedBeforeHandlers() const { return impl_->refusedEarly; }
 
 std::size_t HttpServer::openConnections() const {
     std::lock_guard lock(impl_->mutex);

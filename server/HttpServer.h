@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server/HttpMessage.h"
+#include "server/ServerLog.h"
 
 namespace lollan::server {
 
@@ -34,6 +35,7 @@ struct HttpLimits {
     // Peers whose X-Forwarded-For names the client; their own connections are
     // not held to the per-address limit.
     std::vector<std::string> trustedProxies;
+    LogFormat logFormat = LogFormat::Text;
 };
 
 class HttpServer {
@@ -71,6 +73,8 @@ public:
 
     // Connections open now, for the tests and the operator.
     std::size_t openConnections() const;
+    // Requests refused before routing (a head too large or broken, a connection over the limits).
+    long refusedBeforeHandlers() const;
 
     struct Impl;
 

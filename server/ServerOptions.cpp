@@ -25,6 +25,7 @@ const char* const SERVER_USAGE =
     "  --trusted-proxy A        a reverse proxy's address: its X-Forwarded-For names the client (repeatable)\n"
     "  --session-key-file F     key that signs console sessions, the same on every instance\n"
     "                           (default: a new one at each start)\n"
+    "  --log-format F           text (the default) or json: one JSON object a line on stderr\n"
     "  --config FILE            read \"name = value\" lines as these options (later options win)\n"
     "  --help                   this text\n";
 
@@ -87,7 +88,11 @@ ServerOptions parseServerOptions(const std::vector<std::string>& commandLine) {
             o.http.trustedProxies.push_back(proxy);
         } else if (a == "--console-token-file") o.consoleTokenFile = value();
         else if (a == "--session-key-file") o.sessionKeyFile = value();
-        else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
+        else if (a == "--log-format") {
+            const std::string& format = value();
+            if (format != "text" && format != "json") throw std::invalid_argument("--log-format is text or json");
+            o.http.logFormat = format == "json" ? LogFormat::Json : LogFormat::Text;
+        } else if (a == "--threads") o.http.threads = number(a, value(), 1, 1024);
         else if (a == "--rate-limit") {
             o.http.ratePerSecond = number(a, value(), 0, 1000000);
             o.http.rateBurst = 5 * o.http.ratePerSecond;

@@ -6,6 +6,7 @@
 
 #include "server/Console.h"
 #include "server/GameServer.h"
+#include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 #include "server/SessionSigner.h"
 #include "server/Store.h"
@@ -33,13 +34,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    const ServerLog log(options.http.logFormat);
     std::unique_ptr<ConsoleToken> token;
     std::unique_ptr<SessionSigner> signer;
     try {
         token = loadConsoleToken(options.consoleTokenFile);
         signer = loadSessionSigner(options.sessionKeyFile);
     } catch (const std::exception& e) {
-        std::cerr << "lollan-server: " << e.what() << std::endl;
+        log.error("bad_secret", e.what());
         return 2;
     }
 
@@ -47,32 +49,34 @@ int main(int argc, char** argv) {
     try {
         store = openStore(options.db, {}, options.opening);
     } catch (const std::exception& e) {
-        std::cerr << "lollan-server: " << e.what() << std::endl;
+        log.error("store_unavailable", e.what());
         return 1;
     }
 
     GameServer server(*store, options.http);
     std::unique_ptr<Console> console;
     if (token) console = std::make_unique<Console>(server, std::move(token), std::move(signer));
-    else std::cout << "lollan-server: console off (no operator token)" << std::endl;
+    else log.info("console_off", "console off (no operator token)");
 
     const int port = server.bind();
+    const std::string address = options.http.host + ":" + std::to_string(options.http.port);
     if (port < 0) {
-        std::cerr << "lollan-server: cannot listen on " << options.http.host << ":" << options.http.port << ": "
-                  << server.bindError() << std::endl;
+        log.error("cannot_listen", "cannot listen on " + address + ": " + server.bindError(),
+                  {{"address", address}, {"error", server.bindError()}});
         return 1;
     }
-    std::cout << "lollan-server: storing in " << (isPostgresAddress(options.db) ? "PostgreSQL" : options.db)
-              << std::endl;
-    std::cout << "lollan-server: listening on http://" << options.http.host << ":" << port << std::endl;
-    if (console)
-        std::cout << "lollan-server: console at http://" << options.http.host << ":" << port << "/console/"
-                  << std::endl;
+    const bool postgres = isPostgresAddress(options.db);
+    // A PostgreSQL address may hold a password: only the kind of store is logged.
+    log.info("storing", "storing in " + (postgres ? std::string("PostgreSQL") : options.db),
+             {{"store", postgres ? "postgresql" : "sqlite"}});
+    const std::string base = "http://" + options.http.host + ":" + std::to_string(port);
+    log.info("listening", "listening on " + base, {{"url", base}});
+    if (console) log.info("console_on", "console at " + base + "/console/", {{"url", base + "/console/"}});
 
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        std::cout << "lollan-server: stopping" << std::endl;
+        log.info("stopping", "stopping", {{"signal", std::to_string(signal)}});
         while (!server.running()) std::this_thread::yield();
         server.stop();
     });

@@ -24,7 +24,8 @@ TEST(ConfigFileTest, SettingsReadAsTheirOptionsAndTheCommandLineAfterItWins) {
                "session-key-file = /etc/lollan-words-server/session-key\n"
                "rate-limit = 10\n"
                "trusted-proxy = 10.0.0.2\n"
-               "trusted-proxy = 10.0.0.3\n");
+               "trusted-proxy = 10.0.0.3\n"
+               "log-format = json\n");
     const auto file = (dir / "server.conf").string();
 
     const ServerOptions o = parseServerOptions({"--config", file});
@@ -37,6 +38,7 @@ TEST(ConfigFileTest, SettingsReadAsTheirOptionsAndTheCommandLineAfterItWins) {
     EXPECT_EQ(o.http.ratePerSecond, 10);
     EXPECT_EQ(o.http.rateBurst, 50);
     EXPECT_EQ(o.http.trustedProxies, (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
+    EXPECT_EQ(o.http.logFormat, LogFormat::Json);
 
     const ServerOptions later = parseServerOptions({"--port", "1", "--config", file, "--port", "9000"});
     EXPECT_EQ(later.http.port, 9000);
@@ -56,6 +58,7 @@ TEST(ConfigFileTest, ALineThatIsNoSettingOrAFileThatIsNotThereStopsTheStart) {
         {"config = other.conf\n", "server.conf:1: expected name = value"},
         {"port = 99999\n", "--port needs a number"},
         {"colour = blue\n", "unknown option --colour"},
+        {"log-format = xml\n", "--log-format is text or json"},
     };
     for (const auto& c : cases) {
         writeBytes(dir / "server.conf", c.text);
@@ -68,6 +71,18 @@ TEST(ConfigFileTest, ALineThatIsNoSettingOrAFileThatIsNotThereStopsTheStart) {
     }
     EXPECT_THROW(parseServerOptions({"--config", (dir / "missing.conf").string()}), std::invalid_argument);
     EXPECT_THROW(parseServerOptions({"--config"}), std::invalid_argument);
+}
+
+TEST(ConfigFileTest, ThePackagedConfigReadsAsTheServiceNeedsIt) {
+    const auto file = std::filesystem::path(LOLLAN_TEST_DIR).parent_path() / "server/deploy/server.conf";
+    const ServerOptions o = parseServerOptions({"--config", file.string()});
+    EXPECT_EQ(o.http.host, "127.0.0.1");
+    EXPECT_EQ(o.db, "/var/lib/lollan-words-server/server.db");
+    EXPECT_TRUE(o.opening.create);
+    EXPECT_EQ(o.consoleTokenFile, "/etc/lollan-words-server/console-token");
+    EXPECT_EQ(o.sessionKeyFile, "/etc/lollan-words-server/session-key");
+    EXPECT_EQ(o.http.logFormat, LogFormat::Json);
+    EXPECT_TRUE(o.http.trustedProxies.empty());
 }
 
 }  // namespace
