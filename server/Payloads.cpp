@@ -195,6 +195,8 @@ std::string backupKey(ObjectReader& r) {
     if (key.size() != 64 || key.find_first_not_of("0123456789abcdef") != std::string::npos)
         throw Refused("key is not 64 lower-case hex digits");
     return key;
+}
+
 // "YYYY-MM-DD", a date of the calendar.
 bool isDate(const std::string& s) {
     if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;

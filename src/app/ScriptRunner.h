@@ -61,7 +61,10 @@ public:
     }
     // Queues the OS event named (will_enter_background, did_enter_foreground,
     // terminating, low_memory) as the system would send it.
-    virtual void pushOsEvent(const std::string& name) = 0;
+    virtual void pushOsEvent(const std::string& name) {
+        (void)name;
+        throw AutomationError("os events need the app");
+    }
     virtual void screenshot(const std::filesystem::path& file) = 0;
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.

@@ -238,7 +238,9 @@ TEST_F(TextFitWalk, ATextShrinksToItsFloorThenWrapsThenEndsInAnEllipsis) {
         EXPECT_EQ(text->wrap() == HorizontalWrap::Wrap, c.wrapped) << c.what;
         const bool cut = text->text() != c.source;
         EXPECT_EQ(cut, c.cut) << c.what << ": " << text->text();
-        if (cut) EXPECT_EQ(text->text().substr(text->text().size() - 3), "…") << c.what;
+        if (cut) {
+            EXPECT_EQ(text->text().substr(text->text().size() - 3), "…") << c.what;
+        }
         EXPECT_GE(text->fontSize(), TextFitter::floorFor(30, 1.0f)) << c.what;
         if (!c.shrinkOnly) {
             const Vec2 m = renderer->measure(*text, text->wrap() == HorizontalWrap::Wrap ? c.box.x : 0.0f);

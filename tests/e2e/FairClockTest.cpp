@@ -18,11 +18,14 @@ struct FairClock : GameFixture {
                command("wait", 2.2);
     }
     static int clock(const nlohmann::json& d) { return d["level"]["curGameTime"]; }
+    // A new player's first level holds its clock under the coach until the first word.
+    static std::string pastTheCoach() { return command("drag_letters", "NOW"); }
 };
 
 TEST_F(FairClock, AMinimisedWindowAndTheAdOnReturnTakeNoTimeOffTheLevel) {
     // A 90 s level played 5 s, minimised 30 s, the resume ad watched 5 s, played 5 s more.
-    const GameRun run = runScript(intoLevelOne() + dumpTo("playing.json") + command("wait", 5) + dumpTo("before.json") +
+    const GameRun run = runScript(intoLevelOne() + pastTheCoach() + dumpTo("playing.json") + command("wait", 5) +
+                                  dumpTo("before.json") +
                                   command("background", true) + command("wait", 30) + dumpTo("away.json") +
                                   command("background", false) + command("wait", 5) + dumpTo("ad.json") +
                                   command("ad", "close") + command("wait", 5) + dumpTo("after.json"));
@@ -45,13 +48,13 @@ TEST_F(FairClock, AMinimisedWindowAndTheAdOnReturnTakeNoTimeOffTheLevel) {
     EXPECT_EQ(after["level"]["held"], "");
     EXPECT_NEAR(clock(playing) - clock(after), 10, 1) << "only the 10 s played count";
     ASSERT_EQ(after["level"]["GAME_TOTAL_TIME"], 90);
-    EXPECT_NEAR(90 - clock(after), 12.2, 1) << "2.2 s of the start overlay and 10 s of play, nothing else";
+    EXPECT_NEAR(90 - clock(after), 10, 1) << "10 s of play, nothing else (the coach held the start)";
     EXPECT_EQ(after["level"]["state"], "running");
 }
 
 TEST_F(FairClock, TwoStackedPanelsHoldTheClockUntilTheLastOneCloses) {
     const GameRun run =
-        runScript(intoLevelOne() + dumpTo("before.json") + command("click", "Canvas/Ca_Gaming//Diamond") +
+        runScript(intoLevelOne() + pastTheCoach() + dumpTo("before.json") + command("click", "Canvas/Ca_Gaming//Diamond") +
                   command("click", "Canvas/Ca_Store/TopBar/HP") + command("expect_visible", "Canvas/Ca_RecoverLife") +
                   command("click", "Canvas/Ca_RecoverLife//closeBtn") + command("expect_visible", "Canvas/Ca_Store") +
                   command("wait", 10) + dumpTo("store.json") + command("click", "Canvas/Ca_Store/TopBar/backBtn") +

@@ -79,7 +79,8 @@ TEST_F(RealInput, EscapeClosesTheStore) {
 
 TEST_F(RealInput, FocusLostIsNotTheBackgroundButAMinimisedWindowHoldsTheClock) {
     const GameRun run =
-        runInWindow(intoLevelOne() + command("wait", 2) + dumpTo("start.json") +
+        // Past the first-level coach, which holds the clock until the first word.
+        runInWindow(intoLevelOne() + command("drag_letters", "NOW") + command("wait", 2) + dumpTo("start.json") +
                     sdl({{"event", "window"}, {"what", "focus_lost"}}) + command("wait", 3) +
                     sdl({{"event", "window"}, {"what", "focus_gained"}}) + command("wait", 0.5) + dumpTo("focus.json") +
                     sdl({{"event", "window"}, {"what", "minimized"}}) + command("wait", 4) + dumpTo("minimised.json") +

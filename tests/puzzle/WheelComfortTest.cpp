@@ -94,7 +94,8 @@ TEST_F(WheelComfort, SlidingBackOntoThePreviousLetterTakesTheLastOff) {
     wheel().OnDrag(at("O"));
     wheel().OnDrag(at("T"));
     wheel().OnPointerUp(at("T"));
-    EXPECT_EQ(words, (std::vector<std::string>{"CA", "COT"}));
+    // The two-letter swipe is no word and is dropped quietly.
+    EXPECT_EQ(words, (std::vector<std::string>{"COT"}));
 }
 
 TEST_F(WheelComfort, LargeReachSelectsFiftyFiveUnitsFromALetter) {

@@ -77,8 +77,11 @@ TEST_P(DailyStore, ImplausibleResultsAreFlaggedKeptAndNeverRanked) {
     };
     for (const auto& c : cases) store->addDailyResult(c.r, kNoon);
     for (const auto& row : store->dailyResults("", false, 20)) {
-        for (const auto& c : cases)
-            if (c.r.userId == row.result.userId) EXPECT_EQ(row.flags, c.flags) << row.result.userId;
+        for (const auto& c : cases) {
+            if (c.r.userId == row.result.userId) {
+                EXPECT_EQ(row.flags, c.flags) << row.result.userId;
+            }
+        }
     }
     EXPECT_EQ(store->dailyResults("", true, 20).size(), 4u);
     // The flagged "fast" one is not in anyone's ranking: ann is second of two, after edge.
@@ -90,8 +93,8 @@ TEST_P(DailyStore, ImplausibleResultsAreFlaggedKeptAndNeverRanked) {
 TEST_P(DailyStore, ADatabaseFromBeforeTheDailyIsMigrated) {
     store->syncUser(UserSync{"ann", "Ann", 15, 360, 0, 10, 10, "", ""}, kNoon);
     store.reset();
-    // Back to the schema before the daily: its table gone, version one.
-    const char* undo = "DROP TABLE daily_results; UPDATE schema_version SET version = 1";
+    // Back to the schema before the daily (the last migration): its table gone, one version down.
+    const char* undo = "DROP TABLE daily_results; UPDATE schema_version SET version = version - 1";
     if (GetParam() == Backend::Sqlite) {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(db->address().c_str(), &raw), SQLITE_OK);
