@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -129,38 +128,16 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
 }
 
 void GameServer::dailyEndpoint() {
-    http_.get("/GameDaily/addDailyResult", [this](const HttpRequest& req, HttpResponse& res) {
-        const Seconds now = clock_();
-        std::optional<std::string> refused;
-        DailyAnswer standing;
-        try {
-            if (req.params.size() != 1 || req.params.begin()->first != "daily") {
-                refused = "expected one query value named daily";
-            } else {
-                auto parsed = parseDailyResult(req.params.begin()->second);
-                if (auto* why = std::get_if<std::string>(&parsed)) refused = *why;
-                else standing = store_.addDailyResult(std::get<DailyResult>(parsed), now);
-            }
-        } catch (const StoreError& e) {
-            ++counters_.failed;
-            std::cerr << "lollan-server: storage failed on /GameDaily/addDailyResult: " << e.what() << std::endl;
-            answer(res, 503, "storage unavailable");
-            return;
-        }
-        if (refused) {
-            ++counters_.refused;
-            try {
-                store_.countRejected(now);
-            } catch (const StoreError&) {
-                // The refusal stands even when it cannot be counted.
-            }
-            answer(res, 400, *refused);
-            return;
-        }
-        ++counters_.stored;
-        res.status = 200;
-        res.setContent(dailyAnswerJson(standing), "application/json");
-    });
+    endpointAnswering("/GameDaily/addDailyResult", "daily",
+                      [this](std::string_view json, Seconds now, HttpResponse& res) -> std::optional<std::string> {
+                          auto parsed = parseDailyResult(json);
+                          if (auto* why = std::get_if<std::string>(&parsed)) return *why;
+                          const DailyAnswer standing = store_.addDailyResult(std::get<DailyResult>(parsed), now);
+                          ++counters_.stored;
+                          res.status = 200;
+                          res.setContent(dailyAnswerJson(standing), "application/json");
+                          return std::nullopt;
+                      });
 }
 
 GameServer::~GameServer() { stop(); }
