@@ -17,7 +17,11 @@ std::vector<std::filesystem::path> candidates() {
     std::vector<std::filesystem::path> out;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) out.push_back(exe.parent_path() / kFileName);
+    if (!ec) {
+        out.push_back(exe.parent_path() / kFileName);
+        // An installed game: /usr/games/lollan-words finds /usr/lib/games/lollan-words/.
+        out.push_back(exe.parent_path().parent_path() / "lib" / "games" / "lollan-words" / kFileName);
+    }
 #ifdef LOLLAN_VIDEO_MODULE
     out.push_back(LOLLAN_VIDEO_MODULE);
 #endif
