@@ -1,7 +1,7 @@
 #pragma once
 // Opens the video module (lollan-video.so: the FFmpeg decoder) the first time it is
 // asked for, from any thread, and keeps it for the rest of the run. Looked for beside
-// the executable, then where the build put it.
+// the executable, then under lib/games/lollan-words of its prefix, then where the build put it.
 #include <mutex>
 #include <string>
 
