@@ -38,7 +38,12 @@ bool isProgressField(std::string_view name) {
 }
 
 // Progress packs when it fits a byte of flags and a whole number of seconds.
-bool progressPacks(const BaseLvInfo& lv) { return lv.lvStar >= 0 && lv.lvStar <= 7 && lv.bestTime >= 0; }
+// Progress packs as one number, best time above five bits of flags (lock, reward
+// taken, three of stars): two bytes for a level played in under 512 s.
+constexpr int kMostPackedTime = 0x7ffffff;
+bool progressPacks(const BaseLvInfo& lv) {
+    return lv.lvStar >= 0 && lv.lvStar <= 7 && lv.bestTime >= 0 && lv.bestTime <= kMostPackedTime;
+}
 
 bool sameProgress(const BaseLvInfo& a, const BaseLvInfo& b) {
     return a.isLock == b.isLock && a.lvStar == b.lvStar && a.bestTime == b.bestTime && a.isGetRewards == b.isGetRewards;
@@ -68,10 +73,6 @@ struct ByteReader {
             }
         }
         throw Refusal("the backup is damaged (a number in its progress is too large)");
-    }
-    std::uint8_t byte() {
-        if (at == bytes.size()) throw Refusal("the backup is damaged (its progress is cut short)");
-        return static_cast<std::uint8_t>(bytes[at++]);
     }
 };
 
@@ -188,8 +189,9 @@ void eachOuter(L& list, const std::remove_const_t<L>& fresh, F&& f) {
     }
 }
 
-// A list: whole when its shape is not the fresh one (it never is in play), else its
-// packed progress ("p": skip, flags, best time per changed level) and its other
+// A list: whole when its shape is not the fresh one (it never is in play), else the
+// flags of its chapters or groups ("b": a bit each), its packed progress ("p": levels
+// skipped, then best time and flags, per changed level) and its other
 // differences ("d": [place..., {field: value}]).
 template <class List>
 json writeList(const List& value, const List& fresh) {
@@ -222,9 +224,9 @@ json writeList(const List& value, const List& fresh) {
         if (packs && !sameProgress(a, b)) {
             putVarint(packed, skipped);
             skipped = 0;
-            packed.push_back(static_cast<char>((a.isLock ? 1 : 0) | (a.isGetRewards ? 2 : 0) |
-                                               (static_cast<unsigned>(a.lvStar) << 2)));
-            putVarint(packed, static_cast<std::uint32_t>(a.bestTime));
+            const std::uint32_t flags =
+                (a.isLock ? 1u : 0u) | (a.isGetRewards ? 2u : 0u) | (static_cast<std::uint32_t>(a.lvStar) << 2);
+            putVarint(packed, static_cast<std::uint32_t>(a.bestTime) << 5 | flags);
         } else {
             ++skipped;
         }
@@ -338,15 +340,11 @@ List readList(const json& j, const List& fresh, const std::string& name) {
                 --skip;
                 return;
             }
-            const std::uint8_t flags = in.byte();
-            if (flags & 0xe0) throw Refusal("the backup is damaged (" + name + " progress)");
-            lv.isLock = flags & 1;
-            lv.isGetRewards = flags & 2;
-            lv.lvStar = flags >> 2;
-            const std::uint32_t time = in.varint();
-            if (time > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
-                throw Refusal("the backup is damaged (" + name + " progress)");
-            lv.bestTime = static_cast<int>(time);
+            const std::uint32_t packed = in.varint();
+            lv.isLock = packed & 1;
+            lv.isGetRewards = packed & 2;
+            lv.lvStar = static_cast<int>((packed >> 2) & 7);
+            lv.bestTime = static_cast<int>(packed >> 5);
             skip = in.done() ? std::numeric_limits<std::uint64_t>::max() : in.varint();
         });
         if (skip != std::numeric_limits<std::uint64_t>::max())

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameFixture.h"
+#include "e2e/ShippedLevels.h"
 
 namespace lollan::test {
 namespace {
@@ -108,6 +109,36 @@ TEST_F(BackupCommand, AFileThatIsNotAWholeBackupReplacesNothing) {
     EXPECT_EQ(filesStartingWith("prefs.replaced-"), 0);
     EXPECT_EQ(run({"--import", (root / "missing.json").string()}).exitCode, 1);
     EXPECT_EQ(run({"--export", "x.json", "--import", "y.json"}).exitCode, 2);
+}
+
+TEST_F(BackupCommand, ThePageNamesAWrongWordAndAsksNothingAndAnImportShowsWhatItFound) {
+    data = root / "a";
+    firstRun("Ann");
+    ASSERT_EQ(run({"--export", (root / "ann.json").string()}).exitCode, 0);
+    const std::string before = readFile(data / "prefs.json");
+    // No server is set up: a restore that got past the phrase would say so instead.
+    std::string script =
+        command("click", "Canvas/Ca_Mode1Menu/Main/Set") + command("click", "Canvas/Ca_Setting//Backup") +
+        command("click", "Canvas/Ca_Backup//restoreInput") +
+        command("type", "able aboard about abovv absurd abuse accept acid") +
+        command("click", "Canvas/Ca_Backup/restoreBtn") +
+        command("expect_text", {"Canvas/Ca_Backup/statusTxt",
+                                "That phrase does not work: word 4, \"abovv\", is not a word of "
+                                "restore phrases."}) +
+        command("click", "Canvas/Ca_Backup//importPath") + command("type", (root / "ann.json").string()) +
+        command("click", "Canvas/Ca_Backup/importBtn") + command("expect_visible", "Canvas/Ca_Backup/confirmObj") +
+        command("expect_text", {"Canvas/Ca_Backup/statusTxt", "Found: Land 1, 0 levels, 360 diamonds."}) +
+        command("click", "Canvas/Ca_Backup/confirmObj/cancelBtn") +
+        command("expect_hidden", "Canvas/Ca_Backup/confirmObj") +
+        command("expect_text", {"Canvas/Ca_Backup/statusTxt", "Nothing was replaced."});
+    std::string start = command("set_clock", "12/25/2026 09:00:00") + command("click", "Canvas/Ca_StartMovie/skipBtn") +
+                        command("click", "Canvas/Ca_Daily//closeBtn");
+    for (int tap = 0; tap < 7; ++tap) start += command("click", "Canvas/Ca_CommonMenu/Dialog");
+    const GameRun r = runScript(start + script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // A replace always keeps the progress aside first: nothing was.
+    EXPECT_EQ(filesStartingWith("prefs.replaced-"), 0);
+    EXPECT_EQ(readJson(data / "prefs.json")["BackupSeq"], json::parse(before)["BackupSeq"]);
 }
 
 }  // namespace

@@ -167,6 +167,33 @@ TEST_F(ConsoleTest, TheDailyPageListsADaysResultsAndTheFlaggedOnes) {
     EXPECT_EQ(get("/console/daily", "")->status, 303) << "signed in only";
 }
 
+TEST_F(ConsoleTest, APlayersBackupShowsOnlyWhenItCameAndItsSize) {
+    UserSync u;
+    u.userId = "dev-a";
+    u.userName = "Ann";
+    store->syncUser(u, 1798070400);
+    UserSync bob = u;
+    bob.userId = "dev-b";
+    store->syncUser(bob, 1798070400);
+    const std::string key(64, 'c');
+    const std::string data = "U0VDUkVUUFJPR1JFU1M=";
+    ASSERT_EQ(store->saveBackup(BackupSave{"dev-a", key, 3, data}, 1798074000), BackupSaved::Saved);
+    const std::string cookie = signIn();
+    for (const std::string path : {"/console/players", "/console/player?id=dev-a"}) {
+        SCOPED_TRACE(path);
+        auto res = get(path, cookie);
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+        EXPECT_NE(res->body.find("2026-12-24 01:00"), std::string::npos) << res->body;
+        EXPECT_NE(res->body.find("(20 bytes)"), std::string::npos);
+        EXPECT_EQ(res->body.find(key), std::string::npos);
+        EXPECT_EQ(res->body.find(data), std::string::npos);
+    }
+    auto none = get("/console/player?id=dev-b", cookie);
+    ASSERT_TRUE(none);
+    EXPECT_NE(none->body.find("last backup <span class=\"muted\">none</span>"), std::string::npos);
+}
+
 TEST(ConsoleTokenTest, ComesFromTheFileOrTheEnvironmentAndMustBeLongEnough) {
     lollan::testing::TempDir dir("token");
     dir.write("good", kToken + "\n");

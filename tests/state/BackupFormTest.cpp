@@ -126,29 +126,41 @@ TEST_F(BackupFormTest, ThePlayersIdIsLeftOutAndReadsEmpty) {
 TEST_F(BackupFormTest, ALongGameIsAFewKilobytesAndComesBackWhole) {
     BackupRecords records = fresh;
     int played = 0;
+    int most = 412;
     auto play = [&](BaseLvInfo& lv) {
-        if (played == 412) return;
+        if (played == most) return;
         lv.isLock = false;
         lv.lvStar = 1 + played % 3;
         lv.bestTime = 20 + played * 7 % 300;
         lv.isGetRewards = played % 2;
         ++played;
     };
-    for (auto& land : records.story)
-        for (auto& chapter : land) {
-            chapter.isLock = false;
-            for (auto& lv : chapter.Group) play(lv);
-        }
-    for (auto& module : records.free)
-        for (auto& group : module.Group) {
-            group.isLock = false;
-            for (auto& lv : group.levelList) play(lv);
-        }
+    auto playAll = [&] {
+        for (auto& land : records.story)
+            for (auto& chapter : land) {
+                chapter.isLock = false;
+                for (auto& lv : chapter.Group) play(lv);
+            }
+        for (auto& module : records.free)
+            for (auto& group : module.Group) {
+                group.isLock = false;
+                for (auto& lv : group.levelList) play(lv);
+            }
+    };
+    playAll();
     records.player.diamond = 5230;
     records.player.coin = 12.5;
     ASSERT_EQ(played, 412);
     const std::string text = writeBackup(records, fresh);
-    EXPECT_LT(text.size(), 4096u) << text;
+    EXPECT_LT(text.size(), 3072u) << text;
+    EXPECT_EQ(roundTrip(records), records);
+
+    // Every level played: still within what the game server takes (7,000 characters of
+    // base64 in an address of at most 8 KB).
+    most = 1 << 20;
+    playAll();
+    const std::string all = writeBackup(records, fresh);
+    EXPECT_LT(base64Encode(all).size(), 6500u);
     EXPECT_EQ(roundTrip(records), records);
 }
 
@@ -157,7 +169,7 @@ TEST_F(BackupFormTest, ProgressThatDoesNotPackStillComesBack) {
         int stars, time;
     };
     for (const Case c : {Case{7, 0}, Case{8, 10}, Case{-1, 10}, Case{2, -5}, Case{INT_MAX, INT_MAX}, Case{3, INT_MAX},
-                         Case{INT_MIN, INT_MIN}}) {
+                         Case{3, 0x7ffffff}, Case{3, 0x8000000}, Case{INT_MIN, INT_MIN}}) {
         SCOPED_TRACE(std::to_string(c.stars) + " stars, " + std::to_string(c.time) + " s");
         BackupRecords records = fresh;
         records.story[1][0].Group[0].lvStar = c.stars;
