@@ -26,6 +26,8 @@ namespace lollan {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
+// How far below a root a full-screen picture is looked for (Canvas/panel/shade/...).
+constexpr int kLayerDepth = 4;
 
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -295,7 +297,7 @@ SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
     Layers out;
     if (!shortcuts.skipCovered && !shortcuts.cacheUnderlay) return out;
     for (Node* root : scene.roots()) {
-        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, out);
+        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, 0, out);
     }
     if (!shortcuts.skipCovered) out.cover = nullptr;
     if (!shortcuts.cacheUnderlay) out.shade = nullptr;
@@ -304,7 +306,9 @@ SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
 
 // Mirrors drawNode's walk: the last full-screen picture drawn opaque is the cover; the
 // last full-screen picture after it that lets what is beneath show is the shade.
-void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, Layers& out) {
+// Panels' backgrounds and shades sit near the root; the walk stops a few levels down
+// so a screen of many small nodes (free mode's fifty modules) is not walked twice.
+void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, int depth, Layers& out) {
     if (auto* g = node.getComponent<CanvasGroup>()) {
         groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
     }
@@ -342,8 +346,9 @@ void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clippe
             }
         }
     }
+    if (clipped || depth >= kLayerDepth) return;
     for (const auto& child : node.children()) {
-        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, out);
+        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, depth + 1, out);
     }
 }
 
