@@ -800,8 +800,7 @@ void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
     SDL_RenderCopyF(renderer_, tex, src, &dst);
 }
 
-void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                               SDL_Color c) {
+void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c) {
     // The rotated picture stays within the circle round its rectangle.
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
@@ -822,8 +821,7 @@ void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
-void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices,
-                                 int indexCount) {
+void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
     if (count <= 0) return;
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < count; ++i) {

@@ -19,7 +19,9 @@ class NullVideoBackend : public VideoBackend {
 public:
     // Without an asset folder every clip lasts defaultClipSeconds unless set.
     explicit NullVideoBackend(std::filesystem::path assetDir = {}, double defaultClipSeconds = 5.0)
-        : assetDir_(std::move(assetDir)), defaultClipSeconds_(defaultClipSeconds), module_(std::make_shared<VideoModule>()) {}
+        : assetDir_(std::move(assetDir)),
+          defaultClipSeconds_(defaultClipSeconds),
+          module_(std::make_shared<VideoModule>()) {}
 
     // Plays `clip` for `seconds` whatever the file says, even when there is no file.
     void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }
