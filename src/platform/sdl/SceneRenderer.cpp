@@ -26,6 +26,8 @@ namespace lollan {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
+// How far below a root a full-screen picture is looked for (Canvas/panel/shade/...).
+constexpr int kLayerDepth = 4;
 
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 SDL_Color toSdl(const Color& c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -302,7 +304,7 @@ SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
     Layers out;
     if (!shortcuts.skipCovered && !shortcuts.cacheUnderlay) return out;
     for (Node* root : scene.roots()) {
-        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, out);
+        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, 0, out);
     }
     if (!shortcuts.skipCovered) out.cover = nullptr;
     if (!shortcuts.cacheUnderlay) out.shade = nullptr;
@@ -311,7 +313,9 @@ SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
 
 // Mirrors drawNode's walk: the last full-screen picture drawn opaque is the cover; the
 // last full-screen picture after it that lets what is beneath show is the shade.
-void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, Layers& out) {
+// Panels' backgrounds and shades sit near the root; the walk stops a few levels down
+// so a screen of many small nodes (free mode's fifty modules) is not walked twice.
+void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, int depth, Layers& out) {
     if (auto* g = node.getComponent<CanvasGroup>()) {
         groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
     }
@@ -349,8 +353,9 @@ void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clippe
             }
         }
     }
+    if (clipped || depth >= kLayerDepth) return;
     for (const auto& child : node.children()) {
-        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, out);
+        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, depth + 1, out);
     }
 }
 
@@ -802,8 +807,7 @@ void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
     SDL_RenderCopyF(renderer_, tex, src, &dst);
 }
 
-void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                               SDL_Color c) {
+void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c) {
     // The rotated picture stays within the circle round its rectangle.
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
@@ -824,8 +828,7 @@ void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
-void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices,
-                                 int indexCount) {
+void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
     if (count <= 0) return;
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (int i = 1; i < count; ++i) {

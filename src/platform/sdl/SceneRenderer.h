@@ -104,7 +104,7 @@ private:
         const Node* shade = nullptr;
     };
     Layers findLayers(const Scene& scene);
-    void findLayersIn(const Node& node, float groupAlpha, bool clipped, Layers& out);
+    void findLayersIn(const Node& node, float groupAlpha, bool clipped, int depth, Layers& out);
     // Draws the roots in order. Nodes before `from` in drawing order are skipped (and
     // `from`'s own pictures too when `fromOwn`); with `until` the walk ends right after
     // that node's own pictures.
