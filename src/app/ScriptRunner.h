@@ -7,10 +7,13 @@
 //                                     pointer in screen space: 720 x 1280, y-up, origin
 //                                     bottom-left (the engine's own); a frame after each
 //   {"type":"text"}                   into the focused input field
-//   {"key":"q"}                       a key released (q: screenshot)
+//   {"key":"escape"}                  a key released, by SDL's key name ("_" for a space:
+//                                     "ac_back"; "f12": screenshot)
 //   {"wait":seconds}                  game time, in frames of 1/60 s
 //   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
 //   {"background":true|false}
+//   {"sdl":{"event":"mouse_down",...}}  a real SDL event through the window's queue
+//                                     (SdlEventScript.h); needs a window
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
 //   {"show":"path"}  {"hide":"path"}  make the node visible or hidden, as a panel's
