@@ -57,8 +57,8 @@ public:
     virtual void setBackground(bool background) = 0;
     // Pushes one event into SDL's own queue and runs a frame, so it comes in through
     // the window's event pump as a player's would (see SdlEventScript.h).
-    virtual void pushSdlEvent(const nlohmann::json& spec) {
-        (void)spec;
+    virtual void pushSdlEvent(const nlohmann::json& request) {
+        (void)request;
         throw AutomationError("sdl events need a window");
     }
     virtual void screenshot(const std::filesystem::path& file) = 0;
