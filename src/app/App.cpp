@@ -379,9 +379,9 @@ void App::keyUp(const std::string& keyName) {
     runFrames(1);
 }
 
-void App::pushSdlEvent(const nlohmann::json& spec) {
+void App::pushSdlEvent(const nlohmann::json& request) {
     if (!impl_->video || impl_->video->headless()) throw AutomationError("sdl events need a window (no --headless)");
-    for (SDL_Event& e : SdlEventScript::events(spec, impl_->video->window(), scene())) {
+    for (SDL_Event& e : SdlEventScript::events(request, impl_->video->window(), scene())) {
         if (SDL_PushEvent(&e) < 0) throw AutomationError(std::string("sdl: ") + SDL_GetError());
     }
     runFrames(1);

@@ -53,7 +53,7 @@ public:
     void keyUp(const std::string& keyName) override;
     void setClock(const LocalDateTime& at) override;
     void setBackground(bool background) override;
-    void pushSdlEvent(const nlohmann::json& spec) override;
+    void pushSdlEvent(const nlohmann::json& request) override;
     void screenshot(const std::filesystem::path& file) override;
     nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
     bool logContains(const std::string& text) override;

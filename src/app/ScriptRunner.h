@@ -7,11 +7,14 @@
 //                                     pointer in screen space: 720 x 1280, y-up, origin
 //                                     bottom-left (the engine's own); a frame after each
 //   {"type":"text"}                   into the focused input field
-//   {"key":"q"}                       a key released (q: screenshot)
+//   {"key":"escape"}                  a key released, by SDL's key name ("_" for a space:
+//                                     "ac_back"; "f12": screenshot)
 //   {"wait":seconds}                  game time, in frames of 1/60 s
 //   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
 //   {"background":true|false}
 //   {"os_event":"will_enter_background"|"did_enter_foreground"|"terminating"|"low_memory"}
+//   {"sdl":{"event":"mouse_down",...}}  a real SDL event through the window's queue
+//                                     (SdlEventScript.h); needs a window
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
 //   {"show":"path"}  {"hide":"path"}  make the node visible or hidden, as a panel's
@@ -55,8 +58,8 @@ public:
     virtual void setBackground(bool background) = 0;
     // Pushes one event into SDL's own queue and runs a frame, so it comes in through
     // the window's event pump as a player's would (see SdlEventScript.h).
-    virtual void pushSdlEvent(const nlohmann::json& spec) {
-        (void)spec;
+    virtual void pushSdlEvent(const nlohmann::json& request) {
+        (void)request;
         throw AutomationError("sdl events need a window");
     }
     // Queues the OS event named (will_enter_background, did_enter_foreground,

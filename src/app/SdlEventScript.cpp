@@ -15,9 +15,9 @@
 namespace lollan {
 namespace {
 
-std::string textOf(const nlohmann::json& spec, const char* key) {
-    auto it = spec.find(key);
-    if (it == spec.end() || !it->is_string()) throw AutomationError(std::string("sdl needs \"") + key + "\" text");
+std::string textOf(const nlohmann::json& request, const char* key) {
+    auto it = request.find(key);
+    if (it == request.end() || !it->is_string()) throw AutomationError(std::string("sdl needs \"") + key + "\" text");
     return it->get<std::string>();
 }
 
@@ -28,15 +28,15 @@ LetterWheel* wheelOf(Scene& scene) {
     return nullptr;
 }
 
-// The point of the spec, in screen space.
-Vec2 pointOf(const nlohmann::json& spec, Scene& scene) {
-    if (auto it = spec.find("at"); it != spec.end()) {
+// The point the request names, in screen space.
+Vec2 pointOf(const nlohmann::json& request, Scene& scene) {
+    if (auto it = request.find("at"); it != request.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
             throw AutomationError("sdl \"at\" needs [x, y]");
         return {(*it)[0].get<float>(), (*it)[1].get<float>()};
     }
-    if (spec.contains("letter")) {
-        const std::string letter = textOf(spec, "letter");
+    if (request.contains("letter")) {
+        const std::string letter = textOf(request, "letter");
         LetterWheel* wheel = wheelOf(scene);
         if (!wheel) throw AutomationError("no letter wheel");
         for (const LetterUI* l : wheel->letterUIs) {
@@ -45,8 +45,8 @@ Vec2 pointOf(const nlohmann::json& spec, Scene& scene) {
         }
         throw AutomationError("no letter \"" + letter + "\" on the wheel");
     }
-    if (spec.contains("node")) {
-        const std::string path = textOf(spec, "node");
+    if (request.contains("node")) {
+        const std::string path = textOf(request, "node");
         Node* n = scene.findPath(path);
         if (!n) throw AutomationError("no node \"" + path + "\"");
         return n->localToScreen(n->localRect().center());
@@ -77,13 +77,13 @@ SDL_Event mouse(Uint32 type, Vec2 screen, SDL_Window* window, Scene& scene) {
     return e;
 }
 
-SDL_Event finger(Uint32 type, const nlohmann::json& spec, SDL_Window* window, Scene& scene) {
-    const Vec2 screen = pointOf(spec, scene);
+SDL_Event finger(Uint32 type, const nlohmann::json& request, SDL_Window* window, Scene& scene) {
+    const Vec2 screen = pointOf(request, scene);
     const Vec2 size = scene.screenSize();
     SDL_Event e{};
     e.type = type;
     e.tfinger.touchId = 1;
-    e.tfinger.fingerId = spec.value("finger", 1);
+    e.tfinger.fingerId = request.value("finger", 1);
     e.tfinger.windowID = SDL_GetWindowID(window);
     e.tfinger.x = screen.x / size.x;
     e.tfinger.y = (size.y - screen.y) / size.y;
@@ -105,16 +105,16 @@ Uint8 windowEvent(const std::string& what) {
 
 }  // namespace
 
-std::vector<SDL_Event> SdlEventScript::events(const nlohmann::json& spec, SDL_Window* window, Scene& scene) {
-    const std::string kind = textOf(spec, "event");
-    if (kind == "mouse_down") return {mouse(SDL_MOUSEBUTTONDOWN, pointOf(spec, scene), window, scene)};
-    if (kind == "mouse_move") return {mouse(SDL_MOUSEMOTION, pointOf(spec, scene), window, scene)};
-    if (kind == "mouse_up") return {mouse(SDL_MOUSEBUTTONUP, pointOf(spec, scene), window, scene)};
-    if (kind == "finger_down") return {finger(SDL_FINGERDOWN, spec, window, scene)};
-    if (kind == "finger_move") return {finger(SDL_FINGERMOTION, spec, window, scene)};
-    if (kind == "finger_up") return {finger(SDL_FINGERUP, spec, window, scene)};
+std::vector<SDL_Event> SdlEventScript::events(const nlohmann::json& request, SDL_Window* window, Scene& scene) {
+    const std::string kind = textOf(request, "event");
+    if (kind == "mouse_down") return {mouse(SDL_MOUSEBUTTONDOWN, pointOf(request, scene), window, scene)};
+    if (kind == "mouse_move") return {mouse(SDL_MOUSEMOTION, pointOf(request, scene), window, scene)};
+    if (kind == "mouse_up") return {mouse(SDL_MOUSEBUTTONUP, pointOf(request, scene), window, scene)};
+    if (kind == "finger_down") return {finger(SDL_FINGERDOWN, request, window, scene)};
+    if (kind == "finger_move") return {finger(SDL_FINGERMOTION, request, window, scene)};
+    if (kind == "finger_up") return {finger(SDL_FINGERUP, request, window, scene)};
     if (kind == "key") {
-        std::string name = textOf(spec, "key");
+        std::string name = textOf(request, "key");
         for (char& c : name) c = c == '_' ? ' ' : c;
         const SDL_Keycode sym = SDL_GetKeyFromName(name.c_str());
         if (sym == SDLK_UNKNOWN) throw AutomationError("unknown key \"" + name + "\"");
@@ -133,7 +133,7 @@ std::vector<SDL_Event> SdlEventScript::events(const nlohmann::json& spec, SDL_Wi
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.windowID = SDL_GetWindowID(window);
-        e.window.event = windowEvent(textOf(spec, "what"));
+        e.window.event = windowEvent(textOf(request, "what"));
         return {e};
     }
     throw AutomationError("unknown sdl event \"" + kind + "\"");

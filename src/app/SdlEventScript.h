@@ -22,8 +22,8 @@ class Scene;
 
 class SdlEventScript {
 public:
-    // The events of one command (a key is two); throws AutomationError on a bad spec.
-    static std::vector<SDL_Event> events(const nlohmann::json& spec, SDL_Window* window, Scene& scene);
+    // The events of one command (a key is two); throws AutomationError on a bad request.
+    static std::vector<SDL_Event> events(const nlohmann::json& request, SDL_Window* window, Scene& scene);
 };
 
 }  // namespace lollan
