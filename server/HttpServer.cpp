@@ -65,6 +65,7 @@ struct HttpServer::Impl {
     Filter filter;
     Observer observer;
     ServerLog log;
+    std::atomic<long> refusedEarly{0};  // requests and connections turned away before any handler
 
     mutable std::mutex mutex;
     std::map<std::string, std::size_t> perAddress;
@@ -195,6 +196,7 @@ private:
     // A request the server will not read further: answered, then the
     // connection is closed, since what follows it cannot be trusted.
     void refuse(int status, const char* why) {
+        ++server_.refusedEarly;
         HttpResponse res;
         res.status = status;
         res.setContent(why, "text/plain; charset=utf-8");
@@ -340,6 +342,7 @@ void HttpServer::Impl::onAccept(ErrorCode ec, tcp::socket socket) {
     }
     if (giveWay) giveWay->close();
     if (refused) {
+        ++refusedEarly;
         refuseConnection(socket);
         return accept();
     }
@@ -448,6 +451,8 @@ void HttpServer::stop() {
 }
 
 void HttpServer::dispatch(const HttpRequest& req, HttpResponse& res) const { impl_->dispatch(req, res); }
+
+long HttpServer::refusedBeforeHandlers() const { return impl_->refusedEarly; }
 
 std::size_t HttpServer::openConnections() const {
     std::lock_guard lock(impl_->mutex);

@@ -73,6 +73,8 @@ public:
 
     // Connections open now, for the tests and the operator.
     std::size_t openConnections() const;
+    // Requests refused before routing (a head too large or broken, a connection over the limits).
+    long refusedBeforeHandlers() const;
 
     struct Impl;
 

@@ -46,7 +46,7 @@ void Metrics::record(std::string_view path, int status, std::chrono::nanoseconds
     e.nanoseconds += took.count();
 }
 
-std::string Metrics::text(std::size_t openConnections) const {
+std::string Metrics::text(std::size_t openConnections, long refusedBeforeHandlers) const {
     std::string t;
     t += "# HELP lollan_requests_total Requests answered, by endpoint and status (\"other\" for the rest).\n";
     t += "# TYPE lollan_requests_total counter\n";
@@ -70,6 +70,10 @@ std::string Metrics::text(std::size_t openConnections) const {
     t += "# HELP lollan_store_errors_total Requests the database failed.\n";
     t += "# TYPE lollan_store_errors_total counter\n";
     t += "lollan_store_errors_total " + std::to_string(storeErrors_.load()) + "\n";
+    t += "# HELP lollan_http_refused_total Requests and connections refused before any endpoint: heads or bodies "
+         "too large, addresses too long, broken heads, connections over the limits.\n";
+    t += "# TYPE lollan_http_refused_total counter\n";
+    t += "lollan_http_refused_total " + std::to_string(refusedBeforeHandlers) + "\n";
     t += "# HELP lollan_open_connections Client connections open now.\n";
     t += "# TYPE lollan_open_connections gauge\n";
     t += "lollan_open_connections " + std::to_string(openConnections) + "\n";

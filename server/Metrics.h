@@ -30,8 +30,8 @@ public:
     void record(std::string_view path, int status, std::chrono::nanoseconds took);
     void storeError() { ++storeErrors_; }
 
-    // The page; `openConnections` is read by the caller at the time of asking.
-    std::string text(std::size_t openConnections) const;
+    // The page; the HTTP layer's own figures are read by the caller at the time of asking.
+    std::string text(std::size_t openConnections, long refusedBeforeHandlers) const;
 
 private:
     struct Endpoint {

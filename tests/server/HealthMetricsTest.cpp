@@ -93,6 +93,7 @@ TEST_F(HealthMetricsTest, CountsAnswersRefusalsStoreErrorsAndLatencyPerEndpoint)
     store.broken = false;
     ASSERT_EQ(client->Get("/wp-login.php?u=dev-secret-7")->status, 404);
     ASSERT_EQ(client->Get("/console/players")->status, 404);  // no console in this server
+    ASSERT_EQ(client->Get(("/GameUser/addUpdateUser?basedata=" + std::string(9000, 'a')).c_str())->status, 414);
 
     const std::string page = metrics();
     const std::string sync = "endpoint=\"/GameUser/addUpdateUser\"";
@@ -106,6 +107,8 @@ TEST_F(HealthMetricsTest, CountsAnswersRefusalsStoreErrorsAndLatencyPerEndpoint)
     EXPECT_EQ(sample(page, "lollan_requests_total{endpoint=\"/console/\",status=\"404\"}"), 1);
     EXPECT_EQ(sample(page, "lollan_store_errors_total"), 1);
     EXPECT_EQ(sample(page, "lollan_rate_limited_total"), 0);
+    // Refused before routing, so counted apart from the endpoint's own answers.
+    EXPECT_EQ(sample(page, "lollan_http_refused_total"), 1);
     // The scrape's own connection is open while the page is made.
     EXPECT_GE(sample(page, "lollan_open_connections"), 1);
 
