@@ -47,6 +47,10 @@ std::string dailyAnswerJson(const DailyAnswer& a) {
            "}";
 }
 
+bool isLoopback(const std::string& address) {
+    return address.rfind("127.", 0) == 0 || address == "::1" || address.rfind("::ffff:127.", 0) == 0;
+}
+
 }  // namespace
 
 Seconds GameServer::systemNow() {
@@ -67,8 +71,9 @@ GameServer::GameServer(Store& store, ServerConfig config, WallClock clock)
         metrics_.record(req.path, res.status, took);
     });
     http_.setFilter([this](const HttpRequest& req, HttpResponse& res) {
-        // A balancer's health checks all come from one address; they must never be turned away.
-        if (req.path == "/healthz" || req.path == "/metrics") return false;
+        // Health checks and scrapes from this machine all come from one address and must never be
+        // turned away; from elsewhere they count like any request, since /healthz reads the store.
+        if ((req.path == "/healthz" || req.path == "/metrics") && isLoopback(req.remoteAddress)) return false;
         if (limiter_.allow(req.remoteAddress)) return false;
         ++counters_.limited;
         res.setHeader("Retry-After", "1");

@@ -19,7 +19,8 @@ void addHealthPages(GameServer& server) {
     });
     server.http().get("/metrics", [&server](const HttpRequest&, HttpResponse& res) {
         res.setHeader("Cache-Control", "no-store");
-        res.setContent(server.metrics().text(server.http().openConnections(), server.http().refusedBeforeHandlers()), "text/plain; version=0.0.4");
+        res.setContent(server.metrics().text(server.http().openConnections(), server.http().refusedBeforeHandlers()),
+                       "text/plain; version=0.0.4");
     });
 }
 

@@ -133,18 +133,25 @@ TEST_F(HealthMetricsTest, CountsAnswersRefusalsStoreErrorsAndLatencyPerEndpoint)
     for (std::string l; std::getline(lines, l);) EXPECT_TRUE(std::regex_match(l, line)) << l;
 }
 
-TEST_F(HealthMetricsTest, RateLimitedRequestsAreCountedAndHealthChecksAreNeverLimited) {
+TEST_F(HealthMetricsTest, RateLimitedRequestsAreCountedAndLocalHealthChecksAreNeverLimited) {
     ServerConfig config;
     config.ratePerSecond = 1;
     config.rateBurst = 2;
+    config.trustedProxies = {"127.0.0.1"};
     start(config);
     int limited = 0;
     for (int i = 0; i < 6; ++i) limited += client->Get(kSyncPath.c_str())->status == 429;
     EXPECT_GE(limited, 3);
     for (int i = 0; i < 10; ++i) ASSERT_EQ(client->Get("/healthz")->status, 200) << i;
+    // From elsewhere (here forwarded by the trusted proxy) a health check reads the store like
+    // any request, and is limited like one.
+    int remoteLimited = 0;
+    for (int i = 0; i < 6; ++i)
+        remoteLimited += client->Get("/healthz", httplib::Headers{{"X-Forwarded-For", "198.51.100.7"}})->status == 429;
+    EXPECT_GE(remoteLimited, 3);
     const std::string page = metrics();
-    EXPECT_EQ(sample(page, "lollan_rate_limited_total"), limited);
-    EXPECT_EQ(sample(page, "lollan_requests_total{endpoint=\"/healthz\",status=\"200\"}"), 10);
+    EXPECT_EQ(sample(page, "lollan_rate_limited_total"), limited + remoteLimited);
+    EXPECT_EQ(sample(page, "lollan_requests_total{endpoint=\"/healthz\",status=\"200\"}"), 10 + 6 - remoteLimited);
 }
 
 }  // namespace
