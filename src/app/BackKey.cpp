@@ -52,6 +52,8 @@ const std::vector<PanelBack>& panelButtons() {
         {nodes::storyMap, {"back"}},
         {nodes::freeList, {"Top/back"}},
         {kQuitPanel, {"Box/stayBtn"}},
+        // The question card: Back is its second answer (Stay, Cancel).
+        {"Ca_Confirm", {"Card/noBtn"}},
     };
     return table;
 }

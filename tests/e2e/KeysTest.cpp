@@ -58,6 +58,11 @@ TEST_F(Keys, BackAndEscapeDoWhatTheTopPanelsOwnBackButtonDoes) {
          intoLevelOne() + command("click", "Canvas/Ca_Gaming//HP") + command("wait", 0.5) + key("escape"),
          {"Canvas/Ca_Gaming"},
          {"Canvas/Ca_RecoverLife"}},
+        {"the level's leave question stays in the level",
+         intoLevelOne() + command("click", "Canvas/Ca_Gaming//backBtn") +
+             command("expect_visible", "Canvas/Ca_Confirm") + key("escape"),
+         {"Canvas/Ca_Gaming"},
+         {"Canvas/Ca_Confirm", "Canvas/Ca_Story1Panel"}},
         {"the main menu asks before quitting",
          toTheMenus() + key("ac_back"),
          {"Canvas/Ca_QuitGame", "Canvas/Ca_CommonMenu"},
