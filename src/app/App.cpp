@@ -30,11 +30,13 @@
 #include "platform/desktop/device/DesktopDevice.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "platform/desktop/purchases/DesktopPurchaseService.h"
+#include "platform/desktop/speech/EspeakSpeech.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/sdl/ScreenshotFolder.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/speech/NullSpeech.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/Session.h"
@@ -61,6 +63,8 @@ struct App::Impl {
     Random random{0};
     std::unique_ptr<SpriteFolder> sprites;
     std::unique_ptr<NetworkManager> network;
+    // The read-aloud voice: espeak-ng in a window, one that keeps its phrases headless.
+    std::unique_ptr<Speech> speech;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopPurchaseService> purchases;
     std::unique_ptr<PurchaseDesk> desk;
@@ -145,6 +149,9 @@ bool App::startUp() {
     if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
 
     bool headless = options_.headless;
+    if (headless) m.speech = std::make_unique<NullSpeech>();
+    else m.speech = std::make_unique<EspeakSpeech>();
+    m.services.speech = m.speech.get();
     if (!headless) {
         VideoOptions vo;
         vo.fullscreen = m.settings.fullscreen;

@@ -285,6 +285,7 @@ void LevelScreen::startGame() {
     applyComfort(sessionOf(*this).access());
     firstReduceHP();
     startCoach();
+    sayLevelStart();
 }
 
 void LevelScreen::firstReduceHP() {

@@ -145,6 +145,8 @@ private:
     // gone (and remembered) at the first word found.
     void startCoach();
     void endCoach();
+    // Read aloud: the land, the level and its clock.
+    void sayLevelStart();
 
     LevelState state_ = LevelState::None;
     int baseBudget_ = 60;  // the level's own seconds, before the time mode

@@ -16,6 +16,7 @@ class PuzzleController;
 class NetworkManager;
 class Preferences;
 class SoundPlayer;
+class Speech;
 
 class GameServices {
 public:
@@ -28,6 +29,8 @@ public:
     NetworkManager* network = nullptr;
     // The puzzle screen's controller, once its scene has started it.
     PuzzleController* puzzle = nullptr;
+    // The read-aloud voice (platform/services/speech); null: nothing is said.
+    Speech* speech = nullptr;
 
     // The attached clock, or the system clock when none is.
     const Clock& clock() const;
