@@ -214,6 +214,11 @@ bool App::startUp() {
     m.engine->setServices(services);
     m.engine->scene().context().session = &m.session;
     m.engine->scene().context().services = &m.services;
+    // The player's text size reaches every text through the scene's context, at once.
+    m.engine->scene().context().textScale = m.session.access().textScale();
+    m.session.accessChanged.addListener([&m](const AccessOptions& o) {
+        if (m.engine) m.engine->scene().context().textScale = o.textScale();
+    });
     m.engine->addFrameListener([this](double dt) {
         impl_->clock.advance(dt);
         impl_->network->update();
