@@ -4,7 +4,10 @@
 // drags round the wheel one move a frame; beside it the same puzzle played bare (the
 // developer's --level, no level screen) in the same scene. Each is measured as the
 // engine's update alone and as update plus drawing in SDL's software renderer at
-// 720 x 1280. The level screen may add at most 25 % to update + draw.
+// 720 x 1280. The level screen may add at most 25 % to update + draw. The level screen
+// once more with every comfort choice on (tap spelling, slide back, a relaxed clock,
+// 150 % text, high contrast, reduced motion, the left hand, large reach, read aloud
+// into a voice that keeps its phrases) may add at most 10 % to it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -28,6 +31,7 @@
 #include "platform/services/ads/ScriptedAdService.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/purchases/ScriptedPurchaseService.h"
+#include "platform/services/speech/NullSpeech.h"
 #include "play/LevelEntry.h"
 #include "play/LevelScreen.h"
 #include "play/effects/ComboPraise.h"
@@ -61,6 +65,7 @@ struct LevelBench {
     ScriptedAdService ads;
     ScriptedPurchaseService purchases;
     PurchaseDesk desk{purchases};
+    NullSpeech voice;
     SpriteFolder sprites{kAssets};
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
@@ -72,13 +77,29 @@ struct LevelBench {
     int level = 0;
     int frame = 0;
 
-    explicit LevelBench(bool withLevelScreen) {
+    explicit LevelBench(bool withLevelScreen, bool everyComfort = false) {
         std::filesystem::create_directories(data);
         prefs = std::make_unique<Preferences>(data, clock);
         saves = std::make_unique<SaveFileManager>(data, clock);
         session.attach(*prefs, clock);
         session.attachRandom(&random);
         InitGame(&session).boot();
+        if (everyComfort) {
+            AccessOptions o;
+            o.spelling = AccessOptions::Spelling::Tap;
+            o.slideBack = true;
+            o.time = AccessOptions::TimeMode::Relaxed;
+            o.textSize = 150;
+            o.highContrast = true;
+            o.reduceMotion = true;
+            o.hand = AccessOptions::Hand::Left;
+            o.reach = AccessOptions::Reach::Large;
+            o.readAloud = true;
+            session.setAccess(o);
+            services.speech = &voice;
+        }
+        // Play past a player's first level: the coach would hold the clock.
+        session.baseInfo->coachShown = true;
         registerGameComponents(registry, audio, video, ads, desk, kAssets);
         loader = std::make_unique<SceneLoader>(registry);
         Engine::Services s;
@@ -92,6 +113,7 @@ struct LevelBench {
         engine->setServices(s);
         engine->scene().context().session = &session;
         engine->scene().context().services = &services;
+        engine->scene().context().textScale = session.access().textScale();
         loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
         run(10);
 
@@ -162,8 +184,8 @@ void report(benchmark::State& state, std::vector<double>& times, const LevelBenc
     if (b.gaming) state.counters["running"] = b.gaming->levelState() == LevelScreen::LevelState::Running;
 }
 
-void measure(benchmark::State& state, bool withLevelScreen, bool draw) {
-    LevelBench b(withLevelScreen);
+void measure(benchmark::State& state, bool withLevelScreen, bool draw, bool everyComfort = false) {
+    LevelBench b(withLevelScreen, everyComfort);
     std::vector<double> times;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -178,10 +200,14 @@ void BM_PuzzleAloneUpdate(benchmark::State& state) { measure(state, false, false
 void BM_LevelScreenUpdate(benchmark::State& state) { measure(state, true, false); }
 void BM_PuzzleAloneUpdateAndDraw(benchmark::State& state) { measure(state, false, true); }
 void BM_LevelScreenUpdateAndDraw(benchmark::State& state) { measure(state, true, true); }
+void BM_LevelScreenEveryComfortUpdate(benchmark::State& state) { measure(state, true, false, true); }
+void BM_LevelScreenEveryComfortUpdateAndDraw(benchmark::State& state) { measure(state, true, true, true); }
 BENCHMARK(BM_PuzzleAloneUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelScreenUpdate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PuzzleAloneUpdateAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenUpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelScreenEveryComfortUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelScreenEveryComfortUpdateAndDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lollan

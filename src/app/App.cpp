@@ -38,11 +38,13 @@
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "platform/desktop/purchases/DesktopPurchaseService.h"
 #include "platform/desktop/video/ModuleVideoBackend.h"
+#include "platform/desktop/speech/EspeakSpeech.h"
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/sdl/ScreenshotFolder.h"
 #include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlVideo.h"
 #include "platform/services/audio/NullAudioBackend.h"
+#include "platform/services/speech/NullSpeech.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/PlayerBackup.h"
@@ -95,6 +97,8 @@ struct App::Impl {
     std::unique_ptr<PlayerBackup> backup;
     std::unique_ptr<CloudBackup> cloud;
     SdlClipboard clipboard;
+    // The read-aloud voice: espeak-ng in a window, one that keeps its phrases headless.
+    std::unique_ptr<Speech> speech;
     std::unique_ptr<DesktopAdService> ads;
     std::unique_ptr<DesktopPurchaseService> purchases;
     std::unique_ptr<PurchaseDesk> desk;
@@ -200,6 +204,9 @@ bool App::startUp() {
     }
 
     bool headless = options_.headless;
+    if (headless) m.speech = std::make_unique<NullSpeech>();
+    else m.speech = std::make_unique<EspeakSpeech>();
+    m.services.speech = m.speech.get();
     if (!headless) {
         VideoOptions vo;
         vo.fullscreen = m.settings.fullscreen;
@@ -262,6 +269,11 @@ bool App::startUp() {
     m.engine->setServices(services);
     m.engine->scene().context().session = &m.session;
     m.engine->scene().context().services = &m.services;
+    // The player's text size reaches every text through the scene's context, at once.
+    m.engine->scene().context().textScale = m.session.access().textScale();
+    m.session.accessChanged.addListener([&m](const AccessOptions& o) {
+        if (m.engine) m.engine->scene().context().textScale = o.textScale();
+    });
     m.engine->addFrameListener([this](double dt) {
         impl_->clock.advance(dt);
         impl_->network->update();

@@ -346,6 +346,7 @@ void LevelScreen::startGame() {
     // The daily puzzle costs no life.
     if (!daily()) firstReduceHP();
     startCoach();
+    sayLevelStart();
 }
 
 void LevelScreen::firstReduceHP() {

@@ -171,6 +171,8 @@ private:
     // gone (and remembered) at the first word found.
     void startCoach();
     void endCoach();
+    // Read aloud: the land, the level and its clock.
+    void sayLevelStart();
 
     LevelState state_ = LevelState::None;
     bool background_ = false;

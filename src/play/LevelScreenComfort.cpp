@@ -2,11 +2,14 @@
 // the shuffle and prop buttons on the side of the hand that plays. A change made while
 // a level runs shows at once.
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
 #include "play/FirstLevelCoach.h"
+#include "play/LandTheme.h"
 #include "play/LevelScreen.h"
+#include "puzzle/ReadAloud.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/LevelData.h"
@@ -63,6 +66,17 @@ void LevelScreen::endCoach() {
         info.coachShown = true;
         saveBaseInfo(info);
     }
+}
+
+void LevelScreen::sayLevelStart() {
+    const BaseInfo& info = record();
+    const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    std::string land = Session::isLand(info.theme) ? LandTheme::landName[std::size_t(info.theme)] : "";
+    std::transform(land.begin(), land.end(), land.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::string phrase = land.empty() ? std::string("Level") : land + ", level";
+    if (level) phrase += " " + level->LvName;
+    phrase += untimed() ? ". Untimed" : ". " + clockPhrase(curGameTime);
+    readAloud(*this, phrase);
 }
 
 void LevelScreen::listenToComfort() {

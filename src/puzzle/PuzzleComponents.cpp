@@ -1,6 +1,7 @@
 #include "puzzle/PuzzleComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
+#include "puzzle/board/BoardReader.h"
 #include "puzzle/board/WordBoardCell.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
@@ -21,6 +22,7 @@ namespace lollan {
 void registerPuzzleComponents(ComponentRegistry& registry, const AssetSource& assets) {
     registry.add("GameController", [assets] { return std::make_unique<PuzzleController>(assets); });
     registry.add<WordBoardGrid>("WordBoardGrid");
+    registry.add<BoardReader>("BoardReader");
     registry.add<WordBoardList>("WordBoardList");
     registry.add<WordBoardCell>("WordBoardCell");
     registry.add<LetterWheel>("LetterWheel");

@@ -19,6 +19,7 @@ class NetworkManager;
 class PlayerBackup;
 class Preferences;
 class SoundPlayer;
+class Speech;
 
 class GameServices {
 public:
@@ -37,6 +38,8 @@ public:
     Clipboard* clipboard = nullptr;
     // The puzzle screen's controller, once its scene has started it.
     PuzzleController* puzzle = nullptr;
+    // The read-aloud voice (platform/services/speech); null: nothing is said.
+    Speech* speech = nullptr;
 
     // The attached clock, or the system clock when none is.
     const Clock& clock() const;

@@ -1,4 +1,5 @@
-// The rename price, the wheel's spins and the lives' interval as the panels show them:
+// The rename price, the wheel's spins, the lives' interval and the how-to-play page's
+// amounts as the panels show them:
 // the shipped texts agree with the rules, and a panel writes its text over when it opens.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "rules/LivesRefill.h"
 #include "rules/RenamePrice.h"
 #include "rules/WheelPrizes.h"
+#include "ui/HowToPlayPage.h"
 
 namespace lollan {
 namespace {
@@ -25,6 +27,9 @@ TEST_F(ShownRuleTexts, EachLabelIsTheTablesTextAndComesBackWhenThePanelOpens) {
         {"Ca_Setting/changeNameObj", "Price/Amount", rules::renamePriceLabel},
         {"Ca_SpinWheel", "Card/Note", rules::wheelNoteLabel},
         {"Ca_RecoverLife", "Box/Info", rules::lifeIntervalLabel},
+        {"Ca_HowToPlay", "Sections/Props/Body", HowToPlayPage::propsText},
+        {"Ca_HowToPlay", "Sections/Clock/Body", HowToPlayPage::clockText},
+        {"Ca_HowToPlay", "Sections/Lives/Body", HowToPlayPage::livesText},
     };
     for (const Case& c : cases) {
         Node* panel = canvas->find(c.panel);

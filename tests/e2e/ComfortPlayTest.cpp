@@ -101,5 +101,35 @@ TEST_F(ComfortRun, ThePagesButtonsChangeARunningLevelAndTheChoiceIsStored) {
     EXPECT_EQ(nlohmann::json::parse(prefs["Accessibility"].get<std::string>())["time"], "untimed");
 }
 
+TEST_F(ComfortRun, ReadAloudSaysTheLevelTheLettersTheWordsAndWhatTheBoardHides) {
+    store(4, {{"readAloud", true}});
+    const ShippedLevel lv = shippedLevel(1);
+    ASSERT_EQ(budgetOfLevelOne(), 90);
+    const std::string first = lv.words[0];
+    const std::string wrong = notAWordOfLevelOne();
+    const GameRun r = runScript(toLevelOne() + command("drag_letters", first) + command("drag_letters", wrong) +
+                                command("wait", 0.5) + command("click", "Canvas/game/Board/Tap") + dumpTo("said.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> expected = {"rainbow land, level 1-1. 1 minute 30 seconds"};
+    for (char c : first) expected.push_back(std::string(1, c));
+    expected.push_back(first + ", found");
+    for (char c : wrong) expected.push_back(std::string(1, c));
+    // The level's other words are real words too: a wrong spelling may be an extra one.
+    const auto said = dumpOf("said.json")["speech"]["said"].get<std::vector<std::string>>();
+    ASSERT_EQ(said.size(), expected.size() + 2) << nlohmann::json(said).dump();
+    EXPECT_EQ(std::vector<std::string>(said.begin(), said.begin() + long(expected.size())), expected);
+    EXPECT_TRUE(said[expected.size()] == wrong + ", not a word" || said[expected.size()] == wrong + ", bonus word")
+        << said[expected.size()];
+    EXPECT_EQ(said.back(), std::to_string(lv.words.size() - 1) + " words left: 3 and 3 letters");
+}
+
+TEST_F(ComfortRun, ReadAloudOffSaysNothing) {
+    store(4, {});
+    const GameRun r = runScript(toLevelOne() + command("drag_letters", shippedLevel(1).words[0]) +
+                                command("click", "Canvas/game/Board/Tap") + dumpTo("said.json"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(dumpOf("said.json")["speech"]["said"], nlohmann::json::array());
+}
+
 }  // namespace
 }  // namespace lollan::test

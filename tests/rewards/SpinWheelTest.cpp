@@ -105,6 +105,16 @@ TEST_F(Wheel, StopsExactlyOnTheDrawnSliceWhateverTheFrameLength) {
     }
 }
 
+TEST_F(Wheel, WithLessMotionTheWheelStandsOnItsPrizeAtTheNextFrame) {
+    AccessOptions o;
+    o.reduceMotion = true;
+    session.setAccess(o);
+    EXPECT_EQ(spinWith(1.0 / 60), 1);
+    EXPECT_FLOAT_EQ(wheelNode->rotation(), w->finalRotation);
+    EXPECT_EQ(sliceUnderPointer(), w->selectedItem);
+    EXPECT_EQ(reported, std::vector<int>{w->selectedItem}) << "the prize is reported once, as ever";
+}
+
 TEST_F(Wheel, PrizeThreeOfEightStopsAtMinus157AndAHalfDegrees) {
     for (auto& item : w->items) item.chance = 0;
     w->items[3].chance = 1;

@@ -35,6 +35,7 @@ public:
         std::string text;
         Vec2 rectSize;
         float scale = 1.0f;  // pixels per logical unit the layers were made for
+        float textScale = 1.0f;  // the player's text size they were made at
         Layer fixed;         // outline and coloured runs
         Layer tinted;        // white glyphs
         std::uint64_t lastUsed = 0;

@@ -15,6 +15,7 @@
 #include "platform/core/storage/JsonDepth.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/time/TimerService.h"
+#include "puzzle/ReadAloud.h"
 #include "puzzle/board/WordBoardGrid.h"
 #include "puzzle/board/WordBoardList.h"
 #include "puzzle/controller/LevelSaveData.h"
@@ -280,6 +281,7 @@ void PuzzleController::OnWordSelected(const std::string& word) {
     const WordData* levelWordData = level.levelData->GetLevelWordData(word);
     LevelSaveData& save = *level.levelSaveData;
     if (save.IsFound(word)) {
+        readAloud(*this, word + ", already found");
         if (AddCombo) AddCombo();
         if (selectedLetters) selectedLetters->SetAlreadyFound();
         if (levelWordData) {
@@ -288,6 +290,7 @@ void PuzzleController::OnWordSelected(const std::string& word) {
         return;
     }
     if (levelWordData) {
+        readAloud(*this, word + ", found");
         if (AddCombo) AddCombo();
         FoundWord(level, *levelWordData);
         if (selectedLetters) selectedLetters->SetCorrect();
@@ -295,6 +298,7 @@ void PuzzleController::OnWordSelected(const std::string& word) {
         return;
     }
     if (allWords && allWords->count(foldWord(word)) > 0) {
+        readAloud(*this, word + ", bonus word");
         if (AddCombo) AddCombo();
         FoundExtraWord(level, word);
         if (selectedLetters) selectedLetters->SetExtraWord(extraWords ? extraWords->node() : nullptr);
@@ -302,6 +306,7 @@ void PuzzleController::OnWordSelected(const std::string& word) {
     }
     // Shorter spellings are stray taps, never a word a player would stand up for.
     if (toCodePoints(word).size() >= 3) lastRefusedWord_ = word;
+    readAloud(*this, word + ", not a word");
     if (comboBroken) comboBroken();
     if (selectedLetters) selectedLetters->SetWrong();
 }

@@ -13,6 +13,7 @@
 #include "platform/core/time/Sequencer.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "puzzle/ReadAloud.h"
 #include "puzzle/controller/Utf16.h"
 #include "puzzle/level/ActiveLevel.h"
 #include "puzzle/level/LevelData.h"
@@ -272,6 +273,7 @@ bool LetterWheel::SubmitTapped() {
 void LetterWheel::AddLetter(LetterUI& letter) {
     selectedLetterUIs.push_back(&letter);
     if (letter.selectedIndicator) letter.selectedIndicator->setActive(true);
+    if (letter.letterText) readAloud(*this, letter.letterText->text(), true);
     UpdateLine(nullptr);
     if (OnSelectedLettersUpdated) OnSelectedLettersUpdated(SelectedWord());
 }
