@@ -98,11 +98,20 @@ TEST_F(DailyRun, WonOnAPinnedDateRewardedOnceStreakOverThreeDatesThenLost) {
     EXPECT_FALSE(back["dailyResult"]["rewarded"]) << "a date rewarded is never paid again";
     EXPECT_EQ(back["dailyResult"]["streak"], 2) << "nor is the streak broken";
 
+    const auto missedDoc0 = dumpOf("missed.json");
     const auto won3 = dumpOf("won3.json");
     EXPECT_TRUE(won3["dailyResult"]["rewarded"]);
     EXPECT_EQ(won3["dailyResult"]["streak"], 3);
     EXPECT_EQ(won3["daily"]["bestStreak"], 3);
 
+    // Counted from the events of play: every word of the four wins, three dates won.
+    const auto& stats = missedDoc0["statistics"];
+    EXPECT_EQ(stats["levelsWon"], nlohmann::json({0, 0, 5}));
+    EXPECT_EQ(stats["dailyWins"], 3);
+    EXPECT_EQ(stats["bestStreak"], 3);
+    EXPECT_GE(stats["words"].get<int>(), 5 * 12);
+    for (const char* id : {"first_level", "no_hints", "perfect", "daily_first"})
+        EXPECT_NE(std::find(stats["earned"].begin(), stats["earned"].end(), id), stats["earned"].end()) << id;
     const auto missedDoc = dumpOf("missed.json");
     EXPECT_EQ(missedDoc["daily"]["streak"], 0);
     EXPECT_EQ(missedDoc["daily"]["won"], nlohmann::json({4, 5, 6}));
