@@ -1,6 +1,7 @@
 #include "play/PlayComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
+#include "play/FinerHints.h"
 #include "play/GameTimers.h"
 #include "play/LandTheme.h"
 #include "play/LevelScreen.h"
@@ -17,6 +18,7 @@ void registerPlayComponents(ComponentRegistry& registry) {
     registry.add<GameTimers>("Ca_GameController");
     registry.add<LandTheme>("Ca_GameTheme");
     registry.add<LevelScreen>("Ca_Gaming");
+    registry.add<FinerHints>("FinerHints");
     registry.add<LevelStartOverlay>("Ca_GameStartMovie");
     registry.add<PausePanel>("Ca_PauseSetting");
     registry.add<TimeOutPanel>("Ca_GameOverMovie");

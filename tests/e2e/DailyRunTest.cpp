@@ -134,6 +134,33 @@ TEST_F(DailyRun, ASecondPlayersDataFolderGetsTheSamePuzzleOnTheSameDate) {
     EXPECT_EQ(two["daily"]["todayLevel"], one["daily"]["todayLevel"]);
 }
 
+TEST_F(DailyRun, FinerHintsTakeAPropEachAndCountAgainstTheStars) {
+    const LocalDateTime day{2027, 4, 1, 9, 0, 0};
+    const auto words = shippedLevel(levelOn(day)).words;
+    std::string script =
+        clockAt(day) + toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Daily") + command("wait", 0.4) +
+        command("click", "Canvas/Ca_DailyPuzzle//playBtn") + command("wait", 2.2) + dumpTo("start.json") +
+        command("click", "Canvas/Ca_Gaming/moreHintsBtn") +
+        command("expect_visible", "Canvas/Ca_Gaming/FinerHints/chooser") +
+        command("expect_text", {"Canvas/Ca_Gaming//letterBtn/Price", "1 hint prop"}) +
+        command("click", "Canvas/Ca_Gaming//letterBtn") +
+        command("expect_hidden", "Canvas/Ca_Gaming/FinerHints/chooser") + dumpTo("letter.json") +
+        command("drag_letters", words[0]) + command("wait", 0.5) + command("click", "Canvas/Ca_Gaming/moreHintsBtn") +
+        command("click", "Canvas/Ca_Gaming//meaningBtn") + command("expect_visible", "Canvas/Ca_Gaming//clueTxt") +
+        dumpTo("meaning.json");
+    for (std::size_t i = 1; i < words.size(); ++i) script += command("drag_letters", words[i]);
+    script += command("wait_visible", {"Canvas/Ca_DailyResult", 2}) + dumpTo("won.json");
+    const GameRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const int props = dumpOf("start.json")["PublicLollan"]["BASEINFO"]["sign_Prop"];
+    EXPECT_EQ(dumpOf("letter.json")["PublicLollan"]["BASEINFO"]["sign_Prop"], props - 1);
+    EXPECT_EQ(dumpOf("meaning.json")["PublicLollan"]["BASEINFO"]["sign_Prop"], props - 2);
+    const auto won = dumpOf("won.json");
+    EXPECT_EQ(won["dailyResult"]["hints"], 1) << "one letter revealed; the meaning reveals none";
+    EXPECT_EQ(won["dailyResult"]["stars"], 2);
+    EXPECT_EQ(won["statistics"]["hints"], 2);
+}
+
 TEST_F(DailyRun, WithAGameServerTheResultIsSentAndItsPercentileShown) {
     LoopbackServer server;
     server.http().Get(R"(/Game\w+/\w+)", [](const httplib::Request& req, httplib::Response& res) {

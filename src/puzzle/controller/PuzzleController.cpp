@@ -432,6 +432,23 @@ void PuzzleController::ShowHint() {
     for (int i = 0; i < len; ++i) ShowLetterForHint(level, *chosen, i);
 }
 
+bool PuzzleController::ShowLetterHint() {
+    if (!CurrentActiveLevel) return false;
+    const ActiveLevel level = *CurrentActiveLevel;
+    const WordData* chosen = nullptr;
+    int best = -1;
+    for (const WordData& w : level.levelData->Words()) {
+        const int i = GetHintIndex(level, w);
+        if (i >= 0 && (best < 0 || i < best)) {
+            best = i;
+            chosen = &w;
+        }
+    }
+    if (!chosen) return false;
+    ShowLetterForHint(level, *chosen, best);
+    return true;
+}
+
 void PuzzleController::ShowLetterForHint(const ActiveLevel& level, const WordData& wordData, int letterIndex) {
     LevelSaveData& save = *level.levelSaveData;
     auto* flags = save.HintFlags(wordData.Word);

@@ -132,6 +132,8 @@ public:
 
     // Hint position of a word: its first letter neither hinted nor (grid) known, or -1.
     int GetHintIndex(const ActiveLevel& level, const WordData& wordData) const;
+    // One letter of the word ShowHint would choose; false when nothing is left to reveal.
+    bool ShowLetterHint();
 
     // --- save ---
     std::string SaveId() const { return saveFileName; }
