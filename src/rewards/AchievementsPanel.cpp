@@ -43,7 +43,7 @@ void AchievementsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, F
         const bool earned = stats.hasEarned(a.id);
         const int progress = earned ? a.target : std::clamp(a.progress(stats), 0, a.target);
         setText(row, "title", a.title);
-        setText(row, "goal", std::string(a.goal) + " · " + std::to_string(a.diamonds) + " diamonds");
+        setText(row, "goal", std::string(a.goal) + " · +" + std::to_string(a.diamonds));
         setText(row, "progress", std::to_string(progress) + "/" + std::to_string(a.target));
         if (Node* icon = row->findChild("icon")) {
             if (auto* image = icon->getComponent<Image>()) {
