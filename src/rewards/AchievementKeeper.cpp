@@ -19,8 +19,11 @@ bool countEvent(Session& session, const GameEvent& event, const std::function<vo
         Log::info(std::string("achievement ") + a->id + " earned: +" + std::to_string(a->diamonds) + " diamonds");
     }
     stats.stage(session.store());
-    // Counters alone wait for the next save; an achievement's grant and mark go together now.
-    if (reached.empty()) return false;
+    if (reached.empty()) {
+        session.store().Save();
+        return false;
+    }
+    // The grant and the mark go into one write.
     session.saveRecord(info);
     if (announce) {
         for (const rules::Achievement* a : reached)

@@ -7,6 +7,9 @@ namespace lollan {
 
 struct GameEvent {
     enum class Kind { WordFound, LevelWon, HintUsed, TimePropUsed, DailyWon };
+    GameEvent() = default;
+    explicit GameEvent(Kind k) : kind(k) {}
+
     Kind kind = Kind::WordFound;
     int mode = 0;        // LevelWon: 0 story, 1 free, 2 daily
     std::string level;   // LevelWon: the level's name ("1-3", "BOSS", ...)

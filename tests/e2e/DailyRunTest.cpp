@@ -134,6 +134,36 @@ TEST_F(DailyRun, ASecondPlayersDataFolderGetsTheSamePuzzleOnTheSameDate) {
     EXPECT_EQ(two["daily"]["todayLevel"], one["daily"]["todayLevel"]);
 }
 
+TEST_F(DailyRun, TodaysProgressSurvivesQuittingAndTheStatisticsOpenFromTheSettings) {
+    const LocalDateTime day{2027, 5, 20, 9, 0, 0};
+    const auto words = shippedLevel(levelOn(day)).words;
+    // Three words found, then the game is closed in the middle of the puzzle.
+    std::string first = clockAt(day) + toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Daily") +
+                        command("wait", 0.4) + command("click", "Canvas/Ca_DailyPuzzle//playBtn") +
+                        command("wait", 2.2);
+    for (int i = 0; i < 3; ++i) first += command("drag_letters", words[std::size_t(i)]);
+    first += dumpTo("left.json");
+    const GameRun one = runScript(first);
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    ASSERT_EQ(dumpOf("left.json")["puzzle"]["foundWords"].size(), 3u);
+    // The next start: the same puzzle goes on where it was, and the settings reach the statistics.
+    std::string second =
+        clockAt(day.addSeconds(600)) + command("click", "Canvas/Ca_StartMovie/skipBtn") +
+        command("click", "Canvas/Ca_Daily//closeBtn") + command("wait", 0.5) +
+        command("click", "Canvas/Ca_Mode1Menu/Main/Set") + command("wait", 0.5) +
+        command("click", "Canvas/Ca_Setting//statsBtn") + command("expect_visible", "Canvas/Ca_Statistics") +
+        command("wait", 0.4) + command("click", "Canvas/Ca_Statistics//closeBtn") +
+        command("expect_hidden", "Canvas/Ca_Statistics") + command("expect_visible", "Canvas/Ca_Setting");
+    second += command("hide", "Canvas/Ca_Setting") + command("show", "Canvas/Ca_DailyPuzzle") + command("wait", 0.4) +
+              command("click", "Canvas/Ca_DailyPuzzle//playBtn") + command("wait", 2.2) + dumpTo("back.json");
+    const GameRun two = runScript(second);
+    ASSERT_EQ(two.exitCode, 0) << two.err;
+    const auto back = dumpOf("back.json");
+    EXPECT_EQ(back["puzzle"]["CurrentLevel"], levelOn(day));
+    EXPECT_EQ(back["puzzle"]["foundWords"], dumpOf("left.json")["puzzle"]["foundWords"]);
+    EXPECT_EQ(back["statistics"]["words"], 3);
+}
+
 TEST_F(DailyRun, FinerHintsTakeAPropEachAndCountAgainstTheStars) {
     const LocalDateTime day{2027, 4, 1, 9, 0, 0};
     const auto words = shippedLevel(levelOn(day)).words;

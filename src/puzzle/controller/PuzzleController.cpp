@@ -193,6 +193,20 @@ void PuzzleController::StartLevel(int gameLevelNumber) {
     }
 }
 
+void PuzzleController::ContinueLevel(int gameLevelNumber) {
+    const auto where = findLevelByNumber(packInfos, gameLevelNumber);
+    const auto saved = where && where->levelData ? GetLevelSaveData(where->levelData->Id()) : nullptr;
+    bool unfinished = false;
+    if (saved && where->levelData->IsPlayable()) {
+        for (const WordData& w : where->levelData->Words()) unfinished = unfinished || !saved->IsFound(w.Word);
+    }
+    if (!unfinished) {
+        StartLevel(gameLevelNumber);
+        return;
+    }
+    StartLevel(ActiveLevel{where->packInfo, where->categoryInfo, where->levelData, saved});
+}
+
 void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) {
     if (levelIndex < 0 || levelIndex >= int(categoryInfo.LevelDatas.size())) return;
     StartLevel(packInfo, categoryInfo, categoryInfo.LevelDatas[levelIndex]);

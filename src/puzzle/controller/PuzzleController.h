@@ -80,6 +80,8 @@ public:
 
     // --- level control ---
     void StartLevel(int gameLevelNumber);
+    // Starts the level with its saved progress when it was left unfinished, else afresh.
+    void ContinueLevel(int gameLevelNumber);
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
     void StartLevel(const ActiveLevel& level);
