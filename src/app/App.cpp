@@ -45,10 +45,12 @@
 #include "platform/sdl/SdlVideo.h"
 #include "platform/services/audio/NullAudioBackend.h"
 #include "platform/services/speech/NullSpeech.h"
+#include "rewards/AchievementKeeper.h"
 #include "state/InitGame.h"
 #include "state/Load.h"
 #include "state/PlayerBackup.h"
 #include "state/Session.h"
+#include "ui/toast/Toast.h"
 
 namespace lollan {
 
@@ -178,6 +180,11 @@ bool App::startUp() {
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
     m.session.attach(*m.prefs, m.clock);
     syncUserOnSave(m.session);
+    keepAchievementsOnEvents(m.session, [this](const std::string& text) {
+        Node* canvas = scene().findRoot(nodes::canvas);
+        Node* tips = canvas ? canvas->findChild("Ca_Tips") : nullptr;
+        if (Toast* toast = tips ? tips->getComponent<Toast>() : nullptr) toast->showTips(text, true);
+    });
     m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
     m.device->setClipboardWriter([](const std::string& text) { return SdlVideo::copyToClipboard(text); });
     m.session.attachDevice(m.device.get());

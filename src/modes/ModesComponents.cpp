@@ -2,6 +2,7 @@
 
 #include "modes/daily/DailyPanel.h"
 #include "modes/daily/DailyResultPanel.h"
+#include "modes/daily/StatisticsPanel.h"
 #include "modes/free/FreeModePanel.h"
 #include "modes/free/LvMsg.h"
 #include "modes/lives/LivesPanel.h"
@@ -35,6 +36,7 @@ void registerModesComponents(ComponentRegistry& registry) {
     registry.add<LandUnlockPanel>("Ca_UnlockLandMovie");
     registry.add<DailyPanel>("Ca_DailyPuzzle");
     registry.add<DailyResultPanel>("Ca_DailyResult");
+    registry.add<StatisticsPanel>("Ca_Statistics");
 }
 
 }  // namespace lollan

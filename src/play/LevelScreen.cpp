@@ -182,6 +182,7 @@ void LevelScreen::installHooks() {
             if (gameMovie && state_ == LevelState::Running) gameMovie->addCombo();
         });
         puzzleController->foundWord = life_.guard([this](int found, int total) {
+            if (state_ == LevelState::Running) sessionOf(*this).events.invoke(GameEvent{GameEvent::Kind::WordFound});
             if (frameRoleAnimation) frameRoleAnimation->foundWord(found, total);
             endCoach();
         });
@@ -440,6 +441,7 @@ void LevelScreen::timeProp() {
     setText(timeProp_txt, info.addTime_Prop);
     curGameTime = rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME);
     saveBaseInfo(info);
+    sessionOf(*this).events.invoke(GameEvent{GameEvent::Kind::TimePropUsed});
 }
 
 void LevelScreen::signProp() {
@@ -468,6 +470,7 @@ void LevelScreen::signProp() {
     puzzleController->ShowHint();
     ++helpsUsed_;
     saveBaseInfo(info);
+    sessionOf(*this).events.invoke(GameEvent{GameEvent::Kind::HintUsed});
 }
 
 int LevelScreen::budgetFor(int letters, int words) { return rules::levelBudget(letters, words); }
@@ -488,8 +491,20 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     context().timers->cancel(kCountdownTimer);
     dropSwipe();
     BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
+    const auto tellWon = [this, level] {
+        GameEvent won{GameEvent::Kind::LevelWon};
+        won.mode = level ? level->mode : 0;
+        won.level = level ? level->LvName : std::string();
+        won.stars = level ? level->lvStar : 0;
+        won.hints = hintsTaken();
+        const ActiveLevel* active =
+            puzzleController && puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
+        won.bonusWords = active && active->levelSaveData ? active->levelSaveData->extraWords : 0;
+        sessionOf(*this).events.invoke(won);
+    };
     if (daily()) {
         level->lvStar = rules::dailyStars(hintsTaken());
+        tellWon();
         record().isPausing = true;
         if (gameMovie) {
             gameMovie->comboNum = 0;
@@ -511,6 +526,7 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
         gameMovie->comboNum = 0;
         gameMovie->hideAllLabels();
     }
+    tellWon();
     showPanel(nodes::levelResult);
 }
 

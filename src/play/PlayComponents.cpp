@@ -2,6 +2,7 @@
 
 #include "platform/core/loader/ComponentRegistry.h"
 #include "play/FirstLevelCoach.h"
+#include "play/FinerHints.h"
 #include "play/GameTimers.h"
 #include "play/LandTheme.h"
 #include "play/LevelScreen.h"
@@ -19,6 +20,7 @@ void registerPlayComponents(ComponentRegistry& registry) {
     registry.add<LandTheme>("Ca_GameTheme");
     registry.add<LevelScreen>("Ca_Gaming");
     registry.add<FirstLevelCoach>("FirstLevelCoach");
+    registry.add<FinerHints>("FinerHints");
     registry.add<LevelStartOverlay>("Ca_GameStartMovie");
     registry.add<PausePanel>("Ca_PauseSetting");
     registry.add<TimeOutPanel>("Ca_GameOverMovie");

@@ -1,6 +1,7 @@
 #include "rewards/RewardsComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
+#include "rewards/AchievementsPanel.h"
 #include "rewards/DailySignIn.h"
 #include "rewards/LevelResultPanel.h"
 #include "rewards/RandomRewardPanel.h"
@@ -19,6 +20,7 @@ void registerRewardsComponents(ComponentRegistry& registry) {
     registry.add<DailySignIn>("Ca_Daily");
     registry.add<SpinWheelPanel>("Ca_SpinWheel");
     registry.add<LevelResultPanel>("Ca_Rewards");
+    registry.add<AchievementsPanel>("Ca_Achievements");
 }
 
 }  // namespace lollan

@@ -21,6 +21,7 @@
 #include "state/BaseInfo.h"
 #include "state/BaseStoryModuleInfo.h"
 #include "state/DATA_TYPE.h"
+#include "state/GameEvent.h"
 #include "state/GameServices.h"
 #include "state/SaveChange.h"
 #include "state/SaveDataManager.h"
@@ -200,6 +201,8 @@ public:
     // be): first the registered panels that show what changed refresh, in registry
     // order, then these listeners run, in the order they were added.
     Signal<const SaveChange&> saved;
+    // What happened in play (words found, levels won, hints taken), for the counters.
+    Signal<const GameEvent&> events;
 
     // Wires the preference storage and the clock for a fresh run: the save
     // store is emptied in memory and bound to `preferences`, the persistent

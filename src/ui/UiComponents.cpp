@@ -6,18 +6,18 @@
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/IntroPanel.h"
 #include "ui/intro/NameEntry.h"
-#include "ui/menu/DailyButton.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/HowToPlayPage.h"
 #include "ui/OpenPanelButton.h"
 #include "ui/menu/ModeMenu.h"
+#include "ui/menu/PanelButton.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
 
 void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Toast>("Ca_Tips");
-    registry.add<DailyButton>("DailyButton");
+    registry.add<PanelButton>("PanelButton");
     registry.add<HeartBurst>("xinMovie");
     registry.add<SelfHidingHint>("tips");
     registry.add<IntroPanel>("Ca_StartMovie");

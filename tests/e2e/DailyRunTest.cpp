@@ -98,11 +98,20 @@ TEST_F(DailyRun, WonOnAPinnedDateRewardedOnceStreakOverThreeDatesThenLost) {
     EXPECT_FALSE(back["dailyResult"]["rewarded"]) << "a date rewarded is never paid again";
     EXPECT_EQ(back["dailyResult"]["streak"], 2) << "nor is the streak broken";
 
+    const auto missedDoc0 = dumpOf("missed.json");
     const auto won3 = dumpOf("won3.json");
     EXPECT_TRUE(won3["dailyResult"]["rewarded"]);
     EXPECT_EQ(won3["dailyResult"]["streak"], 3);
     EXPECT_EQ(won3["daily"]["bestStreak"], 3);
 
+    // Counted from the events of play: every word of the four wins, three dates won.
+    const auto& stats = missedDoc0["statistics"];
+    EXPECT_EQ(stats["levelsWon"], nlohmann::json({0, 0, 5}));
+    EXPECT_EQ(stats["dailyWins"], 3);
+    EXPECT_EQ(stats["bestStreak"], 3);
+    EXPECT_GE(stats["words"].get<int>(), 5 * 12);
+    for (const char* id : {"first_level", "no_hints", "perfect", "daily_first"})
+        EXPECT_NE(std::find(stats["earned"].begin(), stats["earned"].end(), id), stats["earned"].end()) << id;
     const auto missedDoc = dumpOf("missed.json");
     EXPECT_EQ(missedDoc["daily"]["streak"], 0);
     EXPECT_EQ(missedDoc["daily"]["won"], nlohmann::json({4, 5, 6}));
@@ -123,6 +132,63 @@ TEST_F(DailyRun, ASecondPlayersDataFolderGetsTheSamePuzzleOnTheSameDate) {
     EXPECT_EQ(one["puzzle"]["CurrentLevel"], levelOn(day));
     EXPECT_EQ(two["puzzle"]["CurrentLevel"], one["puzzle"]["CurrentLevel"]);
     EXPECT_EQ(two["daily"]["todayLevel"], one["daily"]["todayLevel"]);
+}
+
+TEST_F(DailyRun, TodaysProgressSurvivesQuittingAndTheStatisticsOpenFromTheSettings) {
+    const LocalDateTime day{2027, 5, 20, 9, 0, 0};
+    const auto words = shippedLevel(levelOn(day)).words;
+    // Three words found, then the game is closed in the middle of the puzzle.
+    std::string first = clockAt(day) + toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Daily") +
+                        command("wait", 0.4) + command("click", "Canvas/Ca_DailyPuzzle//playBtn") +
+                        command("wait", 2.2);
+    for (int i = 0; i < 3; ++i) first += command("drag_letters", words[std::size_t(i)]);
+    first += dumpTo("left.json");
+    const GameRun one = runScript(first);
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    ASSERT_EQ(dumpOf("left.json")["puzzle"]["foundWords"].size(), 3u);
+    // The next start: the same puzzle goes on where it was, and the settings reach the statistics.
+    std::string second =
+        clockAt(day.addSeconds(600)) + command("click", "Canvas/Ca_StartMovie/skipBtn") +
+        command("click", "Canvas/Ca_Daily//closeBtn") + command("wait", 0.5) +
+        command("click", "Canvas/Ca_Mode1Menu/Main/Set") + command("wait", 0.5) +
+        command("click", "Canvas/Ca_Setting//statsBtn") + command("expect_visible", "Canvas/Ca_Statistics") +
+        command("wait", 0.4) + command("click", "Canvas/Ca_Statistics//closeBtn") +
+        command("expect_hidden", "Canvas/Ca_Statistics") + command("expect_visible", "Canvas/Ca_Setting");
+    second += command("hide", "Canvas/Ca_Setting") + command("show", "Canvas/Ca_DailyPuzzle") + command("wait", 0.4) +
+              command("click", "Canvas/Ca_DailyPuzzle//playBtn") + command("wait", 2.2) + dumpTo("back.json");
+    const GameRun two = runScript(second);
+    ASSERT_EQ(two.exitCode, 0) << two.err;
+    const auto back = dumpOf("back.json");
+    EXPECT_EQ(back["puzzle"]["CurrentLevel"], levelOn(day));
+    EXPECT_EQ(back["puzzle"]["foundWords"], dumpOf("left.json")["puzzle"]["foundWords"]);
+    EXPECT_EQ(back["statistics"]["words"], 3);
+}
+
+TEST_F(DailyRun, FinerHintsTakeAPropEachAndCountAgainstTheStars) {
+    const LocalDateTime day{2027, 4, 1, 9, 0, 0};
+    const auto words = shippedLevel(levelOn(day)).words;
+    std::string script =
+        clockAt(day) + toTheMenus() + command("click", "Canvas/Ca_Mode1Menu/Main/Daily") + command("wait", 0.4) +
+        command("click", "Canvas/Ca_DailyPuzzle//playBtn") + command("wait", 2.2) + dumpTo("start.json") +
+        command("click", "Canvas/Ca_Gaming/moreHintsBtn") +
+        command("expect_visible", "Canvas/Ca_Gaming/FinerHints/chooser") +
+        command("expect_text", {"Canvas/Ca_Gaming//letterBtn/Price", "1 hint prop"}) +
+        command("click", "Canvas/Ca_Gaming//letterBtn") +
+        command("expect_hidden", "Canvas/Ca_Gaming/FinerHints/chooser") + dumpTo("letter.json") +
+        command("drag_letters", words[0]) + command("wait", 0.5) + command("click", "Canvas/Ca_Gaming/moreHintsBtn") +
+        command("click", "Canvas/Ca_Gaming//meaningBtn") + command("expect_visible", "Canvas/Ca_Gaming//clueTxt") +
+        dumpTo("meaning.json");
+    for (std::size_t i = 1; i < words.size(); ++i) script += command("drag_letters", words[i]);
+    script += command("wait_visible", {"Canvas/Ca_DailyResult", 2}) + dumpTo("won.json");
+    const GameRun run = runScript(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const int props = dumpOf("start.json")["PublicLollan"]["BASEINFO"]["sign_Prop"];
+    EXPECT_EQ(dumpOf("letter.json")["PublicLollan"]["BASEINFO"]["sign_Prop"], props - 1);
+    EXPECT_EQ(dumpOf("meaning.json")["PublicLollan"]["BASEINFO"]["sign_Prop"], props - 2);
+    const auto won = dumpOf("won.json");
+    EXPECT_EQ(won["dailyResult"]["hints"], 1) << "one letter revealed; the meaning reveals none";
+    EXPECT_EQ(won["dailyResult"]["stars"], 2);
+    EXPECT_EQ(won["statistics"]["hints"], 2);
 }
 
 TEST_F(DailyRun, WithAGameServerTheResultIsSentAndItsPercentileShown) {

@@ -179,12 +179,6 @@ bool DailyPanel::play(long long day) {
     level_.targetLvNum = number;
     level_.isLock = false;
     level_.LvName = " DAILY";
-    // What was found before the game was left is carried on; a finished one starts afresh.
-    std::shared_ptr<LevelSaveData> saved;
-    if (const auto at = findLevelByNumber(gameController->PackInfos(), number); at && at->levelData)
-        saved = gameController->GetLevelSaveData(at->levelData->Id());
-    const std::optional<LevelSaveData> keep = saved ? std::optional<LevelSaveData>(*saved) : std::nullopt;
-
     sessionOf(*this).curPlayingLvInfo = &level_;
     hideSelf();
     hidePanel(nodes::mainMenu);
@@ -196,7 +190,8 @@ bool DailyPanel::play(long long day) {
         Log::error("daily: there is no puzzle screen; nothing is started");
         return false;
     }
-    ui->playLevel(number);
+    // What was found before the game was left is carried on.
+    ui->continueLevel(number);
     auto& active = gameController->CurrentActiveLevel;
     if (!active || !active->levelData || active->levelData->GameLevelNumber != number) {
         Log::error("daily: level " + std::to_string(number) + " does not start");
@@ -204,14 +199,6 @@ bool DailyPanel::play(long long day) {
         hidePanel(nodes::level);
         if (node()) node()->setActive(true);
         return false;
-    }
-    if (keep && !keep->foundWords.empty()) {
-        bool complete = true;
-        for (const WordData& w : active->levelData->Words()) complete = complete && keep->IsFound(w.Word);
-        if (!complete) {
-            *active->levelSaveData = *keep;
-            gameController->StartLevel(ActiveLevel(*active));
-        }
     }
     Node* gaming = siblingPanel(nodes::level);
     LevelScreen* rules = gaming ? gaming->getComponent<LevelScreen>() : nullptr;

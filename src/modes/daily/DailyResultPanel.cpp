@@ -123,6 +123,12 @@ void DailyResultPanel::countWin() {
     // The reward and the mark that it was given go into one write.
     record.stage(s.store());
     saveBaseInfo(info);
+    if (win.rewarded) {
+        GameEvent won{GameEvent::Kind::DailyWon};
+        won.seconds = outcome_.seconds;
+        won.streak = win.streak;
+        s.events.invoke(won);
+    }
     if (!outcome_.practice) sendResult();
 }
 

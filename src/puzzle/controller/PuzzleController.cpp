@@ -200,6 +200,20 @@ void PuzzleController::StartLevel(int gameLevelNumber) {
     }
 }
 
+void PuzzleController::ContinueLevel(int gameLevelNumber) {
+    const auto where = findLevelByNumber(packInfos, gameLevelNumber);
+    const auto saved = where && where->levelData ? GetLevelSaveData(where->levelData->Id()) : nullptr;
+    bool unfinished = false;
+    if (saved && where->levelData->IsPlayable()) {
+        for (const WordData& w : where->levelData->Words()) unfinished = unfinished || !saved->IsFound(w.Word);
+    }
+    if (!unfinished) {
+        StartLevel(gameLevelNumber);
+        return;
+    }
+    StartLevel(ActiveLevel{where->packInfo, where->categoryInfo, where->levelData, saved});
+}
+
 void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex) {
     if (levelIndex < 0 || levelIndex >= int(categoryInfo.LevelDatas.size())) return;
     StartLevel(packInfo, categoryInfo, categoryInfo.LevelDatas[levelIndex]);
@@ -441,6 +455,23 @@ void PuzzleController::ShowHint() {
     if (!chosen) return;
     const int len = utf16Length(chosen->Word);
     for (int i = 0; i < len; ++i) ShowLetterForHint(level, *chosen, i);
+}
+
+bool PuzzleController::ShowLetterHint() {
+    if (!CurrentActiveLevel) return false;
+    const ActiveLevel level = *CurrentActiveLevel;
+    const WordData* chosen = nullptr;
+    int best = -1;
+    for (const WordData& w : level.levelData->Words()) {
+        const int i = GetHintIndex(level, w);
+        if (i >= 0 && (best < 0 || i < best)) {
+            best = i;
+            chosen = &w;
+        }
+    }
+    if (!chosen) return false;
+    ShowLetterForHint(level, *chosen, best);
+    return true;
 }
 
 void PuzzleController::ShowLetterForHint(const ActiveLevel& level, const WordData& wordData, int letterIndex) {

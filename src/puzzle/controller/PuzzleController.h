@@ -81,6 +81,8 @@ public:
 
     // --- level control ---
     void StartLevel(int gameLevelNumber);
+    // Starts the level with its saved progress when it was left unfinished, else afresh.
+    void ContinueLevel(int gameLevelNumber);
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, int levelIndex);
     void StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData);
     void StartLevel(const ActiveLevel& level);
@@ -133,6 +135,8 @@ public:
 
     // Hint position of a word: its first letter neither hinted nor (grid) known, or -1.
     int GetHintIndex(const ActiveLevel& level, const WordData& wordData) const;
+    // One letter of the word ShowHint would choose; false when nothing is left to reveal.
+    bool ShowLetterHint();
 
     // --- save ---
     std::string SaveId() const { return saveFileName; }

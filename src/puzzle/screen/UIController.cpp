@@ -58,6 +58,17 @@ void UIController::playLevel(int lv) {
     if (screenManager) screenManager->Show("game");
 }
 
+void UIController::continueLevel(int lv) {
+    Log::info("<--------进入关卡:" + std::to_string(lv));
+    if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
+        openingForLevel_ = true;
+        node()->setActive(true);
+        openingForLevel_ = false;
+    }
+    if (PuzzleController* gc = puzzleOf(*this)) gc->ContinueLevel(lv);
+    if (screenManager) screenManager->Show("game");
+}
+
 void UIController::onShow() {
     if (!openingForLevel_) ContinueGame();
 }

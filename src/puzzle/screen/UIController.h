@@ -35,6 +35,8 @@ private:
 
 public:
     void playLevel(int lv);
+    // The same, but a level left unfinished goes on with what was found.
+    void continueLevel(int lv);
     void OnNewLevelStarted();
     void UpdatePlayerSelectingHint();
     void UpdateUI();

@@ -27,6 +27,7 @@ inline constexpr char landUnlock[] = "Ca_UnlockLandMovie";
 inline constexpr char dailyPuzzle[] = "Ca_DailyPuzzle";
 inline constexpr char dailyResult[] = "Ca_DailyResult";
 inline constexpr char statistics[] = "Ca_Statistics";
+inline constexpr char achievements[] = "Ca_Achievements";
 
 // Parts many panels share.
 inline constexpr char image[] = "Image";

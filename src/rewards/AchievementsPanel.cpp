@@ -1,0 +1,68 @@
+#include "rewards/AchievementsPanel.h"
+
+#include <algorithm>
+
+#include "platform/core/loader/Field.h"
+#include "platform/core/scene/Node.h"
+#include "platform/core/widgets/Image.h"
+#include "platform/core/widgets/Text.h"
+#include "rules/Achievements.h"
+#include "state/Develop.h"
+#include "state/PlayStats.h"
+
+namespace lollan {
+namespace {
+
+void setText(Node* row, const char* child, const std::string& value) {
+    if (Node* n = row->findChild(child))
+        if (auto* t = n->getComponent<Text>()) t->setText(value);
+}
+
+}  // namespace
+
+const ComponentFields<AchievementsPanel>& AchievementsPanel::fields() {
+    static const ComponentFields<AchievementsPanel> list([](auto& f) {
+        f.node("closeBtn", &AchievementsPanel::closeBtn);
+        f.node("list", &AchievementsPanel::list);
+        f.component("countTxt", &AchievementsPanel::countTxt);
+    });
+    return list;
+}
+
+void AchievementsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
+    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
+    const PlayStats stats = PlayStats::load(sessionOf(*this).store());
+    const auto& all = rules::achievements();
+    if (countTxt)
+        countTxt->setText(std::to_string(stats.earned.size()) + " of " + std::to_string(all.size()) + " earned");
+    if (!list) return;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Node* row = list->findChild("a" + std::to_string(i));
+        if (!row) continue;
+        const rules::Achievement& a = all[i];
+        const bool earned = stats.hasEarned(a.id);
+        const int progress = earned ? a.target : std::clamp(a.progress(stats), 0, a.target);
+        setText(row, "title", a.title);
+        setText(row, "goal", std::string(a.goal) + " · +" + std::to_string(a.diamonds));
+        setText(row, "progress", std::to_string(progress) + "/" + std::to_string(a.target));
+        if (Node* icon = row->findChild("icon")) {
+            if (auto* image = icon->getComponent<Image>()) {
+                image->sprite = a.sprite;
+                image->setAlpha(earned ? 1.0f : 0.45f);
+            }
+        }
+        if (Node* fill = row->find("bar/fill")) fill->setWidth(kBarWidth * float(progress) / float(a.target));
+        if (Node* done = row->findChild("done")) done->setActive(earned);
+    }
+}
+
+void AchievementsPanel::start() {
+    if (closeBtn) {
+        Develop::AddEventTrigger(*closeBtn, [this] {
+            hideSelf();
+            playBack();
+        });
+    }
+}
+
+}  // namespace lollan
