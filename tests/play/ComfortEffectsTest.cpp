@@ -51,7 +51,9 @@ TEST_F(ComfortEffects, ReducedMotionSaysTheResultAndNothingMoves) {
         SCOPED_TRACE(c.word);
         display.SetSelectedLetters(c.word, Color::red());
         gc().OnWordSelected(c.word);
-        if (*c.cue) EXPECT_EQ(text.text(), c.cue);
+        if (*c.cue) {
+            EXPECT_EQ(text.text(), c.cue);
+        }
         if (!*c.cue) {
             // The word found shows on the board at once: no cell grows in.
             int checked = 0;
@@ -71,7 +73,9 @@ TEST_F(ComfortEffects, ReducedMotionSaysTheResultAndNothingMoves) {
             EXPECT_EQ(display.container->anchoredPosition().x, 0.0f) << "no shake";
         }
         seconds(1.0);
-        if (*c.cue) EXPECT_EQ(group.alpha, 0.0f) << "the cue goes";
+        if (*c.cue) {
+            EXPECT_EQ(group.alpha, 0.0f) << "the cue goes";
+        }
     }
 }
 
