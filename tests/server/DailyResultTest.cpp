@@ -78,7 +78,9 @@ TEST_P(DailyStore, ImplausibleResultsAreFlaggedKeptAndNeverRanked) {
     for (const auto& c : cases) store->addDailyResult(c.r, kNoon);
     for (const auto& row : store->dailyResults("", false, 20)) {
         for (const auto& c : cases)
-            if (c.r.userId == row.result.userId) EXPECT_EQ(row.flags, c.flags) << row.result.userId;
+            if (c.r.userId == row.result.userId) {
+                EXPECT_EQ(row.flags, c.flags) << row.result.userId;
+            }
     }
     EXPECT_EQ(store->dailyResults("", true, 20).size(), 4u);
     // The flagged "fast" one is not in anyone's ranking: ann is second of two, after edge.
