@@ -197,6 +197,7 @@ bool DailyPanel::play(long long day) {
         Log::error("daily: level " + std::to_string(number) + " does not start");
         hidePanel(nodes::levelStart);
         hidePanel(nodes::level);
+        showPanel(nodes::mainMenu);
         if (node()) node()->setActive(true);
         return false;
     }
