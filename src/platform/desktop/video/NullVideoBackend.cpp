@@ -36,7 +36,8 @@ std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& clip) {
     }
     std::string error;
     VideoClipInfo probed;
-    if (!FfmpegClip::probe(assets_.root() / clip, probed, error, assets_)) return std::make_unique<NullVideoStream>(info, error);
+    if (!FfmpegClip::probe(assets_.root() / clip, probed, error, assets_))
+        return std::make_unique<NullVideoStream>(info, error);
     // No pictures here, only the clock.
     info.frameRate = probed.frameRate;
     info.duration = probed.duration > 0 ? probed.duration : defaultClipSeconds_;
