@@ -49,6 +49,7 @@ public:
     void setClock(const LocalDateTime& at) override;
     void setBackground(bool background) override;
     void screenshot(const std::filesystem::path& file) override;
+    void windowScreenshot(const std::filesystem::path& file) override;
     nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
     bool logContains(const std::string& text) override;
     std::size_t unansweredRequests() const override;

@@ -132,6 +132,8 @@ void ScriptRunner::execute(const nlohmann::json& command) {
     } else if (name == "background") {
         if (!arg.is_boolean()) throw AutomationError("background needs true or false");
         host_.setBackground(arg.get<bool>());
+    } else if (name == "window_screenshot") {
+        host_.windowScreenshot(textArg(arg, "window_screenshot"));
     } else if (name == "screenshot") {
         host_.screenshot(textArg(arg, "screenshot"));
     } else if (name == "dump") {

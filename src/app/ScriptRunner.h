@@ -11,6 +11,7 @@
 //   {"wait":seconds}                  game time, in frames of 1/60 s
 //   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
 //   {"background":true|false}
+//   {"window_screenshot":"file.png"}   what the window's renderer drew
 //   {"os_event":"will_enter_background"|"did_enter_foreground"|"terminating"|"low_memory"}
 //   {"screenshot":"file.png"}         720 x 1280 PNG
 //   {"dump":"file.json"}              state of the game (see ScriptHost::dump)
@@ -57,6 +58,8 @@ public:
     // terminating, low_memory) as the system would send it.
     virtual void pushOsEvent(const std::string& name) = 0;
     virtual void screenshot(const std::filesystem::path& file) = 0;
+    // The window's own renderer's picture (screenshot draws offscreen in software).
+    virtual void windowScreenshot(const std::filesystem::path& file) = 0;
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.
     virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;
