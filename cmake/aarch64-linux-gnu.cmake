@@ -6,7 +6,10 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L /usr/aarch64-linux-gnu)
+# The multiarch libc6:arm64 serves as the emulated root; the cross toolchain's own libc
+# (/usr/aarch64-linux-gnu, given with -L) differs from the one the :arm64 libraries were
+# built against, and threads hang on the mix.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
 # Headers and CMake packages of either architecture (most -dev headers are shared), libraries
 # only of arm64.
 set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu /usr)

@@ -418,6 +418,13 @@ void App::setBackground(bool background) {
     if (background && m.saves->onBackground()) Log::info("background: save.json written");
 }
 
+void App::windowScreenshot(const std::filesystem::path& file) {
+    if (!impl_->video) throw AutomationError("no renderer for screenshots");
+    if (!impl_->video->saveWindowPicture(scene(), file)) {
+        throw AutomationError("cannot write the window's picture " + file.string());
+    }
+}
+
 void App::storeNow(const char* why) {
     Impl& m = *impl_;
     if (!m.saves || !m.prefs) return;

@@ -55,6 +55,7 @@ public:
     void setBackground(bool background) override;
     void pushSdlEvent(const nlohmann::json& request) override;
     void screenshot(const std::filesystem::path& file) override;
+    void windowScreenshot(const std::filesystem::path& file) override;
     nlohmann::ordered_json dump(const AutomationRegistry& registry) override;
     bool logContains(const std::string& text) override;
     std::size_t unansweredRequests() const override;

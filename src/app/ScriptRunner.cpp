@@ -135,6 +135,8 @@ void ScriptRunner::execute(const nlohmann::json& command) {
     } else if (name == "sdl") {
         if (!arg.is_object()) throw AutomationError("sdl needs an event object");
         host_.pushSdlEvent(arg);
+    } else if (name == "window_screenshot") {
+        host_.windowScreenshot(textArg(arg, "window_screenshot"));
     } else if (name == "screenshot") {
         host_.screenshot(textArg(arg, "screenshot"));
     } else if (name == "dump") {

@@ -12,6 +12,7 @@
 //   {"wait":seconds}                  game time, in frames of 1/60 s
 //   {"set_clock":"MM/dd/yyyy HH:mm:ss"}  pin the local clock; it then runs with game time
 //   {"background":true|false}
+//   {"window_screenshot":"file.png"}   what the window's renderer drew
 //   {"os_event":"will_enter_background"|"did_enter_foreground"|"terminating"|"low_memory"}
 //   {"sdl":{"event":"mouse_down",...}}  a real SDL event through the window's queue
 //                                     (SdlEventScript.h); needs a window
@@ -69,6 +70,8 @@ public:
         throw AutomationError("os events need the app");
     }
     virtual void screenshot(const std::filesystem::path& file) = 0;
+    // The window's own renderer's picture (screenshot draws offscreen in software).
+    virtual void windowScreenshot(const std::filesystem::path& file) = 0;
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.
     virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;

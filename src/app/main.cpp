@@ -1,3 +1,4 @@
-#include "app/App.h"
+// The desktop loader: everything else is in libmain, as on a phone.
+#include <SDL_main.h>
 
-int main(int argc, char** argv) { return lollan::runApp(argc, argv); }
+int main(int argc, char* argv[]) { return SDL_main(argc, argv); }

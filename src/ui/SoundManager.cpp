@@ -16,8 +16,7 @@
 
 namespace lollan {
 
-SoundManager::SoundManager(AudioBackend* audio, AssetSource assets)
-    : audio_(audio), assets_(std::move(assets)) {
+SoundManager::SoundManager(AudioBackend* audio, AssetSource assets) : audio_(audio), assets_(std::move(assets)) {
     if (!audio_) {
         silent_ = std::make_unique<NullAudioBackend>();
         audio_ = silent_.get();

@@ -175,6 +175,22 @@ bool SdlVideo::copyToClipboard(const std::string& text) {
     return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
 }
 
+bool SdlVideo::saveWindowPicture(const Scene& scene, const std::filesystem::path& file) {
+    if (headless()) return saveScreenshot(scene, file);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) return false;
+    SDL_Surface* shot = makeSurface({float(w), float(h)});
+    if (!shot) return false;
+    renderer_->draw(scene);
+    const bool read =
+        SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_RenderPresent(sdlRenderer_);
+    if (!read) Log::error(std::string("screenshot: cannot read the window back: ") + SDL_GetError());
+    const bool saved = read && saveSurface(shot, file);
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
 void SdlVideo::dropCaches() {
     if (renderer_) renderer_->dropCaches();
     if (shotRenderer_) shotRenderer_->dropCaches();

@@ -46,6 +46,9 @@ public:
     // A 720 x 1280 PNG of the scene as it is now. Creates the folder of `file`.
     // False (logged) on failure.
     bool saveScreenshot(const Scene& scene, const std::filesystem::path& file);
+    // What the window's own renderer draws (GL, GLES2 or software), read back before it
+    // is shown; headless, the same as saveScreenshot.
+    bool saveWindowPicture(const Scene& scene, const std::filesystem::path& file);
 
     // Low memory: both renderers drop what they can remake.
     void dropCaches();

@@ -9,7 +9,8 @@
 namespace lollan {
 
 LevelFileReader levelFileReaderForDir(std::filesystem::path dir, AssetSource assets) {
-    return [dir = std::move(dir), assets = std::move(assets)](const std::string& levelId) -> std::optional<std::string> {
+    return [dir = std::move(dir),
+            assets = std::move(assets)](const std::string& levelId) -> std::optional<std::string> {
         // Ids come from our own configuration, but a stray separator must not leave the folder.
         if (levelId.empty() || levelId.find_first_of("/\\") != std::string::npos || levelId == "." || levelId == "..") {
             Log::error("Level id is not a plain file name: " + levelId);

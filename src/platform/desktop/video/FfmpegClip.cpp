@@ -90,7 +90,8 @@ bool openContainer(const std::filesystem::path& file, const ClipReader& readClip
     constexpr int kBufferBytes = 64 * 1024;
     auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
     auto* bytes = new ClipBytes{std::move(*read), 0};
-    AVIOContext* io = buffer ? avio_alloc_context(buffer, kBufferBytes, 0, bytes, readClip, nullptr, seekClip) : nullptr;
+    AVIOContext* io =
+        buffer ? avio_alloc_context(buffer, kBufferBytes, 0, bytes, readClip, nullptr, seekClip) : nullptr;
     AVFormatContext* raw = io ? avformat_alloc_context() : nullptr;
     if (!raw) {
         if (io) freeInput(io);
