@@ -71,7 +71,10 @@ public:
     }
     virtual void screenshot(const std::filesystem::path& file) = 0;
     // The window's own renderer's picture (screenshot draws offscreen in software).
-    virtual void windowScreenshot(const std::filesystem::path& file) = 0;
+    virtual void windowScreenshot(const std::filesystem::path& file) {
+        (void)file;
+        throw AutomationError("window screenshots need a window");
+    }
     // The dump document: the seven stored values of the session (under "PublicLollan"), visible panels under
     // "Canvas", sounds started and log lines since the last dump, and the registered sections.
     virtual nlohmann::ordered_json dump(const AutomationRegistry& registry) = 0;
