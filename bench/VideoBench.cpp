@@ -13,8 +13,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/RuntimeTexture.h"
-#include "platform/desktop/video/FfmpegClip.h"
 #include "platform/desktop/video/AssetClipReader.h"
+#include "platform/desktop/video/FfmpegClip.h"
 #include "platform/desktop/video/FfmpegVideoBackend.h"
 #include "platform/services/video/VideoPlayer.h"
 

@@ -148,15 +148,16 @@ void GameServer::dailyEndpoint() {
 GameServer::~GameServer() { stop(); }
 
 void GameServer::endpoint(const char* path, const char* param, Handle handle) {
-    endpointAnswering(path, param,
-                      [this, handle](std::string_view json, Seconds now, HttpResponse& res) -> std::optional<std::string> {
-                          Stored stored = Stored::New;
-                          auto refused = handle(json, now, stored);
-                          if (refused) return refused;
-                          ++(stored == Stored::Repeat ? counters_.repeats : counters_.stored);
-                          answer(res, 200, "ok");
-                          return std::nullopt;
-                      });
+    endpointAnswering(
+        path, param,
+        [this, handle](std::string_view json, Seconds now, HttpResponse& res) -> std::optional<std::string> {
+            Stored stored = Stored::New;
+            auto refused = handle(json, now, stored);
+            if (refused) return refused;
+            ++(stored == Stored::Repeat ? counters_.repeats : counters_.stored);
+            answer(res, 200, "ok");
+            return std::nullopt;
+        });
 }
 
 void GameServer::endpointAnswering(const char* path, const char* param, Answer handle) {

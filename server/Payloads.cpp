@@ -218,8 +218,8 @@ Parsed<BackupSave> parseBackupSave(std::string_view json) {
         b.key = backupKey(r);
         b.seq = r.integer("seq", 1, kMaxBackupSeq);
         b.data = r.text("data", TextLimits::backupData, false);
-        const std::size_t body = b.data.find_first_not_of(
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        const std::size_t body =
+            b.data.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
         const std::size_t pad = body == std::string::npos ? 0 : b.data.size() - body;
         if (b.data.size() % 4 != 0 || pad > 2 || (pad && b.data.find_first_not_of('=', body) != std::string::npos))
             throw Refused("data is not base64");

@@ -566,8 +566,8 @@ std::optional<BackupRow> SqliteStore::loadBackup(const std::string& key) {
 
 std::optional<BackupStamp> SqliteStore::lastBackup(const std::string& userId) {
     std::lock_guard lock(readMutex_);
-    auto q = reader_->prepare(
-        "SELECT saved_at, length(data) FROM backups WHERE user_id = ? ORDER BY saved_at DESC LIMIT 1");
+    auto q =
+        reader_->prepare("SELECT saved_at, length(data) FROM backups WHERE user_id = ? ORDER BY saved_at DESC LIMIT 1");
     if (!q.bind(userId).step()) return std::nullopt;
     return BackupStamp{q.integer(0), q.integer(1)};
 }

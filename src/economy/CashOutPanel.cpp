@@ -87,8 +87,8 @@ void CashOutPanel::updateCoinShow() {
         // The balance against the minimum, and where cash comes from: a button that cannot
         // work yet must not read as broken.
         if (balanceTxt)
-            balanceTxt->setText(rules::priceLabel(coin) + " of " + rules::priceLabel(kUnit) + "\nEach land's boss pays " +
-                                rules::priceLabel(rules::kBossCash));
+            balanceTxt->setText(rules::priceLabel(coin) + " of " + rules::priceLabel(kUnit) +
+                                "\nEach land's boss pays " + rules::priceLabel(rules::kBossCash));
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));

@@ -198,9 +198,7 @@ AdOfferUses StorePanel::offerUses() const {
     return uses;
 }
 
-int StorePanel::offerUsesToday(int type) const {
-    return usesOn(offerUses(), type, sessionOf(*this).clock().now());
-}
+int StorePanel::offerUsesToday(int type) const { return usesOn(offerUses(), type, sessionOf(*this).clock().now()); }
 
 void StorePanel::grantOffer(int type) {
     BaseInfo& info = sessionOf(*this).baseInfo;

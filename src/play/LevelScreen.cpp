@@ -12,8 +12,8 @@
 #include "platform/core/scene/Scene.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
-#include "play/LandTheme.h"
 #include "play/FirstLevelCoach.h"
+#include "play/LandTheme.h"
 #include "play/StoryChapters.h"
 #include "play/effects/ComboPraise.h"
 #include "play/effects/FrameAnimation.h"
@@ -28,8 +28,8 @@
 #include "rules/Grants.h"
 #include "state/Develop.h"
 #include "state/Util.h"
-#include "ui/SoundManager.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/SoundManager.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -248,8 +248,8 @@ void LevelScreen::offerProp(rules::PropKind kind) {
         return;
     }
     const rules::PropPrice& price = rules::propPrice(kind);
-    const std::string message = "One for " + rules::propPriceLabel(kind) + " diamonds?\nYou have " +
-                                std::to_string(record().diamond) + ".";
+    const std::string message =
+        "One for " + rules::propPriceLabel(kind) + " diamonds?\nYou have " + std::to_string(record().diamond) + ".";
     confirm->ask({price.title, message, "BUY", "CANCEL"}, life_.guard([this, kind] { buyProp(kind); }));
 }
 

@@ -33,8 +33,8 @@
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LifeToken.h"
-#include "rules/PropPrices.h"
 #include "rules/LevelBudget.h"
+#include "rules/PropPrices.h"
 #include "state/AccessOptions.h"
 #include "ui/PanelBase.h"
 

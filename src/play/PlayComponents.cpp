@@ -1,8 +1,8 @@
 #include "play/PlayComponents.h"
 
 #include "platform/core/loader/ComponentRegistry.h"
-#include "play/FirstLevelCoach.h"
 #include "play/FinerHints.h"
+#include "play/FirstLevelCoach.h"
 #include "play/GameTimers.h"
 #include "play/LandTheme.h"
 #include "play/LevelScreen.h"

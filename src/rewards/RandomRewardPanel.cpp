@@ -88,7 +88,7 @@ void RandomRewardPanel::start() {
                     publicRewards->noteGrant(*curBaseInfo, before, true);
                     publicRewards->showGift(*curBaseInfo, before, life_.guard([this] { hideSelf(); }), false, false);
                 }),
-                                  nullptr);
+                                nullptr);
             }
             playBack();
         });

@@ -32,10 +32,10 @@ const std::vector<std::string> kNavigationPanels = {
     "Ca_CommonMenu",  "Ca_Mode1Menu",    "Ca_Story1Panel",   "Ca_Free1Panel", "Ca_GameStartMovie",
     "Ca_Gaming",      "Ca_PauseSetting", "Ca_GameOverMovie", "Ca_Rewards",    "Ca_UnlockLandMovie",
     "Ca_RecoverLife", "Ca_Store",        "Ca_VIP",           "Ca_Cash",       "Ca_Daily",
-    "Ca_Setting",     "Ca_DailyPuzzle",  "Ca_DailyResult", "Ca_Backup",      "Ca_Statistics", "Ca_Achievements"};
-const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie",    "Ca_SetName",       "Ca_Accept",
-                                                    "Ca_SpinWheel",     "Ca_RandomRewards", "Ca_PublicRewards",
-                                                    "Ca_Confirm"};
+    "Ca_Setting",     "Ca_DailyPuzzle",  "Ca_DailyResult",   "Ca_Backup",     "Ca_Statistics",
+    "Ca_Achievements"};
+const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie",    "Ca_SetName",       "Ca_Accept", "Ca_SpinWheel",
+                                                    "Ca_RandomRewards", "Ca_PublicRewards", "Ca_Confirm"};
 // Opened by their buttons' OpenPanelButton, from the settings and the pause panel.
 const std::vector<std::string> kOpenedByButtons = {"Ca_Accessibility", "Ca_HowToPlay"};
 // A first run starts with the intro on top of the name entry, which opens the consent.

@@ -24,11 +24,10 @@ struct FairClock : GameFixture {
 
 TEST_F(FairClock, AMinimisedWindowAndTheAdOnReturnTakeNoTimeOffTheLevel) {
     // A 90 s level played 5 s, minimised 30 s, the resume ad watched 5 s, played 5 s more.
-    const GameRun run = runScript(intoLevelOne() + pastTheCoach() + dumpTo("playing.json") + command("wait", 5) +
-                                  dumpTo("before.json") +
-                                  command("background", true) + command("wait", 30) + dumpTo("away.json") +
-                                  command("background", false) + command("wait", 5) + dumpTo("ad.json") +
-                                  command("ad", "close") + command("wait", 5) + dumpTo("after.json"));
+    const GameRun run = runScript(
+        intoLevelOne() + pastTheCoach() + dumpTo("playing.json") + command("wait", 5) + dumpTo("before.json") +
+        command("background", true) + command("wait", 30) + dumpTo("away.json") + command("background", false) +
+        command("wait", 5) + dumpTo("ad.json") + command("ad", "close") + command("wait", 5) + dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto playing = dumpOf("playing.json"), before = dumpOf("before.json"), away = dumpOf("away.json"),
                ad = dumpOf("ad.json"), after = dumpOf("after.json");
@@ -53,12 +52,12 @@ TEST_F(FairClock, AMinimisedWindowAndTheAdOnReturnTakeNoTimeOffTheLevel) {
 }
 
 TEST_F(FairClock, TwoStackedPanelsHoldTheClockUntilTheLastOneCloses) {
-    const GameRun run =
-        runScript(intoLevelOne() + pastTheCoach() + dumpTo("before.json") + command("click", "Canvas/Ca_Gaming//Diamond") +
-                  command("click", "Canvas/Ca_Store/TopBar/HP") + command("expect_visible", "Canvas/Ca_RecoverLife") +
-                  command("click", "Canvas/Ca_RecoverLife//closeBtn") + command("expect_visible", "Canvas/Ca_Store") +
-                  command("wait", 10) + dumpTo("store.json") + command("click", "Canvas/Ca_Store/TopBar/backBtn") +
-                  command("wait", 3) + dumpTo("after.json"));
+    const GameRun run = runScript(
+        intoLevelOne() + pastTheCoach() + dumpTo("before.json") + command("click", "Canvas/Ca_Gaming//Diamond") +
+        command("click", "Canvas/Ca_Store/TopBar/HP") + command("expect_visible", "Canvas/Ca_RecoverLife") +
+        command("click", "Canvas/Ca_RecoverLife//closeBtn") + command("expect_visible", "Canvas/Ca_Store") +
+        command("wait", 10) + dumpTo("store.json") + command("click", "Canvas/Ca_Store/TopBar/backBtn") +
+        command("wait", 3) + dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto before = dumpOf("before.json"), store = dumpOf("store.json"), after = dumpOf("after.json");
     EXPECT_EQ(store["level"]["held"], "Ca_Store");

@@ -78,8 +78,8 @@ TEST_F(LevelPlay, AFreeLevelWonOpensTheNextOne) {
                   command("expect_visible", first + "ib2/lock") + command("click", first + "ib1") + playToTheEnd(1) +
                   dumpTo("won.json") + command("wait", 2.5) + command("click", "Canvas/Ca_Rewards//backBtn1") +
                   command("wait", 2.2) + command("click", "Canvas/Ca_Gaming//backBtn") +
-              command("expect_text", {"Canvas/Ca_Confirm/Card/Title", "Leave the level?"}) +
-              command("click", "Canvas/Ca_Confirm/Card/yesBtn") + command("wait", 0.3) +
+                  command("expect_text", {"Canvas/Ca_Confirm/Card/Title", "Leave the level?"}) +
+                  command("click", "Canvas/Ca_Confirm/Card/yesBtn") + command("wait", 0.3) +
                   command("expect_hidden", first + "ib2/lock") + command("expect_text", {first + "ib2/num", "2"}) +
                   dumpTo("after.json"));
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -88,9 +88,9 @@ TEST_F(Maps, ALockedChapterSaysWhatItNeedsAndNeverStartsALevel) {
     const std::string two = chapter("2");
     // The padlock shows what the unlock rule asks: chapter 1 closed with 12 stars opens
     // chapter 2, the single levels come between chapters and ask what their chapter asked.
-    const std::vector<std::pair<std::string, std::string>> needs = {
-        {"2", "x12"}, {"3", "x24"}, {"STORY1", "x36"}, {"4", "x36"}, {"5", "x48"},
-        {"STORY2", "x108"}, {"10", "x108"}, {"11", "x120"}, {"BOSS", "x132"}};
+    const std::vector<std::pair<std::string, std::string>> needs = {{"2", "x12"},   {"3", "x24"},   {"STORY1", "x36"},
+                                                                    {"4", "x36"},   {"5", "x48"},   {"STORY2", "x108"},
+                                                                    {"10", "x108"}, {"11", "x120"}, {"BOSS", "x132"}};
     for (const auto& [name, need] : needs) EXPECT_EQ(textAt(chapter(name) + "/lock/needStar"), need) << name;
     soundsStarted();
     tap(two);

@@ -190,7 +190,8 @@ void LetterWheel::OnDrag(Vec2 screen) {
 
 float LetterWheel::reachRadius() const {
     const Session* session = findSession(*this);
-    if (session && session->access().reach == AccessOptions::Reach::Large) return std::max(selectThreshold, kLargeReach);
+    if (session && session->access().reach == AccessOptions::Reach::Large)
+        return std::max(selectThreshold, kLargeReach);
     return selectThreshold;
 }
 

@@ -10,11 +10,9 @@
 //
 // The dialogue: the lines of land t (dialogListTotal[t]) with, for each, the name of
 // the speaker's portrait inside `Dialog` (roleHeadListTotal[t]) and the speaker's name
-// for the name tab (roleNameListTotal[t]); the text goes to Dialog's child "dialogTxt". While a line shows (Dialog covers the whole panel), a tap
-// anywhere on it plays
-// "dialog" and moves on; after the last line the box hides and themeGreeted[t] is
-// saved, so a land's dialogue runs once. A land change starts its dialogue from the
-// first line.
+// for the name tab (roleNameListTotal[t]); the text goes to Dialog's child "dialogTxt". While a line shows (Dialog
+// covers the whole panel), a tap anywhere on it plays "dialog" and moves on; after the last line the box hides and
+// themeGreeted[t] is saved, so a land's dialogue runs once. A land change starts its dialogue from the first line.
 #include <string>
 #include <vector>
 

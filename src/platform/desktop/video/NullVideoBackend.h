@@ -20,7 +20,9 @@ class NullVideoBackend : public VideoBackend {
 public:
     // Without an asset folder every clip lasts defaultClipSeconds unless set.
     explicit NullVideoBackend(AssetSource assets = {}, double defaultClipSeconds = 5.0)
-        : assets_(std::move(assets)), defaultClipSeconds_(defaultClipSeconds), module_(std::make_shared<VideoModule>()) {}
+        : assets_(std::move(assets)),
+          defaultClipSeconds_(defaultClipSeconds),
+          module_(std::make_shared<VideoModule>()) {}
 
     // Plays `clip` for `seconds` whatever the file says, even when there is no file.
     void setClipLength(const std::string& clip, double seconds) { lengths_[clip] = seconds; }

@@ -100,7 +100,8 @@ struct Stage {
     VideoPlayer* player;
     int ends = 0;
     Stage(const std::filesystem::path& assets, const std::string& clip)
-        : video(clipReaderOf(AssetSource(assets)), assets), player(engine.scene().createRoot("Intro")->addComponent<VideoPlayer>(&video)) {
+        : video(clipReaderOf(AssetSource(assets)), assets),
+          player(engine.scene().createRoot("Intro")->addComponent<VideoPlayer>(&video)) {
         player->clip = clip;
         player->clipEnded.addListener([this](VideoPlayer&) { ++ends; });
     }
