@@ -16,7 +16,7 @@ bool fits(const TextLayoutResult& r, Vec2 box) {
 }
 
 TEST_F(ShippedScene, AtOneHundredFiftyPercentNoTextLeavesABoxItFitsAtItsOwnSize) {
-    FontLibrary fonts(kAssets);
+    FontLibrary fonts(kShipped);
     int checked = 0, grown = 0;
     for (PanelBase* panel : std::vector<PanelBase*>(session.list)) {
         Node* n = panel->node();

@@ -60,7 +60,7 @@ struct TextFitWalk : ShippedScene {
         TTF_Init();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<SceneRenderer>(sdl, kAssets);
+        renderer = std::make_unique<SceneRenderer>(sdl, kShipped);
         engine.scene().context().textMeasurer = renderer.get();
         fitter = engine.scene().findComponent<TextFitter>();
     }
