@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/services/device/Sha256.h"
 #include "state/RecordFields.h"
 
@@ -414,6 +415,58 @@ std::optional<std::string> base64Decode(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Days won pile up over years: an ascending run of whole numbers is written as its
+// [first, count] pairs under "$runs", so a year of daily play stays a few bytes.
+json packRuns(const json& value) {
+    if (value.is_object()) {
+        json out = json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = packRuns(it.value());
+        return out;
+    }
+    if (!value.is_array() || value.size() < 2) return value;
+    json runs = json::array();
+    std::int64_t last = 0;
+    for (const json& v : value) {
+        if (!v.is_number_integer()) return value;
+        const std::int64_t n = v.get<std::int64_t>();
+        if (!runs.empty() && n <= last) return value;
+        if (!runs.empty() && n == last + 1) runs.back()[1] = runs.back()[1].get<std::int64_t>() + 1;
+        else runs.push_back(json::array({n, 1}));
+        last = n;
+    }
+    return json{{"$runs", std::move(runs)}};
+}
+
+json unpackRuns(const json& value) {
+    if (!value.is_object()) return value;
+    if (value.size() == 1 && value.contains("$runs")) {
+        const json& runs = value["$runs"];
+        if (!runs.is_array()) throw Refusal("the backup is damaged (a run of days does not read)");
+        json out = json::array();
+        for (const json& run : runs) {
+            if (!run.is_array() || run.size() != 2 || !run[0].is_number_integer() || !run[1].is_number_integer() ||
+                run[1].get<std::int64_t>() < 1 || run[1].get<std::int64_t>() > 100000 ||
+                out.size() + run[1].get<std::size_t>() > 100000)
+                throw Refusal("the backup is damaged (a run of days does not read)");
+            for (std::int64_t i = 0; i < run[1].get<std::int64_t>(); ++i) out.push_back(run[0].get<std::int64_t>() + i);
+        }
+        return out;
+    }
+    json out = json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = unpackRuns(it.value());
+    return out;
+}
+
+bool isBackedUpEntry(const std::string& key) {
+    for (const char* known : kBackedUpEntries)
+        if (key == known) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string writeBackup(const BackupRecords& records, const BackupRecords& fresh) {
     json player = records.player;
     player.erase("userID");
@@ -422,6 +475,17 @@ std::string writeBackup(const BackupRecords& records, const BackupRecords& fresh
     for (std::size_t land = 0; land < records.story.size(); ++land)
         body[listName(land)] = writeList(records.story[land], fresh.story[land]);
     body["FREELVLIST"] = writeList(records.free, fresh.free);
+    json entries = json::object();
+    for (const auto& [key, text] : records.entries) {
+        if (!isBackedUpEntry(key)) continue;
+        const json value = json::parse(text, nullptr, false);
+        if (value.is_discarded()) {
+            Log::warning("backup: the store entry " + key + " does not read as JSON; it is left out");
+            continue;
+        }
+        entries[key] = packRuns(value);
+    }
+    if (!entries.empty()) body["entries"] = std::move(entries);
     json doc = json::object();
     doc["format"] = kFormat;
     doc["version"] = kBackupVersion;
@@ -448,7 +512,7 @@ BackupReading readBackup(const std::string& text, const BackupRecords& fresh) {
         if (checksum(body) != doc["sum"].get<std::string>())
             throw Refusal("the backup is damaged (its checksum does not match)");
         for (auto it = body.begin(); it != body.end(); ++it) {
-            bool known = it.key() == "player" || it.key() == "FREELVLIST";
+            bool known = it.key() == "player" || it.key() == "FREELVLIST" || it.key() == "entries";
             for (std::size_t land = 0; land < fresh.story.size(); ++land) known = known || it.key() == listName(land);
             if (!known) throw Refusal("the backup is damaged (it has an unknown part " + it.key() + ")");
         }
@@ -471,6 +535,15 @@ BackupReading readBackup(const std::string& text, const BackupRecords& fresh) {
         }
         if (!body.contains("FREELVLIST")) throw Refusal("the backup is damaged (FREELVLIST is missing)");
         records.free = readList(body["FREELVLIST"], fresh.free, "FREELVLIST");
+        if (body.contains("entries")) {
+            const json& entries = body["entries"];
+            if (!entries.is_object()) throw Refusal("the backup is damaged (its entries do not read)");
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (!isBackedUpEntry(it.key()))
+                    throw Refusal("the backup is damaged (it has an unknown entry " + it.key() + ")");
+                records.entries[it.key()] = unpackRuns(it.value()).dump();
+            }
+        }
         out.records = std::move(records);
     } catch (const Refusal& r) {
         out.error = r.what();

@@ -1,11 +1,13 @@
 #pragma once
 // The compact backup of everything the player earned: the player record (without its
-// id, which travels beside it) and the six level lists, as one small JSON document
+// id, which travels beside it), the six level lists, and the store entries of the
+// daily puzzle and of the statistics and achievements, as one small JSON document
 // with a version and a checksum. The lists are written as their differences from the
 // lists a fresh install builds, and a level's progress (lock, stars, reward taken,
 // best time) packed into a few bytes, so a player's whole progress is about a kilobyte.
 // The puzzle save of an unfinished level is not part of it.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,11 +23,19 @@ struct BackupRecords {
     // "LVLIST" to "LVLIST4", then "FREELVLIST".
     std::array<std::vector<BaseStoryModuleInfo>, kLandCount> story;
     std::vector<BaseFreeModuleInfo> free;
+    // The store's own entries backed up whole (kBackedUpEntries), by key, as their JSON
+    // text; one the player never made is absent.
+    std::map<std::string, std::string> entries;
     friend bool operator==(const BackupRecords&, const BackupRecords&) = default;
 };
 
-// The version this game writes; it reads this one and every older one.
-inline constexpr int kBackupVersion = 1;
+// Save-store entries kept beside the records: the daily puzzle's streak and days won,
+// and the statistics with the achievements earned.
+inline constexpr const char* kBackedUpEntries[] = {"DailyPuzzle", "PlayStats"};
+
+// The version this game writes; it reads this one and every older one (version 1 had
+// no entries).
+inline constexpr int kBackupVersion = 2;
 
 // The backup of `records`, written against `fresh` (the lists of a new install).
 std::string writeBackup(const BackupRecords& records, const BackupRecords& fresh);

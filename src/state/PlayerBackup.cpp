@@ -100,6 +100,9 @@ std::string PlayerBackup::compactNow() const {
     now.player = session_.baseInfo;
     for (int land = 0; land < BackupRecords::kLandCount; ++land) now.story[land] = *session_.storyLvList(land);
     now.free = session_.freeLvList;
+    const auto& store = session_.store().data();
+    for (const char* key : kBackedUpEntries)
+        if (auto it = store.find(key); it != store.end()) now.entries[key] = it->second;
     return writeBackup(now, fresh_);
 }
 
@@ -189,6 +192,12 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     session_.lvList3.stage(found.records.story[3]);
     session_.lvList4.stage(found.records.story[4]);
     session_.freeLvList.stage(found.records.free);
+    // The restored player's streak and statistics, or none: this device's own do not stay.
+    for (const char* key : kBackedUpEntries) {
+        if (auto it = found.records.entries.find(key); it != found.records.entries.end())
+            session_.store().SetText(key, it->second);
+        else session_.store().Delete(key);
+    }
     session_.isVIP = player.vipLeftTime > 0;
     const bool written = session_.store().Save();
     Log::info("PlayerBackup: progress replaced by a backup for " + player.userID + "; the earlier one is kept as " +

@@ -6,6 +6,7 @@
 
 #include "app/GameFixture.h"
 #include "e2e/ShippedLevels.h"
+#include "state/BackupForm.h"
 
 namespace lollan::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(BackupCommand, ExportThenImportOnAnotherFolderBringsThePlayerOver) {
     EXPECT_EQ(doc["format"], "lollan-backup-file");
     EXPECT_EQ(doc["userId"], a["BASEINFO"]["userID"]);
     EXPECT_EQ(doc["backup"]["format"], "lollan-backup");
-    EXPECT_EQ(doc["backup"]["version"], 1);
+    EXPECT_EQ(doc["backup"]["version"], kBackupVersion);
     EXPECT_EQ(doc["backup"]["sum"].get<std::string>().size(), 64u);
 
     data = root / "b";
@@ -89,7 +90,7 @@ TEST_F(BackupCommand, AFileThatIsNotAWholeBackupReplacesNothing) {
         const char* says;
     } cases[] = {
         {"tampered", edited([](json& d) { d["backup"]["body"]["player"]["diamond"] = 99999; }), "checksum"},
-        {"newer", edited([](json& d) { d["backup"]["version"] = 2; }), "newer version"},
+        {"newer", edited([](json& d) { d["backup"]["version"] = kBackupVersion + 1; }), "newer version"},
         {"no id", edited([](json& d) { d["userId"] = ""; }), "player id"},
         {"not JSON", good.substr(0, good.size() / 2), "not a backup"},
         {"another file", "{\"levels\":[]}", "not a backup"},

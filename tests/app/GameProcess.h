@@ -116,11 +116,16 @@ inline GameRun runProgram(const std::string& program, std::vector<std::string> a
     return run;
 }
 
+// A cross build's game runs under the same emulator as its tests (no binfmt needed):
+// the emulator's command and options, empty for a native build.
+inline std::vector<std::string> emulatorPrefix() {
+    std::istringstream emulator(LOLLAN_TEST_EMULATOR);
+    return {std::istream_iterator<std::string>(emulator), {}};
+}
+
 inline GameRun runGame(std::vector<std::string> args, const std::filesystem::path& workDir,
                        const std::map<std::string, std::string>& env = {}) {
-    // A cross build's game runs under the same emulator as its tests (no binfmt needed).
-    std::istringstream emulator(LOLLAN_TEST_EMULATOR);
-    std::vector<std::string> prefix{std::istream_iterator<std::string>(emulator), {}};
+    std::vector<std::string> prefix = emulatorPrefix();
     if (!prefix.empty()) {
         const std::string program = prefix.front();
         prefix.erase(prefix.begin());

@@ -21,10 +21,12 @@ struct RealInput : GameFixture {
         auto windowEnv = env;
         const char* asan = std::getenv("ASAN_OPTIONS");
         windowEnv["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-        return runProgram("xvfb-run",
-                          {"-a", "-s", "-screen 0 800x1400x24", gameBinary().string(), "--windowed", "--data-dir",
-                           data.string(), "--script", (root / "real.jsonl").string()},
-                          windowEnv, root, 120);
+        std::vector<std::string> args{"-a", "-s", "-screen 0 800x1400x24"};
+        const auto emulator = emulatorPrefix();
+        args.insert(args.end(), emulator.begin(), emulator.end());
+        args.insert(args.end(), {gameBinary().string(), "--windowed", "--data-dir", data.string(), "--script",
+                                 (root / "real.jsonl").string()});
+        return runProgram("xvfb-run", args, windowEnv, root, emulator.empty() ? 120 : 600);
     }
     std::string dumpTo(const std::string& file) { return command("dump", (root / file).string()); }
     nlohmann::json dumpOf(const std::string& file) { return readJson(root / file); }

@@ -123,6 +123,43 @@ TEST_F(BackupFormTest, ThePlayersIdIsLeftOutAndReadsEmpty) {
     EXPECT_EQ(read.records->player.userID, "");
 }
 
+TEST_F(BackupFormTest, TheDailyPuzzleAndTheStatisticsComeBackAndYearsOfDaysWonStaySmall) {
+    BackupRecords records = fresh;
+    // Three years of daily wins with a few days missed, and the statistics as stored.
+    nlohmann::json won = nlohmann::json::array();
+    for (long long day = 0; day < 1100; ++day)
+        if (day % 97 != 5) won.push_back(day);
+    records.entries["DailyPuzzle"] = nlohmann::json{{"won", won}, {"best", 400}, {"played", 1089}}.dump();
+    records.entries["PlayStats"] = R"({"wordsFound":9000,"earned":["first_level","streak_7"],"fewHints":[3,1,4]})";
+    const std::string text = writeBackup(records, fresh);
+    EXPECT_LT(text.size() - writeBackup(fresh, fresh).size(), 600u) << "a run of days won is a pair, not a list";
+    const BackupRecords back = roundTrip(records);
+    ASSERT_EQ(back.entries.size(), 2u);
+    for (const auto& [key, text] : records.entries)
+        EXPECT_EQ(nlohmann::json::parse(back.entries.at(key)), nlohmann::json::parse(text)) << key;
+
+    // A backup without them (made before they existed) reads with none.
+    EXPECT_TRUE(roundTrip(fresh).entries.empty());
+    // An entry the game does not back up is left out, and one it does not know refuses the backup.
+    BackupRecords other = fresh;
+    other.entries["PurchaseHeld"] = "{}";
+    EXPECT_TRUE(roundTrip(other).entries.empty());
+    const BackupReading unknown = readBackup(forged(fresh,
+                                                    [](nlohmann::json& body) {
+                                                        body["entries"] = {{"PurchaseHeld", 1}};
+                                                    }),
+                                             fresh);
+    EXPECT_FALSE(unknown.records);
+    EXPECT_NE(unknown.error.find("unknown entry PurchaseHeld"), std::string::npos) << unknown.error;
+    const BackupReading badRun =
+        readBackup(forged(fresh,
+                          [](nlohmann::json& body) {
+                              body["entries"] = {{"DailyPuzzle", {{"won", {{"$runs", {{1, 0}}}}}}}};
+                          }),
+                   fresh);
+    EXPECT_FALSE(badRun.records);
+}
+
 TEST_F(BackupFormTest, ALongGameIsAFewKilobytesAndComesBackWhole) {
     BackupRecords records = fresh;
     int played = 0;

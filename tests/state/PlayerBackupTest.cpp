@@ -108,6 +108,25 @@ TEST_F(PlayerBackupTest, AReplaceKeepsTheEarlierProgressAsideAndSurvivesARestart
     EXPECT_EQ(session.freeLvList.get(), played().free);
 }
 
+TEST_F(PlayerBackupTest, TheRestoredPlayersStreakAndStatisticsReplaceThisDevicesOwn) {
+    session.store().SetText("DailyPuzzle", R"({"won":[1,2,3]})");
+    session.store().SetText("PlayStats", R"({"wordsFound":5})");
+    BackupRecords theirs = played();
+    theirs.entries["DailyPuzzle"] = R"({"won":[10,11,12,13],"best":4})";
+    ASSERT_TRUE(keeper.replaceWith(*keeper.readServerAnswer(answer(theirs, "dev-a", 3)).found, std::nullopt, nullptr));
+    boot();
+    const auto& store = session.store().data();
+    ASSERT_TRUE(store.find("DailyPuzzle") != store.end());
+    EXPECT_EQ(nlohmann::json::parse(store.find("DailyPuzzle")->second),
+              nlohmann::json::parse(theirs.entries["DailyPuzzle"]));
+    EXPECT_TRUE(store.find("PlayStats") == store.end()) << "the backup had none: this device's do not stay";
+
+    // And what this device sends carries them.
+    const BackupReading sent = readBackup(keeper.compactNow(), keeper.fresh());
+    ASSERT_TRUE(sent.records);
+    EXPECT_EQ(sent.records->entries.count("DailyPuzzle"), 1u);
+}
+
 TEST_F(PlayerBackupTest, AStoredPhraseThatDoesNotReadIsKeptAsideAndReplaced) {
     prefs->set("RestorePhrase", "not a phrase at all");
     const std::string made = keeper.phrase();
