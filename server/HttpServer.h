@@ -30,7 +30,7 @@ struct HttpLimits {
     std::chrono::milliseconds writeTimeout{5000};
     std::size_t maxHeadBytes = 16 * 1024;
     std::size_t maxHeaderLines = 64;
-    std::size_t maxTargetBytes = 8192;
+    std::size_t maxTargetBytes = 12 * 1024;  // a whole game's backup fits, with room
     std::size_t maxBodyBytes = 16 * 1024;
     // Peers whose X-Forwarded-For names the client; their own connections are
     // not held to the per-address limit.

@@ -21,8 +21,9 @@ struct TextLimits {
     static constexpr std::size_t report = 4000;
     static constexpr std::size_t payPalCount = 254;
     static constexpr std::size_t shortText = 64;  // trade ids, items, pay ids, and the like
-    // A long game backs up in about 3 KB; the request line holds at most 8 KB.
-    static constexpr std::size_t backupData = 7000;
+    // A long game backs up in about 3 KB, every level played with three years of daily
+    // puzzles and every achievement in about 7.6 KB; the address holds at most 12 KB.
+    static constexpr std::size_t backupData = 10000;
 };
 
 // Highest cash balance or order price a payload may carry; far above anything

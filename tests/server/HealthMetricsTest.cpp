@@ -93,7 +93,7 @@ TEST_F(HealthMetricsTest, CountsAnswersRefusalsStoreErrorsAndLatencyPerEndpoint)
     store.broken = false;
     ASSERT_EQ(client->Get("/wp-login.php?u=dev-secret-7")->status, 404);
     ASSERT_EQ(client->Get("/console/players")->status, 404);  // no console in this server
-    ASSERT_EQ(client->Get(("/GameUser/addUpdateUser?basedata=" + std::string(9000, 'a')).c_str())->status, 414);
+    ASSERT_EQ(client->Get(("/GameUser/addUpdateUser?basedata=" + std::string(13000, 'a')).c_str())->status, 414);
 
     const std::string page = metrics();
     const std::string sync = "endpoint=\"/GameUser/addUpdateUser\"";

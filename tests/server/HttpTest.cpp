@@ -88,7 +88,7 @@ TEST_F(HttpTest, ServesNoFilesAndNothingButTheEndpoints) {
     auto post = client->Post(syncPath(kSync).c_str(), "", "text/plain");
     ASSERT_TRUE(post);
     EXPECT_EQ(post->status, 404);
-    EXPECT_EQ(status(syncPath(kSync) + std::string(9000, 'a')), 414);
+    EXPECT_EQ(status(syncPath(kSync) + std::string(13000, 'a')), 414);
     EXPECT_EQ(store->user("dev-1"), std::nullopt);
 }
 

@@ -12,6 +12,7 @@
 #include "StateFixture.h"
 #include "platform/services/device/Sha256.h"
 #include "state/BackupForm.h"
+#include "state/PlayStats.h"
 #include "state/RecordFields.h"
 
 namespace lollan {
@@ -192,13 +193,25 @@ TEST_F(BackupFormTest, ALongGameIsAFewKilobytesAndComesBackWhole) {
     EXPECT_LT(text.size(), 3072u) << text;
     EXPECT_EQ(roundTrip(records), records);
 
-    // Every level played: still within what the game server takes (7,000 characters of
-    // base64 in an address of at most 8 KB).
+    // Every level played: well within what the game server takes (10,000 characters of
+    // base64 in an address of at most 12 KB), leaving room for the daily and statistics.
     most = 1 << 20;
     playAll();
     const std::string all = writeBackup(records, fresh);
     EXPECT_LT(base64Encode(all).size(), 6500u);
     EXPECT_EQ(roundTrip(records), records);
+
+    // And with three years of daily puzzles and every achievement beside it.
+    PlayStats stats;
+    stats.levelsWon[0] = stats.levelsWon[1] = stats.levelsWon[2] = 99999;
+    stats.stars = stats.words = stats.bonusWords = stats.hints = stats.timeProps = 999999;
+    for (int n = 0; n < 30; ++n) stats.earned.push_back("achievement_" + std::to_string(n));
+    records.entries["PlayStats"] = stats.text();
+    nlohmann::json won = nlohmann::json::array();
+    for (long long day = 0; day < 1100; ++day)
+        if (day % 29 != 5) won.push_back(day);
+    records.entries["DailyPuzzle"] = nlohmann::json{{"won", won}, {"best", 400}, {"played", 1089}}.dump();
+    EXPECT_LT(base64Encode(writeBackup(records, fresh)).size(), 9000u);
 }
 
 TEST_F(BackupFormTest, ProgressThatDoesNotPackStillComesBack) {
