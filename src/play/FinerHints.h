@@ -14,7 +14,7 @@ class LevelScreen;
 class PuzzleController;
 class Text;
 class Toast;
-struct WordData;
+class WordData;
 
 class FinerHints : public ComponentBase<FinerHints, Component> {
 public:
