@@ -3,7 +3,6 @@
 #include "platform/core/loader/ComponentRegistry.h"
 #include "ui/ConfirmPanel.h"
 #include "ui/HowToPlayPage.h"
-#include "ui/OpenPanelButton.h"
 #include "ui/TextFitter.h"
 #include "ui/intro/ConsentPanel.h"
 #include "ui/intro/IntroPanel.h"
@@ -27,7 +26,6 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<ModeMenu>("Ca_ModelMenu");
     registry.add<ConfirmPanel>("Ca_Confirm");
     registry.add<TextFitter>("TextFit");
-    registry.add<OpenPanelButton>("OpenPanelButton");
     registry.add<HowToPlayPage>("Ca_HowToPlay");
 }
 

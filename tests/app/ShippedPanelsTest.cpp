@@ -36,7 +36,7 @@ const std::vector<std::string> kNavigationPanels = {
     "Ca_Achievements"};
 const std::vector<std::string> kReferencedPanels = {"Ca_StartMovie",    "Ca_SetName",       "Ca_Accept", "Ca_SpinWheel",
                                                     "Ca_RandomRewards", "Ca_PublicRewards", "Ca_Confirm"};
-// Opened by their buttons' OpenPanelButton, from the settings and the pause panel.
+// Opened by their buttons' PanelButton, from the settings and the pause panel.
 const std::vector<std::string> kOpenedByButtons = {"Ca_Accessibility", "Ca_HowToPlay"};
 // A first run starts with the intro on top of the name entry, which opens the consent.
 const std::set<std::string> kShownAtStart = {"Ca_StartMovie", "Ca_SetName", "Ca_Accept"};
