@@ -64,7 +64,10 @@ TEST_F(ComfortRun, TheLeftHandMirrorsTheShuffleAndTheProps) {
     EXPECT_EQ(r1["letterWheel"]["letters"], r0["letterWheel"]["letters"]);
 
     store(4, {{"hand", "left"}});
-    const GameRun r = runScript(toLevelOne() + dumpTo("l0.json") + press + dumpTo("l1.json"));
+    // A shuffle of a short word may land on the same order by chance; a fixed seed keeps
+    // the run repeatable.
+    const GameRun r =
+        runScript(toLevelOne() + dumpTo("l0.json") + press + dumpTo("l1.json"), {"--headless", "--seed", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto l0 = dumpOf("l0.json");
     const auto l1 = dumpOf("l1.json");
