@@ -119,4 +119,7 @@ BENCHMARK(MainThreadFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Arg(
 }  // namespace
 }  // namespace lollan
 
-int main(int argc, char** argv) { return lollan::bench::runWithFonts(argc, argv); }
+int main(int argc, char** argv) {
+    lollan::FfmpegClip::quietLibraries();
+    return lollan::bench::runWithFonts(argc, argv);
+}

@@ -14,6 +14,7 @@
 #include "state/BaseFreeModuleInfo.h"
 #include "state/BaseInfo.h"
 #include "state/BaseStoryModuleInfo.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
@@ -29,9 +30,8 @@ struct BackupRecords {
     friend bool operator==(const BackupRecords&, const BackupRecords&) = default;
 };
 
-// Save-store entries kept beside the records: the daily puzzle's streak and days won,
-// and the statistics with the achievements earned.
-inline constexpr const char* kBackedUpEntries[] = {"DailyPuzzle", "PlayStats"};
+// Save-store entries kept beside the records.
+inline constexpr const char* kBackedUpEntries[] = {stored::dailyPuzzle, stored::playStats};
 
 // The version this game writes; it reads this one and every older one (version 1 had
 // no entries).

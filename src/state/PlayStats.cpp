@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "state/SaveDataManager.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 namespace {
@@ -86,7 +87,7 @@ PlayStats PlayStats::read(std::string_view text) {
 }
 
 PlayStats PlayStats::load(const SaveDataManager& store) {
-    const auto it = store.data().find(kKey);
+    const auto it = store.data().find(stored::playStats);
     return it == store.data().end() ? PlayStats{} : read(it->second);
 }
 
@@ -108,6 +109,6 @@ std::string PlayStats::text() const {
     return j.dump();
 }
 
-void PlayStats::stage(SaveDataManager& store) const { store.SetText(kKey, text()); }
+void PlayStats::stage(SaveDataManager& store) const { store.SetText(stored::playStats, text()); }
 
 }  // namespace lollan

@@ -13,7 +13,6 @@ namespace lollan {
 class SaveDataManager;
 
 struct PlayStats {
-    static constexpr char kKey[] = "PlayStats";
     static constexpr int kModes = 3;  // story, free, daily
 
     int levelsWon[kModes] = {0, 0, 0};

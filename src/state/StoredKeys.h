@@ -9,6 +9,10 @@ inline constexpr char saveData[] = "SaveData";
 inline constexpr char purchaseGrants[] = "PurchaseGrants";
 inline constexpr char purchaseHeld[] = "PurchaseHeld";
 inline constexpr char pendingCashOuts[] = "PendingCashOuts";
+// Entries of the save store kept beside the records (and backed up with them): the
+// daily puzzle's streak and days won, and the statistics with the achievements earned.
+inline constexpr char dailyPuzzle[] = "DailyPuzzle";
+inline constexpr char playStats[] = "PlayStats";
 // The restore phrase, and the seq of the last backup made on this device.
 inline constexpr char restorePhrase[] = "RestorePhrase";
 inline constexpr char backupSeq[] = "BackupSeq";

@@ -9,6 +9,7 @@
 #include "rules/Achievements.h"
 #include "state/PlayStats.h"
 #include "state/StateFixture.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(Keeper, AnAchievementIsGrantedOnceAndItsMarkIsStoredWithTheDiamonds) {
     // What the store holds on disk: the diamonds and the marks, written together.
     const auto saved = storedSaveData();
     EXPECT_EQ(saved["BASEINFO"]["diamond"], before + 60);
-    EXPECT_EQ(PlayStats::read(saved[PlayStats::kKey].dump()).earned,
+    EXPECT_EQ(PlayStats::read(saved[stored::playStats].dump()).earned,
               (std::vector<std::string>{"first_level", "no_hints", "perfect"}));
     // The same again earns nothing more.
     said.clear();

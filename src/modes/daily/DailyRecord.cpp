@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/storage/JsonDepth.h"
 #include "state/SaveDataManager.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 namespace {
@@ -56,7 +57,7 @@ DailyRecord DailyRecord::read(std::string_view text) {
 }
 
 DailyRecord DailyRecord::load(const SaveDataManager& store) {
-    const auto it = store.data().find(kKey);
+    const auto it = store.data().find(stored::dailyPuzzle);
     return it == store.data().end() ? DailyRecord{} : read(it->second);
 }
 
@@ -71,7 +72,7 @@ std::string DailyRecord::text() const {
     return j.dump();
 }
 
-void DailyRecord::stage(SaveDataManager& store) const { store.SetText(kKey, text()); }
+void DailyRecord::stage(SaveDataManager& store) const { store.SetText(stored::dailyPuzzle, text()); }
 
 bool DailyRecord::wonOn(long long day) const { return std::binary_search(won.begin(), won.end(), day); }
 

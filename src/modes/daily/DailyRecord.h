@@ -18,7 +18,6 @@ namespace lollan {
 class SaveDataManager;
 
 struct DailyRecord {
-    static constexpr char kKey[] = "DailyPuzzle";
     static constexpr std::size_t kMaxDays = 4000;  // about eleven years of dates won
 
     std::vector<long long> won;  // day indices, ascending, each once

@@ -15,8 +15,12 @@ StreamingTextures::~StreamingTextures() {
 
 SDL_Texture* StreamingTextures::get(const std::shared_ptr<const RuntimeTexture>& picture) {
     if (!picture || picture->empty()) return nullptr;
-    Entry& e = entries_[picture->id()];
-    if (e.picture.expired()) e.picture = picture;
+    Entry& e = entries_[picture.get()];
+    if (e.picture.expired()) {
+        // A picture that died may have left its address to this one: upload afresh.
+        e.picture = picture;
+        e.version = 0;
+    }
     if (e.texture && (e.width != picture->width() || e.height != picture->height())) {
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;

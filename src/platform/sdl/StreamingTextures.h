@@ -36,7 +36,9 @@ private:
         std::uint64_t version = 0;
     };
     SDL_Renderer* renderer_;
-    std::unordered_map<std::uint64_t, Entry> entries_;
+    // Keyed by the picture's address, which its weak pointer tells apart from a later
+    // picture at the same address.
+    std::unordered_map<const RuntimeTexture*, Entry> entries_;
     std::uint64_t uploads_ = 0;
 };
 

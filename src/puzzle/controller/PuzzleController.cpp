@@ -438,11 +438,7 @@ int PuzzleController::GetHintIndex(const ActiveLevel& level, const WordData& wor
     return i >= len ? -1 : i;
 }
 
-void PuzzleController::ShowHint() {
-    if (!CurrentActiveLevel) return;
-    const ActiveLevel level = *CurrentActiveLevel;
-    if (AddCombo) AddCombo();
-    setCoinsText();
+std::pair<const WordData*, int> PuzzleController::nextHint(const ActiveLevel& level) const {
     const WordData* chosen = nullptr;
     int best = -1;
     for (const WordData& w : level.levelData->Words()) {
@@ -452,6 +448,15 @@ void PuzzleController::ShowHint() {
             chosen = &w;
         }
     }
+    return {chosen, best};
+}
+
+void PuzzleController::ShowHint() {
+    if (!CurrentActiveLevel) return;
+    const ActiveLevel level = *CurrentActiveLevel;
+    if (AddCombo) AddCombo();
+    setCoinsText();
+    const WordData* chosen = nextHint(level).first;
     if (!chosen) return;
     const int len = utf16Length(chosen->Word);
     for (int i = 0; i < len; ++i) ShowLetterForHint(level, *chosen, i);
@@ -460,15 +465,7 @@ void PuzzleController::ShowHint() {
 bool PuzzleController::ShowLetterHint() {
     if (!CurrentActiveLevel) return false;
     const ActiveLevel level = *CurrentActiveLevel;
-    const WordData* chosen = nullptr;
-    int best = -1;
-    for (const WordData& w : level.levelData->Words()) {
-        const int i = GetHintIndex(level, w);
-        if (i >= 0 && (best < 0 || i < best)) {
-            best = i;
-            chosen = &w;
-        }
-    }
+    const auto [chosen, best] = nextHint(level);
     if (!chosen) return false;
     ShowLetterForHint(level, *chosen, best);
     return true;

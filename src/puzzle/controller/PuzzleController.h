@@ -135,6 +135,8 @@ public:
 
     // Hint position of a word: its first letter neither hinted nor (grid) known, or -1.
     int GetHintIndex(const ActiveLevel& level, const WordData& wordData) const;
+    // The word whose next hidden letter comes first, and that letter; null when none is left.
+    std::pair<const WordData*, int> nextHint(const ActiveLevel& level) const;
     // One letter of the word ShowHint would choose; false when nothing is left to reveal.
     bool ShowLetterHint();
 

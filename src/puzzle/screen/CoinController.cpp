@@ -29,15 +29,6 @@ float worldScale(const Node& n) {
 
 }  // namespace
 
-CoinController::CoinController(const CoinController& o)
-    : ComponentBase<CoinController>(o),
-      coinsText(o.coinsText),
-      animateTo(o.animateTo),
-      animationContainer(o.animationContainer),
-      coinPrototype(o.coinPrototype),
-      animationDuration(o.animationDuration),
-      delayBetweenCoins(o.delayBetweenCoins) {}
-
 const ComponentFields<CoinController>& CoinController::fields() {
     static const ComponentFields<CoinController> list([](auto& f) {
         f.component("coinsText", &CoinController::coinsText);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/scene/Component.h"
+#include "platform/core/scene/NotCopied.h"
 #include "platform/core/scene/ObjectPool.h"
 
 namespace lollan {
@@ -19,11 +20,9 @@ public:
     Node* coinPrototype = nullptr;
     float animationDuration = 0.5f;
     float delayBetweenCoins = 0.1f;
-    std::function<void()> getCoinReward;
-    ObjectPool coinPool;
-
-    CoinController() = default;
-    CoinController(const CoinController& o);
+    // Neither the owner's callback nor the pool's coins go to a copy.
+    NotCopied<std::function<void()>> getCoinReward;
+    NotCopied<ObjectPool> coinPool;
 
     void SetCoinsText(int coins);
     void AnimateCoins(int fromCoinAmount, int toCoinAmount, const std::vector<Node*>& fromRects);

@@ -14,13 +14,6 @@
 
 namespace lollan {
 
-SelectedLetters::SelectedLetters(const SelectedLetters& o)
-    : ComponentBase<SelectedLetters>(o),
-      container(o.container),
-      backgroundImage(o.backgroundImage),
-      selectedLettersText(o.selectedLettersText),
-      backgroundPadding(o.backgroundPadding) {}
-
 const ComponentFields<SelectedLetters>& SelectedLetters::fields() {
     static const ComponentFields<SelectedLetters> list([](auto& f) {
         f.node("container", &SelectedLetters::container);

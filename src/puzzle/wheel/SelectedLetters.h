@@ -8,6 +8,7 @@
 #include "platform/core/scene/Color.h"
 #include "platform/core/scene/Component.h"
 #include "platform/core/scene/NodeRef.h"
+#include "platform/core/scene/NotCopied.h"
 #include "platform/core/time/Sequencer.h"
 
 namespace lollan {
@@ -29,9 +30,6 @@ public:
     Text* selectedLettersText = nullptr;
     // Room around the text on the background pill.
     float backgroundPadding = 36.0f;
-
-    SelectedLetters() = default;
-    SelectedLetters(const SelectedLetters& o);
 
     void SetSelectedLetters(const std::string& selectedLetters, const Color& packColor);
     void SetCorrect();
@@ -57,8 +55,8 @@ private:
     bool ShowCue(const std::string& cue);
     CanvasGroup* group() const;
 
-    std::vector<Sequencer::Id> sequences_;
-    std::vector<NodeRef> copies_;
+    NotCopied<std::vector<Sequencer::Id>> sequences_;
+    NotCopied<std::vector<NodeRef>> copies_;
 };
 
 }  // namespace lollan

@@ -164,6 +164,14 @@ void WriteFailureLog::succeeded(const fs::path& target) {
     Log::info(owner_ + ": " + target.filename().string() + " written again");
 }
 
+bool WriteFailureLog::makeFolder(const fs::path& folder, const fs::path& target) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!ec) return true;
+    failed(target, {WriteFailure::Step::Folder, ec.value(), "cannot create " + folder.string() + ": " + ec.message()});
+    return false;
+}
+
 std::optional<std::string> AtomicFile::read(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {

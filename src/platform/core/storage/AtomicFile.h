@@ -68,6 +68,8 @@ public:
     explicit WriteFailureLog(std::string owner) : owner_(std::move(owner)) {}
     void failed(const std::filesystem::path& target, const WriteFailure& failure);
     void succeeded(const std::filesystem::path& target);
+    // Makes `folder` for `target`; false, with the failure logged, when it cannot.
+    bool makeFolder(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 private:
     std::string owner_;

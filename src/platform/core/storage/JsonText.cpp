@@ -48,7 +48,7 @@ struct EscapeTable {
     Escape once[128];
     Escape twice[128];
     EscapeTable() {
-        static const char* hex = "0123456789abcdef";
+        static constexpr char hex[] = "0123456789abcdef";
         auto escape = [](unsigned char c) -> std::string {
             switch (c) {
                 case '"': return "\\\"";

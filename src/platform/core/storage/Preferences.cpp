@@ -180,13 +180,7 @@ std::vector<std::string> Preferences::keys() const {
 
 bool Preferences::flush() {
     if (!dirty_) return true;
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        failures_.failed(filePath(), {WriteFailure::Step::Folder, ec.value(),
-                                      "cannot create " + folder_.string() + ": " + ec.message()});
-        return false;
-    }
+    if (!failures_.makeFolder(folder_, filePath())) return false;
     // Written as pieces straight from the entries: the values can be large.
     keyLiterals_.resize(entries_.size());
     std::vector<std::string_view> pieces;

@@ -83,13 +83,7 @@ bool SaveFileManager::write() {
     for (auto& [id, doc] : stored_.items()) {
         if (!out.contains(id)) out[id] = doc;
     }
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        failures_.failed(filePath(), {WriteFailure::Step::Folder, ec.value(),
-                                      "cannot create " + folder_.string() + ": " + ec.message()});
-        return false;
-    }
+    if (!failures_.makeFolder(folder_, filePath())) return false;
     // Invalid UTF-8 in a document must not make the file unreadable next time.
     std::string text = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     WriteFailure failure;

@@ -55,6 +55,16 @@ public:
     bool childControlWidth = true;
     bool childControlHeight = true;
 
+    void calculateLayoutInputHorizontal() override { calcAlongAxis(0); }
+    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
+    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
+    void setLayoutVertical() override { setChildrenAlongAxis(1); }
+    // The padding and alignment; the row's own fields are read by the list after it.
+    void configure(ComponentSettings& s) override {
+        LayoutGroup::configure(s);
+        configureGroup(s);
+    }
+
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     static const ComponentFields<HorizontalOrVerticalLayoutGroup>& fields();
@@ -70,27 +80,11 @@ private:
 class HorizontalLayoutGroup : public ComponentBase<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     HorizontalLayoutGroup() : ComponentBase(false) {}
-    void calculateLayoutInputHorizontal() override { calcAlongAxis(0); }
-    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
-    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
-    void setLayoutVertical() override { setChildrenAlongAxis(1); }
-    void configure(ComponentSettings& s) override {
-        ComponentBase::configure(s);
-        configureGroup(s);
-    }
 };
 
 class VerticalLayoutGroup : public ComponentBase<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     VerticalLayoutGroup() : ComponentBase(true) {}
-    void calculateLayoutInputHorizontal() override { calcAlongAxis(0); }
-    void calculateLayoutInputVertical() override { calcAlongAxis(1); }
-    void setLayoutHorizontal() override { setChildrenAlongAxis(0); }
-    void setLayoutVertical() override { setChildrenAlongAxis(1); }
-    void configure(ComponentSettings& s) override {
-        ComponentBase::configure(s);
-        configureGroup(s);
-    }
 };
 
 class GridLayoutGroup : public ComponentBase<GridLayoutGroup, LayoutGroup> {

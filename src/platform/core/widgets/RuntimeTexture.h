@@ -4,7 +4,6 @@
 // version() moved on, so an unchanged frame costs no upload.
 //
 // Pixels are 32-bit words 0xAARRGGBB in the machine's byte order, rows top first.
-#include <atomic>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,12 +12,10 @@ namespace lollan {
 
 class RuntimeTexture {
 public:
-    RuntimeTexture() : id_(nextId()) {}
+    RuntimeTexture() = default;
     RuntimeTexture(const RuntimeTexture&) = delete;
     RuntimeTexture& operator=(const RuntimeTexture&) = delete;
 
-    // Unique for the run, so a renderer can key its uploads without keeping this alive.
-    std::uint64_t id() const { return id_; }
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return pixels_.empty(); }
@@ -39,12 +36,6 @@ public:
     }
 
 private:
-    static std::uint64_t nextId() {
-        static std::atomic<std::uint64_t> last{0};
-        return ++last;
-    }
-
-    std::uint64_t id_;
     int width_ = 0;
     int height_ = 0;
     bool opaque_ = true;

@@ -13,18 +13,10 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/desktop/http/CurlLibrary.h"
 
 namespace lollan {
 namespace {
-
-void initCurlOnce() {
-    // libcurl's global state is made once per process and left for the OS to
-    // reclaim: tearing it down while another client may start is not safe.
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl_global_init failed");
-    });
-}
 
 // One exchange and everything its curl callbacks need.
 struct Exchange {
@@ -188,6 +180,8 @@ HttpOutcome failed(std::string why) {
 }  // namespace
 
 struct CurlHttpClient::Impl {
+    // First, so curl stays set up until the thread and every handle are gone.
+    CurlLibrary library;
     CURLM* multi = nullptr;
     std::atomic<bool> stopping{false};
     std::mutex mutex;
@@ -262,7 +256,6 @@ void CurlHttpClient::Impl::run() {
 }
 
 CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
-    initCurlOnce();
     impl_->multi = curl_multi_init();
     if (!impl_->multi) throw std::runtime_error("curl_multi_init failed");
     impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });

@@ -11,7 +11,6 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 namespace lollan {
 namespace {
@@ -20,13 +19,6 @@ std::string avError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
-}
-
-// FFmpeg's own chatter would land on stderr beside our log; what matters reaches
-// our log through the errors we return.
-void quietLibraries() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
 }
 
 // The clip's bytes, read whole from the asset source: FFmpeg reads them through its
@@ -81,7 +73,6 @@ using FormatPtr = std::unique_ptr<AVFormatContext, FormatCloser>;
 
 bool openContainer(const std::filesystem::path& file, const ClipReader& readClipBytes, FormatPtr& out, int& streamIndex,
                    std::string& error) {
-    quietLibraries();
     auto read = readClipBytes ? readClipBytes(file) : std::nullopt;
     if (!read) {
         error = "no such file, or it cannot be read";
@@ -292,5 +283,7 @@ FfmpegClip::Result FfmpegClip::next(std::vector<std::uint32_t>& pixels, double& 
     }
     return Result::Picture;
 }
+
+void FfmpegClip::quietLibraries() { av_log_set_level(AV_LOG_FATAL); }
 
 }  // namespace lollan

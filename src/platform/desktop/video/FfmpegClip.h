@@ -37,6 +37,10 @@ public:
     // Why the last next() gave Error.
     const std::string& error() const;
 
+    // FFmpeg's own chatter would land on stderr beside our log; what matters reaches
+    // our log through the errors we return. Its owner calls this once, before any clip.
+    static void quietLibraries();
+
     // The header's facts without a decoder running (what the null backend needs).
     static bool probe(const std::filesystem::path& file, VideoClipInfo& info, std::string& error,
                       const ClipReader& read);

@@ -44,10 +44,11 @@ const VideoModuleApi* VideoModule::api(std::string& error) {
             using Entry = const VideoModuleApi* (*)();
             auto entry = reinterpret_cast<Entry>(dlsym(handle, "lollan_video_module"));
             const VideoModuleApi* table = entry ? entry() : nullptr;
-            if (!table || table->abi != VideoModuleApi::kAbi || !table->open || !table->probe) {
+            if (!table || table->abi != VideoModuleApi::kAbi || !table->open || !table->quiet || !table->probe) {
                 tried += std::string(tried.empty() ? "" : "; ") + path.string() + " is not this game's video module";
                 continue;
             }
+            table->quiet();
             api_ = table;
             Log::info("video: module " + path.string());
             return;

@@ -13,11 +13,13 @@ namespace lollan {
 
 struct VideoModuleApi {
     // Bumped whenever this table changes, so a stale module is refused, not called.
-    static constexpr int kAbi = 2;
+    static constexpr int kAbi = 3;
     int abi = kAbi;
     // What FfmpegVideoBackend(read, root).open(clip) gives.
     std::unique_ptr<VideoStream> (*open)(const ClipReader& read, const std::filesystem::path& root,
                                          const std::string& clip) = nullptr;
+    // FfmpegClip::quietLibraries: the loader calls it once, before the first clip.
+    void (*quiet)() = nullptr;
     // What FfmpegClip::probe gives.
     bool (*probe)(const std::filesystem::path& file, VideoClipInfo& info, std::string& error,
                   const ClipReader& read) = nullptr;

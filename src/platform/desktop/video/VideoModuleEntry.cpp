@@ -13,6 +13,7 @@ std::unique_ptr<lollan::VideoStream> openClip(const lollan::ClipReader& read, co
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const lollan::VideoModuleApi* lollan_video_module() {
-    static const lollan::VideoModuleApi api{lollan::VideoModuleApi::kAbi, &openClip, &lollan::FfmpegClip::probe};
+    static const lollan::VideoModuleApi api{lollan::VideoModuleApi::kAbi, &openClip,
+                                            &lollan::FfmpegClip::quietLibraries, &lollan::FfmpegClip::probe};
     return &api;
 }

@@ -6,15 +6,6 @@
 
 namespace lollan {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : ComponentBase<AudioSource>(other),
-      clip(other.clip),
-      label(other.label),
-      kind(other.kind),
-      loop(other.loop),
-      volume(other.volume),
-      backend_(other.backend_) {}
-
 AudioSource::~AudioSource() { stop(); }
 
 void AudioSource::setBackend(AudioBackend* backend) {
@@ -36,19 +27,19 @@ void AudioSource::play(double delaySeconds) {
     request.loop = loop;
     request.volume = std::clamp(volume, 0.0f, 1.0f);
     request.delaySeconds = delaySeconds;
-    voice_ = backend_->play(request);
+    voice_.id = backend_->play(request);
 }
 
 void AudioSource::stop() {
-    if (voice_ != 0 && backend_) backend_->stop(voice_);
-    voice_ = 0;
+    if (voice_.id != 0 && backend_) backend_->stop(voice_.id);
+    voice_.id = 0;
 }
 
-bool AudioSource::isPlaying() const { return voice_ != 0 && backend_ && backend_->isPlaying(voice_); }
+bool AudioSource::isPlaying() const { return voice_.id != 0 && backend_ && backend_->isPlaying(voice_.id); }
 
 void AudioSource::setVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
-    if (voice_ != 0 && backend_) backend_->setVolume(voice_, volume);
+    if (voice_.id != 0 && backend_) backend_->setVolume(voice_.id, volume);
 }
 
 }  // namespace lollan

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/scene/Component.h"
+#include "platform/core/scene/NotCopied.h"
 #include "platform/services/audio/AudioBackend.h"
 
 namespace lollan {
@@ -13,7 +14,7 @@ class AudioSource : public ComponentBase<AudioSource> {
 public:
     explicit AudioSource(AudioBackend* backend = nullptr) : backend_(backend) {}
     // Copies the settings; the copy is silent until played.
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) = default;
     ~AudioSource() override;
 
     AudioBackend* backend() const { return backend_; }
@@ -32,13 +33,16 @@ public:
     void stop();
     bool isPlaying() const;
     void setVolume(float value);
-    AudioVoiceId voice() const { return voice_; }
+    AudioVoiceId voice() const { return voice_.id; }
 
     void onHide() override { stop(); }
 
 private:
     AudioBackend* backend_ = nullptr;
-    AudioVoiceId voice_ = 0;
+    struct Voice {
+        AudioVoiceId id = 0;
+    };
+    NotCopied<Voice> voice_;
 };
 
 }  // namespace lollan

@@ -96,7 +96,7 @@ Sha256Digest hmacSha256(std::string_view key, std::string_view message) {
 }
 
 std::string toHex(const std::uint8_t* bytes, std::size_t count) {
-    static const char* digits = "0123456789abcdef";
+    static constexpr char digits[] = "0123456789abcdef";
     std::string out;
     out.reserve(count * 2);
     for (std::size_t i = 0; i < count; ++i) {

@@ -63,6 +63,7 @@ TEST(FfmpegClip, DecodesEveryPictureOfTheIntroInOrderToItsEnd) {
 }
 
 TEST(FfmpegClip, FilesThatAreNotClipsFailToOpenWithAReason) {
+    FfmpegClip::quietLibraries();  // the reasons come back to us; FFmpeg need not print them too
     testing::TempDir dir("ffmpeg");
     dir.write("garbage.webm", std::string(8192, '\x33'));
     dir.write("words.txt", "cat\ndog\n");

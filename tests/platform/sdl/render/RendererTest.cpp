@@ -141,6 +141,27 @@ TEST_F(Renderer, RawImageShowsItsRunTimePictureUprightAndUploadsOnlyChanges) {
     EXPECT_FALSE(isBlack(at(300, 300))) << "without a picture the sprite shows again";
 }
 
+TEST_F(Renderer, APictureMadeWhereADroppedOneLivedShowsItsOwnPixels) {
+    // Same size and version as the dropped one, and most often the same address: only
+    // the renderer telling the two apart uploads the new pixels.
+    auto* raw = box(root, {100, 100}, {400, 400})->addComponent<RawImage>();
+    auto show = [&](std::uint32_t colour) {
+        raw->runtimeTexture.reset();  // dropped before the next is made, between two frames
+        auto picture = std::make_shared<RuntimeTexture>();
+        std::vector<std::uint32_t> px(4, colour);
+        picture->swapPicture(2, 2, px);
+        raw->runtimeTexture = picture;
+    };
+    show(0xffff0000u);
+    draw();
+    EXPECT_GT(at(300, 300).r, 250);
+    show(0xff0000ffu);
+    draw();
+    EXPECT_GT(at(300, 300).b, 250);
+    EXPECT_LT(at(300, 300).r, 8);
+    EXPECT_EQ(renderer->stats().pictureUploads, 2u);
+}
+
 TEST_F(Renderer, FillAmountCutsHorizontallyAndRadially) {
     auto* bar = solid(box(root, {0, 0}, {400, 100}), Color::white());
     bar->type = ImageType::Filled;
