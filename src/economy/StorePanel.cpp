@@ -62,7 +62,6 @@ void StorePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
     if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
     if (HPCover) HPCover->setActive(baseInfo.hp < 99);
     if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
-    curBaseInfo = &baseInfo;
     showAmounts();
 }
 

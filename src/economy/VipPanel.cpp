@@ -34,7 +34,6 @@ const ComponentFields<VipPanel>& VipPanel::fields() {
 
 void VipPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     if (daysTxt) {
         const int left = baseInfo.vipLeftTime;
         daysTxt->setText(left <= 0   ? "You are not a VIP yet"

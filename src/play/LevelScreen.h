@@ -92,9 +92,6 @@ public:
     FirstLevelCoach* coach = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
-    BaseInfo* _baseInfo = nullptr;
-    StoryLvList* _lvList = nullptr;
-    FreeLvList* _freeLvList = nullptr;
 
     // Layout: what of the puzzle screen this panel stands in for while it shows.
     std::vector<Node*> hideWhilePlaying;
@@ -139,7 +136,6 @@ public:
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:
-    BaseInfo& record();
     void refreshHud();
     void setTitle();
     void showCountdown();

@@ -49,7 +49,6 @@ nlohmann::ordered_json SpinWheelPanel::dumpState(const SpinWheelPanel* wheel, co
 
 void SpinWheelPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     showAmounts();
 }
 

@@ -16,9 +16,14 @@ PanelBase::~PanelBase() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void PanelBase::initEnterData(BaseInfo& /*baseInfo*/, StoryLvList* /*lvList*/, FreeLvList& /*freeLvList*/) {
+void PanelBase::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Log::info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
+    curBaseInfo = &baseInfo;
+    _lvList = lvList;
+    _freeLvList = &freeLvList;
 }
+
+BaseInfo& PanelBase::record() const { return curBaseInfo ? *curBaseInfo : session().baseInfo.get(); }
 
 void PanelBase::onShow() { updateUIInfo(); }
 

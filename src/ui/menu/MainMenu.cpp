@@ -27,7 +27,6 @@ void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
     if (vip_txt) vip_txt->setText(std::to_string(baseInfo.vipLeftTime) + "days");
-    curBaseInfo = &baseInfo;
     // The dialogue follows the land: a land changed elsewhere starts its own at once.
     if (started()) updateDialog();
 }
@@ -71,8 +70,6 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
     });
     return list;
 }
-
-BaseInfo& MainMenu::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void MainMenu::bindShortcut(Node* button, std::function<void()> action) {
     if (!button) return;
