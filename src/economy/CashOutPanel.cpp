@@ -98,13 +98,7 @@ void CashOutPanel::start() {
             playClick();
         });
     }
-    for (Node* close : {closeBtn, closeBtn1}) {
-        if (!close) continue;
-        Develop::AddEventTrigger(*close, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    for (Node* close : {closeBtn, closeBtn1}) bindClose(close);
     if (sureBtn1) Develop::AddEventTrigger(*sureBtn1, [this] { confirmCashOut(); });
 }
 

@@ -62,12 +62,7 @@ void VipPanel::showAmounts() {
 }
 
 void VipPanel::start() {
-    if (back) {
-        Develop::AddEventTrigger(*back, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(back);
     if (restoreBtn) {
         Develop::AddEventTrigger(*restoreBtn, [this] {
             Log::info("restoreBtn按钮点击");

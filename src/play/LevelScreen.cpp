@@ -31,6 +31,7 @@
 #include "ui/ConfirmPanel.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -113,9 +114,7 @@ void LevelScreen::updatePropIcons() {
 
 void LevelScreen::refreshHud() {
     const BaseInfo& info = record();
-    setText(HP_txt, info.hp);
-    setShown(HPCover, info.hp < kCoverBelowHp);
-    setText(Diamond_txt, info.diamond);
+    showWalletBar(info, HP_txt, HPCover, Diamond_txt);
     setText(timeProp_txt, info.addTime_Prop);
     setText(numberProp_txt, info.sign_Prop);
     updatePropIcons();

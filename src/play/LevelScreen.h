@@ -56,7 +56,6 @@ class LevelScreen : public ComponentBase<LevelScreen, PanelBase>,
 public:
     static constexpr const char* kCountdownTimer = "Ca_Gaming_Time_count";
     static constexpr float kSliderWidth = 440.0f;
-    static constexpr int kCoverBelowHp = 99;
 
     enum class LevelState { None, Running, Won, Lost, Left };
 

@@ -50,13 +50,6 @@ void AchievementsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, F
     }
 }
 
-void AchievementsPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
-}
+void AchievementsPanel::start() { bindClose(closeBtn); }
 
 }  // namespace lollan

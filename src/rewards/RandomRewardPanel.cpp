@@ -88,12 +88,7 @@ void RandomRewardPanel::start() {
             playBack();
         });
     }
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
 }
 
 void RandomRewardPanel::registerAutomation(AutomationRegistry& registry) {

@@ -73,12 +73,7 @@ void SpinWheelPanel::onShow() {
 }
 
 void SpinWheelPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
     if (filmBtn) {
         Develop::AddEventTrigger(*filmBtn, [this] {
             if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdTap(life_.guard([this] { adGrant(); }), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
 #include "platform/core/time/Clock.h"
+#include "state/Develop.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
@@ -92,6 +93,23 @@ bool PanelBase::hidePanel(std::string_view name) {
 
 void PanelBase::hideSelf() {
     if (node()) node()->setActive(false);
+}
+
+void PanelBase::bindClose(Node* button) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this] {
+        hideSelf();
+        playBack();
+    });
+}
+
+void PanelBase::bindBackToMenu(Node* button) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this] {
+        hideSelf();
+        showMainMenu();
+        playBack();
+    });
 }
 
 void PanelBase::showMainMenu() {

@@ -37,6 +37,8 @@
 // - Buttons: wire them once, in start(), with the click binding, which leaves exactly
 //   one handler on the node:
 //       Develop::AddEventTrigger(*backBtn, [this] { hideSelf(); playBack(); });
+//   A button that only closes the panel is bindClose(backBtn); a screen's button back to
+//   the main menu, bindBackToMenu(backBtn).
 //   Every button plays "btnClick" (playClick()) after its action, back and close
 //   buttons "back" (playBack()).
 // - Navigation by name among Canvas's children: showPanel("Ca_RecoverLife"),
@@ -115,6 +117,11 @@ public:
     void hideSelf();
     // The main screen: "Ca_CommonMenu" and "Ca_Mode1Menu".
     void showMainMenu();
+
+    // Wires `button` (when the layout has it) to close this panel with the back sound.
+    void bindClose(Node* button);
+    // The same for a screen's back button, which leads to the main menu.
+    void bindBackToMenu(Node* button);
 
     // The two button sounds, each stopping other effects.
     void playClick();

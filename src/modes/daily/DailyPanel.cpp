@@ -87,13 +87,7 @@ void DailyPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
 }
 
 void DailyPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(closeBtn);
     if (playBtn) {
         Develop::AddEventTrigger(*playBtn, [this] {
             play(today());

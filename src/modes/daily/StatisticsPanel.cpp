@@ -59,12 +59,7 @@ void StatisticsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fre
 }
 
 void StatisticsPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
     if (achievementsBtn) {
         Develop::AddEventTrigger(*achievementsBtn, [this] {
             showPanel(nodes::achievements);

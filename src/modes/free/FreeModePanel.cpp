@@ -13,6 +13,7 @@
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -46,9 +47,7 @@ const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
 
 void FreeModePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
-    setShown(HPCover, baseInfo.hp < 99);
-    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
+    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
     initPanel();
 }
 
@@ -59,13 +58,7 @@ void FreeModePanel::onShow() {
 
 void FreeModePanel::start() {
     backBtn = node()->find(nodes::freeBack);
-    if (backBtn) {
-        Develop::AddEventTrigger(*backBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(backBtn);
     auto overlay = [this](Node* button, const char* panel) {
         if (!button) return;
         Develop::AddEventTrigger(*button, [this, panel] {

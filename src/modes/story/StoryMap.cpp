@@ -39,13 +39,7 @@ void StoryMap::onShow() {
 
 void StoryMap::start() {
     backBtn = node()->findChild(nodes::storyBack);
-    if (backBtn) {
-        Develop::AddEventTrigger(*backBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(backBtn);
 }
 
 void StoryMap::initStoryPanel() {

@@ -14,15 +14,14 @@
 #include "ui/IGameTimers.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
 
 void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
-    if (HPCover) HPCover->setActive(baseInfo.hp < 99);
-    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
+    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
     if (COIN_txt) COIN_txt->setText(formatNumber(baseInfo.coin));
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
