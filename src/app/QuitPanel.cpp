@@ -4,34 +4,25 @@
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
-#include "platform/core/scene/Node.h"
-#include "state/Develop.h"
 
 namespace lollan {
 
 const ComponentFields<QuitPanel>& QuitPanel::fields() {
+    // The card's own two answers, under the names this panel's scene gives them.
     static const ComponentFields<QuitPanel> list([](auto& f) {
-        f.node("quitBtn", &QuitPanel::quitBtn);
-        f.node("stayBtn", &QuitPanel::stayBtn);
+        f.node("quitBtn", static_cast<Node * QuitPanel::*>(&ConfirmPanel::yesBtn));
+        f.node("stayBtn", static_cast<Node * QuitPanel::*>(&ConfirmPanel::noBtn));
     });
     return list;
 }
 
-void QuitPanel::start() {
-    if (stayBtn) Develop::AddEventTrigger(*stayBtn, Develop::Action([this] { stay(); }));
-    if (quitBtn) Develop::AddEventTrigger(*quitBtn, Develop::Action([this] { quit(); }));
-}
-
-void QuitPanel::stay() {
-    hideSelf();
-    playBack();
-}
-
-void QuitPanel::quit() {
-    Log::info("quit: the player left from the menu");
-    playClick();
-    if (quitGame) quitGame();
-    else hideSelf();
+void QuitPanel::onShow() {
+    ConfirmPanel::onShow();
+    if (answerPending()) return;
+    expect([this] {
+        Log::info("quit: the player left from the menu");
+        if (quitGame) quitGame();
+    });
 }
 
 void registerQuitPanel(ComponentRegistry& registry) { registry.add<QuitPanel>("Ca_QuitGame"); }

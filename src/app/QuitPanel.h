@@ -1,27 +1,23 @@
 #pragma once
-// QuitPanel ("Ca_QuitGame"): "Quit the game?" over the main menu, opened by the Back
-// key (or Escape) when nothing else is open. Stay closes it; Quit ends the run through
-// the app's hook, which makes the same exit writes as closing the window.
+// QuitPanel ("Ca_QuitGame"): the question card asking "Quit the game?" over the main
+// menu, opened by the Back key (or Escape) when nothing else is open. Its question is in
+// its scene and its answers are named quitBtn and stayBtn there; otherwise it is the card.
+// Stay (and Back) closes it; Quit ends the run through the app's hook, which makes the
+// same exit writes as closing the window.
 #include <functional>
 
-#include "ui/PanelBase.h"
+#include "ui/ConfirmPanel.h"
 
 namespace lollan {
 
 class ComponentRegistry;
 
-class QuitPanel : public ComponentBase<QuitPanel, PanelBase> {
+class QuitPanel : public ComponentBase<QuitPanel, ConfirmPanel> {
 public:
-    Node* quitBtn = nullptr;
-    Node* stayBtn = nullptr;
     // Set by the app; without it (tests) Quit only closes the panel.
     std::function<void()> quitGame;
 
-    // It shows nothing of the record.
-    bool showsChange(const SaveChange&) const override { return false; }
-    void start() override;
-    void stay();
-    void quit();
+    void onShow() override;
 
     static const ComponentFields<QuitPanel>& fields();
 };

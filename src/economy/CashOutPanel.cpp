@@ -22,6 +22,7 @@
 #include "rules/ResultRewards.h"
 #include "state/Develop.h"
 #include "state/NumberFormat.h"
+#include "ui/LabelText.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -65,11 +66,6 @@ void CashOutPanel::configure(ComponentSettings& s) {
     if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
 }
 
-void CashOutPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
-}
-
 void CashOutPanel::onShow() {
     PanelBase::onShow();
     updateCoinShow();
@@ -92,9 +88,7 @@ void CashOutPanel::updateCoinShow() {
         return;
     }
     if (countMoneyTxt) countMoneyTxt->setText(formatNumber(coin) + "->" + formatNumber(coin - money));
-    if (Node* label = sureBtn1 ? sureBtn1->findChild(nodes::label) : nullptr) {
-        if (auto* t = label->getComponent<Text>()) t->setText("CASH OUT " + std::to_string(money));
-    }
+    setLabelAt(sureBtn1, nodes::label, "CASH OUT " + std::to_string(money));
 }
 
 void CashOutPanel::start() {
@@ -104,13 +98,7 @@ void CashOutPanel::start() {
             playClick();
         });
     }
-    for (Node* close : {closeBtn, closeBtn1}) {
-        if (!close) continue;
-        Develop::AddEventTrigger(*close, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    for (Node* close : {closeBtn, closeBtn1}) bindClose(close);
     if (sureBtn1) Develop::AddEventTrigger(*sureBtn1, [this] { confirmCashOut(); });
 }
 

@@ -54,12 +54,10 @@ public:
     Node* container0 = nullptr;
     Node* container1 = nullptr;
     Toast* tips = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     Text* balanceTxt = nullptr;  // the not-enough view's line: what the player has
 
     CashOutPanel() = default;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;

@@ -19,6 +19,7 @@
 #include "state/Develop.h"
 #include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -59,10 +60,7 @@ const ComponentFields<StorePanel>& StorePanel::fields() {
 
 void StorePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
-    if (HPCover) HPCover->setActive(baseInfo.hp < 99);
-    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
-    curBaseInfo = &baseInfo;
+    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
     showAmounts();
 }
 

@@ -46,7 +46,6 @@ public:
     Node* restoreBtn = nullptr;
     std::vector<Node*> items;
     Toast* tips = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     RewardedAds* adHelp = nullptr;
     int ErrorType = 0;
 

@@ -34,7 +34,6 @@ const ComponentFields<VipPanel>& VipPanel::fields() {
 
 void VipPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     if (daysTxt) {
         const int left = baseInfo.vipLeftTime;
         daysTxt->setText(left <= 0   ? "You are not a VIP yet"
@@ -63,12 +62,7 @@ void VipPanel::showAmounts() {
 }
 
 void VipPanel::start() {
-    if (back) {
-        Develop::AddEventTrigger(*back, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(back);
     if (restoreBtn) {
         Develop::AddEventTrigger(*restoreBtn, [this] {
             Log::info("restoreBtn按钮点击");

@@ -28,7 +28,6 @@ public:
     Node* restoreBtn = nullptr;
     std::vector<Node*> items;  // "Item1" to "Item4"
     Toast* tips = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     Text* daysTxt = nullptr;  // what VIP the player has now
 
     explicit VipPanel(PurchaseDesk* desk = nullptr) : desk_(desk) {}

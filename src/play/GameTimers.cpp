@@ -42,14 +42,9 @@ const ComponentFields<GameTimers>& GameTimers::fields() {
     return list;
 }
 
-void GameTimers::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-}
-
 void GameTimers::start() {
     initMaxApplovin();
-    startHpCover(_baseInfo->lifeLeftTime);
+    startHpCover(curBaseInfo->lifeLeftTime);
     sessionOf(*this).registerAllPanels(*scene());
     if (themeController) themeController->updateTheme();
 }
@@ -61,38 +56,38 @@ void GameTimers::startRepeating(const char* name, void (GameTimers::*tick)()) {
 
 void GameTimers::startHpCover(int leftTime) {
     // A stored value below 0 is as spent as 0.
-    _baseInfo->lifeLeftTime = leftTime > 0 ? leftTime : rules::kLifeInterval;
+    curBaseInfo->lifeLeftTime = leftTime > 0 ? leftTime : rules::kLifeInterval;
     startRepeating(kLifeTimer, &GameTimers::Time_count_Life);
 }
 
 void GameTimers::startWheel(int leftTime) {
-    if (!_baseInfo) _baseInfo = &sessionOf(*this).baseInfo.get();
-    _baseInfo->wheelLeftTime = leftTime > 0 ? leftTime : rules::kWheelCooldown;
+    if (!curBaseInfo) curBaseInfo = &sessionOf(*this).baseInfo.get();
+    curBaseInfo->wheelLeftTime = leftTime > 0 ? leftTime : rules::kWheelCooldown;
     startRepeating(kWheelTimer, &GameTimers::Time_count);
 }
 
 void GameTimers::Time_count_Life() {
-    if (_baseInfo->lifeLeftTime <= 0 || !lifeTxt) return;
-    if (--_baseInfo->lifeLeftTime == 0) {
+    if (curBaseInfo->lifeLeftTime <= 0 || !lifeTxt) return;
+    if (--curBaseInfo->lifeLeftTime == 0) {
         Log::info("<----------血量恢复+1");
-        _baseInfo->lifeLeftTime = rules::kLifeInterval;
+        curBaseInfo->lifeLeftTime = rules::kLifeInterval;
         if (recoverHPhandle) {
             recoverHPhandle();
         } else {
             // Before the lives panel has been opened its handler is not installed; the
             // life is still the player's.
             Log::info("恢复血量+1");
-            rules::grantLives(*_baseInfo, 1);
-            saveBaseInfo(*_baseInfo);
+            rules::grantLives(*curBaseInfo, 1);
+            saveBaseInfo(*curBaseInfo);
         }
     }
-    lifeTxt->setText(Util::GetTime(_baseInfo->lifeLeftTime));
+    lifeTxt->setText(Util::GetTime(curBaseInfo->lifeLeftTime));
 }
 
 void GameTimers::Time_count() {
-    if (_baseInfo->wheelLeftTime <= 0 || !wheelTxt) return;
-    if (--_baseInfo->wheelLeftTime == 0) Log::info("转盘倒计时完成!");
-    wheelTxt->setText(Util::GetTime(_baseInfo->wheelLeftTime));
+    if (curBaseInfo->wheelLeftTime <= 0 || !wheelTxt) return;
+    if (--curBaseInfo->wheelLeftTime == 0) Log::info("转盘倒计时完成!");
+    wheelTxt->setText(Util::GetTime(curBaseInfo->wheelLeftTime));
 }
 
 void GameTimers::restartIdleCountdown() {
@@ -159,7 +154,7 @@ void GameTimers::registerAutomation(AutomationRegistry& registry) {
                     {{"name", t.name}, {"interval", t.interval}, {"nextIn", t.nextIn}, {"repeat", t.repeat}});
             }
         }
-        const BaseInfo& info = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
+        const BaseInfo& info = record();
         return nlohmann::ordered_json{{"running", running},
                                       {"lifeLeftTime", info.lifeLeftTime},
                                       {"lifeTxt", lifeTxt ? lifeTxt->plainText() : ""},

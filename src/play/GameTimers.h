@@ -53,7 +53,6 @@ public:
     Text* wheelTxt = nullptr;
     Text* lifeTxt = nullptr;
     std::function<void()> recoverHPhandle;
-    BaseInfo* _baseInfo = nullptr;
     RewardedAds* adHelp = nullptr;
     int AD_COUNTDOWN = kIdleAdSeconds;
     LandTheme* themeController = nullptr;
@@ -62,7 +61,6 @@ public:
     GameTimers(const GameTimers& other);
     ~GameTimers() override;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     void startHpCover(int leftTime);

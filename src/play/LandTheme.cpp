@@ -105,11 +105,6 @@ std::vector<std::pair<std::string, Image*>> LandTheme::themedImages() const {
     return out;
 }
 
-void LandTheme::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-}
-
 void LandTheme::onShow() {
     PanelBase::onShow();
     installBoardHook();
@@ -134,8 +129,8 @@ void LandTheme::assign(Image* image, const std::string& sprite) const {
 }
 
 void LandTheme::updateTheme() {
-    if (!_baseInfo) _baseInfo = &sessionOf(*this).baseInfo.get();
-    const int t = _baseInfo->theme;
+    if (!curBaseInfo) curBaseInfo = &sessionOf(*this).baseInfo.get();
+    const int t = curBaseInfo->theme;
     if (!Session::isLand(t)) {
         Log::error("theme: " + std::to_string(t) + " is no land (0 to 4); the screens keep their look");
         return;
@@ -186,7 +181,7 @@ void LandTheme::updateTheme() {
 }
 
 void LandTheme::changeWordBoardCell(Node& obj) {
-    const int t = _baseInfo ? _baseInfo->theme : sessionOf(*this).baseInfo->theme;
+    const int t = curBaseInfo ? curBaseInfo->theme : sessionOf(*this).baseInfo->theme;
     if (!Session::isLand(t)) return;
     const std::string n = std::to_string(t + 1);
     if (auto* image = obj.getComponent<Image>()) image->sprite = spriteOrNone("block/" + n);

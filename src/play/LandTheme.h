@@ -64,10 +64,8 @@ public:
     Image* LivesPanelBg = nullptr;
     WordBoardGrid* wordBoardGrid = nullptr;
     Image* RandomRewardPanelBg = nullptr;
-    BaseInfo* _baseInfo = nullptr;
     Image* ConsentPanelBg = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     void updateTheme();

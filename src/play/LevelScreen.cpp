@@ -29,7 +29,9 @@
 #include "state/Develop.h"
 #include "state/Util.h"
 #include "ui/ConfirmPanel.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
@@ -41,10 +43,6 @@ void playSound(const Component& from, const char* id, bool isStopOther) {
 
 void setText(Text* text, int value) {
     if (text) text->setText(std::to_string(value));
-}
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setActive(shown);
 }
 
 }  // namespace
@@ -92,8 +90,6 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
 
 // ---------------------------------------------------------------- the hand-off and the HUD
 
-BaseInfo& LevelScreen::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
-
 std::string LevelScreen::titleText(int theme, const std::string& lvName) {
     std::string out;
     if (Session::isLand(theme)) {
@@ -118,9 +114,7 @@ void LevelScreen::updatePropIcons() {
 
 void LevelScreen::refreshHud() {
     const BaseInfo& info = record();
-    setText(HP_txt, info.hp);
-    setShown(HPCover, info.hp < kCoverBelowHp);
-    setText(Diamond_txt, info.diamond);
+    showWalletBar(info, HP_txt, HPCover, Diamond_txt);
     setText(timeProp_txt, info.addTime_Prop);
     setText(numberProp_txt, info.sign_Prop);
     updatePropIcons();
@@ -128,9 +122,6 @@ void LevelScreen::refreshHud() {
 
 void LevelScreen::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-    _lvList = lvList;
-    _freeLvList = &freeLvList;
     setTitle();
     refreshHud();
 }
@@ -404,7 +395,7 @@ std::string LevelScreen::heldBy() const {
         }
         if (cover) return cover->name();
     }
-    if (_baseInfo ? _baseInfo->isPausing : sessionOf(*this).baseInfo.get().isPausing) return "isPausing";
+    if (record().isPausing) return "isPausing";
     return "";
 }
 
@@ -636,9 +627,7 @@ void LevelScreen::restart(Node* effect) {
 
 void LevelScreen::showZsMov(int num) {
     if (!zsMov) return;
-    if (Node* label = zsMov->findChild(nodes::reduceHP)) {
-        if (auto* text = label->getComponent<Text>()) text->setText(std::to_string(num));
-    }
+    setLabelAt(zsMov, nodes::reduceHP, std::to_string(num));
     restart(zsMov);
 }
 

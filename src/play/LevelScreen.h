@@ -56,7 +56,6 @@ class LevelScreen : public ComponentBase<LevelScreen, PanelBase>,
 public:
     static constexpr const char* kCountdownTimer = "Ca_Gaming_Time_count";
     static constexpr float kSliderWidth = 440.0f;
-    static constexpr int kCoverBelowHp = 99;
 
     enum class LevelState { None, Running, Won, Lost, Left };
 
@@ -92,9 +91,6 @@ public:
     FirstLevelCoach* coach = nullptr;
     int curGameTime = 0;
     int GAME_TOTAL_TIME = 60;
-    BaseInfo* _baseInfo = nullptr;
-    StoryLvList* _lvList = nullptr;
-    FreeLvList* _freeLvList = nullptr;
 
     // Layout: what of the puzzle screen this panel stands in for while it shows.
     std::vector<Node*> hideWhilePlaying;
@@ -139,7 +135,6 @@ public:
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:
-    BaseInfo& record();
     void refreshHud();
     void setTitle();
     void showCountdown();

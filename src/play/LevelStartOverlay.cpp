@@ -18,14 +18,13 @@ const ComponentFields<LevelStartOverlay>& LevelStartOverlay::fields() {
 }
 
 void LevelStartOverlay::setLandName() {
-    if (!landName || !_baseInfo) return;
-    const int theme = _baseInfo->theme;
+    if (!landName || !curBaseInfo) return;
+    const int theme = curBaseInfo->theme;
     landName->setText(Session::isLand(theme) ? LandTheme::landName[std::size_t(theme)] : "");
 }
 
 void LevelStartOverlay::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
     setLandName();
 }
 

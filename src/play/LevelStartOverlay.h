@@ -14,7 +14,6 @@ class LevelStartOverlay : public ComponentBase<LevelStartOverlay, PanelBase>, pu
 public:
     Text* lvText = nullptr;
     Text* landName = nullptr;
-    BaseInfo* _baseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The land's name.

@@ -29,13 +29,6 @@ const ComponentFields<PausePanel>& PausePanel::fields() {
     return list;
 }
 
-void PausePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-}
-
-BaseInfo& PausePanel::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
-
 void PausePanel::onShow() {
     PanelBase::onShow();
     refreshReport();

@@ -32,7 +32,6 @@ public:
     PuzzleController* gameController = nullptr;
     Toast* tips = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;
     // A save changes nothing it shows: it keeps only the record's address (the word
     // report's button is set each time the panel shows).
@@ -54,12 +53,10 @@ public:
     static const ComponentFields<PausePanel>& fields();
 
 private:
-    BaseInfo& record();
     void refreshReport();
     // Main thread: the report's outcome (the answer text for a 200, none otherwise).
     void answered(const std::string& word, const std::optional<std::string>& text);
 
-    BaseInfo* _baseInfo = nullptr;
     std::optional<std::string> sending_;  // the word on its way
     LifeToken life_;
 };

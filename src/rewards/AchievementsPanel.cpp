@@ -9,16 +9,10 @@
 #include "rules/Achievements.h"
 #include "state/Develop.h"
 #include "state/PlayStats.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
-namespace {
-
-void setText(Node* row, const char* child, const std::string& value) {
-    if (Node* n = row->findChild(child))
-        if (auto* t = n->getComponent<Text>()) t->setText(value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const ComponentFields<AchievementsPanel>& AchievementsPanel::fields() {
     static const ComponentFields<AchievementsPanel> list([](auto& f) {
@@ -42,9 +36,9 @@ void AchievementsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, F
         const rules::Achievement& a = all[i];
         const bool earned = stats.hasEarned(a.id);
         const int progress = earned ? a.target : std::clamp(a.progress(stats), 0, a.target);
-        setText(row, "title", a.title);
-        setText(row, "goal", std::string(a.goal) + " · +" + std::to_string(a.diamonds));
-        setText(row, "progress", std::to_string(progress) + "/" + std::to_string(a.target));
+        setLabelAt(row, "title", a.title);
+        setLabelAt(row, "goal", std::string(a.goal) + " · +" + std::to_string(a.diamonds));
+        setLabelAt(row, "progress", std::to_string(progress) + "/" + std::to_string(a.target));
         if (Node* icon = row->findChild("icon")) {
             if (auto* image = icon->getComponent<Image>()) {
                 image->sprite = a.sprite;
@@ -56,13 +50,6 @@ void AchievementsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, F
     }
 }
 
-void AchievementsPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
-}
+void AchievementsPanel::start() { bindClose(closeBtn); }
 
 }  // namespace lollan

@@ -66,7 +66,6 @@ nlohmann::ordered_json DailySignIn::dumpState(const BaseInfo& info, const LocalD
 
 void DailySignIn::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     showAmounts();
     intRolePos();
 }

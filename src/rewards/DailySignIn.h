@@ -59,7 +59,6 @@ public:
     RewardPopup* publicRewards = nullptr;
     Node* gift = nullptr;
     Text* numtxt = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     std::function<void()> updateMenuUI;
 
     DailySignIn() = default;

@@ -19,14 +19,11 @@
 #include "rules/StoryUnlock.h"
 #include "state/Develop.h"
 #include "state/Util.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
 namespace {
-
-void setShown(Node* n, bool on) {
-    if (n) n->setActive(on);
-}
 
 void setText(Text* t, const std::string& s) {
     if (t) t->setText(s);
@@ -72,16 +69,11 @@ const ComponentFields<LevelResultPanel>& LevelResultPanel::fields() {
     return list;
 }
 
-BaseInfo& LevelResultPanel::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
-
 // ---------------------------------------------------------------- showing
 
 void LevelResultPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
     initWord();
-    _lvList = lvList;
-    _freeLvList = &freeLvList;
     if (setUp_) refreshButtons();
 }
 

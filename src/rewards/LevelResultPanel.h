@@ -78,9 +78,6 @@ public:
     Text* rewards1Txt2 = nullptr;
     Text* rewards2Txt1 = nullptr;
     Text* rewards2Txt2 = nullptr;
-    BaseInfo* _baseInfo = nullptr;
-    StoryLvList* _lvList = nullptr;
-    FreeLvList* _freeLvList = nullptr;
     int curBigLv = 0;
     std::vector<RandomItem> ItemRandoms = rules::chapterBoxOdds();
     double baseCoin = 0;
@@ -134,7 +131,6 @@ public:
 private:
     enum class Special { None, Story1, Story2, Boss };
 
-    BaseInfo& record();
     void setUpOnce();
     void resetResult();
     void completeSpecial(Special which, int stars, bool isMovieUnLockLv);

@@ -44,11 +44,6 @@ bool RandomRewardPanel::showRandomRewardPanel() {
                              nullptr);
 }
 
-void RandomRewardPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
-}
-
 void RandomRewardPanel::onShow() {
     PanelBase::onShow();
     taken_ = false;
@@ -93,12 +88,7 @@ void RandomRewardPanel::start() {
             playBack();
         });
     }
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
 }
 
 void RandomRewardPanel::registerAutomation(AutomationRegistry& registry) {

@@ -41,7 +41,6 @@ public:
     Text* giftNum = nullptr;
     RewardedAds* adHelp = nullptr;
     RewardPopup* publicRewards = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     int diamondNum = 0;
     std::vector<RandomItem> random10 = rules::bonusOdds();
 
@@ -49,7 +48,6 @@ public:
 
     bool showRandomRewardPanel() override;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     static const ComponentFields<RandomRewardPanel>& fields();

@@ -14,18 +14,12 @@
 #include "rewards/SpinWheelPanel.h"
 #include "state/Develop.h"
 #include "state/NumberFormat.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
 namespace {
 
 constexpr int kGiftChildren = 7;
-
-void setLabel(Node* area, const char* path, const std::string& text) {
-    if (!area) return;
-    if (Node* n = area->find(path)) {
-        if (auto* t = n->getComponent<Text>()) t->setText(text);
-    }
-}
 
 std::string times(double v) { return "x" + formatNumber(v); }
 
@@ -131,9 +125,9 @@ void RewardPopup::display(const Gift& g) {
         case giftType::GROUP:
             main.clear();
             shown = nodes::gift3;
-            setLabel(gift, nodes::bundleDiamonds, times(g.amounts[0]));
-            setLabel(gift, nodes::bundleHints, times(g.amounts[1]));
-            setLabel(gift, nodes::bundleTimes, times(g.amounts[2]));
+            setLabelAt(gift, nodes::bundleDiamonds, times(g.amounts[0]));
+            setLabelAt(gift, nodes::bundleHints, times(g.amounts[1]));
+            setLabelAt(gift, nodes::bundleTimes, times(g.amounts[2]));
             break;
         case giftType::MONEY:
             main = "$" + formatNumber(g.amounts[0]);
@@ -142,8 +136,8 @@ void RewardPopup::display(const Gift& g) {
         case giftType::MONEY_DIAMOND:
             main.clear();
             shown = nodes::gift6;
-            setLabel(gift, nodes::cashBundleCash, "$" + formatNumber(g.amounts[0]));
-            setLabel(gift, nodes::cashBundleDiamonds, times(g.amounts[1]));
+            setLabelAt(gift, nodes::cashBundleCash, "$" + formatNumber(g.amounts[0]));
+            setLabelAt(gift, nodes::cashBundleDiamonds, times(g.amounts[1]));
             break;
     }
     if (numtxt) numtxt->setText(main);

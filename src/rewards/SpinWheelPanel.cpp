@@ -49,7 +49,6 @@ nlohmann::ordered_json SpinWheelPanel::dumpState(const SpinWheelPanel* wheel, co
 
 void SpinWheelPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     showAmounts();
 }
 
@@ -74,12 +73,7 @@ void SpinWheelPanel::onShow() {
 }
 
 void SpinWheelPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
     if (filmBtn) {
         Develop::AddEventTrigger(*filmBtn, [this] {
             if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdTap(life_.guard([this] { adGrant(); }), nullptr);

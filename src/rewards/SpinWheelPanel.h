@@ -42,7 +42,6 @@ public:
     Node* gift = nullptr;
     Text* numtxt = nullptr;
     RewardPopup* publicRewards = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     // The prize of the spin that stopped; kNoPrize before one did, and once granted.
     int curSelectedItem = kNoPrize;
 

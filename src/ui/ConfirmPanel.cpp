@@ -37,8 +37,7 @@ void ConfirmPanel::ask(const Question& question, std::function<void()> onYes, st
     if (messageTxt) messageTxt->setText(question.message);
     setLabelAt(yesBtn, nodes::label, question.yes);
     setLabelAt(noBtn, nodes::label, question.no);
-    onYes_ = std::move(onYes);
-    onNo_ = std::move(onNo);
+    expect(std::move(onYes), std::move(onNo));
     if (!node()) return;
     node()->setActive(true);
     // Over a running level the card is an overlay like any other: the clock waits for it.
@@ -48,6 +47,11 @@ void ConfirmPanel::ask(const Question& question, std::function<void()> onYes, st
         record.isPausing = true;
         holdsLevel_ = true;
     }
+}
+
+void ConfirmPanel::expect(std::function<void()> onYes, std::function<void()> onNo) {
+    onYes_ = std::move(onYes);
+    onNo_ = std::move(onNo);
 }
 
 bool ConfirmPanel::asking() const { return node() && node()->activeSelf(); }

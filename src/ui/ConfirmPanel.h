@@ -9,6 +9,10 @@
 // The first answer runs `onYes`, the second (or the card's close) `onNo`; either runs
 // once and the card closes first, so an action may ask again. Over a running level the
 // card holds its clock like any other overlay, until it is answered.
+//
+// A card that always asks the same question (the quit card over the menu) keeps its
+// texts in the scene and is opened by name; it sets its answers when it shows, through
+// expect(), and is registered as a configuration of this class.
 #include <functional>
 #include <string>
 
@@ -42,6 +46,11 @@ public:
 
     static const ComponentFields<ConfirmPanel>& fields();
     void start() override;
+
+protected:
+    // The answers to the question on the card, without filling or showing it.
+    void expect(std::function<void()> onYes, std::function<void()> onNo = {});
+    bool answerPending() const { return onYes_ || onNo_; }
 
 private:
     void answer(bool yes);

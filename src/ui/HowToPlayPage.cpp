@@ -7,6 +7,7 @@
 #include "rules/LevelBudget.h"
 #include "rules/LivesRefill.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
 
@@ -36,17 +37,10 @@ void HowToPlayPage::onShow() {
                                                           {"Sections/Clock/Body", clockText()},
                                                           {"Sections/Lives/Body", livesText()}};
     for (const auto& [path, text] : bodies) {
-        Node* n = node()->find(path);
-        if (Text* t = n ? n->getComponent<Text>() : nullptr) t->setText(text);
+        setLabelAt(node(), path, text);
     }
 }
 
-void HowToPlayPage::start() {
-    if (!closeBtn) return;
-    Develop::AddEventTrigger(*closeBtn, [this] {
-        hideSelf();
-        playBack();
-    });
-}
+void HowToPlayPage::start() { bindClose(closeBtn); }
 
 }  // namespace lollan

@@ -13,4 +13,8 @@ bool setLabelAt(Node* root, std::string_view path, const std::string& text) {
     return true;
 }
 
+void setShown(Node* node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
 }  // namespace lollan

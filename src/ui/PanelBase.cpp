@@ -6,6 +6,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
 #include "platform/core/time/Clock.h"
+#include "state/Develop.h"
 #include "ui/SoundManager.h"
 
 namespace lollan {
@@ -16,9 +17,14 @@ PanelBase::~PanelBase() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void PanelBase::initEnterData(BaseInfo& /*baseInfo*/, StoryLvList* /*lvList*/, FreeLvList& /*freeLvList*/) {
+void PanelBase::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     Log::info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
+    curBaseInfo = &baseInfo;
+    _lvList = lvList;
+    _freeLvList = &freeLvList;
 }
+
+BaseInfo& PanelBase::record() const { return curBaseInfo ? *curBaseInfo : session().baseInfo.get(); }
 
 void PanelBase::onShow() { updateUIInfo(); }
 
@@ -87,6 +93,23 @@ bool PanelBase::hidePanel(std::string_view name) {
 
 void PanelBase::hideSelf() {
     if (node()) node()->setActive(false);
+}
+
+void PanelBase::bindClose(Node* button) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this] {
+        hideSelf();
+        playBack();
+    });
+}
+
+void PanelBase::bindBackToMenu(Node* button) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this] {
+        hideSelf();
+        showMainMenu();
+        playBack();
+    });
 }
 
 void PanelBase::showMainMenu() {

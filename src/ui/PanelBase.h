@@ -31,12 +31,14 @@
 //   component on that node implementing IGameTimers (src/ui/IGameTimers.h), which
 //   GameTimers (src/play) does. Add such small interfaces to src/ui, never an
 //   include that points upward.
-// - The data hand-off: override initEnterData, call PanelBase::initEnterData first,
-//   keep the references (curBaseInfo = &baseInfo) and refresh texts and buttons. If
-//   you override onShow, call PanelBase::onShow() first.
+// - The data hand-off: the base keeps the references it is handed (curBaseInfo,
+//   _lvList, _freeLvList); override initEnterData to refresh texts and buttons, calling
+//   PanelBase::initEnterData first. If you override onShow, call PanelBase::onShow() first.
 // - Buttons: wire them once, in start(), with the click binding, which leaves exactly
 //   one handler on the node:
 //       Develop::AddEventTrigger(*backBtn, [this] { hideSelf(); playBack(); });
+//   A button that only closes the panel is bindClose(backBtn); a screen's button back to
+//   the main menu, bindBackToMenu(backBtn).
 //   Every button plays "btnClick" (playClick()) after its action, back and close
 //   buttons "back" (playBack()).
 // - Navigation by name among Canvas's children: showPanel("Ca_RecoverLife"),
@@ -80,7 +82,7 @@ public:
     ~PanelBase() override;
 
     // The data hand-off: the player record, the current land's chapter list (null for
-    // a theme outside 0..4) and the free modules. The base only logs.
+    // a theme outside 0..4) and the free modules. The base logs and keeps them.
     virtual void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList);
 
     // The show step: initEnterData with the current data.
@@ -116,6 +118,11 @@ public:
     // The main screen: "Ca_CommonMenu" and "Ca_Mode1Menu".
     void showMainMenu();
 
+    // Wires `button` (when the layout has it) to close this panel with the back sound.
+    void bindClose(Node* button);
+    // The same for a screen's back button, which leads to the main menu.
+    void bindBackToMenu(Node* button);
+
     // The two button sounds, each stopping other effects.
     void playClick();
     void playBack();
@@ -124,6 +131,15 @@ public:
     Session& session() const;
 
 protected:
+    // What the last hand-off gave: the shared record, the current land's chapters and
+    // the free modules. Null until the panel first shows.
+    BaseInfo* curBaseInfo = nullptr;
+    StoryLvList* _lvList = nullptr;
+    FreeLvList* _freeLvList = nullptr;
+
+    // The record handed over, else (before the first show) the session's.
+    BaseInfo& record() const;
+
     // Whether `change` stored a new value of one of the record's members `fields`.
     static bool recordChanged(const SaveChange& change, std::initializer_list<std::string_view> fields);
 

@@ -17,6 +17,7 @@
 #include "puzzle/screen/UIController.h"
 #include "rules/DailyPuzzleRules.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
 namespace {
@@ -86,13 +87,7 @@ void DailyPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
 }
 
 void DailyPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(closeBtn);
     if (playBtn) {
         Develop::AddEventTrigger(*playBtn, [this] {
             play(today());
@@ -156,9 +151,7 @@ void DailyPanel::fillCalendar(const DailyRecord& record, long long t) {
         const bool inMonth = date.month == now.month && date.year == now.year;
         cell->setActive(inMonth);
         if (!inMonth) continue;
-        if (Node* num = cell->findChild("num")) {
-            if (auto* text = num->getComponent<Text>()) text->setText(std::to_string(date.day));
-        }
+        setLabelAt(cell, "num", std::to_string(date.day));
         const char* look = "#3a2a5e";  // a date to come, or before the first daily
         if (day == t) look = record.wonOn(day) ? "#3fb66b" : "#f0a30a";
         else if (day >= 0 && day < t) look = record.wonOn(day) ? "#3fb66b" : "#a8312a";

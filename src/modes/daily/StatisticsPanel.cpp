@@ -11,6 +11,7 @@
 #include "rules/Achievements.h"
 #include "state/Develop.h"
 #include "state/PlayStats.h"
+#include "ui/LabelText.h"
 
 namespace lollan {
 
@@ -52,20 +53,13 @@ void StatisticsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fre
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Node* row = list->findChild("r" + std::to_string(i));
         if (!row) continue;
-        if (Node* label = row->findChild("label"))
-            if (auto* t = label->getComponent<Text>()) t->setText(shown[i].first);
-        if (Node* value = row->findChild("value"))
-            if (auto* t = value->getComponent<Text>()) t->setText(shown[i].second);
+        setLabelAt(row, "label", shown[i].first);
+        setLabelAt(row, "value", shown[i].second);
     }
 }
 
 void StatisticsPanel::start() {
-    if (closeBtn) {
-        Develop::AddEventTrigger(*closeBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(closeBtn);
     if (achievementsBtn) {
         Develop::AddEventTrigger(*achievementsBtn, [this] {
             showPanel(nodes::achievements);

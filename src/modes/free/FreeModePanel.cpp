@@ -11,20 +11,13 @@
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
 #include "state/Develop.h"
+#include "ui/LabelText.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
 namespace {
-
-void setShown(Node* node, bool shown) {
-    if (node) node->setActive(shown);
-}
-
-void setLabel(Node* node, const std::string& text) {
-    if (!node) return;
-    if (auto* label = node->getComponent<Text>()) label->setText(text);
-}
 
 // Buttons made by the layout already carry both; older layouts get them here.
 LvMsg& buttonWithMsg(Node& button) {
@@ -54,11 +47,7 @@ const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
 
 void FreeModePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
-    setShown(HPCover, baseInfo.hp < 99);
-    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
-    _freeLvList = &freeLvList;
-    _baseInfo = &baseInfo;
+    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
     initPanel();
 }
 
@@ -69,17 +58,11 @@ void FreeModePanel::onShow() {
 
 void FreeModePanel::start() {
     backBtn = node()->find(nodes::freeBack);
-    if (backBtn) {
-        Develop::AddEventTrigger(*backBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(backBtn);
     auto overlay = [this](Node* button, const char* panel) {
         if (!button) return;
         Develop::AddEventTrigger(*button, [this, panel] {
-            (_baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
+            record().isPausing = true;
             showPanel(panel);
             playClick();
         });
@@ -106,9 +89,9 @@ void FreeModePanel::initItem(int itemIdx, BaseFreeModuleInfo& info) {
                    "; it is left out");
         return;
     }
-    setLabel(entry->find(nodes::entryTitle), info.moduleName);
-    setLabel(entry->find(nodes::entryLevels),
-             "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
+    setLabelAt(entry->find(nodes::entryTitle), "", info.moduleName);
+    setLabelAt(entry->find(nodes::entryLevels), "",
+               "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
     updateTips(*entry, info);
     setShown(entry->find(nodes::entryUpdate), false);
     for (BaseFreeGroupInfo& group : info.Group) initGroup(*entry, group);
@@ -148,7 +131,7 @@ void FreeModePanel::initGroup(Node& item, BaseFreeGroupInfo& info) {
     });
     Node* num = button->findChild(nodes::buttonNumber);
     narrowNumber(num, kNumWidth);
-    setLabel(num, std::to_string(info.GroupIdx));
+    setLabelAt(num, "", std::to_string(info.GroupIdx));
     setShown(num, !info.isLock);
     setShown(button->findChild(nodes::buttonTitle), !info.isLock);
     setShown(button->findChild(nodes::buttonLock), info.isLock);
@@ -184,7 +167,7 @@ void FreeModePanel::updateLvList(BaseFreeGroupInfo* info) {
         buttonWithMsg(*button).info = &level;
         Node* num = button->findChild(nodes::buttonNumber);
         narrowNumber(num, kNumWidth);
-        setLabel(num, level.LvName);
+        setLabelAt(num, "", level.LvName);
         for (const char* mark : {"w1", "w2", "w3"}) setShown(button->findChild(mark), false);
         Node* star = button->findChild(nodes::levelStar1);
         Node* star2 = star ? starCopy(*star, nodes::levelStar2, -kStarSpreadX) : button->findChild(nodes::levelStar2);
@@ -208,8 +191,7 @@ void FreeModePanel::gotoLevel(BaseLvInfo* info) {
         Log::info("free mode: there is no level to go on to");
         return;
     }
-    BaseInfo& record = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
-    if (record.hp <= 0) {
+    if (record().hp <= 0) {
         if (tips) tips->showTips("Not Enough Blood!", false);
         return;
     }

@@ -34,8 +34,6 @@ public:
     Text* Diamond_txt = nullptr;
     Toast* tips = nullptr;
     std::vector<std::string> itemsList;
-    FreeLvList* _freeLvList = nullptr;
-    BaseInfo* _baseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     void onShow() override;

@@ -28,11 +28,8 @@ const ComponentFields<LivesPanel>& LivesPanel::fields() {
     return list;
 }
 
-BaseInfo& LivesPanel::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
-
 void LivesPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
     if (hpText) hpText->setText(std::to_string(baseInfo.hp));
     setLabelAt(Btn360, nodes::refillPrice, rules::refillPriceLabel());
     setLabelAt(node(), nodes::lifeInterval, rules::lifeIntervalLabel());

@@ -25,7 +25,6 @@ public:
     GameTimers* gameTimers = nullptr;
     HeartBurst* heartBurst = nullptr;
     Toast* tips = nullptr;
-    BaseInfo* _baseInfo = nullptr;
     // Layout: the lives count shown on the panel.
     Text* hpText = nullptr;
 
@@ -42,7 +41,6 @@ public:
     static const ComponentFields<LivesPanel>& fields();
 
 private:
-    BaseInfo& record();
     void heart();
 
     LifeToken life_;  // an ad or the life countdown may call after the panel is gone

@@ -82,12 +82,7 @@ bool AccessibilityPanel::choose(const AccessOptions& options) {
 }
 
 void AccessibilityPanel::start() {
-    if (backBtn) {
-        Develop::AddEventTrigger(*backBtn, [this] {
-            hideSelf();
-            playBack();
-        });
-    }
+    bindClose(backBtn);
     using Change = void (*)(AccessOptions&);
     static constexpr Change kChanges[] = {
         [](AccessOptions& o) { o.spelling = nextOf(o.spelling, 2); },

@@ -15,11 +15,6 @@
 
 namespace lollan {
 
-void FeedbackPage::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-}
-
 const ComponentFields<FeedbackPage>& FeedbackPage::fields() {
     static const ComponentFields<FeedbackPage> list([](auto& f) {
         f.node("sendBtn", &FeedbackPage::sendBtn);
@@ -36,8 +31,6 @@ void FeedbackPage::configure(ComponentSettings& s) {
     ComponentBase::configure(s);
     if (s.context() && s.context()->scene()) dispatcher_ = s.context()->scene()->context().dispatcher;
 }
-
-BaseInfo& FeedbackPage::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 void FeedbackPage::start() {
     SettingsPage::start();

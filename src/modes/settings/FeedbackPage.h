@@ -35,12 +35,10 @@ public:
     InputField* contactInfo = nullptr;
     InputField* reportTxt = nullptr;
     Toast* tips = nullptr;
-    BaseInfo* _baseInfo = nullptr;
 
     FeedbackPage() = default;
     // A copy is configuration only: nothing on its way.
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     static const ComponentFields<FeedbackPage>& fields();
     void configure(ComponentSettings& s) override;
     void start() override;
@@ -57,7 +55,6 @@ public:
     bool sending() const { return sending_; }
 
 private:
-    BaseInfo& record();
     // Main thread: the report's outcome (the answer text for a 200, none otherwise).
     void answered(const std::optional<std::string>& text);
 

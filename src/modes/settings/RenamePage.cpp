@@ -14,7 +14,6 @@ namespace lollan {
 
 void RenamePage::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
     setLabelAt(node(), nodes::renamePrice, rules::renamePriceLabel());
 }
 
@@ -34,7 +33,7 @@ void RenamePage::start() {
 }
 
 void RenamePage::pay() {
-    BaseInfo& info = curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get();
+    BaseInfo& info = record();
     const std::string first = nameTxt ? nameTxt->text() : std::string();
     const std::string second = nameTxt2 ? nameTxt2->text() : std::string();
     if (first != second || isBlankName(first)) {

@@ -15,7 +15,6 @@ public:
     InputField* nameTxt2 = nullptr;
     Node* payBtn = nullptr;
     Toast* tips = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     static const ComponentFields<RenamePage>& fields();

@@ -10,11 +10,6 @@
 
 namespace lollan {
 
-void SettingsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
-}
-
 void SettingsPanel::onShow() {
     PanelBase::onShow();
     if (mainSettingObj) mainSettingObj->setActive(true);
@@ -44,8 +39,6 @@ const ComponentFields<SettingsPanel>& SettingsPanel::fields() {
     });
     return list;
 }
-
-BaseInfo& SettingsPanel::record() const { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 bool SettingsPanel::canChoose(int theme) const {
     if (!Session::isLand(theme)) return false;

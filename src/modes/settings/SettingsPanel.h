@@ -39,9 +39,7 @@ public:
     Node* connectUsObj = nullptr;
     Node* privacyObj = nullptr;
     LandTheme* themeManager = nullptr;
-    BaseInfo* _baseInfo = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
@@ -56,7 +54,6 @@ public:
     std::array<Node*, 5> themeButtons() const { return {Dark, Evil, Revive, Lollan, Unknown}; }
 
 private:
-    BaseInfo& record() const;
     void openPage(const char* logLine, Node* page);
 };
 

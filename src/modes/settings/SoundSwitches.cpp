@@ -19,7 +19,6 @@ void showSwitchOff(Toggle& toggle, bool off) {
 
 void SoundSwitches::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
     initMusic();
 }
 
@@ -30,8 +29,6 @@ const ComponentFields<SoundSwitches>& SoundSwitches::fields() {
     });
     return list;
 }
-
-BaseInfo& SoundSwitches::record() { return _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get(); }
 
 void SoundSwitches::initMusic() {
     if (Music) {

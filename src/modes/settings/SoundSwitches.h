@@ -11,7 +11,6 @@ class Toggle;
 
 class SoundSwitches : public ComponentBase<SoundSwitches, PanelBase> {
 public:
-    BaseInfo* _baseInfo = nullptr;
     Toggle* Music = nullptr;
     Toggle* Sound = nullptr;
 
@@ -22,9 +21,6 @@ public:
     void initMusic();
     void OnMusicToggleClick(Toggle& toggle, bool value);
     void OnSoundToggleClick(Toggle& toggle, bool value);
-
-private:
-    BaseInfo& record();
 };
 
 // Enables the "Background" picture of a switch exactly when `off`.

@@ -30,12 +30,6 @@ const ComponentFields<StoryMap>& StoryMap::fields() {
     return list;
 }
 
-void StoryMap::initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, list, freeLvList);
-    curlvList = list;
-    _baseInfo = &baseInfo;
-}
-
 void StoryMap::onShow() {
     PanelBase::onShow();
     initStoryPanel();
@@ -45,19 +39,13 @@ void StoryMap::onShow() {
 
 void StoryMap::start() {
     backBtn = node()->findChild(nodes::storyBack);
-    if (backBtn) {
-        Develop::AddEventTrigger(*backBtn, [this] {
-            hideSelf();
-            showMainMenu();
-            playBack();
-        });
-    }
+    bindBackToMenu(backBtn);
 }
 
 void StoryMap::initStoryPanel() {
-    if (!curlvList) return;
+    if (!_lvList) return;
     int total = 0;
-    for (BaseStoryModuleInfo& entry : *curlvList) {
+    for (BaseStoryModuleInfo& entry : *_lvList) {
         for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
         Node* lvBtn = node()->find(nodes::storyChapter + entry.groupName);
         if (!lvBtn) {
@@ -81,9 +69,9 @@ void StoryMap::initGroup(Node& lvBtn, BaseStoryModuleInfo& info) {
 
 int StoryMap::starsToOpen(const BaseStoryModuleInfo& chapter) const {
     // The stored need is an old figure; the padlock shows the one the unlock rule uses.
-    if (!curlvList || curlvList->empty()) return 0;
-    const BaseStoryModuleInfo* first = curlvList->data();
-    if (&chapter < first || &chapter >= first + curlvList->size()) return chapter.needStars;
+    if (!_lvList || _lvList->empty()) return 0;
+    const BaseStoryModuleInfo* first = _lvList->data();
+    if (&chapter < first || &chapter >= first + _lvList->size()) return chapter.needStars;
     return rules::starsToOpen(std::size_t(&chapter - first));
 }
 
@@ -96,14 +84,14 @@ void StoryMap::gotoLevel(BaseLvInfo* info) {
         Log::info("story map: there is no level to go on to");
         return;
     }
-    BaseInfo& record = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
-    if (record.hp <= 0) {
+    BaseInfo& player = record();
+    if (player.hp <= 0) {
         if (ctips) ctips->showTips("Not Enough Blood!", false);
-        record.isPausing = true;
+        player.isPausing = true;
         showPanel(nodes::lives);
         return;
     }
-    enterLevel(*this, *info, puzzleNumber(info->targetLvNum, record.theme));
+    enterLevel(*this, *info, puzzleNumber(info->targetLvNum, player.theme));
 }
 
 void StoryMap::showTips(BaseStoryModuleInfo* info) {
@@ -114,12 +102,12 @@ void StoryMap::showTips(BaseStoryModuleInfo* info) {
 }
 
 void StoryMap::scrollToOpenNode() {
-    if (!scroll || !scroll->content || !curlvList) return;
+    if (!scroll || !scroll->content || !_lvList) return;
     Node* content = scroll->content;
     Node* view = scroll->viewport ? scroll->viewport : scroll->node();
     // The map climbs in story order: the open node highest up is where the player is.
     const Node* target = nullptr;
-    for (const BaseStoryModuleInfo& entry : *curlvList) {
+    for (const BaseStoryModuleInfo& entry : *_lvList) {
         if (entry.isLock) continue;
         const Node* n = node()->find(nodes::storyChapter + entry.groupName);
         if (n && (!target || n->anchoredPosition().y > target->anchoredPosition().y)) target = n;

@@ -30,12 +30,9 @@ public:
     Node* backBtn = nullptr;
     std::vector<std::string> lvList{"lv1", "lv2", "lv3",  "lv4",  "lv5",      "lv6",      "lv7",
                                     "lv8", "lv9", "lv10", "lv11", "lvSTORY1", "lvSTORY2", "lvBOSS"};
-    StoryLvList* curlvList = nullptr;
-    BaseInfo* _baseInfo = nullptr;
     // Layout: the map's scroll view, brought to the open node highest up.
     ScrollView* scroll = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The land picks the chapter list it keeps.
     bool showsChange(const SaveChange& change) const override { return recordChanged(change, {"theme"}); }
     void onShow() override;

@@ -24,7 +24,6 @@ const ComponentFields<LandUnlockPanel>& LandUnlockPanel::fields() {
 
 void LandUnlockPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    _baseInfo = &baseInfo;
     const int theme = baseInfo.theme;
     if (!Session::isLand(theme)) return;
     const std::string n = std::to_string(theme + 1);
@@ -35,7 +34,7 @@ void LandUnlockPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fre
 }
 
 void LandUnlockPanel::start() {
-    const BaseInfo& info = _baseInfo ? *_baseInfo : sessionOf(*this).baseInfo.get();
+    const BaseInfo& info = record();
     if (Session::isLand(info.theme) && info.themeGreeted[std::size_t(info.theme)]) endUnlockMovie();
 }
 

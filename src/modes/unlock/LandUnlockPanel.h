@@ -18,8 +18,6 @@ class Text;
 
 class LandUnlockPanel : public ComponentBase<LandUnlockPanel, PanelBase>, public IAnimationEventHandler {
 public:
-    BaseInfo* _baseInfo = nullptr;
-
     Image* emblem = nullptr;
     Image* rays = nullptr;
     Image* banner = nullptr;

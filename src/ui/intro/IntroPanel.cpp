@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kIntroMusic = "theme1";
 }
 
-void IntroPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
-}
-
 const ComponentFields<IntroPanel>& IntroPanel::fields() {
     static const ComponentFields<IntroPanel> list([](auto& f) {
         f.node("skipBtn", &IntroPanel::skipBtn);
@@ -29,8 +24,6 @@ const ComponentFields<IntroPanel>& IntroPanel::fields() {
     });
     return list;
 }
-
-BaseInfo& IntroPanel::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void IntroPanel::start() {
     if (skipBtn) Develop::AddEventTrigger(*skipBtn, [this] { skip(); });

@@ -25,9 +25,7 @@ public:
     Node* skipBtn = nullptr;
     VideoPlayer* videoPlayer = nullptr;
     RawImage* rawImage = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     static const ComponentFields<IntroPanel>& fields();
@@ -44,7 +42,6 @@ public:
     bool finished() const { return finished_; }
 
 private:
-    BaseInfo& record();
     void giveMusicBack();
 
     bool finished_ = false;

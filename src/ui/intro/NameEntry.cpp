@@ -20,11 +20,6 @@
 
 namespace lollan {
 
-void NameEntry::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
-}
-
 const ComponentFields<NameEntry>& NameEntry::fields() {
     static const ComponentFields<NameEntry> list([](auto& f) {
         f.component("tips", &NameEntry::tips);
@@ -32,8 +27,6 @@ const ComponentFields<NameEntry>& NameEntry::fields() {
     });
     return list;
 }
-
-BaseInfo& NameEntry::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void NameEntry::start() {
     btnStart = node()->find(nodes::startButton);

@@ -25,9 +25,7 @@ public:
     InputField* inpName = nullptr;
     Toast* tips = nullptr;
     ConsentPanel* accept = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     static const ComponentFields<NameEntry>& fields();
@@ -40,9 +38,6 @@ public:
 
     // A fresh random identifier: 32 lower-case hexadecimal digits, no separators.
     std::string randomUserID() const;
-
-private:
-    BaseInfo& record();
 };
 
 }  // namespace lollan

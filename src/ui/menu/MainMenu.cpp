@@ -14,20 +14,18 @@
 #include "ui/IGameTimers.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
+#include "ui/WalletBar.h"
 #include "ui/toast/Toast.h"
 
 namespace lollan {
 
 void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    if (HP_txt) HP_txt->setText(std::to_string(baseInfo.hp));
-    if (HPCover) HPCover->setActive(baseInfo.hp < 99);
-    if (Diamond_txt) Diamond_txt->setText(std::to_string(baseInfo.diamond));
+    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
     if (COIN_txt) COIN_txt->setText(formatNumber(baseInfo.coin));
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
     if (vip_txt) vip_txt->setText(std::to_string(baseInfo.vipLeftTime) + "days");
-    curBaseInfo = &baseInfo;
     // The dialogue follows the land: a land changed elsewhere starts its own at once.
     if (started()) updateDialog();
 }
@@ -71,8 +69,6 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
     });
     return list;
 }
-
-BaseInfo& MainMenu::record() { return curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get(); }
 
 void MainMenu::bindShortcut(Node* button, std::function<void()> action) {
     if (!button) return;

@@ -55,7 +55,6 @@ public:
     std::vector<std::vector<std::string>> dialogListTotal;
     std::vector<std::vector<std::string>> roleHeadListTotal;
     std::vector<std::vector<std::string>> roleNameListTotal;
-    BaseInfo* curBaseInfo = nullptr;
 
     void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // The counters, the names and the land's dialogue.
@@ -76,7 +75,6 @@ public:
     bool dialogRunning() const;
 
 private:
-    BaseInfo& record();
     // Binds a shortcut button: the random reward first, then `action`, then "btnClick".
     void bindShortcut(Node* button, std::function<void()> action);
     void hideDialog();

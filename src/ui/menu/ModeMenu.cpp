@@ -11,11 +11,6 @@
 
 namespace lollan {
 
-void ModeMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    curBaseInfo = &baseInfo;
-}
-
 void ModeMenu::onShow() {
     PanelBase::onShow();
     const int theme = curBaseInfo ? curBaseInfo->theme : sessionOf(*this).baseInfo->theme;
@@ -58,7 +53,7 @@ void ModeMenu::start() {
     });
     bind(shopBtn, [this] {
         Log::info("shopBtn点击事件");
-        (curBaseInfo ? *curBaseInfo : sessionOf(*this).baseInfo.get()).isPausing = true;
+        record().isPausing = true;
         showPanel(nodes::store);
     });
     bind(setBtn, [this] {

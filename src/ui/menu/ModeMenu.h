@@ -15,10 +15,8 @@ public:
     Node* freeBtn = nullptr;
     Node* shopBtn = nullptr;
     Node* setBtn = nullptr;
-    BaseInfo* curBaseInfo = nullptr;
     IRandomRewards* randomRewards = nullptr;
 
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) override;
     // A save changes nothing it shows: it keeps only the record's address.
     bool showsChange(const SaveChange&) const override { return false; }
     void onShow() override;
