@@ -19,15 +19,15 @@ TEST_F(StartLibraries, HelpAndVersionLoadNeitherTheGameNorSdl) {
     }
 }
 
-// FFmpeg is not among a run's libraries: the decoder is the video module, opened at the
-// first clip.
-TEST_F(StartLibraries, TheGameNeedsNoVideoLibraryToStart) {
+// FFmpeg is not among a start's libraries (the decoder is the video module, opened at
+// the first clip), nor libcurl (opened at the first exchange with a server).
+TEST_F(StartLibraries, TheGameStartsWithoutTheVideoOrHttpLibrary) {
     env["LD_DEBUG"] = "files";
     const GameRun r = run({"--headless", "--frames", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(opened(r, "libmain.so"));
     EXPECT_TRUE(opened(r, "libSDL2-2.0.so"));
-    for (const char* lib : {"libavformat", "libavcodec", "libswscale", "libavutil"}) {
+    for (const char* lib : {"libavformat", "libavcodec", "libswscale", "libavutil", "libcurl"}) {
         EXPECT_FALSE(opened(r, lib)) << lib << " is loaded at start";
     }
     EXPECT_TRUE(std::filesystem::exists(gameBinary().parent_path() / "lollan-video.so"))
