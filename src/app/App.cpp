@@ -640,12 +640,8 @@ int runApp(int argc, char** argv) {
         std::fprintf(stderr, "lollan: %s\n\n%s", parsed.error.c_str(), usageText().c_str());
         return 2;
     }
-    if (parsed.options.help) {
-        std::fputs(usageText().c_str(), stdout);
-        return 0;
-    }
-    if (parsed.options.version) {
-        std::puts("Lollan Words " LOLLAN_VERSION);
+    if (const auto text = informationText(parsed)) {
+        std::fputs(text->c_str(), stdout);
         return 0;
     }
     if (parsed.options.exportFile || parsed.options.importFile) {

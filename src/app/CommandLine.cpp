@@ -48,6 +48,13 @@ std::string usageText() {
            "                     (the current progress is kept aside in the data folder)\n";
 }
 
+std::optional<std::string> informationText(const CommandLineResult& parsed) {
+    if (!parsed.error.empty()) return std::nullopt;
+    if (parsed.options.help) return usageText();
+    if (parsed.options.version) return std::string("Lollan Words " LOLLAN_VERSION "\n");
+    return std::nullopt;
+}
+
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult r;
     auto fail = [&](std::string msg) {

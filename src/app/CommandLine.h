@@ -40,5 +40,8 @@ struct CommandLineResult {
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+// What a line that asks for --help or --version prints (help first when it asks for
+// both), or nothing when the line runs the game or does not parse.
+std::optional<std::string> informationText(const CommandLineResult& parsed);
 
 }  // namespace lollan

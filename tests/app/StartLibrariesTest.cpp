@@ -1,6 +1,5 @@
-// What the game's start maps: the dynamic loader's own list of the libraries the binary
-// needs (LD_TRACE_LOADED_OBJECTS makes it print them and stop before the game runs).
-// FFmpeg's are not among them: the decoder is the video module, opened at the first clip.
+// What the game's start maps, from the dynamic loader's own report of every object it
+// opens (LD_DEBUG=files), those opened with dlopen included.
 #include "GameFixture.h"
 
 namespace lollan::test {
@@ -8,12 +7,28 @@ namespace {
 
 using StartLibraries = GameFixture;
 
-TEST_F(StartLibraries, TheGameNeedsNoVideoLibraryToStart) {
-    const GameRun r = runGame({"--version"}, root, {{"LD_TRACE_LOADED_OBJECTS", "1"}});
+bool opened(const GameRun& r, const std::string& lib) { return r.err.find("file=" + lib) != std::string::npos; }
+
+TEST_F(StartLibraries, HelpAndVersionLoadNeitherTheGameNorSdl) {
+    for (const char* flag : {"--version", "--help"}) {
+        const GameRun r = runGame({flag}, root, {{"LD_DEBUG", "files"}});
+        ASSERT_EQ(r.exitCode, 0) << flag << ": " << r.err;
+        ASSERT_TRUE(opened(r, "libc.so")) << "not the loader's report:\n" << r.err;
+        EXPECT_FALSE(opened(r, "libmain.so")) << flag << " loads the game";
+        EXPECT_FALSE(opened(r, "libSDL2")) << flag << " loads SDL";
+    }
+}
+
+// FFmpeg is not among a start's libraries (the decoder is the video module, opened at
+// the first clip), nor libcurl (opened at the first exchange with a server).
+TEST_F(StartLibraries, TheGameStartsWithoutTheVideoOrHttpLibrary) {
+    env["LD_DEBUG"] = "files";
+    const GameRun r = run({"--headless", "--frames", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    ASSERT_NE(r.out.find("libSDL2-2.0.so"), std::string::npos) << "not the loader's list:\n" << r.out;
-    for (const char* lib : {"libavformat", "libavcodec", "libswscale", "libavutil"}) {
-        EXPECT_EQ(r.out.find(lib), std::string::npos) << lib << " is loaded at start:\n" << r.out;
+    EXPECT_TRUE(opened(r, "libmain.so"));
+    EXPECT_TRUE(opened(r, "libSDL2-2.0.so"));
+    for (const char* lib : {"libavformat", "libavcodec", "libswscale", "libavutil", "libcurl"}) {
+        EXPECT_FALSE(opened(r, lib)) << lib << " is loaded at start";
     }
     EXPECT_TRUE(std::filesystem::exists(gameBinary().parent_path() / "lollan-video.so"))
         << "the video module is built beside the game";

@@ -2,8 +2,11 @@
 // State of one load: deferred references, the scene for absolute paths, files in progress.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/scene/NodeRef.h"
 
@@ -21,6 +24,9 @@ public:
     std::vector<Node*> newRoots;
     // Files being read, outermost first; for messages and prefab cycles.
     std::vector<std::filesystem::path> files;
+    // Prefab files parsed in this load, by normal path: a prefab placed fifty times
+    // (free mode's modules) is read and parsed once.
+    std::map<std::filesystem::path, nlohmann::json> prefabs;
 
     struct Pending {
         NodeRef from;

@@ -118,7 +118,9 @@ Node* SceneLoader::buildPrefab(const nlohmann::json& j, const Place& at, LoadCon
     for (const auto& open : ctx.files) {
         if (open.lexically_normal() == file) fail(ctx, label, "prefab includes itself: " + rel.string());
     }
-    const auto doc = readFile(file, ctx);
+    auto cached = ctx.prefabs.find(file);
+    if (cached == ctx.prefabs.end()) cached = ctx.prefabs.emplace(file, readFile(file, ctx)).first;
+    const nlohmann::json& doc = cached->second;
     ctx.files.push_back(file);
     if (!doc.is_object() || doc.contains("roots")) fail(ctx, label, "a prefab file holds one node");
     Node* node = buildNode(doc, at, ctx, owned);

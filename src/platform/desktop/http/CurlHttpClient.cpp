@@ -1,22 +1,96 @@
 #include "platform/desktop/http/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/desktop/http/CurlLibrary.h"
 
 namespace lollan {
 namespace {
+
+// libcurl is opened at the first exchange, not at start: it maps two dozen libraries
+// (TLS, Kerberos, LDAP, SSH) that a game with no server set never uses.
+struct CurlApi {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_wakeup) multi_wakeup;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+};
+
+struct LoadedCurl {
+    CurlApi api{};
+    bool ok = false;
+    std::string error;
+};
+
+LoadedCurl loadCurl() {
+    LoadedCurl out;
+    // Never closed: libcurl's global state is made once per process and left for the
+    // OS to reclaim, since tearing it down while another client may start is not safe.
+    void* lib = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+    if (!lib) {
+        out.error = std::string("libcurl cannot be loaded: ") + dlerror();
+        return out;
+    }
+    bool all = true;
+    auto bind = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+        all = all && fn;
+    };
+    CurlApi& a = out.api;
+    bind(a.global_init, "curl_global_init");
+    bind(a.easy_init, "curl_easy_init");
+    bind(a.easy_setopt, "curl_easy_setopt");
+    bind(a.easy_getinfo, "curl_easy_getinfo");
+    bind(a.easy_perform, "curl_easy_perform");
+    bind(a.easy_cleanup, "curl_easy_cleanup");
+    bind(a.easy_strerror, "curl_easy_strerror");
+    bind(a.multi_init, "curl_multi_init");
+    bind(a.multi_add_handle, "curl_multi_add_handle");
+    bind(a.multi_remove_handle, "curl_multi_remove_handle");
+    bind(a.multi_perform, "curl_multi_perform");
+    bind(a.multi_info_read, "curl_multi_info_read");
+    bind(a.multi_poll, "curl_multi_poll");
+    bind(a.multi_wakeup, "curl_multi_wakeup");
+    bind(a.multi_cleanup, "curl_multi_cleanup");
+    if (!all) {
+        out.error = "libcurl lacks a function the game calls";
+    } else if (a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        out.error = "curl_global_init failed";
+    } else {
+        out.ok = true;
+    }
+    if (!out.ok) Log::error("http: " + out.error);
+    return out;
+}
+
+// The process's one libcurl, opened by the first exchange of any client.
+const LoadedCurl& curl() {
+    static const LoadedCurl loaded = loadCurl();
+    return loaded;
+}
 
 // One exchange and everything its curl callbacks need.
 struct Exchange {
@@ -31,18 +105,18 @@ struct Exchange {
     std::string handlerError;
 
     ~Exchange() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl().api.easy_cleanup(easy);
     }
 
     int status() const {
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl().api.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         return static_cast<int>(code);
     }
 
     std::int64_t contentLength() const {
         curl_off_t length = -1;
-        curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl().api.easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         return static_cast<std::int64_t>(length);
     }
 
@@ -94,7 +168,11 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 // Makes the easy handle of an exchange; false (with the reason) when curl refuses.
 bool setUp(Exchange& ex, std::string& why) {
-    ex.easy = curl_easy_init();
+    if (!curl().ok) {
+        why = curl().error;
+        return false;
+    }
+    ex.easy = curl().api.easy_init();
     if (!ex.easy) {
         why = "curl_easy_init failed";
         return false;
@@ -103,42 +181,43 @@ bool setUp(Exchange& ex, std::string& why) {
     CURL* h = ex.easy;
     bool ok = true;
     auto set = [&](CURLcode code) { ok = ok && code == CURLE_OK; };
-    set(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, ex.errorBuffer));
-    set(curl_easy_setopt(h, CURLOPT_URL, t.url.c_str()));
+    set(curl().api.easy_setopt(h, CURLOPT_ERRORBUFFER, ex.errorBuffer));
+    set(curl().api.easy_setopt(h, CURLOPT_URL, t.url.c_str()));
     // The address comes from settings; it may name a web server and nothing else.
-    set(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-    set(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, t.followRedirects ? 1L : 0L));
-    set(curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L));
-    set(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    set(curl().api.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
+    set(curl().api.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    set(curl().api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, t.followRedirects ? 1L : 0L));
+    set(curl().api.easy_setopt(h, CURLOPT_MAXREDIRS, 5L));
+    set(curl().api.easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
     if (t.method == "GET") {
-        set(curl_easy_setopt(h, CURLOPT_HTTPGET, 1L));
+        set(curl().api.easy_setopt(h, CURLOPT_HTTPGET, 1L));
     } else if (t.method == "HEAD") {
-        set(curl_easy_setopt(h, CURLOPT_NOBODY, 1L));
+        set(curl().api.easy_setopt(h, CURLOPT_NOBODY, 1L));
     } else {
-        set(curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, t.method.c_str()));
+        set(curl().api.easy_setopt(h, CURLOPT_CUSTOMREQUEST, t.method.c_str()));
     }
     if (t.timeoutMs > 0) {
-        set(curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs)));
-        set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.timeoutMs)));
+        set(curl().api.easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(t.timeoutMs)));
+        set(curl().api.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.timeoutMs)));
     }
     if (t.readTimeoutMs > 0) {
         // curl measures a stall in whole seconds; round up so it never cuts short.
         const long seconds = std::max(1L, static_cast<long>((t.readTimeoutMs + 999) / 1000));
-        set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-        set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds));
-        if (t.timeoutMs <= 0) set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.readTimeoutMs)));
+        set(curl().api.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
+        set(curl().api.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds));
+        if (t.timeoutMs <= 0)
+            set(curl().api.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.readTimeoutMs)));
     }
     if (t.rangeFrom >= 0) {
         const std::string range = std::to_string(t.rangeFrom) + "-";
-        set(curl_easy_setopt(h, CURLOPT_RANGE, range.c_str()));  // curl copies it
+        set(curl().api.easy_setopt(h, CURLOPT_RANGE, range.c_str()));  // curl copies it
     }
-    if (t.chunkSize > 0) set(curl_easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(t.chunkSize)));
-    set(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onWrite));
-    set(curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex));
-    set(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L));
-    set(curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &onProgress));
-    set(curl_easy_setopt(h, CURLOPT_XFERINFODATA, &ex));
+    if (t.chunkSize > 0) set(curl().api.easy_setopt(h, CURLOPT_BUFFERSIZE, static_cast<long>(t.chunkSize)));
+    set(curl().api.easy_setopt(h, CURLOPT_WRITEFUNCTION, &onWrite));
+    set(curl().api.easy_setopt(h, CURLOPT_WRITEDATA, &ex));
+    set(curl().api.easy_setopt(h, CURLOPT_NOPROGRESS, 0L));
+    set(curl().api.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &onProgress));
+    set(curl().api.easy_setopt(h, CURLOPT_XFERINFODATA, &ex));
     if (!ok) why = "curl refused the request options for " + t.url;
     return ok;
 }
@@ -165,7 +244,7 @@ HttpOutcome finish(Exchange& ex, CURLcode code) {
         out.kind = HttpOutcome::Kind::Stopped;
     } else {
         out.kind = HttpOutcome::Kind::Failed;
-        out.error = ex.errorBuffer[0] != '\0' ? ex.errorBuffer : curl_easy_strerror(code);
+        out.error = ex.errorBuffer[0] != '\0' ? ex.errorBuffer : curl().api.easy_strerror(code);
     }
     return out;
 }
@@ -180,24 +259,63 @@ HttpOutcome failed(std::string why) {
 }  // namespace
 
 struct CurlHttpClient::Impl {
-    // First, so curl stays set up until the thread and every handle are gone.
-    CurlLibrary library;
-    CURLM* multi = nullptr;
+    CURLM* multi = nullptr;  // none when libcurl did not load: every exchange then fails
     std::atomic<bool> stopping{false};
     std::mutex mutex;
+    std::condition_variable wake;                                 // without multi
     std::vector<std::unique_ptr<Exchange>> incoming;              // guarded by mutex
     std::unordered_map<CURL*, std::unique_ptr<Exchange>> active;  // network thread only
+    std::once_flag started;
     std::thread thread;
 
+    // The network thread and libcurl come with the first exchange.
+    void startOnce();
+    void wakeUp();
     void run();
+    void refuseUntilStopped();
     void admit(std::vector<std::unique_ptr<Exchange>>& fresh);
     void complete(CURL* easy, CURLcode code);
 };
 
+void CurlHttpClient::Impl::startOnce() {
+    std::call_once(started, [this] {
+        if (curl().ok) {
+            multi = curl().api.multi_init();
+            if (!multi) Log::error("http: curl_multi_init failed");
+        }
+        thread = std::thread([this] { multi ? run() : refuseUntilStopped(); });
+    });
+}
+
+void CurlHttpClient::Impl::wakeUp() {
+    if (multi) {
+        curl().api.multi_wakeup(multi);
+    } else {
+        std::lock_guard lock(mutex);
+        wake.notify_one();
+    }
+}
+
+void CurlHttpClient::Impl::refuseUntilStopped() {
+    std::vector<std::unique_ptr<Exchange>> fresh;
+    while (true) {
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping.load() || !incoming.empty(); });
+            if (stopping.load()) {
+                incoming.clear();
+                return;
+            }
+            fresh.swap(incoming);
+        }
+        admit(fresh);  // each one fails, with the reason libcurl did not load
+    }
+}
+
 void CurlHttpClient::Impl::admit(std::vector<std::unique_ptr<Exchange>>& fresh) {
     for (auto& ex : fresh) {
         std::string why;
-        if (setUp(*ex, why) && curl_multi_add_handle(multi, ex->easy) == CURLM_OK) {
+        if (setUp(*ex, why) && curl().api.multi_add_handle(multi, ex->easy) == CURLM_OK) {
             CURL* key = ex->easy;
             active.emplace(key, std::move(ex));
             continue;
@@ -216,7 +334,7 @@ void CurlHttpClient::Impl::complete(CURL* easy, CURLcode code) {
     if (it == active.end()) return;
     std::unique_ptr<Exchange> ex = std::move(it->second);
     active.erase(it);
-    curl_multi_remove_handle(multi, easy);
+    curl().api.multi_remove_handle(multi, easy);
     const HttpOutcome outcome = finish(*ex, code);
     auto done = std::move(ex->done);
     ex.reset();
@@ -241,34 +359,32 @@ void CurlHttpClient::Impl::run() {
         }
         admit(fresh);
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl().api.multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl().api.multi_info_read(multi, &left)) {
             if (msg->msg == CURLMSG_DONE) complete(msg->easy_handle, msg->data.result);
         }
         if (stopping.load()) break;
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl().api.multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, ex] : active) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, ex] : active) curl().api.multi_remove_handle(multi, easy);
     active.clear();
     std::lock_guard lock(mutex);
     incoming.clear();
 }
 
-CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {
-    impl_->multi = curl_multi_init();
-    if (!impl_->multi) throw std::runtime_error("curl_multi_init failed");
-    impl_->thread = std::thread([impl = impl_.get()] { impl->run(); });
-}
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
 
 CurlHttpClient::~CurlHttpClient() {
+    if (!impl_->thread.joinable()) return;  // never used
     impl_->stopping = true;
-    curl_multi_wakeup(impl_->multi);
-    if (impl_->thread.joinable()) impl_->thread.join();
-    curl_multi_cleanup(impl_->multi);
+    impl_->wakeUp();
+    impl_->thread.join();
+    if (impl_->multi) curl().api.multi_cleanup(impl_->multi);
 }
 
 void CurlHttpClient::start(HttpTransfer transfer, Completion done) {
+    impl_->startOnce();
     auto ex = std::make_unique<Exchange>();
     ex->transfer = std::move(transfer);
     ex->done = std::move(done);
@@ -277,7 +393,7 @@ void CurlHttpClient::start(HttpTransfer transfer, Completion done) {
         std::lock_guard lock(impl_->mutex);
         impl_->incoming.push_back(std::move(ex));
     }
-    curl_multi_wakeup(impl_->multi);
+    impl_->wakeUp();
 }
 
 HttpOutcome CurlHttpClient::perform(const HttpTransfer& transfer) {
@@ -286,7 +402,7 @@ HttpOutcome CurlHttpClient::perform(const HttpTransfer& transfer) {
     ex.clientStopping = &impl_->stopping;
     std::string why;
     if (!setUp(ex, why)) return failed(why);
-    const CURLcode code = curl_easy_perform(ex.easy);
+    const CURLcode code = curl().api.easy_perform(ex.easy);
     return finish(ex, code);
 }
 

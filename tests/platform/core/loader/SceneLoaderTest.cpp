@@ -173,6 +173,30 @@ TEST_F(Loader, AScenePathThatIsNoFileIsRefusedUnread) {
     }
 }
 
+// A prefab placed many times is parsed once per load; every instance is still a tree
+// of its own, with its own overrides and its references inside itself.
+TEST_F(Loader, APrefabPlacedTwiceGivesTwoTreesOfTheirOwn) {
+    SceneLoader loader(registry);
+    const auto roots = loader.loadInto(scene, nlohmann::json::parse(R"({"roots":[{"name":"Canvas","children":[
+            {"prefab":"prefabs/store.json","name":"A","anchoredPosition":[5,0]},
+            {"prefab":"prefabs/store.json","name":"B","active":false}]}]})"),
+                                       kScenes, "twice.json");
+    ASSERT_EQ(roots.size(), 1u);
+    Node* a = scene.findPath("Canvas/A");
+    Node* b = scene.findPath("Canvas/B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->anchoredPosition().x, 5.0f);
+    EXPECT_EQ(b->anchoredPosition().x, 0.0f);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    for (Node* n : {a, b}) {
+        auto* panel = n->getComponent<TestPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->title, n->find("Header/Label")->getComponent<Text>()) << n->name();
+        EXPECT_EQ(panel->buttons.at(0)->node(), n->findChild("Close")) << n->name();
+    }
+}
+
 TEST_F(Loader, RegistryRefusesDuplicatesAndLoadNodeGivesADetachedTree) {
     EXPECT_THROW(registry.add<TestPanel>("TestPanel"), std::logic_error);
     EXPECT_TRUE(registry.has("GridLayoutGroup"));
