@@ -28,7 +28,9 @@ public:
                                                          "RAINBOW LAND"};
     static constexpr std::array<const char*, 5> titleColors{"#3360b4", "#2d5caa", "#a04124", "#385302", "#f4aada"};
     static constexpr std::array<const char*, 5> colorsSlider{"#151264", "#100243", "#a8312a", "#6f9d2d", "#ba529d"};
-    static constexpr std::array<const char*, 5> colors{"#4f20aa", "#4f20aa", "#ff3b57", "#2dc326", "#a54e93"};
+    // The land's own colour behind white letters (the selected letters, the word made, the
+    // list board's found cells): dark enough for 7 : 1, so they read with any setting.
+    static constexpr std::array<const char*, 5> colors{"#4f20aa", "#4f20aa", "#9e2536", "#166113", "#7f3c71"};
 
     Image* unlockMovieBg = nullptr;
     Image* ModeMenuBg = nullptr;

@@ -1,46 +1,75 @@
-// Every panel of the shipped scene at the player's largest text size: each text that
-// fits its box as laid out still fits it at 150 %, laid out with the real fonts.
+// Every panel of the shipped scene at the player's largest text size, fitted with the
+// real fonts as the game draws them: no text is set smaller than at 100 %, and texts
+// with room to spare do grow.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
 
 #include "ShippedSceneFixture.h"
 #include "platform/core/widgets/Text.h"
-#include "platform/sdl/FontLibrary.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/sdl/SceneRenderer.h"
 #include "ui/PanelBase.h"
+#include "ui/TextFitter.h"
 
 namespace lollan {
 namespace {
 
-bool fits(const TextLayoutResult& r, Vec2 box) {
-    return r.blockSize.x <= box.x + 0.5f && r.blockSize.y <= box.y + 0.5f;
-}
+struct TextAt150 : ShippedScene {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SceneRenderer> renderer;
+    TextFitter* fitter = nullptr;
 
-TEST_F(ShippedScene, AtOneHundredFiftyPercentNoTextLeavesABoxItFitsAtItsOwnSize) {
-    FontLibrary fonts(kShipped);
+    TextAt150() {
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        renderer = std::make_unique<SceneRenderer>(sdl, kShipped);
+        engine.scene().context().textMeasurer = renderer.get();
+        fitter = engine.scene().findComponent<TextFitter>();
+    }
+    ~TextAt150() override {
+        for (Node* root : engine.scene().roots()) root->destroy();
+        engine.scene().flush();
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    // The font size of every shown, non-empty text of a panel, by node path.
+    static std::map<std::string, int> sizes(const Node& panel) {
+        std::map<std::string, int> out;
+        for (const Text* text : panel.getComponentsInChildren<Text>(false)) {
+            if (text->node()->activeInHierarchy() && text->enabled() && !text->plainText().empty())
+                out[text->node()->path()] = text->fontSize();
+        }
+        return out;
+    }
+};
+
+TEST_F(TextAt150, AtOneHundredFiftyPercentNoTextIsSmallerThanAtItsOwnSize) {
+    ASSERT_NE(fitter, nullptr);
     int checked = 0, grown = 0;
     for (PanelBase* panel : std::vector<PanelBase*>(session.list)) {
         Node* n = panel->node();
         SCOPED_TRACE(n->name());
         n->setActive(true);
-        engine.step(Engine::kFixedStep);
-        for (Text* text : n->getComponentsInChildren<Text>(false)) {
-            if (!text->node()->activeInHierarchy() || text->plainText().empty()) continue;
-            const Vec2 box = text->node()->size();
-            if (box.x <= 0 || box.y <= 0) continue;
-            engine.scene().context().textScale = 1.0f;
-            const TextLayoutResult own = layoutText(*text, fonts, box.x, box);
-            if (!fits(own, box)) continue;  // laid out to spill over (a label over its picture)
-            engine.scene().context().textScale = 1.5f;
-            const TextLayoutResult large = layoutText(*text, fonts, box.x, box);
-            EXPECT_TRUE(fits(large, box)) << text->node()->path() << " \"" << text->plainText() << "\"";
-            // A wrapping text may break its lines elsewhere; one line never shrinks.
-            if (text->wrap() != HorizontalWrap::Wrap) {
-                EXPECT_GE(large.blockSize.x, own.blockSize.x - 0.5f) << text->node()->path();
-            }
-            grown += large.blockSize.x > own.blockSize.x + 0.5f;
+        for (int frame = 0; frame < 90; ++frame) engine.step(Engine::kFixedStep);
+        fitter->setTextScale(1.0f);
+        const auto own = sizes(*n);
+        fitter->setTextScale(1.5f);
+        for (const auto& [path, size] : sizes(*n)) {
+            const auto it = own.find(path);
+            if (it == own.end()) continue;
+            EXPECT_GE(size, it->second) << path;
+            grown += size > it->second;
             ++checked;
         }
-        engine.scene().context().textScale = 1.0f;
+        fitter->setTextScale(1.0f);
         n->setActive(false);
         engine.step(Engine::kFixedStep);
     }

@@ -1,7 +1,8 @@
 // Every shipped panel, opened with the longest texts it can show (a name twenty letters
 // wide, a Chinese one, six-digit counts, the longest toasts), measured with the real
 // font: no text's drawn box may leave its own box or its parent's, or overlap a
-// sibling's. `faults(scale)` walks them at a text scale (1.0 the designed sizes).
+// sibling's. `faults(scale)` walks them at the player's text size (1.0 the designed
+// sizes, 1.5 the largest option).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -181,6 +182,12 @@ TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheDesignedSize) {
     EXPECT_TRUE(found.empty()) << found.size() << " faults:" << listed(found);
 }
 
+TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheLargestTextSize) {
+    const auto found = faults(1.5f);
+    EXPECT_EQ(engine.scene().context().textScale, 1.5f) << "the walk sets the player's text size";
+    EXPECT_TRUE(found.empty()) << found.size() << " faults:" << listed(found);
+}
+
 }  // namespace
 }  // namespace lollan
 
@@ -241,15 +248,65 @@ TEST_F(TextFitWalk, ATextShrinksToItsFloorThenWrapsThenEndsInAnEllipsis) {
         if (cut) {
             EXPECT_EQ(text->text().substr(text->text().size() - 3), "…") << c.what;
         }
-        EXPECT_GE(text->fontSize(), TextFitter::floorFor(30, 1.0f)) << c.what;
+        EXPECT_GE(text->fontSize(), TextFitter::floorFor(30)) << c.what;
         if (!c.shrinkOnly) {
             const Vec2 m = renderer->measure(*text, text->wrap() == HorizontalWrap::Wrap ? c.box.x : 0.0f);
             EXPECT_LE(m.x, c.box.x + 0.5f) << c.what;
             EXPECT_LE(m.y, c.box.y + 0.5f) << c.what;
         }
     }
-    // At a larger text scale the same box holds less: the floor rises with the scale.
-    EXPECT_GT(TextFitter::floorFor(30, 1.5f), TextFitter::floorFor(30, 1.0f));
+}
+
+// The player's larger text: a text grows by it as far as its box holds it, wrapping if
+// the box has the height, and never below its designed size; a change of the option
+// fits every shown text again on the next frame, and the renderer draws it anew.
+TEST_F(TextFitWalk, ALargerTextSizeGrowsATextAsFarAsItsBoxHoldsIt) {
+    Node* holder = canvas->createChild("FitProbe");
+    Text* text = holder->addComponent<Text>();
+    // "SNUG" at the designed 30 points is `w` wide.
+    text->setText("SNUG");
+    text->setFontSize(30);
+    text->setWrap(HorizontalWrap::Overflow);
+    const float w = renderer->measure(*text, 0).x;
+    const struct {
+        const char* what;
+        std::string source;
+        Vec2 box;
+        int atLeast, atMost;
+        bool wrapped;
+    } cases[] = {
+        {"room to spare: the full 150 %", "ROOM", {600, 200}, 45, 45, false},
+        {"a snug box: as large as it holds", "SNUG", {w * 1.2f, 60}, 34, 36, false},
+        {"no room at all: its designed size", "SNUG", {w + 1, 60}, 30, 30, false},
+        {"a box with the height: larger on two lines", "FREE MODE", {220, 130}, 40, 45, true},
+    };
+    for (const auto& c : cases) {
+        const Vec2 box = c.box;
+        TextFitter::fit(*renderer, *text, box, 30, HorizontalWrap::Overflow, c.source, 1.5f);
+        EXPECT_GE(text->fontSize(), c.atLeast) << c.what;
+        EXPECT_LE(text->fontSize(), c.atMost) << c.what;
+        EXPECT_EQ(text->wrap() == HorizontalWrap::Wrap, c.wrapped) << c.what;
+        EXPECT_EQ(text->text(), c.source) << c.what;
+        const Vec2 m = renderer->measure(*text, text->wrap() == HorizontalWrap::Wrap ? box.x : 0.0f);
+        EXPECT_LE(m.x, box.x + 0.5f) << c.what;
+        EXPECT_LE(m.y, box.y + 0.5f) << c.what;
+    }
+
+    // Through the scene: the option set on the context reaches a shown text next frame.
+    holder->setSize({600, 200});
+    text->setText("ROOM");
+    text->setFontSize(30);
+    text->setWrap(HorizontalWrap::Overflow);
+    engine.step(Engine::kFixedStep);
+    ASSERT_EQ(text->fontSize(), 30);
+    const auto revision = text->revision();
+    engine.scene().context().textScale = 1.5f;
+    engine.step(Engine::kFixedStep);
+    EXPECT_EQ(text->fontSize(), 45);
+    EXPECT_NE(text->revision(), revision) << "so the renderer rasterises it again";
+    engine.scene().context().textScale = 1.0f;
+    engine.step(Engine::kFixedStep);
+    EXPECT_EQ(text->fontSize(), 30) << "back to its designed size";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Real SDL events through the window's event pump, under a virtual display: a word
 // found by a mouse drag, one typed, one swiped with a finger while a second finger
 // rests on the screen; Escape closing the store; focus lost and regained not counting
-// as the background, and a minimised window holding the level's clock. The events go
+// as the background, and a minimised window holding the level's clock; Enter handing
+// over letters spelt by taps. The events go
 // into SDL's own queue ({"sdl": ...}), so the renderer's mapping and the backend see
 // them as they see a player's.
 #include "app/GameFixture.h"
@@ -99,5 +100,37 @@ TEST_F(RealInput, FocusLostIsNotTheBackgroundButAMinimisedWindowHoldsTheClock) {
     EXPECT_EQ(clock(restored), clock(focus)) << "and the ad holds the clock";
 }
 
+TEST_F(RealInput, EnterHandsOverTappedLettersAndLeavesTooFewWaiting) {
+    auto tap = [](const char* letter) {
+        return sdl({{"event", "mouse_down"}, {"letter", letter}}) + sdl({{"event", "mouse_up"}, {"letter", letter}});
+    };
+    const std::string enter = sdl({{"event", "key"}, {"key", "return"}});
+    // Past the coach with a first word swiped, then spelling by taps.
+    std::string script = intoLevelOne() + command("drag_letters", "NOW") + command("access", {{"spelling", "tap"}}) +
+                         dumpTo("before.json");
+    script += tap("O") + tap("W") + tap("N") + dumpTo("tapped.json") + enter + dumpTo("word.json");
+    script += enter + dumpTo("empty.json");
+    script += tap("W") + tap("O") + enter + dumpTo("two.json");
+    script += tap("N") + enter + command("wait_visible", {"Canvas/Ca_Rewards", 3}) + dumpTo("won.json");
+    const GameRun run = runInWindow(script);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto before = dumpOf("before.json"), tapped = dumpOf("tapped.json"), word = dumpOf("word.json"),
+               empty = dumpOf("empty.json"), two = dumpOf("two.json"), won = dumpOf("won.json");
+    const auto afterOwn = nlohmann::json::array({"NOW", "OWN"});
+    EXPECT_EQ(tapped["letterWheel"]["selected"], "OWN");
+    EXPECT_EQ(tapped["letterWheel"]["tapped"], true) << "the taps were taps, waiting for their word";
+    EXPECT_EQ(word["puzzle"]["foundWords"], afterOwn);
+    EXPECT_EQ(word["letterWheel"]["selected"], "");
+    // Enter on nothing, and on two letters, changes nothing: the two wait for a third.
+    for (const auto* d : {&empty, &two}) {
+        EXPECT_EQ((*d)["puzzle"]["foundWords"], afterOwn);
+        EXPECT_EQ((*d)["level"]["state"], word["level"]["state"]);
+        EXPECT_EQ((*d)["PublicLollan"]["BASEINFO"]["hp"], before["PublicLollan"]["BASEINFO"]["hp"]);
+    }
+    EXPECT_EQ(two["letterWheel"]["selected"], "WO");
+    EXPECT_EQ(two["letterWheel"]["tapped"], true);
+    EXPECT_EQ(won["puzzle"]["foundWords"], nlohmann::json::array({"NOW", "OWN", "WON"}));
+    EXPECT_EQ(won["level"]["state"], "won");
+}
 }  // namespace
 }  // namespace lollan::test

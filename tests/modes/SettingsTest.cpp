@@ -82,7 +82,7 @@ TEST_F(Settings, WithEveryLandUnlockedChoosingMagmaTakesItsChapters) {
     tap("Canvas/Ca_Setting//Revive");
     EXPECT_EQ(session.baseInfo->theme, 2);
     EXPECT_EQ(map->lvList, &session.lvList2.get()) << "a visible map takes the new land's chapters at once";
-    EXPECT_EQ(session.packInfoColor, Color::parseHtml("#ff3b57").value());
+    EXPECT_EQ(session.packInfoColor, Color::parseHtml("#9e2536").value());
     EXPECT_TRUE(visible("Canvas/Ca_Setting//Revive/Current"));
     EXPECT_FALSE(visible("Canvas/Ca_Setting//Unkonow/Current"));
 }

@@ -76,7 +76,7 @@ TEST_F(Themes, LandTwoPutsItsPicturesAndColoursOnEveryTable) {
     EXPECT_EQ(theme->StorePanelBg->sprite, "store/3");
     for (Image* item : theme->StorePanelItems) EXPECT_EQ(item->sprite, "store/3");
     EXPECT_EQ(theme->LevelScreenSlider->color(), *Color::parseHtml("#a8312a"));
-    EXPECT_EQ(session.packInfoColor, *Color::parseHtml("#ff3b57"));
+    EXPECT_EQ(session.packInfoColor, *Color::parseHtml("#9e2536"));
     EXPECT_EQ(theme->LevelStartWord->sprite, "word") << "the start overlay's word keeps its picture";
     EXPECT_STREQ(LandTheme::landName[2], "MAGMA LAND");
     EXPECT_STREQ(LandTheme::titleColors[2], "#a04124");

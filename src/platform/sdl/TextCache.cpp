@@ -116,10 +116,9 @@ TextCache::Entry& TextCache::get(const Text& text, Vec2 rectSize, float scale) {
     Entry& e = entries_[&text];
     // The text itself is compared too: a new widget may reuse a freed one's address.
     if (e.revision != text.revision() || e.rectSize != rectSize || e.scale != scale || e.text != text.text() ||
-        e.textScale != text.textScale() || e.lastUsed == 0) {
+        e.lastUsed == 0) {
         release(e);
         e.revision = text.revision();
-        e.textScale = text.textScale();
         e.rectSize = rectSize;
         e.scale = scale;
         e.text = text.text();

@@ -34,10 +34,9 @@ public:
         std::uint64_t revision = 0;
         std::string text;
         Vec2 rectSize;
-        float scale = 1.0f;      // pixels per logical unit the layers were made for
-        float textScale = 1.0f;  // the player's text size they were made at
-        Layer fixed;             // outline and coloured runs
-        Layer tinted;            // white glyphs
+        float scale = 1.0f;  // pixels per logical unit the layers were made for
+        Layer fixed;         // outline and coloured runs
+        Layer tinted;        // white glyphs
         std::uint64_t lastUsed = 0;
     };
 

@@ -80,30 +80,11 @@ float textWidth(TTF_Font* font, const std::string& s) {
     return float(w);
 }
 
-TextLayoutResult layoutAt(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize, float scale);
-
-bool fitsIn(const TextLayoutResult& r, Vec2 rectSize) {
-    return r.blockSize.x <= rectSize.x + 0.5f && r.blockSize.y <= rectSize.y + 0.5f;
-}
-
 }  // namespace
 
+// The text is laid out at its own size: the text fitter has already grown it by the
+// player's text size as far as its box allows.
 TextLayoutResult layoutText(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize, float scale) {
-    const float grow = text.textScale();
-    TextLayoutResult r = layoutAt(text, fonts, wrapWidth, rectSize, scale * grow);
-    if (grow <= 1.0f || rectSize.x <= 0 || rectSize.y <= 0 || fitsIn(r, rectSize)) return r;
-    // Larger text grows as far as its box allows: one that would leave its box steps
-    // back towards the size it was laid out at, and never below it.
-    for (float g = grow - 0.05f; g > 1.0f; g -= 0.05f) {
-        r = layoutAt(text, fonts, wrapWidth, rectSize, scale * g);
-        if (fitsIn(r, rectSize)) return r;
-    }
-    return layoutAt(text, fonts, wrapWidth, rectSize, scale);
-}
-
-namespace {
-
-TextLayoutResult layoutAt(const Text& text, FontLibrary& fonts, float wrapWidth, Vec2 rectSize, float scale) {
     auto scaled = [scale](int size) { return std::max(1, int(float(size) * scale + 0.5f)); };
     TextLayoutResult result;
     const auto& runs = text.runs();
@@ -207,5 +188,4 @@ TextLayoutResult layoutAt(const Text& text, FontLibrary& fonts, float wrapWidth,
     return result;
 }
 
-}  // namespace
 }  // namespace lollan

@@ -1,8 +1,10 @@
 // The puzzle's scripted commands and its section of the automation dump.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/scene/Node.h"
 #include "platform/core/widgets/Text.h"
+#include "puzzle/board/WordBoard.h"
 #include "puzzle/controller/LevelSaveData.h"
 #include "puzzle/controller/PuzzleController.h"
 #include "puzzle/controller/Utf16.h"
@@ -65,6 +67,22 @@ nlohmann::ordered_json PuzzleController::dumpSection() const {
         extra = CurrentActiveLevel->levelSaveData->extraWords;
     }
     out["foundWords"] = found;
+    // Where the found words' letters stand on the screen, for pictures of the board.
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    WordBoard* board = CurrentActiveLevel ? boardFor(*CurrentActiveLevel) : nullptr;
+    for (std::size_t i = 0; board && i < found.size(); ++i) {
+        const WordData* word = CurrentActiveLevel->levelData->GetLevelWordData(found[i].get<std::string>());
+        for (const WordBoardCell* cell : word ? board->GetWordGridCells(*word) : std::vector<WordBoardCell*>{}) {
+            const Node& n = *cell->node();
+            const Rect r = n.localRect();
+            const Vec2 a = n.localToScreen({r.x, r.y}), b = n.localToScreen({r.x + r.width, r.y + r.height});
+            cells.push_back({{"letter", cell->letterText ? cell->letterText->text() : std::string()},
+                             {"x", (a.x + b.x) / 2},
+                             {"y", (a.y + b.y) / 2},
+                             {"size", std::min(std::abs(b.x - a.x), std::abs(b.y - a.y))}});
+        }
+    }
+    out["foundCells"] = cells;
     out["extraWords"] = extra;
     out["completeCount"] = completeCount_;
     out["PlayerSelectingHint"] = playerSelectingHint_;

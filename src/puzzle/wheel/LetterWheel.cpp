@@ -306,6 +306,10 @@ void LetterWheel::OnPointerUp(Vec2) {
         UpdateLine(nullptr);
         return;
     }
+    HandOver();
+}
+
+void LetterWheel::HandOver() {
     tapHeld_ = false;
     const std::string word = SelectedWord();
     const bool tooShort = selectedLetterUIs.size() < kMinWordLetters;
@@ -349,7 +353,9 @@ bool LetterWheel::EraseLetter() {
 
 bool LetterWheel::SubmitTyped() {
     if (state == State::Selecting || selectedLetterUIs.empty()) return false;
-    OnPointerUp({});
+    // Tapped letters too few for a word go on waiting for more, as a tap would leave them.
+    if (HasTappedLetters()) return selectedLetterUIs.size() >= kMinWordLetters && SubmitTapped();
+    HandOver();
     return true;
 }
 

@@ -111,6 +111,8 @@ private:
     bool SlideBackAt(Vec2 local);
     bool TapAt(Vec2 local);
     void RemoveLastLetter();
+    // The selection handed over as a word (or dropped when too short), as a release does.
+    void HandOver();
     LetterUI* NearestLetter(Vec2 local) const;
     void ApplyLetterContrast();
 

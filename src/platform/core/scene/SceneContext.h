@@ -34,8 +34,8 @@ struct SceneContext {
     const TextMeasurer* textMeasurer = nullptr;
     // Which sprites exist; null means every one asked for does.
     const SpriteLookup* sprites = nullptr;
-    // The player's text size (1 = as laid out): every text's glyphs grow by it, as far
-    // as its box allows.
+    // The player's text size (1 = as laid out): the text fitter grows every text's font
+    // size by it, as far as its box allows.
     float textScale = 1.0f;
     // The game state and game services of the run.
     Session* session = nullptr;

@@ -81,7 +81,7 @@ Vec2 Text::measure(float wrapWidth) const {
     float widest = 0, lineWidth = 0;
     int lines = 1;
     for (const auto& run : runs()) {
-        const float em = static_cast<float>(run.fontSize > 0 ? run.fontSize : fontSize_) * textScale();
+        const float em = static_cast<float>(run.fontSize > 0 ? run.fontSize : fontSize_);
         for (std::size_t i = 0; i < run.text.size(); ++i) {
             const auto ch = static_cast<unsigned char>(run.text[i]);
             if (ch == '\n') {
@@ -94,7 +94,7 @@ Vec2 Text::measure(float wrapWidth) const {
         }
     }
     widest = std::max(widest, lineWidth);
-    return {widest, static_cast<float>(lines) * static_cast<float>(fontSize_) * textScale() * 1.15f * lineSpacing_};
+    return {widest, static_cast<float>(lines) * static_cast<float>(fontSize_) * 1.15f * lineSpacing_};
 }
 
 float Text::preferredWidth() const { return measure(0).x; }

@@ -49,7 +49,8 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     int fontSize() const { return fontSize_; }
-    // The player's text size from the scene's context (1 outside a scene).
+    // The player's text size from the scene's context (1 outside a scene); the text
+    // fitter grows the font size by it, so the size set is the size drawn.
     float textScale() const;
     void setFontSize(int size);
     const std::string& font() const { return font_; }  // asset path, "" = default font

@@ -362,33 +362,5 @@ TEST_F(Renderer, LettersTheGameFontLacksComeFromTheFallbackFace) {
     EXPECT_GT(lit, 300);
 }
 
-// The player's text size: glyphs grow by the scene's scale as far as the text's box
-// allows, and a change of it rasterises the text again.
-TEST_F(Renderer, TextGrowsByTheScenesTextScaleAsFarAsItsBoxAllows) {
-    FontLibrary fonts(LOLLAN_ASSET_DIR);
-    Node* roomy = box(root, {50, 600}, {600, 200});
-    auto* big = roomy->addComponent<Text>();
-    big->setText("ROOM");
-    big->setFontSize(40);
-    Node* tight = box(root, {50, 300}, {130, 60});
-    auto* snug = tight->addComponent<Text>();
-    snug->setText("SNUG");
-    snug->setFontSize(40);
-    const float roomyAt100 = layoutText(*big, fonts, 600, {600, 200}).blockSize.x;
-    const float snugAt100 = layoutText(*snug, fonts, 130, {130, 60}).blockSize.x;
-    ASSERT_LE(snugAt100, 130.0f);
-    draw();
-    const auto before = renderer->stats().textRasterisations;
-
-    scene->context().textScale = 1.5f;
-    EXPECT_NEAR(layoutText(*big, fonts, 600, {600, 200}).blockSize.x, roomyAt100 * 1.5f, roomyAt100 * 0.08f);
-    const TextLayoutResult fitted = layoutText(*snug, fonts, 130, {130, 60});
-    EXPECT_LE(fitted.blockSize.x, 130.5f) << "it stays in its box";
-    EXPECT_GE(fitted.blockSize.x, snugAt100) << "and never below its own size";
-    EXPECT_NEAR(renderer->measure(*big, 0).x, roomyAt100 * 1.5f, roomyAt100 * 0.08f) << "preferred sizes grow too";
-    draw();
-    EXPECT_EQ(renderer->stats().textRasterisations, before + 2) << "both texts drawn anew";
-}
-
 }  // namespace
 }  // namespace lollan
