@@ -236,6 +236,9 @@ void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn,
     stopAfter_ = until;
     stopped_ = false;
     picture_ = 0;
+    skipToPicture_ = 0;
+    if (from && skipPictures > 0 && skipPictures < pictureNodes_.size() && pictureNodes_[skipPictures].node == from)
+        skipToPicture_ = pictureNodes_[skipPictures].first;
     skipPictures_ = skipPictures;
     stopPictures_ = stopPictures;
     clip_ = Clip{};
@@ -255,6 +258,7 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     hashValue(ShapeCache::pack(clearColor));
     hashValue(scene.screenSize());
     prefix_.clear();
+    pictureNodes_.clear();
     traverse(scene, cover, false, nullptr);
     pass_ = Pass::Draw;
     std::size_t stable = 0;
@@ -313,7 +317,9 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     SDL_RenderCopy(renderer_, underlay_, nullptr, nullptr);
     observeAfter();
     ++stats_.drawCalls;
-    traverse(scene, cover, false, nullptr, from);
+    // The walk starts at the node of the first picture not in the cache, if any.
+    if (from >= pictureNodes_.size()) return;
+    traverse(scene, pictureNodes_[from].node, false, nullptr, from);
 }
 
 const Node* SceneRenderer::findCover(const Scene& scene) {
@@ -391,6 +397,7 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
     if (skipTo_) {
         if (&node == skipTo_) {
             skipTo_ = nullptr;
+            picture_ = skipToPicture_;
             drawOwn = !skipOwn_;
         } else if (!ancestorOf(node, skipTo_)) {
             return;  // wholly beneath what the frame starts from
@@ -749,6 +756,12 @@ bool SceneRenderer::outsideClip(float minX, float minY, float maxX, float maxY) 
     return false;
 }
 
+void SceneRenderer::notePicture() {
+    prefix_.push_back(hash_);
+    const bool sameNode = !pictureNodes_.empty() && pictureNodes_.back().node == current_;
+    pictureNodes_.push_back({current_, sameNode ? pictureNodes_.back().first : pictureNodes_.size()});
+}
+
 bool SceneRenderer::admit() {
     const std::size_t index = picture_++;
     if (index >= stopPictures_) {
@@ -812,7 +825,7 @@ void SceneRenderer::emitFill(const SDL_FRect& dst, SDL_Color c) {
         hashClip();
         hashValue(dst);
         hashValue(c);
-        prefix_.push_back(hash_);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
@@ -834,7 +847,7 @@ void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         hashTexture(tex);
         if (src) hashValue(*src);
         hashValue(dst);
-        prefix_.push_back(hash_);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
@@ -858,7 +871,7 @@ void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_
         hashValue(src);
         hashValue(dst);
         hashValue(angle);
-        prefix_.push_back(hash_);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
@@ -888,7 +901,7 @@ void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int coun
         }
         if (indices) hashBytes(indices, sizeof(int) * std::size_t(indexCount));
         hashValue(indexCount);
-        prefix_.push_back(hash_);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;

@@ -137,6 +137,7 @@ private:
     // Every picture goes through one of these: culled, hashed or sent.
     bool outsideClip(float minX, float minY, float maxX, float maxY);
     bool admit();
+    void notePicture();
     void emitFill(const SDL_FRect& dst, SDL_Color c);
     void emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool blend);
     void emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c);
@@ -174,6 +175,13 @@ private:
     std::size_t picture_ = 0;  // pictures met in this traversal
     std::size_t skipPictures_ = 0;
     std::size_t stopPictures_ = SIZE_MAX;
+    std::size_t skipToPicture_ = 0;  // the number of the first picture of skipTo_
+    // Per picture of this frame: its node, and the number of that node's first picture.
+    struct PictureNode {
+        const Node* node;
+        std::size_t first;
+    };
+    std::vector<PictureNode> pictureNodes_;
     // The hash after each picture of this frame and of the last one.
     std::vector<std::uint64_t> prefix_, lastPrefix_;
     // The cached start: its texture, how many pictures it holds and the hash after them.
