@@ -220,9 +220,26 @@ std::string storyWon(int n) {
 
 struct Case {
     const char* name;
-    std::string setup;     // not measured
-    std::string measured;  // every frame of it measured
+    std::string setup;        // not measured
+    std::string measured;     // every frame of it measured
+    bool freeAllWon = false;  // every free-mode level won with three stars before the setup
 };
+
+void winEveryFreeLevel(Game& game) {
+    FreeLvList list = *game.session.freeLvList;
+    for (auto& module : list) {
+        for (auto& group : module.Group) {
+            group.isLock = false;
+            for (auto& level : group.levelList) {
+                level.isLock = false;
+                level.lvStar = 3;
+                level.bestTime = 30;
+                level.isGetRewards = true;
+            }
+        }
+    }
+    game.session.saveFreeLvList(list);
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = [] {
@@ -233,6 +250,8 @@ const std::vector<Case>& cases() {
                      line("click", "Canvas/Ca_SpinWheel//startButton") + line("wait", 3)});
         c.push_back({"store_carousel", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Shop"), line("wait", 6)});
         c.push_back({"free_mode", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Free"), line("wait", 2)});
+        c.push_back(
+            {"free_mode_all_won", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Free"), line("wait", 2), true});
         c.push_back({"story_map", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story"), line("wait", 2)});
         c.push_back({"level_words_found",
                      menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
@@ -267,6 +286,7 @@ void BM_Panel(benchmark::State& state, std::size_t index, bool shortcuts) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(shortcuts);
+        if (c.freeAllWon) winEveryFreeLevel(*game);
         game->script(c.setup);
         game->measuring = true;
         state.ResumeTiming();
@@ -320,6 +340,7 @@ int profileAll(const std::string& only) {
     for (const Case& c : cases()) {
         if (!only.empty() && only != c.name) continue;
         Game game(true);
+        if (c.freeAllWon) winEveryFreeLevel(game);
         game.script(c.setup);
         NodeTimes times;
         game.screen.renderer->observer = &times;
