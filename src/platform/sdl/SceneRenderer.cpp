@@ -220,7 +220,7 @@ void SceneRenderer::draw(const Scene& scene) {
         const SDL_Color cc = toSdl(clearColor);
         SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
         SDL_RenderClear(renderer_);
-        traverse(scene, cover, false, nullptr);
+        traverse(scene, cover);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
@@ -229,11 +229,8 @@ void SceneRenderer::draw(const Scene& scene) {
     shapes_->endFrame();
 }
 
-void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until,
-                             std::size_t skipPictures, std::size_t stopPictures) {
+void SceneRenderer::traverse(const Scene& scene, const Node* from, std::size_t skipPictures, std::size_t stopPictures) {
     skipTo_ = from;
-    skipOwn_ = fromOwn;
-    stopAfter_ = until;
     stopped_ = false;
     picture_ = 0;
     skipToPicture_ = 0;
@@ -247,7 +244,6 @@ void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn,
         if (root->activeSelf()) drawNode(*root, 1.0f, Clip{});
     }
     skipTo_ = nullptr;
-    stopAfter_ = nullptr;
 }
 
 void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
@@ -259,7 +255,7 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     hashValue(scene.screenSize());
     prefix_.clear();
     pictureNodes_.clear();
-    traverse(scene, cover, false, nullptr);
+    traverse(scene, cover);
     pass_ = Pass::Draw;
     std::size_t stable = 0;
     while (stable < prefix_.size() && stable < lastPrefix_.size() && prefix_[stable] == lastPrefix_[stable]) ++stable;
@@ -291,11 +287,11 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
             underlay_ = nullptr;
             cachedPictures_ = 0;
             clear();
-            traverse(scene, cover, false, nullptr);
+            traverse(scene, cover);
             return;
         }
         clear();
-        traverse(scene, cover, false, nullptr, 0, stable);
+        traverse(scene, cover, 0, stable);
         SDL_SetRenderTarget(renderer_, nullptr);
         cachedPictures_ = stable;
         underlayHash_ = now[stable - 1];
@@ -304,7 +300,7 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     } else {
         // Changing from the start (a panel fading in): drawn directly.
         clear();
-        traverse(scene, cover, false, nullptr);
+        traverse(scene, cover);
         return;
     }
     stats_.cachedPictures = int(from);
@@ -319,7 +315,7 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     ++stats_.drawCalls;
     // The walk starts at the node of the first picture not in the cache, if any.
     if (from >= pictureNodes_.size()) return;
-    traverse(scene, pictureNodes_[from].node, false, nullptr, from);
+    traverse(scene, pictureNodes_[from].node, from);
 }
 
 const Node* SceneRenderer::findCover(const Scene& scene) {
@@ -398,7 +394,6 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
         if (&node == skipTo_) {
             skipTo_ = nullptr;
             picture_ = skipToPicture_;
-            drawOwn = !skipOwn_;
         } else if (!ancestorOf(node, skipTo_)) {
             return;  // wholly beneath what the frame starts from
         } else {
@@ -485,10 +480,6 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
         }
     }
     if (drew && pass_ == Pass::Draw) ++stats_.nodesDrawn;
-    if (&node == stopAfter_) {
-        stopped_ = true;
-        return;
-    }
 
     for (const auto& child : node.children()) {
         if (stopped_) return;

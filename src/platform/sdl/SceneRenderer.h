@@ -114,11 +114,10 @@ private:
     // The last opaque full-screen picture: nothing beneath it is drawn.
     const Node* findCover(const Scene& scene);
     void findCoverIn(const Node& node, float groupAlpha, bool clipped, int depth, const Node*& cover);
-    // Draws the roots in order. Nodes before `from` in drawing order are skipped (and
-    // `from`'s own pictures too when `fromOwn`); with `until` the walk ends right after
-    // that node's own pictures. Of the pictures sent, the first `skipPictures` are left
-    // out and the walk ends before the one numbered `stopPictures`.
-    void traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until, std::size_t skipPictures = 0,
+    // Draws the roots in order. Nodes before `from` in drawing order are skipped. Of the
+    // pictures sent, the first `skipPictures` are left out and the walk ends before the
+    // one numbered `stopPictures`.
+    void traverse(const Scene& scene, const Node* from, std::size_t skipPictures = 0,
                   std::size_t stopPictures = SIZE_MAX);
     bool ancestorOf(const Node& node, const Node* of) const;
     void drawCached(const Scene& scene, const Node* cover);
@@ -166,9 +165,7 @@ private:
     // Per traversal.
     Pass pass_ = Pass::Draw;
     Clip clip_;
-    const Node* skipTo_ = nullptr;  // skipping until this node
-    bool skipOwn_ = false;          // ... and its own pictures too
-    const Node* stopAfter_ = nullptr;
+    const Node* skipTo_ = nullptr;   // skipping until this node
     const Node* current_ = nullptr;  // whose pictures are being sent
     bool stopped_ = false;
     std::uint64_t hash_ = 0;
