@@ -12,8 +12,10 @@
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -95,6 +97,7 @@ struct Game final : ScriptHost {
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     bool measuring = false;
     std::vector<double> frameSeconds;
+    double updateSeconds = 0;
 
     explicit Game(bool shortcuts) {
         if (!shortcuts) screen.renderer->shortcuts = {false, false, false};
@@ -139,8 +142,10 @@ struct Game final : ScriptHost {
         for (int i = 0; i < n; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             engine->step(Engine::kFixedStep);
+            const auto t1 = std::chrono::steady_clock::now();
             screen.renderer->draw(engine->scene());
             if (measuring) {
+                updateSeconds += std::chrono::duration<double>(t1 - t0).count();
                 frameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
             }
         }
@@ -215,9 +220,26 @@ std::string storyWon(int n) {
 
 struct Case {
     const char* name;
-    std::string setup;     // not measured
-    std::string measured;  // every frame of it measured
+    std::string setup;        // not measured
+    std::string measured;     // every frame of it measured
+    bool freeAllWon = false;  // every free-mode level won with three stars before the setup
 };
+
+void winEveryFreeLevel(Game& game) {
+    FreeLvList list = *game.session.freeLvList;
+    for (auto& module : list) {
+        for (auto& group : module.Group) {
+            group.isLock = false;
+            for (auto& level : group.levelList) {
+                level.isLock = false;
+                level.lvStar = 3;
+                level.bestTime = 30;
+                level.isGetRewards = true;
+            }
+        }
+    }
+    game.session.saveFreeLvList(list);
+}
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = [] {
@@ -228,6 +250,8 @@ const std::vector<Case>& cases() {
                      line("click", "Canvas/Ca_SpinWheel//startButton") + line("wait", 3)});
         c.push_back({"store_carousel", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Shop"), line("wait", 6)});
         c.push_back({"free_mode", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Free"), line("wait", 2)});
+        c.push_back(
+            {"free_mode_all_won", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Free"), line("wait", 2), true});
         c.push_back({"story_map", menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story"), line("wait", 2)});
         c.push_back({"level_words_found",
                      menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
@@ -262,6 +286,7 @@ void BM_Panel(benchmark::State& state, std::size_t index, bool shortcuts) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>(shortcuts);
+        if (c.freeAllWon) winEveryFreeLevel(*game);
         game->script(c.setup);
         game->measuring = true;
         state.ResumeTiming();
@@ -295,6 +320,52 @@ void BM_FloorFullScreenPicture(benchmark::State& state) {
     report(state, t);
 }
 
+// Where each panel's frame goes: every picture timed on its own (flushed before and
+// after) and summed per node, printed per case instead of the benchmarks.
+struct NodeTimes final : DrawObserver {
+    std::chrono::steady_clock::time_point start;
+    std::map<std::string, std::pair<double, long>> byPath;  // seconds, pictures
+    void beforePicture(const Node*) override { start = std::chrono::steady_clock::now(); }
+    void afterPicture(const Node* node) override {
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::string path = node ? "" : "(cached underlay)";
+        for (const Node* n = node; n; n = n->parent()) path = n->name() + (path.empty() ? "" : "/" + path);
+        auto& slot = byPath[path];
+        slot.first += s;
+        ++slot.second;
+    }
+};
+
+int profileAll(const std::string& only) {
+    for (const Case& c : cases()) {
+        if (!only.empty() && only != c.name) continue;
+        Game game(true);
+        if (c.freeAllWon) winEveryFreeLevel(game);
+        game.script(c.setup);
+        NodeTimes times;
+        game.screen.renderer->observer = &times;
+        game.measuring = true;
+        game.script(c.measured);
+        game.screen.renderer->observer = nullptr;
+        const double frames = double(game.frameSeconds.size());
+        double total = 0, pictures = 0;
+        for (double t : game.frameSeconds) total += t;
+        std::vector<std::pair<double, std::string>> rows;
+        for (const auto& [path, slot] : times.byPath) {
+            pictures += slot.first;
+            rows.push_back({slot.first, path + " (" + std::to_string(int(double(slot.second) / frames + 0.5)) + ")"});
+        }
+        std::sort(rows.rbegin(), rows.rend());
+        std::printf("%s: %.0f frames, %.3f ms a frame: update %.3f ms, pictures %.3f ms, the rest of drawing %.3f ms\n",
+                    c.name, frames, total / frames * 1e3, game.updateSeconds / frames * 1e3, pictures / frames * 1e3,
+                    (total - pictures - game.updateSeconds) / frames * 1e3);
+        for (std::size_t i = 0; i < rows.size() && i < 15; ++i) {
+            std::printf("  %7.3f ms  %s\n", rows[i].first / frames * 1e3, rows[i].second.c_str());
+        }
+    }
+    return 0;
+}
+
 void registerAll() {
     benchmark::RegisterBenchmark("BM_Floor/full_screen_picture", BM_FloorFullScreenPicture)
         ->Unit(benchmark::kMillisecond);
@@ -310,6 +381,16 @@ void registerAll() {
 }  // namespace lollan
 
 int main(int argc, char** argv) {
+    // --profile[=CASE]: per-node times of every case (or one) instead of the benchmarks.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--profile", 0) == 0) {
+            TTF_Init();
+            const int rc = lollan::profileAll(arg.size() > 10 ? arg.substr(10) : "");
+            TTF_Quit();
+            return rc;
+        }
+    }
     lollan::registerAll();
     return lollan::bench::runWithFonts(argc, argv);
 }

@@ -206,20 +206,21 @@ void SceneRenderer::draw(const Scene& scene) {
     stats_.drawCalls = 0;
     stats_.culled = 0;
     ++stats_.frames;
-    const Layers layers = findLayers(scene);
-    stats_.coveredSkipped = layers.cover != nullptr;
-    // The underlay is copied pixel for pixel, so only where the target has the scene's own size.
-    const bool cacheable = layers.shade && shortcuts.cacheUnderlay && outW == int(scene.screenSize().x) &&
-                           outH == int(screenHeight_) && SDL_RenderTargetSupported(renderer_);
+    stats_.cachedPictures = 0;
+    const Node* cover = findCover(scene);
+    stats_.coveredSkipped = cover != nullptr;
+    // The cached start is copied pixel for pixel, so only where the target has the scene's own size.
+    const bool cacheable = shortcuts.cacheUnderlay && outW == int(scene.screenSize().x) && outH == int(screenHeight_) &&
+                           SDL_RenderTargetSupported(renderer_);
     if (cacheable) {
-        drawUnderlay(scene, layers);
+        drawCached(scene, cover);
     } else {
-        lastUnderlayHash_ = 0;
+        lastPrefix_.clear();
         SDL_RenderSetClipRect(renderer_, nullptr);
         const SDL_Color cc = toSdl(clearColor);
         SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
         SDL_RenderClear(renderer_);
-        traverse(scene, layers.cover, false, nullptr);
+        traverse(scene, cover);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_->endFrame();
@@ -228,47 +229,53 @@ void SceneRenderer::draw(const Scene& scene) {
     shapes_->endFrame();
 }
 
-void SceneRenderer::traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until) {
+void SceneRenderer::traverse(const Scene& scene, const Node* from, std::size_t skipPictures, std::size_t stopPictures) {
     skipTo_ = from;
-    skipOwn_ = fromOwn;
-    stopAfter_ = until;
     stopped_ = false;
+    picture_ = 0;
+    skipToPicture_ = 0;
+    if (from && skipPictures > 0 && skipPictures < pictureNodes_.size() && pictureNodes_[skipPictures].node == from)
+        skipToPicture_ = pictureNodes_[skipPictures].first;
+    skipPictures_ = skipPictures;
+    stopPictures_ = stopPictures;
     clip_ = Clip{};
     for (Node* root : scene.roots()) {
         if (stopped_) break;
         if (root->activeSelf()) drawNode(*root, 1.0f, Clip{});
     }
     skipTo_ = nullptr;
-    stopAfter_ = nullptr;
 }
 
-void SceneRenderer::drawUnderlay(const Scene& scene, const Layers& layers) {
-    // What lies beneath the shade, as a hash of every picture it is made of.
+void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
+    // Every picture of the frame hashed, the hash after each kept: the start of the frame
+    // that is the same as in the last one is what the cached texture may hold.
     pass_ = Pass::Hash;
     hash_ = 1469598103934665603ull;
     hashValue(ShapeCache::pack(clearColor));
     hashValue(scene.screenSize());
-    traverse(scene, layers.cover, false, layers.shade);
+    prefix_.clear();
+    pictureNodes_.clear();
+    traverse(scene, cover);
     pass_ = Pass::Draw;
-    const std::uint64_t hash = hash_;
+    std::size_t stable = 0;
+    while (stable < prefix_.size() && stable < lastPrefix_.size() && prefix_[stable] == lastPrefix_[stable]) ++stable;
+    std::swap(prefix_, lastPrefix_);
+    const std::vector<std::uint64_t>& now = lastPrefix_;
     const int w = int(scene.screenSize().x), h = int(screenHeight_);
-
     const SDL_Color cc = toSdl(clearColor);
-    auto clearAndDraw = [&] {
+    auto clear = [&] {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, cc.r, cc.g, cc.b, cc.a);
         SDL_RenderClear(renderer_);
-        traverse(scene, layers.cover, false, layers.shade);
     };
-    const bool fresh = underlay_ && underlayHash_ == hash && underlayW_ == w && underlayH_ == h;
-    if (!fresh && hash != lastUnderlayHash_) {
-        // Changing beneath (an animation): drawn directly until it holds still for a frame.
-        lastUnderlayHash_ = hash;
-        clearAndDraw();
-        traverse(scene, layers.shade, true, nullptr);
-        return;
-    }
-    if (!fresh) {
+    const bool valid = underlay_ && underlayW_ == w && underlayH_ == h && cachedPictures_ > 0 &&
+                       cachedPictures_ <= now.size() && now[cachedPictures_ - 1] == underlayHash_;
+    std::size_t from = 0;
+    if (valid && stable < cachedPictures_ + kGrowCached) {
+        from = cachedPictures_;
+        ++stats_.underlayReuses;
+    } else if (stable >= kMinCached) {
+        // Pictures that held still since the last frame are drawn once into the texture.
         if (!underlay_ || underlayW_ != w || underlayH_ != h) {
             if (underlay_) SDL_DestroyTexture(underlay_);
             underlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -278,44 +285,52 @@ void SceneRenderer::drawUnderlay(const Scene& scene, const Layers& layers) {
         if (!underlay_ || SDL_SetRenderTarget(renderer_, underlay_) != 0) {
             if (underlay_) SDL_DestroyTexture(underlay_);
             underlay_ = nullptr;
-            underlayHash_ = 0;
-            clearAndDraw();
-            traverse(scene, layers.shade, true, nullptr);
+            cachedPictures_ = 0;
+            clear();
+            traverse(scene, cover);
             return;
         }
-        clearAndDraw();
+        clear();
+        traverse(scene, cover, 0, stable);
         SDL_SetRenderTarget(renderer_, nullptr);
-        underlayHash_ = hash;
+        cachedPictures_ = stable;
+        underlayHash_ = now[stable - 1];
+        from = stable;
         ++stats_.underlayRedraws;
     } else {
-        ++stats_.underlayReuses;
+        // Changing from the start (a panel fading in): drawn directly.
+        clear();
+        traverse(scene, cover);
+        return;
     }
-    lastUnderlayHash_ = hash;
+    stats_.cachedPictures = int(from);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(underlay_, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(underlay_, 255, 255, 255);
     SDL_SetTextureAlphaMod(underlay_, 255);
+    current_ = nullptr;
+    observeBefore();
     SDL_RenderCopy(renderer_, underlay_, nullptr, nullptr);
+    observeAfter();
     ++stats_.drawCalls;
-    traverse(scene, layers.shade, true, nullptr);
+    // The walk starts at the node of the first picture not in the cache, if any.
+    if (from >= pictureNodes_.size()) return;
+    traverse(scene, pictureNodes_[from].node, from);
 }
 
-SceneRenderer::Layers SceneRenderer::findLayers(const Scene& scene) {
-    Layers out;
-    if (!shortcuts.skipCovered && !shortcuts.cacheUnderlay) return out;
+const Node* SceneRenderer::findCover(const Scene& scene) {
+    const Node* cover = nullptr;
+    if (!shortcuts.skipCovered) return cover;
     for (Node* root : scene.roots()) {
-        if (root->activeSelf()) findLayersIn(*root, 1.0f, false, 0, out);
+        if (root->activeSelf()) findCoverIn(*root, 1.0f, false, 0, cover);
     }
-    if (!shortcuts.skipCovered) out.cover = nullptr;
-    if (!shortcuts.cacheUnderlay) out.shade = nullptr;
-    return out;
+    return cover;
 }
 
-// Mirrors drawNode's walk: the last full-screen picture drawn opaque is the cover; the
-// last full-screen picture after it that lets what is beneath show is the shade.
-// Panels' backgrounds and shades sit near the root; the walk stops a few levels down
-// so a screen of many small nodes (free mode's fifty modules) is not walked twice.
-void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clipped, int depth, Layers& out) {
+// Mirrors drawNode's walk: the last full-screen picture drawn opaque is the cover.
+// Panels' backgrounds sit near the root; the walk stops a few levels down so a screen
+// of many small nodes (free mode's fifty modules) is not walked twice.
+void SceneRenderer::findCoverIn(const Node& node, float groupAlpha, bool clipped, int depth, const Node*& cover) {
     if (auto* g = node.getComponent<CanvasGroup>()) {
         groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
     }
@@ -345,17 +360,12 @@ void SceneRenderer::findLayersIn(const Node& node, float groupAlpha, bool clippe
             bool opaque = toSdl(col).a == 255 && !node.getComponent<Gradient>() && !img->preserveAspect;
             if (opaque && !img->sprite.empty()) opaque = textures_->get(img->sprite).opaque;
             else if (opaque) opaque = img->cornerRadius <= 0.5f;
-            if (opaque) {
-                out.cover = &node;
-                out.shade = nullptr;
-            } else {
-                out.shade = &node;
-            }
+            if (opaque) cover = &node;
         }
     }
     if (clipped || depth >= kLayerDepth) return;
     for (const auto& child : node.children()) {
-        if (child->activeSelf() && !child->destroyed()) findLayersIn(*child, groupAlpha, clipped, depth + 1, out);
+        if (child->activeSelf() && !child->destroyed()) findCoverIn(*child, groupAlpha, clipped, depth + 1, cover);
     }
 }
 
@@ -383,7 +393,7 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
     if (skipTo_) {
         if (&node == skipTo_) {
             skipTo_ = nullptr;
-            drawOwn = !skipOwn_;
+            picture_ = skipToPicture_;
         } else if (!ancestorOf(node, skipTo_)) {
             return;  // wholly beneath what the frame starts from
         } else {
@@ -422,6 +432,7 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
         else if (sel->pressed()) tint = sel->pressedColor;
     }
     bool drew = false;
+    current_ = &node;
     for (Component* c : node.components()) {
         if (!drawOwn) break;
         if (!c->enabled()) continue;
@@ -469,10 +480,6 @@ void SceneRenderer::drawNode(const Node& node, float groupAlpha, Clip clip) {
         }
     }
     if (drew && pass_ == Pass::Draw) ++stats_.nodesDrawn;
-    if (&node == stopAfter_) {
-        stopped_ = true;
-        return;
-    }
 
     for (const auto& child : node.children()) {
         if (stopped_) return;
@@ -740,6 +747,33 @@ bool SceneRenderer::outsideClip(float minX, float minY, float maxX, float maxY) 
     return false;
 }
 
+void SceneRenderer::notePicture() {
+    prefix_.push_back(hash_);
+    const bool sameNode = !pictureNodes_.empty() && pictureNodes_.back().node == current_;
+    pictureNodes_.push_back({current_, sameNode ? pictureNodes_.back().first : pictureNodes_.size()});
+}
+
+bool SceneRenderer::admit() {
+    const std::size_t index = picture_++;
+    if (index >= stopPictures_) {
+        stopped_ = true;
+        return false;
+    }
+    return index >= skipPictures_;
+}
+
+void SceneRenderer::observeBefore() {
+    if (!observer) return;
+    SDL_RenderFlush(renderer_);
+    observer->beforePicture(current_);
+}
+
+void SceneRenderer::observeAfter() {
+    if (!observer) return;
+    SDL_RenderFlush(renderer_);
+    observer->afterPicture(current_);
+}
+
 void SceneRenderer::hashClip() {
     const int c[5] = {clip_.on ? 1 : 0, clip_.x, clip_.y, clip_.w, clip_.h};
     hashValue(c);
@@ -776,22 +810,25 @@ void SceneRenderer::hashTexture(SDL_Texture* tex) {
 }
 
 void SceneRenderer::emitFill(const SDL_FRect& dst, SDL_Color c) {
-    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
+    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h) || !admit()) return;
     if (pass_ == Pass::Hash) {
         hashValue('F');
         hashClip();
         hashValue(dst);
         hashValue(c);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
+    observeBefore();
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &dst);
+    observeAfter();
 }
 
 void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool blend) {
-    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
+    if (outsideClip(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h) || !admit()) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -801,17 +838,20 @@ void SceneRenderer::emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FR
         hashTexture(tex);
         if (src) hashValue(*src);
         hashValue(dst);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
+    observeBefore();
     SDL_RenderCopyF(renderer_, tex, src, &dst);
+    observeAfter();
 }
 
 void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c) {
     // The rotated picture stays within the circle round its rectangle.
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     const float r = 0.5f * std::sqrt(dst.w * dst.w + dst.h * dst.h);
-    if (outsideClip(cx - r, cy - r, cx + r, cy + r)) return;
+    if (outsideClip(cx - r, cy - r, cx + r, cy + r) || !admit()) return;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -822,10 +862,13 @@ void SceneRenderer::emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_
         hashValue(src);
         hashValue(dst);
         hashValue(angle);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
+    observeBefore();
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+    observeAfter();
 }
 
 void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
@@ -837,7 +880,7 @@ void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int coun
         minY = std::min(minY, v[i].position.y);
         maxY = std::max(maxY, v[i].position.y);
     }
-    if (outsideClip(minX, minY, maxX, maxY)) return;
+    if (outsideClip(minX, minY, maxX, maxY) || !admit()) return;
     if (pass_ == Pass::Hash) {
         hashValue('G');
         hashClip();
@@ -849,11 +892,14 @@ void SceneRenderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int coun
         }
         if (indices) hashBytes(indices, sizeof(int) * std::size_t(indexCount));
         hashValue(indexCount);
+        notePicture();
         return;
     }
     ++stats_.drawCalls;
+    observeBefore();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, tex, v, count, indices, indexCount);
+    observeAfter();
 }
 
 }  // namespace lollan

@@ -10,9 +10,10 @@
 //
 // Three shortcuts keep a frame cheap without changing a pixel: pictures wholly outside
 // the clip (a scroll view's viewport, the screen) are not sent; whatever lies beneath
-// the last opaque full-screen picture is not drawn; and what lies beneath the last
-// see-through full-screen picture (a panel's shade) is drawn once into a texture and
-// copied while the pictures it is made of stay the same (they are hashed each frame).
+// the last opaque full-screen picture is not drawn; and the start of the frame that did
+// not change since the last one (a screen beneath a panel's shade, a menu's still
+// background and cards) is drawn once into a texture and copied while the pictures it
+// is made of stay the same (every picture is hashed each frame).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -53,8 +54,9 @@ struct RenderStats {
     std::uint64_t pictureUploads = 0;      // run-time pictures sent to textures, since made
     int culled = 0;                        // last frame: pictures outside the clip, not sent
     bool coveredSkipped = false;           // last frame: an opaque full-screen picture hid what lies beneath
-    std::uint64_t underlayReuses = 0;      // frames that copied the cached underlay, since made
-    std::uint64_t underlayRedraws = 0;     // times the underlay was drawn into its texture, since made
+    std::uint64_t underlayReuses = 0;      // frames that copied the cached start, since made
+    std::uint64_t underlayRedraws = 0;     // times the start was drawn into its texture, since made
+    int cachedPictures = 0;                // last frame: pictures that came from the cached start
     std::size_t cachedTexts = 0;           // rasterised texts kept
     std::size_t cachedShapes = 0;          // rounded shapes kept
     std::uint64_t spriteLoads = 0;         // sprite files loaded (again after a release), since made
@@ -66,6 +68,16 @@ struct DrawShortcuts {
     bool cull = true;
     bool skipCovered = true;
     bool cacheUnderlay = true;
+};
+
+// Told around every picture the renderer sends, with the node it belongs to (null for
+// the cached underlay's copy), so a benchmark can time where a frame goes. While one
+// is set every picture is flushed on its own, which is slower than a plain frame.
+class DrawObserver {
+public:
+    virtual ~DrawObserver() = default;
+    virtual void beforePicture(const Node* node) = 0;
+    virtual void afterPicture(const Node* node) = 0;
 };
 
 class SceneRenderer : public TextMeasurer {
@@ -80,6 +92,7 @@ public:
 
     Color clearColor{0.06f, 0.05f, 0.12f, 1.0f};
     DrawShortcuts shortcuts;
+    DrawObserver* observer = nullptr;
     RenderStats stats() const;
 
     Vec2 measure(const Text& text, float wrapWidth) const override;
@@ -98,19 +111,16 @@ private:
     };
     // Where a traversal sends its pictures: to the renderer, or only into the hash.
     enum class Pass { Draw, Hash };
-    // The full-screen pictures that bound the frame's layers (see the header comment).
-    struct Layers {
-        const Node* cover = nullptr;
-        const Node* shade = nullptr;
-    };
-    Layers findLayers(const Scene& scene);
-    void findLayersIn(const Node& node, float groupAlpha, bool clipped, int depth, Layers& out);
-    // Draws the roots in order. Nodes before `from` in drawing order are skipped (and
-    // `from`'s own pictures too when `fromOwn`); with `until` the walk ends right after
-    // that node's own pictures.
-    void traverse(const Scene& scene, const Node* from, bool fromOwn, const Node* until);
+    // The last opaque full-screen picture: nothing beneath it is drawn.
+    const Node* findCover(const Scene& scene);
+    void findCoverIn(const Node& node, float groupAlpha, bool clipped, int depth, const Node*& cover);
+    // Draws the roots in order. Nodes before `from` in drawing order are skipped. Of the
+    // pictures sent, the first `skipPictures` are left out and the walk ends before the
+    // one numbered `stopPictures`.
+    void traverse(const Scene& scene, const Node* from, std::size_t skipPictures = 0,
+                  std::size_t stopPictures = SIZE_MAX);
     bool ancestorOf(const Node& node, const Node* of) const;
-    void drawUnderlay(const Scene& scene, const Layers& layers);
+    void drawCached(const Scene& scene, const Node* cover);
 
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
@@ -125,10 +135,14 @@ private:
 
     // Every picture goes through one of these: culled, hashed or sent.
     bool outsideClip(float minX, float minY, float maxX, float maxY);
+    bool admit();
+    void notePicture();
     void emitFill(const SDL_FRect& dst, SDL_Color c);
     void emitCopy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool blend);
     void emitCopyEx(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_Color c);
     void emitGeometry(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+    void observeBefore();
+    void observeAfter();
     void hashTexture(SDL_Texture* tex);
     void hashClip();
     void hashBytes(const void* data, std::size_t size);
@@ -151,16 +165,31 @@ private:
     // Per traversal.
     Pass pass_ = Pass::Draw;
     Clip clip_;
-    const Node* skipTo_ = nullptr;  // skipping until this node
-    bool skipOwn_ = false;          // ... and its own pictures too
-    const Node* stopAfter_ = nullptr;
+    const Node* skipTo_ = nullptr;   // skipping until this node
+    const Node* current_ = nullptr;  // whose pictures are being sent
     bool stopped_ = false;
     std::uint64_t hash_ = 0;
-    // The underlay's texture and the hash of the pictures it holds.
+    std::size_t picture_ = 0;  // pictures met in this traversal
+    std::size_t skipPictures_ = 0;
+    std::size_t stopPictures_ = SIZE_MAX;
+    std::size_t skipToPicture_ = 0;  // the number of the first picture of skipTo_
+    // Per picture of this frame: its node, and the number of that node's first picture.
+    struct PictureNode {
+        const Node* node;
+        std::size_t first;
+    };
+    std::vector<PictureNode> pictureNodes_;
+    // The hash after each picture of this frame and of the last one.
+    std::vector<std::uint64_t> prefix_, lastPrefix_;
+    // The cached start: its texture, how many pictures it holds and the hash after them.
+    // It is made only of at least kMinCached pictures, and made again to take more once
+    // kGrowCached more have held still.
+    static constexpr std::size_t kMinCached = 3;
+    static constexpr std::size_t kGrowCached = 4;
     SDL_Texture* underlay_ = nullptr;
     int underlayW_ = 0, underlayH_ = 0;
+    std::size_t cachedPictures_ = 0;
     std::uint64_t underlayHash_ = 0;
-    std::uint64_t lastUnderlayHash_ = 0;  // the previous frame's, drawn directly
     std::uintptr_t textureSerials_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

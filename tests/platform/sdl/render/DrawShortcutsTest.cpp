@@ -1,6 +1,6 @@
 // The renderer's shortcuts (culling, skipping what an opaque panel covers, the cached
-// underlay beneath a shade) drawn beside a renderer with them all off: every frame must
-// come out the same to the pixel, and the shortcuts must really be taken.
+// start of the frame: a screen beneath a shade, whatever holds still) drawn beside a renderer with them all off: every
+// frame must come out the same to the pixel, and the shortcuts must really be taken.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -151,8 +151,10 @@ TEST_F(DrawShortcuts, AScreenUnderAnOpaqueFullScreenPanelIsNotDrawn) {
     for (const Case& c : cases) {
         c.change();
         expectSameFrame(c.what);
-        // The busy screen's own opaque background still hides the clear; its cards must draw.
-        EXPECT_GT(fast.renderer->stats().drawCalls, 20) << c.what;
+        // The busy screen's own opaque background still hides the clear; its cards must
+        // draw, or come from the cached start of the frame.
+        const RenderStats st = fast.renderer->stats();
+        EXPECT_GT(st.drawCalls + st.cachedPictures, 20) << c.what;
         c.undo();
     }
 }
@@ -214,6 +216,41 @@ TEST_F(DrawShortcuts, TheUnderlayBeneathAShadeIsReusedUntilAnythingBeneathChange
         firstCard->setAnchoredPosition({60.0f + f, 70});
         expectSameFrame("animating, frame " + std::to_string(f));
     }
+}
+
+TEST_F(DrawShortcuts, TheStillStartOfAnyFrameIsCachedUpToWhatMoves) {
+    // No shade: a menu whose background and cards hold still while one thing moves.
+    Node* screen = busyScreen();
+    // Drawn after the second card, before the other six.
+    Node* spinner = box(screen->children()[1].get(), {260, -100}, {200, 200}, "spinner");
+    spinner->addComponent<Image>()->sprite = "wheel/face";
+    Node* topCard = screen->children()[7].get();  // drawn last of the cards
+    Node* badge = box(root, {600, 1180}, {80, 80}, "badge");
+    solid(badge, Color(1, 0.8f, 0, 1), 40);
+
+    const std::uint64_t redrawsBefore = fast.renderer->stats().underlayRedraws;
+    for (int f = 0; f < 8; ++f) {
+        spinner->setRotation(float(f) * 7.5f);
+        expectSameFrame("spinning, frame " + std::to_string(f));
+    }
+    const RenderStats spinning = fast.renderer->stats();
+    // What comes before the spinner (background and the first two cards) is copied; what
+    // comes after it is drawn each frame.
+    EXPECT_GE(spinning.cachedPictures, 7);
+    EXPECT_LT(spinning.cachedPictures, 12);
+    EXPECT_GE(spinning.underlayReuses, 5u);
+    EXPECT_LE(spinning.underlayRedraws - redrawsBefore, 2u);
+
+    // Once it stops, the cache grows over the whole frame; then a change after it, and a
+    // change before everything, must both show at once.
+    for (int f = 0; f < 3; ++f) expectSameFrame("stopped, frame " + std::to_string(f));
+    EXPECT_GT(fast.renderer->stats().cachedPictures, spinning.cachedPictures);
+    badge->getComponent<Image>()->setColor(Color(0, 0.8f, 1, 1));
+    expectSameFrame("badge recoloured");
+    topCard->getComponent<Image>()->setColor(Color(1, 1, 1, 0.3f));
+    expectSameFrame("card beneath recoloured");
+    screen->getComponent<Image>()->setColor(Color(0.5f, 0.3f, 0.2f, 1));
+    for (int f = 0; f < 3; ++f) expectSameFrame("background recoloured, frame " + std::to_string(f));
 }
 
 // Not a shortcut but the same promise: pictures released under the memory budget come
