@@ -82,7 +82,8 @@ ScreenBox drawnBox(const Text& text, Vec2 m) {
 }
 
 // What a growing text must keep clear of: the shown texts and pictures beside it, as
-// drawn now. A picture that holds the text whole is its backdrop, not a neighbour.
+// drawn now. A picture that holds the text whole is its backdrop, not a neighbour, and
+// faint sheens and glows lie under everything by design.
 struct Neighbours {
     std::vector<ScreenBox> texts, pictures;
 
@@ -112,6 +113,7 @@ struct Neighbours {
         return true;
     }
 };
+
 }  // namespace
 
 int TextFitter::floorFor(int designedSize) {

@@ -182,10 +182,12 @@ TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheDesignedSize) {
     EXPECT_TRUE(found.empty()) << found.size() << " faults:" << listed(found);
 }
 
-TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheLargestTextSize) {
-    const auto found = faults(1.5f);
-    EXPECT_EQ(engine.scene().context().textScale, 1.5f) << "the walk sets the player's text size";
-    EXPECT_TRUE(found.empty()) << found.size() << " faults:" << listed(found);
+TEST_F(TextFitWalk, EveryShippedPanelsTextsFitTheirBoxesAtTheLargerTextSizes) {
+    for (const float scale : {1.25f, 1.5f}) {
+        const auto found = faults(scale);
+        EXPECT_EQ(engine.scene().context().textScale, scale) << "the walk sets the player's text size";
+        EXPECT_TRUE(found.empty()) << "at " << scale << ", " << found.size() << " faults:" << listed(found);
+    }
 }
 
 }  // namespace

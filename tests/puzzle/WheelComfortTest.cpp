@@ -123,8 +123,24 @@ TEST_F(WheelComfort, HighContrastShowsEachLettersBackingAtOnce) {
     for (LetterUI* l : wheel().letterUIs) EXPECT_TRUE(l->node()->findChild("Backing")->activeSelf());
     screen.play(2);
     for (LetterUI* l : wheel().letterUIs) EXPECT_TRUE(l->node()->findChild("Backing")->activeSelf());
+    // A selected letter's highlight covers its backing, which is then not drawn.
+    const LetterUI* first = wheel().letterUIs.front();
+    const Vec2 press = wheel().localToScreen(LetterWheel::letterPosition(*first));
+    wheel().OnPointerDown(press);
+    for (LetterUI* l : wheel().letterUIs) {
+        const bool selected = l == first;
+        EXPECT_EQ(l->selectedIndicator->activeSelf(), selected) << l->letterText->text();
+        EXPECT_EQ(l->node()->findChild("Backing")->activeSelf(), !selected) << l->letterText->text();
+    }
+    wheel().OnPointerUp(press);
+    for (LetterUI* l : wheel().letterUIs) EXPECT_TRUE(l->node()->findChild("Backing")->activeSelf());
+    // On its backing a letter is drawn without its outline, which comes back with the option off.
+    for (LetterUI* l : wheel().letterUIs) EXPECT_FALSE(l->letterText->outline());
     choose([](AccessOptions& o) { o.highContrast = false; });
-    for (LetterUI* l : wheel().letterUIs) EXPECT_FALSE(l->node()->findChild("Backing")->activeSelf());
+    for (LetterUI* l : wheel().letterUIs) {
+        EXPECT_FALSE(l->node()->findChild("Backing")->activeSelf());
+        EXPECT_TRUE(l->letterText->outline());
+    }
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ void LetterWheel::Setup(const ActiveLevel& level) {
         if (ui->letterText) ui->letterText->setText(toUtf8(ch));
         if (ui->selectedIndicator) {
             if (auto* img = ui->selectedIndicator->getComponent<Image>()) img->setColor(colour);
-            ui->selectedIndicator->setActive(false);
         }
+        ShowSelected(*ui, false);
         n->setScale(step ? step->letterScale : 1.0f);
         letterUIs.push_back(ui);
     }
@@ -131,10 +131,24 @@ void LetterWheel::Setup(const ActiveLevel& level) {
 // High-contrast letters: each letter's dark backing (its "Backing" child) shows.
 void LetterWheel::ApplyLetterContrast() {
     const Session* session = findSession(*this);
-    const bool on = session && session->access().highContrast;
+    highContrast_ = session && session->access().highContrast;
+    // Every letter is a copy of one design: its outline is the first letter's as made.
+    if (!letterOutline_ && !letterUIs.empty() && letterUIs.front()->letterText)
+        letterOutline_ = letterUIs.front()->letterText->outline();
     for (LetterUI* l : letterUIs) {
-        if (Node* backing = l->node()->findChild("Backing")) backing->setActive(on);
+        // On its dark backing or its highlight a letter needs no outline to stand out, and
+        // the outline is a second picture of the letter to draw each frame.
+        if (l->letterText && letterOutline_) l->letterText->setOutline(*letterOutline_ && !highContrast_);
+        const bool selected =
+            std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), l) != selectedLetterUIs.end();
+        ShowSelected(*l, selected);
     }
+}
+
+// A selected letter's highlight covers its backing whole: the backing is not drawn under it.
+void LetterWheel::ShowSelected(LetterUI& letter, bool selected) {
+    if (letter.selectedIndicator) letter.selectedIndicator->setActive(selected);
+    if (Node* backing = letter.node()->findChild("Backing")) backing->setActive(highContrast_ && !selected);
 }
 
 void LetterWheel::Scramble() {
@@ -256,7 +270,7 @@ void LetterWheel::RemoveLastLetter() {
     if (selectedLetterUIs.empty()) return;
     LetterUI* last = selectedLetterUIs.back();
     selectedLetterUIs.pop_back();
-    if (last->selectedIndicator) last->selectedIndicator->setActive(false);
+    ShowSelected(*last, false);
     if (selectedLetterUIs.empty()) tapHeld_ = false;
     UpdateLine(nullptr);
     if (OnSelectedLettersUpdated) OnSelectedLettersUpdated(SelectedWord());
@@ -273,7 +287,7 @@ bool LetterWheel::SubmitTapped() {
 
 void LetterWheel::AddLetter(LetterUI& letter) {
     selectedLetterUIs.push_back(&letter);
-    if (letter.selectedIndicator) letter.selectedIndicator->setActive(true);
+    ShowSelected(letter, true);
     if (letter.letterText) readAloud(*this, letter.letterText->text(), true);
     UpdateLine(nullptr);
     if (OnSelectedLettersUpdated) OnSelectedLettersUpdated(SelectedWord());
@@ -341,7 +355,7 @@ bool LetterWheel::EraseLetter() {
     if (state == State::Selecting || selectedLetterUIs.empty()) return false;
     LetterUI* last = selectedLetterUIs.back();
     selectedLetterUIs.pop_back();
-    if (last->selectedIndicator) last->selectedIndicator->setActive(false);
+    ShowSelected(*last, false);
     UpdateLine(nullptr);
     if (selectedLetterUIs.empty()) {
         if (OnSelectionDropped) OnSelectionDropped();
@@ -362,7 +376,7 @@ bool LetterWheel::SubmitTyped() {
 void LetterWheel::ClearSelection() {
     tapHeld_ = false;
     for (LetterUI* l : selectedLetterUIs) {
-        if (l->selectedIndicator) l->selectedIndicator->setActive(false);
+        ShowSelected(*l, false);
     }
     selectedLetterUIs.clear();
     UpdateLine(nullptr);

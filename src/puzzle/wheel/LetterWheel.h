@@ -4,6 +4,7 @@
 // release, and a shuffle of the letters' places. A selection of fewer than three
 // letters (a tap, a short slip) is no try at a word: it is dropped without a judgement.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,13 @@ private:
     void RemoveLastLetter();
     // The selection handed over as a word (or dropped when too short), as a release does.
     void HandOver();
+    void ShowSelected(LetterUI& letter, bool selected);
     LetterUI* NearestLetter(Vec2 local) const;
     void ApplyLetterContrast();
 
     bool initialised_ = false;
+    bool highContrast_ = false;          // the player's high-contrast letters, as last applied
+    std::optional<bool> letterOutline_;  // the letters' own outline, as designed
     // Tap spelling: a selection kept between touches, and what the touch did so far.
     bool tapHeld_ = false;
     bool touchWasTap_ = false;
