@@ -138,7 +138,10 @@ void count(PgSession& db, Seconds now, const char* kind) {
 
 // Syncs that arrive while another batch is being written wait for the next
 // one; this many batches may be written at once, each on its own connection.
-constexpr int kSyncWriters = 4;
+// Two make batches twice the size of four's under load, and the database
+// spends about a quarter less CPU a sync (each statement's fixed cost shared
+// by more players) for the same syncs a second.
+constexpr int kSyncWriters = 2;
 
 // The batch's upsert: one statement for any number of players, each once.
 // Rows go in key order so two batches never wait on each other crosswise.
