@@ -95,8 +95,9 @@ struct Result {
     double perSecond = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
     long errors = 0;
-    double serverCpuUs = 0;   // the server's CPU time per answered sync, all threads
-    double busiestCpuUs = 0;  // the same, of its busiest thread (with SQLite, the writer)
+    double serverCpuUs = 0;     // the server's CPU time per answered sync, all threads
+    double busiestCpuUs = 0;    // the same, of its busiest thread (with SQLite, the writer)
+    double databaseCpuUs = -1;  // PostgreSQL's own processes per answered sync; -1 for none
     long peakKb = 0;
 };
 
@@ -197,7 +198,32 @@ std::map<std::string, long> threadTicks(pid_t pid) {
     return out;
 }
 
-Result load(pid_t server, int port, int clients, double seconds, int players) {
+// CPU time (user + system, in clock ticks) of the processes whose parent is `parent`.
+long childrenTicks(pid_t parent) {
+    long sum = 0;
+    std::error_code ec;
+    for (const auto& proc : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = proc.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream in(proc.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        // After the command: state, ppid, ... utime and stime are the 12th and 13th.
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        long ppid = 0, utime = 0, stime = 0;
+        for (int i = 1; i <= 13 && rest >> field; ++i) {
+            if (i == 2) ppid = std::atol(field.c_str());
+            if (i == 12) utime = std::atol(field.c_str());
+            if (i == 13) stime = std::atol(field.c_str());
+        }
+        if (ppid == parent) sum += utime + stime;
+    }
+    return sum;
+}
+
+Result load(pid_t server, int port, int clients, double seconds, int players, pid_t database = 0) {
     std::atomic<bool> measuring{false}, done{false};
     std::vector<std::vector<float>> latencies(clients);
     std::vector<long> errors(clients, 0);
@@ -226,9 +252,11 @@ Result load(pid_t server, int port, int clients, double seconds, int players) {
     measuring = true;
     const auto start = Clock::now();
     const auto ticksBefore = threadTicks(server);
+    const long databaseBefore = database > 0 ? childrenTicks(database) : 0;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     measuring = false;
     const auto ticksAfter = threadTicks(server);
+    const long databaseAfter = database > 0 ? childrenTicks(database) : 0;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     done = true;
     for (auto& t : threads) t.join();
@@ -252,6 +280,8 @@ Result load(pid_t server, int port, int clients, double seconds, int players) {
         const double usPerTick = 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
         r.serverCpuUs = total * usPerTick / static_cast<double>(all.size());
         r.busiestCpuUs = busiest * usPerTick / static_cast<double>(all.size());
+        if (database > 0)
+            r.databaseCpuUs = (databaseAfter - databaseBefore) * usPerTick / static_cast<double>(all.size());
     }
     if (!all.empty()) {
         r.p50Ms = all[all.size() / 2];
@@ -309,6 +339,22 @@ void prefillSqlite(const std::string& path, int n, bool keyOrder) {
     if (rc != SQLITE_OK) throw std::runtime_error("prefill: " + why);
 }
 
+// The postmaster's pid, read from its data folder: its children are the database's processes.
+pid_t postmasterPid(const char* admin) {
+    PGconn* c = PQconnectdb(admin);
+    pid_t pid = 0;
+    if (PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQexec(c, "SHOW data_directory");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+            std::ifstream in(std::filesystem::path(PQgetvalue(r, 0, 0)) / "postmaster.pid");
+            in >> pid;
+        }
+        PQclear(r);
+    }
+    PQfinish(c);
+    return pid;
+}
+
 bool postgresRun(const char* admin, const std::string& sql) {
     PGconn* c = PQconnectdb(admin);
     bool ok = PQstatus(c) == CONNECTION_OK;
@@ -354,6 +400,7 @@ int main(int argc, char** argv) {
         std::string name;
         std::function<std::unique_ptr<Store>()> make;
         std::function<void()> prefill = [] {};
+        pid_t database = 0;  // whose children's CPU time counts as the store's own
     };
     std::vector<Mode> modes;
     if (wanted("floor")) modes.push_back({"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }});
@@ -377,7 +424,8 @@ int main(int argc, char** argv) {
                                  "TRUNCATE users; INSERT INTO users WITH k AS (SELECT i FROM generate_series(0, " +
                                      std::to_string(prefill - 1) + ") AS i) " + prefillRows(keyOrder));
                              postgresRun(pgUrl.c_str(), "VACUUM ANALYZE users");
-                         }});
+                         },
+                         postmasterPid(admin)});
     } else {
         std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";
     }
@@ -401,8 +449,8 @@ int main(int argc, char** argv) {
         "against the floor of the same layer.\n\n");
     std::printf(
         "| round | store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
-        "| server CPU per sync | busiest thread |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "| server CPU per sync | busiest thread | database CPU per sync |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::pair<Layer, const char*>> layers;
     if (onlyLayer.empty() || onlyLayer == "beast") layers.push_back({Layer::Beast, "Boost.Beast"});
     if (onlyLayer.empty() || onlyLayer == "httplib") layers.push_back({Layer::Httplib, "cpp-httplib 0.11"});
@@ -417,7 +465,7 @@ int main(int argc, char** argv) {
                     std::printf("| %d | %s | %s | could not start |\n", round, mode.name.c_str(), layerName);
                     continue;
                 }
-                const Result r = load(pid, port, clients, seconds, players);
+                const Result r = load(pid, port, clients, seconds, players, mode.database);
                 const long peak = peakRssKb(pid);
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
@@ -430,10 +478,11 @@ int main(int argc, char** argv) {
                 };
                 std::printf(
                     "| %d | %s | %s | %.0f | %s | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f "
-                    "µs |\n",
+                    "µs | %s |\n",
                     round, mode.name.c_str(), layerName, r.perSecond, percentOf(Layer::Beast).c_str(),
                     percentOf(layer).c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0, r.serverCpuUs,
-                    r.busiestCpuUs);
+                    r.busiestCpuUs,
+                    r.databaseCpuUs < 0 ? "-" : (std::to_string(std::lround(r.databaseCpuUs)) + " µs").c_str());
                 std::fflush(stdout);
             }
         }
