@@ -75,7 +75,7 @@ private:
         bool durable;
         bool atomic;
         std::exception_ptr error{};
-        Signal done;
+        Signal done{};
         Job* wakes[2] = {nullptr, nullptr};  // the jobs this one wakes; set before `done` is released
     };
     // Runs `work` inside the writer's next transaction and waits for its commit.
