@@ -337,7 +337,8 @@ void futexWakeAll(std::atomic<int>& word) {
 }  // namespace
 
 void SqliteStore::Signal::release() {
-    // The system call only when a waiter went to sleep.
+    // The system call only when a waiter went to sleep. The waiter may already
+    // be gone by then: a wake-up names an address, and waking nobody is harmless.
     if (state_.exchange(2, std::memory_order_release) == 1) futexWakeAll(state_);
 }
 
