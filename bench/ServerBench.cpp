@@ -8,10 +8,17 @@
 // both figures come from the same run.
 //
 //   server_bench [--clients 64] [--seconds 5] [--players 20000] [--only floor|sqlite|postgres|store]
-//                [--layer beast|httplib] [--prefill N]
+//                [--layer beast|httplib] [--prefill N] [--prefill-order random|key] [--rounds R]
 //
 // --prefill N stores N players before each store's run, and the syncs then go to
 // players spread over all N (the server's cost with a large table).
+// The players are stored in a random order, as they join a real server, each
+// seen once a day before the run; --prefill-order key stores them as earlier
+// runs did: in the order of their keys, which packs SQLite's pages full, and
+// seen at time 0, so every player's first sync lengthens their row.
+// --rounds R runs every row R times, interleaved (floor, SQLite, PostgreSQL, floor,
+// ...), each store's share against the floor of its own round: a shared machine's
+// load then falls on both sides of every ratio.
 // --only runs one row, e.g. to profile the server while it is under load.
 #include <httplib.h>
 #include <libpq-fe.h>
@@ -88,8 +95,9 @@ struct Result {
     double perSecond = 0;
     double p50Ms = 0, p99Ms = 0, maxMs = 0;
     long errors = 0;
-    double serverCpuUs = 0;   // the server's CPU time per answered sync, all threads
-    double busiestCpuUs = 0;  // the same, of its busiest thread (with SQLite, the writer)
+    double serverCpuUs = 0;     // the server's CPU time per answered sync, all threads
+    double busiestCpuUs = 0;    // the same, of its busiest thread (with SQLite, the writer)
+    double databaseCpuUs = -1;  // PostgreSQL's own processes per answered sync; -1 for none
     long peakKb = 0;
 };
 
@@ -190,7 +198,32 @@ std::map<std::string, long> threadTicks(pid_t pid) {
     return out;
 }
 
-Result load(pid_t server, int port, int clients, double seconds, int players) {
+// CPU time (user + system, in clock ticks) of the processes whose parent is `parent`.
+long childrenTicks(pid_t parent) {
+    long sum = 0;
+    std::error_code ec;
+    for (const auto& proc : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = proc.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream in(proc.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        // After the command: state, ppid, ... utime and stime are the 12th and 13th.
+        std::istringstream rest(stat.substr(close + 2));
+        std::string field;
+        long ppid = 0, utime = 0, stime = 0;
+        for (int i = 1; i <= 13 && rest >> field; ++i) {
+            if (i == 2) ppid = std::atol(field.c_str());
+            if (i == 12) utime = std::atol(field.c_str());
+            if (i == 13) stime = std::atol(field.c_str());
+        }
+        if (ppid == parent) sum += utime + stime;
+    }
+    return sum;
+}
+
+Result load(pid_t server, int port, int clients, double seconds, int players, pid_t database = 0) {
     std::atomic<bool> measuring{false}, done{false};
     std::vector<std::vector<float>> latencies(clients);
     std::vector<long> errors(clients, 0);
@@ -219,9 +252,11 @@ Result load(pid_t server, int port, int clients, double seconds, int players) {
     measuring = true;
     const auto start = Clock::now();
     const auto ticksBefore = threadTicks(server);
+    const long databaseBefore = database > 0 ? childrenTicks(database) : 0;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     measuring = false;
     const auto ticksAfter = threadTicks(server);
+    const long databaseAfter = database > 0 ? childrenTicks(database) : 0;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     done = true;
     for (auto& t : threads) t.join();
@@ -245,6 +280,8 @@ Result load(pid_t server, int port, int clients, double seconds, int players) {
         const double usPerTick = 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
         r.serverCpuUs = total * usPerTick / static_cast<double>(all.size());
         r.busiestCpuUs = busiest * usPerTick / static_cast<double>(all.size());
+        if (database > 0)
+            r.databaseCpuUs = (databaseAfter - databaseBefore) * usPerTick / static_cast<double>(all.size());
     }
     if (!all.empty()) {
         r.p50Ms = all[all.size() / 2];
@@ -280,21 +317,42 @@ double storeOnly(Store& store, int clients, double seconds, int players) {
     return count / seconds;
 }
 
-// Players bench-0 .. bench-(n-1), stored as if each had synced once.
-void prefillSqlite(const std::string& path, int n) {
+// The rows of players bench-0 .. bench-(n-1), as if each had synced once (see --prefill-order).
+std::string prefillRows(bool keyOrder) {
+    const std::string seen = keyOrder ? "0" : std::to_string(GameServer::systemNow() - 86400);
+    return "SELECT 'bench-' || i, 'Player ' || i, 15, 360, 0.5, 10, 10, '', '', " + seen + ", " + seen +
+           ", 1, 0.5, 0 FROM k" + (keyOrder ? "" : " ORDER BY random()");
+}
+
+void prefillSqlite(const std::string& path, int n, bool keyOrder) {
     openStore(path);  // the schema, made the server's way
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
-    const std::string sql =
-        "BEGIN; WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i + 1 < " + std::to_string(n) +
-        ") INSERT INTO users SELECT 'bench-' || i, 'Player ' || i, 15, 360, 0.5, 10, 10, '', '', 0, 0, 1, 0.5, 0 "
-        "FROM k; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
+    const std::string sql = "BEGIN; WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i + 1 < " +
+                            std::to_string(n) + ") INSERT INTO users " + prefillRows(keyOrder) +
+                            "; COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
     char* error = nullptr;
     const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     const std::string why = error ? error : "";
     sqlite3_free(error);
     sqlite3_close(db);
     if (rc != SQLITE_OK) throw std::runtime_error("prefill: " + why);
+}
+
+// The postmaster's pid, read from its data folder: its children are the database's processes.
+pid_t postmasterPid(const char* admin) {
+    PGconn* c = PQconnectdb(admin);
+    pid_t pid = 0;
+    if (PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQexec(c, "SHOW data_directory");
+        if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+            std::ifstream in(std::filesystem::path(PQgetvalue(r, 0, 0)) / "postmaster.pid");
+            in >> pid;
+        }
+        PQclear(r);
+    }
+    PQfinish(c);
+    return pid;
 }
 
 bool postgresRun(const char* admin, const std::string& sql) {
@@ -319,6 +377,8 @@ int main(int argc, char** argv) {
     double seconds = 5;
     int players = 20000;
     int prefill = 0;
+    int rounds = 1;
+    bool keyOrder = false;
     std::string only, onlyLayer;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
@@ -328,6 +388,8 @@ int main(int argc, char** argv) {
         else if (a == "--only") only = argv[i + 1];
         else if (a == "--layer") onlyLayer = argv[i + 1];
         else if (a == "--prefill") prefill = std::atoi(argv[i + 1]);
+        else if (a == "--prefill-order") keyOrder = std::string(argv[i + 1]) == "key";
+        else if (a == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
     }
     const auto wanted = [&](const char* name) { return only.empty() || only == name; };
     std::signal(SIGPIPE, SIG_IGN);
@@ -338,6 +400,7 @@ int main(int argc, char** argv) {
         std::string name;
         std::function<std::unique_ptr<Store>()> make;
         std::function<void()> prefill = [] {};
+        pid_t database = 0;  // whose children's CPU time counts as the store's own
     };
     std::vector<Mode> modes;
     if (wanted("floor")) modes.push_back({"no storage (HTTP floor)", [] { return std::make_unique<NullStore>(); }});
@@ -346,7 +409,7 @@ int main(int argc, char** argv) {
         modes.push_back({"SQLite", [&] { return openStore(sqlitePath); },
                          [&] {
                              for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(sqlitePath + end);
-                             prefillSqlite(sqlitePath, prefill);
+                             prefillSqlite(sqlitePath, prefill, keyOrder);
                          }});
     const char* admin = std::getenv("LOLLAN_TEST_POSTGRES");
     std::string pgUrl;
@@ -356,12 +419,13 @@ int main(int argc, char** argv) {
         modes.push_back({"PostgreSQL", [&] { return openStore(pgUrl); },
                          [&] {
                              openStore(pgUrl);  // the schema, made the server's way
-                             postgresRun(pgUrl.c_str(),
-                                         "TRUNCATE users; INSERT INTO users SELECT 'bench-' || i, 'Player ' || i, 15, "
-                                         "360, 0.5, 10, 10, '', '', 0, 0, 1, 0.5, 0 FROM generate_series(0, " +
-                                             std::to_string(prefill - 1) + ") AS i");
+                             postgresRun(
+                                 pgUrl.c_str(),
+                                 "TRUNCATE users; INSERT INTO users WITH k AS (SELECT i FROM generate_series(0, " +
+                                     std::to_string(prefill - 1) + ") AS i) " + prefillRows(keyOrder));
                              postgresRun(pgUrl.c_str(), "VACUUM ANALYZE users");
-                         }});
+                         },
+                         postmasterPid(admin)});
     } else {
         std::cout << "(PostgreSQL skipped: set LOLLAN_TEST_POSTGRES, e.g. through scripts/with-postgres)\n";
     }
@@ -375,50 +439,59 @@ int main(int argc, char** argv) {
     };
     if (prefill > 0) players = prefill;
     std::printf("%d clients, %.0f s each, %d players%s, user syncs on loopback; load average at the start: %s\n\n",
-                clients, seconds, players, prefill > 0 ? " (stored before each store's run)" : "",
+                clients, seconds, players,
+                prefill == 0 ? ""
+                : keyOrder   ? " (stored before each store's run, in key order)"
+                             : " (stored before each store's run, in a random order)",
                 loadAverage().c_str());
     std::printf(
         "\"vs floor\": against the HTTP floor of the Boost.Beast layer measured in this run; \"own floor\": "
         "against the floor of the same layer.\n\n");
     std::printf(
-        "| store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
-        "| server CPU per sync | busiest thread |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "| round | store | HTTP layer | syncs/s | vs floor | own floor | p50 | p99 | max | errors | server peak RSS "
+        "| server CPU per sync | busiest thread | database CPU per sync |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     std::vector<std::pair<Layer, const char*>> layers;
     if (onlyLayer.empty() || onlyLayer == "beast") layers.push_back({Layer::Beast, "Boost.Beast"});
     if (onlyLayer.empty() || onlyLayer == "httplib") layers.push_back({Layer::Httplib, "cpp-httplib 0.11"});
-    std::map<Layer, double> floors;
-    for (const auto& mode : modes) {
-        // Each store behind both layers back to back, so a change in the machine's load falls on both.
-        for (const auto& [layer, layerName] : layers) {
-            if (prefill > 0) mode.prefill();
-            const auto [pid, port] = startServer(mode.make, clients + 8, layer);
-            if (pid <= 0 || port <= 0) {
-                std::printf("| %s | %s | could not start |\n", mode.name.c_str(), layerName);
-                continue;
+    for (int round = 1; round <= rounds; ++round) {
+        std::map<Layer, double> floors;
+        for (const auto& mode : modes) {
+            // Each store behind both layers back to back, so a change in the machine's load falls on both.
+            for (const auto& [layer, layerName] : layers) {
+                if (prefill > 0) mode.prefill();
+                const auto [pid, port] = startServer(mode.make, clients + 8, layer);
+                if (pid <= 0 || port <= 0) {
+                    std::printf("| %d | %s | %s | could not start |\n", round, mode.name.c_str(), layerName);
+                    continue;
+                }
+                const Result r = load(pid, port, clients, seconds, players, mode.database);
+                const long peak = peakRssKb(pid);
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                if (!floors.count(layer) && wanted("floor")) floors[layer] = r.perSecond;
+                const auto percentOf = [&](Layer of) {
+                    const auto f = floors.find(of);
+                    return f != floors.end() && f->second > 0
+                               ? std::to_string(std::lround(100 * r.perSecond / f->second)) + " %"
+                               : std::string("-");
+                };
+                std::printf(
+                    "| %d | %s | %s | %.0f | %s | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f "
+                    "µs | %s |\n",
+                    round, mode.name.c_str(), layerName, r.perSecond, percentOf(Layer::Beast).c_str(),
+                    percentOf(layer).c_str(), r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0, r.serverCpuUs,
+                    r.busiestCpuUs,
+                    r.databaseCpuUs < 0 ? "-" : (std::to_string(std::lround(r.databaseCpuUs)) + " µs").c_str());
+                std::fflush(stdout);
             }
-            const Result r = load(pid, port, clients, seconds, players);
-            const long peak = peakRssKb(pid);
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            if (!floors.count(layer) && wanted("floor")) floors[layer] = r.perSecond;
-            const auto percentOf = [&](Layer of) {
-                const auto f = floors.find(of);
-                return f != floors.end() && f->second > 0
-                           ? std::to_string(std::lround(100 * r.perSecond / f->second)) + " %"
-                           : std::string("-");
-            };
-            std::printf(
-                "| %s | %s | %.0f | %s | %s | %.2f ms | %.2f ms | %.1f ms | %ld | %.1f MB | %.1f µs | %.1f µs |\n",
-                mode.name.c_str(), layerName, r.perSecond, percentOf(Layer::Beast).c_str(), percentOf(layer).c_str(),
-                r.p50Ms, r.p99Ms, r.maxMs, r.errors, peak / 1024.0, r.serverCpuUs, r.busiestCpuUs);
-            std::fflush(stdout);
         }
+        std::printf("| | load average after round %d: %s |\n", round, loadAverage().c_str());
     }
     std::printf("\nload average at the end: %s\n", loadAverage().c_str());
     if (wanted("store")) {
         const std::string path = (dir / "store-only.db").string();
-        if (prefill > 0) prefillSqlite(path, prefill);
+        if (prefill > 0) prefillSqlite(path, prefill, keyOrder);
         auto store = openStore(path);
         std::printf("\nSQLite store alone (no HTTP), %d threads calling it: %.0f syncs/s\n", clients,
                     storeOnly(*store, clients, seconds, players));

@@ -138,7 +138,10 @@ void count(PgSession& db, Seconds now, const char* kind) {
 
 // Syncs that arrive while another batch is being written wait for the next
 // one; this many batches may be written at once, each on its own connection.
-constexpr int kSyncWriters = 4;
+// Two make batches twice the size of four's under load, and the database
+// spends about a quarter less CPU a sync (each statement's fixed cost shared
+// by more players) for the same syncs a second.
+constexpr int kSyncWriters = 2;
 
 // The batch's upsert: one statement for any number of players, each once.
 // Rows go in key order so two batches never wait on each other crosswise.
@@ -340,7 +343,11 @@ struct PendingSync {
     const UserSync* sync;
     Seconds now;
     bool done = false;
-    std::exception_ptr error;
+    std::exception_ptr error{};
+    // Woken alone: when its batch is written, or when it heads the queue as a
+    // writer comes free. One condition for all woke every waiting request at
+    // every batch, to find it still had to wait.
+    std::condition_variable woken{};
 };
 
 namespace {
@@ -456,12 +463,12 @@ void PostgresStore::writeSyncs(const std::vector<PendingSync*>& batch) {
 void PostgresStore::syncUser(const UserSync& u, Seconds now) {
     // Group commit: whoever finds the queue waiting and a writer free writes
     // everything queued in one statement; the others wait for their answer.
-    PendingSync job{&u, now, false, nullptr};
+    PendingSync job{&u, now};
     std::unique_lock lock(syncMutex_);
     syncQueue_.push_back(&job);
     while (!job.done) {
         if (syncQueue_.empty() || syncWriters_ >= kSyncWriters) {
-            syncChanged_.wait(lock);
+            job.woken.wait(lock);
             continue;
         }
         ++syncWriters_;
@@ -476,11 +483,13 @@ void PostgresStore::syncUser(const UserSync& u, Seconds now) {
         }
         lock.lock();
         --syncWriters_;
+        // Under the lock: a job is gone as soon as its waiter has the lock again.
         for (PendingSync* j : batch) {
             j->error = error;
             j->done = true;
+            j->woken.notify_one();
         }
-        syncChanged_.notify_all();
+        if (!syncQueue_.empty()) syncQueue_.front()->woken.notify_one();
     }
     if (job.error) std::rethrow_exception(job.error);
 }

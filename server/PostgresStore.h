@@ -66,7 +66,6 @@ private:
     int open_ = 0;
     std::unordered_set<PGconn*> syncPrepared_;  // connections holding the batch statement; under poolMutex_
     std::mutex syncMutex_;
-    std::condition_variable syncChanged_;
     std::vector<PendingSync*> syncQueue_;
     int syncWriters_ = 0;
 };

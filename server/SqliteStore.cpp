@@ -6,6 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "server/WalBufferVfs.h"
 
 namespace lollan::server {
@@ -318,6 +322,31 @@ SqliteStore::~SqliteStore() {
         checkpointChanged_.notify_all();
     }
     checkpointerThread_.join();
+}
+
+namespace {
+
+void futexWait(std::atomic<int>& word, int expected) {
+    syscall(SYS_futex, reinterpret_cast<int*>(&word), FUTEX_WAIT_PRIVATE, expected, nullptr, nullptr, 0);
+}
+
+void futexWakeAll(std::atomic<int>& word) {
+    syscall(SYS_futex, reinterpret_cast<int*>(&word), FUTEX_WAKE_PRIVATE, INT32_MAX, nullptr, nullptr, 0);
+}
+
+}  // namespace
+
+void SqliteStore::Signal::release() {
+    // The system call only when a waiter went to sleep. The waiter may already
+    // be gone by then: a wake-up names an address, and waking nobody is harmless.
+    if (state_.exchange(2, std::memory_order_release) == 1) futexWakeAll(state_);
+}
+
+void SqliteStore::Signal::acquire() {
+    int seen = 0;
+    if (state_.compare_exchange_strong(seen, 1, std::memory_order_acquire) || seen == 1) {
+        while (state_.load(std::memory_order_acquire) != 2) futexWait(state_, 1);
+    }
 }
 
 void SqliteStore::write(Durability durability, std::function<void(SqliteDb&)> work, bool atomic) {

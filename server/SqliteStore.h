@@ -12,12 +12,12 @@
 // again on its next change. The next synced commit makes them durable too.
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <semaphore>
 #include <string>
 #include <thread>
 
@@ -59,12 +59,23 @@ public:
 
 private:
     enum class Durability { Full, Relaxed };
+    // Released once, waited for once. A semaphore's waiter spins and yields
+    // before it sleeps: with every request thread waiting on the writer, the
+    // yields took the cores the writer and the answers needed.
+    class Signal {
+    public:
+        void release();
+        void acquire();
+
+    private:
+        std::atomic<int> state_{0};  // 0 unset, 1 a waiter sleeps on it, 2 set
+    };
     struct Job {
         std::function<void(SqliteDb&)> work;
         bool durable;
         bool atomic;
         std::exception_ptr error{};
-        std::binary_semaphore done{0};
+        Signal done{};
         Job* wakes[2] = {nullptr, nullptr};  // the jobs this one wakes; set before `done` is released
     };
     // Runs `work` inside the writer's next transaction and waits for its commit.
