@@ -37,7 +37,9 @@ TEST(CompactScene, EveryShippedSceneFileDecodesToTheDocumentItsJsonParsesTo) {
         // The build's twin beside it, when this tree has made one, is the same bytes.
         auto built = e.path();
         built += std::string(kCompactSceneSuffix);
-        if (std::filesystem::exists(built)) EXPECT_EQ(slurp(built), twin) << built << " is out of date";
+        if (std::filesystem::exists(built)) {
+            EXPECT_EQ(slurp(built), twin) << built << " is out of date";
+        }
     }
     EXPECT_GT(files, 40);
 }
