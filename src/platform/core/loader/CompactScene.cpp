@@ -46,8 +46,42 @@ std::uint64_t getLittle(std::string_view in, std::size_t at, int bytes) {
     return v;
 }
 
+// Whether `s` is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF), as the JSON reader demands of every string.
+bool wellFormedUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int more = 0;
+        std::uint32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            more = 1, cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2, cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + more >= s.size()) return false;  // cut short
+        for (int k = 1; k <= more; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((more == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 // Builds the document like nlohmann's own reader, but stops at the depth JSON text is
-// held to, so a doctored twin cannot nest deeper than its text could.
+// held to and refuses strings that are not UTF-8, so a doctored twin cannot hold what
+// its text could not.
 class BoundedBuilder {
 public:
     explicit BoundedBuilder(nlohmann::json& out) : dom_(out, false) {}
@@ -57,9 +91,9 @@ public:
     bool number_integer(Number v) { return dom_.number_integer(v); }
     bool number_unsigned(nlohmann::json::number_unsigned_t v) { return dom_.number_unsigned(v); }
     bool number_float(nlohmann::json::number_float_t v, const std::string& s) { return dom_.number_float(v, s); }
-    bool string(std::string& v) { return dom_.string(v); }
+    bool string(std::string& v) { return wellFormedUtf8(v) && dom_.string(v); }
     bool binary(nlohmann::json::binary_t& v) { return dom_.binary(v); }
-    bool key(std::string& v) { return dom_.key(v); }
+    bool key(std::string& v) { return wellFormedUtf8(v) && dom_.key(v); }
     bool start_object(std::size_t n) { return ++depth_ <= kMaxJsonDepth && dom_.start_object(n); }
     bool start_array(std::size_t n) { return ++depth_ <= kMaxJsonDepth && dom_.start_array(n); }
     bool end_object() { return --depth_, dom_.end_object(); }

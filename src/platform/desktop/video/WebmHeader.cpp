@@ -1,5 +1,6 @@
 #include "platform/desktop/video/WebmHeader.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -115,6 +116,8 @@ std::optional<VideoClipInfo> readWebmHeader(std::string_view bytes) {
         return std::nullopt;
     VideoClipInfo info;
     info.duration = found.duration * double(found.timecodeScale) / 1e9;
+    // A length too small or too large for a double is no length.
+    if (!std::isfinite(info.duration) || info.duration <= 0) return std::nullopt;
     if (found.frameNanos > 0) info.frameRate = 1e9 / double(found.frameNanos);
     return info;
 }

@@ -85,11 +85,24 @@ TEST_F(Twins, ABrokenTwinIsPassedOverAndTheJsonRead) {
     for (int i = 0; i < 400; ++i) deep = nlohmann::json::array({deep});
     std::string deepTwin = packCompactScene(text).substr(0, kCompactSceneHeaderBytes);
     nlohmann::json::to_cbor(deep, deepTwin);
+    // Strings the JSON reader refuses: a lone continuation byte, an overlong slash, a
+    // surrogate, a character cut short.
+    auto withText = [&](const std::string& bytes) {
+        std::string twin = packCompactScene(text).substr(0, kCompactSceneHeaderBytes);
+        nlohmann::json::to_cbor(nlohmann::json{{"name", nlohmann::json::binary_t{}}}, twin);
+        twin.resize(twin.size() - 1);               // the empty byte string
+        twin += char(0x60 + bytes.size()) + bytes;  // a text string of these bytes
+        return twin;
+    };
     const struct {
         const char* what;
         std::string twin;
         const char* logged;
     } cases[] = {
+        {"a lone continuation byte", withText("\xA1"), "does not decode"},
+        {"an overlong slash", withText("\xC0\xAF"), "does not decode"},
+        {"a surrogate", withText("\xED\xA0\x80"), "does not decode"},
+        {"a character cut short", withText("ab\xE2\x82"), "does not decode"},
         {"cut short", packCompactScene(text).substr(0, kCompactSceneHeaderBytes + 5), "does not decode"},
         {"nested deeper than JSON may be", deepTwin, "does not decode"},
         {"not a twin", "{\"name\":\"X\"}", "not a compact scene file"},

@@ -62,6 +62,8 @@ TEST(WebmHeader, LeavesToFfmpegWhatItCannotVouchFor) {
         {"no video track", clip(kMillisecondTicks + element(0x4489, 2, doubleOf(2500.0)), kAudio)},
         {"no duration", clip(kMillisecondTicks, kVideoAt25)},
         {"a zero duration", clip(element(0x4489, 2, doubleOf(0.0)), kVideoAt25)},
+        {"a duration that is no number of seconds", clip(element(0x4489, 2, doubleOf(5e-324)), kVideoAt25)},
+        {"an endless duration", clip(element(0x4489, 2, doubleOf(1e308)) + kMillisecondTicks, kVideoAt25)},
         {"cut inside the info", whole.substr(0, kEbmlHeader.size() + 12 + 8)},
         {"not EBML", "{\"roots\": []}"},
         {"empty", ""},
