@@ -134,8 +134,14 @@ std::optional<nlohmann::json> readCompactScene(std::string_view twin, std::strin
     nlohmann::json doc;
     BoundedBuilder builder(doc);
     const auto body = twin.substr(kHeaderBytes);
-    if (!nlohmann::json::sax_parse(body.begin(), body.end(), &builder, nlohmann::json::input_format_t::cbor) ||
-        doc.is_discarded()) {
+    bool decoded = false;
+    try {
+        // The document builder throws on a length no container can have.
+        decoded = nlohmann::json::sax_parse(body.begin(), body.end(), &builder, nlohmann::json::input_format_t::cbor);
+    } catch (const nlohmann::json::exception&) {
+        decoded = false;
+    }
+    if (!decoded || doc.is_discarded()) {
         why = "does not decode";
         return std::nullopt;
     }

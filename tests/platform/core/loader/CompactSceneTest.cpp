@@ -105,6 +105,9 @@ TEST_F(Twins, ABrokenTwinIsPassedOverAndTheJsonRead) {
         {"a character cut short", withText("ab\xE2\x82"), "does not decode"},
         {"cut short", packCompactScene(text).substr(0, kCompactSceneHeaderBytes + 5), "does not decode"},
         {"nested deeper than JSON may be", deepTwin, "does not decode"},
+        {"an array longer than memory",
+         packCompactScene(text).substr(0, kCompactSceneHeaderBytes) + "\x9b\xff\xff\xff\xff\xff\xff\xff\xff",
+         "does not decode"},
         {"not a twin", "{\"name\":\"X\"}", "not a compact scene file"},
         {"empty", "", "not a compact scene file"},
     };
