@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/loader/CompactScene.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/JsonDepth.h"
@@ -39,11 +40,15 @@ void MainScenePreparation::advance() {
         case Stage::Read: {
             const auto text = loader_.assets().read(file_, kMaxSceneFileBytes);
             if (!text) return fail("scene: cannot open " + file_.string());
-            try {
-                checkJsonDepth(*text);
-                document_ = nlohmann::json::parse(*text);
-            } catch (const nlohmann::json::exception& e) {
-                return fail("scene: " + file_.string() + " does not parse: " + e.what());
+            if (auto compact = readCompactTwin(loader_.assets(), file_, *text)) {
+                document_ = std::move(*compact);
+            } else {
+                try {
+                    checkJsonDepth(*text);
+                    document_ = nlohmann::json::parse(*text);
+                } catch (const nlohmann::json::exception& e) {
+                    return fail("scene: " + file_.string() + " does not parse: " + e.what());
+                }
             }
             stage_ = Stage::Build;
             break;

@@ -19,15 +19,20 @@ TEST_F(StartLibraries, HelpAndVersionLoadNeitherTheGameNorSdl) {
     }
 }
 
-// FFmpeg is not among a start's libraries (the decoder is the video module, opened at
-// the first clip), nor libcurl (opened at the first exchange with a server).
-TEST_F(StartLibraries, TheGameStartsWithoutTheVideoOrHttpLibrary) {
+// A first run to the main menu, the intro played headless: FFmpeg is not among its
+// libraries (the header gives the clip's length; the decoder is the video module,
+// opened at the first clip in a window), nor libcurl (opened at the first exchange
+// with a server), nor SDL2_mixer (opened with an audio device), nor SDL2_image (opened
+// at the first picture; headless, nothing is drawn).
+TEST_F(StartLibraries, AHeadlessStartLoadsNoVideoHttpMixerOrImageLibrary) {
     env["LD_DEBUG"] = "files";
-    const GameRun r = run({"--headless", "--frames", "2"});
+    const GameRun r = runScript(firstRunLines());
     ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_NE(r.err.find("main scene shown"), std::string::npos) << r.err.substr(0, 4000);
     EXPECT_TRUE(opened(r, "libmain.so"));
     EXPECT_TRUE(opened(r, "libSDL2-2.0.so"));
-    for (const char* lib : {"libavformat", "libavcodec", "libswscale", "libavutil", "libcurl"}) {
+    for (const char* lib :
+         {"libavformat", "libavcodec", "libswscale", "libavutil", "libcurl", "libSDL2_mixer", "libSDL2_image"}) {
         EXPECT_FALSE(opened(r, lib)) << lib << " is loaded at start";
     }
     EXPECT_TRUE(std::filesystem::exists(gameBinary().parent_path() / "lollan-video.so"))

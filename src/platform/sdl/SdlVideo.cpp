@@ -5,13 +5,13 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/Gradient.h"
 #include "platform/core/Log.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace lollan {
 namespace {
@@ -139,8 +139,9 @@ void SdlVideo::drawAndPresent(const Scene& scene) {
 bool SdlVideo::saveSurface(SDL_Surface* surface, const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
-        Log::error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    const ImageLibrary& images = imageLibrary();
+    if (!images.ok || images.savePng(surface, file.string().c_str()) != 0) {
+        Log::error("screenshot: cannot write " + file.string() + ": " + (images.ok ? SDL_GetError() : images.error));
         return false;
     }
     Log::info("screenshot: " + file.string());

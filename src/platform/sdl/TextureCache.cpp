@@ -4,10 +4,10 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/AssetRWops.h"
+#include "platform/sdl/ImageLibrary.h"
 
 namespace lollan {
 
@@ -34,10 +34,16 @@ const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
     ++loads_;
     const auto file = resolve(sprite);
     SDL_RWops* stream = file.empty() ? nullptr : openAssetRWops(folder_.assets(), file);
-    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    const ImageLibrary& images = imageLibrary();
+    if (stream && !images.ok) {
+        SDL_RWclose(stream);
+        stream = nullptr;
+        SDL_SetError("%s", images.error.c_str());
+    }
+    SDL_Surface* surface = stream ? images.loadRw(stream, 1) : nullptr;
     if (!surface) {
         Log::warning("sprite \"" + sprite + "\" not found below " + folder_.assets().root().string() +
-                     (file.empty() ? "" : std::string(": ") + IMG_GetError()));
+                     (file.empty() ? "" : std::string(": ") + SDL_GetError()));
         e.missing = true;
         return e;
     }

@@ -1,5 +1,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 
+#include <algorithm>
+
 #include "platform/core/anim/Easing.h"
 #include "platform/core/loader/LoadContext.h"
 
@@ -19,8 +21,9 @@ const nlohmann::json* ComponentSettings::take(std::string_view key) {
     if (!object_.is_object()) return nullptr;
     auto it = object_.find(key);
     if (it == object_.end()) return nullptr;
-    used_.insert(std::string(key));
-    return &*it;
+    const nlohmann::json* value = &*it;
+    if (std::find(used_.begin(), used_.end(), value) == used_.end()) used_.push_back(value);
+    return value;
 }
 
 const nlohmann::json* ComponentSettings::raw(std::string_view key) { return take(key); }
@@ -252,7 +255,7 @@ std::vector<std::string> ComponentSettings::unusedKeys() const {
     std::vector<std::string> out;
     if (!object_.is_object()) return out;
     for (auto it = object_.begin(); it != object_.end(); ++it) {
-        if (!used_.count(it.key())) out.push_back(it.key());
+        if (std::find(used_.begin(), used_.end(), &*it) == used_.end()) out.push_back(it.key());
     }
     return out;
 }

@@ -117,7 +117,9 @@ private:
     Node& node_;
     std::string className_;
     std::string nodePath_;
-    std::set<std::string, std::less<>> used_;
+    // The values read, by address: a component has a handful of keys, and this is
+    // checked for every component of every scene file.
+    std::vector<const nlohmann::json*> used_;
 };
 
 }  // namespace lollan

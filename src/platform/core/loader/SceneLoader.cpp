@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/loader/CompactScene.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/scene/Scene.h"
 #include "platform/core/storage/JsonDepth.h"
@@ -43,6 +44,7 @@ nlohmann::json SceneLoader::readFile(const std::filesystem::path& file, LoadCont
     if (!read) throw SceneLoadError(ctx.where() + "cannot open scene file " + file.string());
     try {
         const std::string& text = *read;
+        if (auto compact = readCompactTwin(assets_, file, text)) return std::move(*compact);
         checkJsonDepth(text);
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

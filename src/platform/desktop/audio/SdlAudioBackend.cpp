@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/AssetRWops.h"
@@ -16,21 +18,86 @@ namespace {
 constexpr int kInitialChannels = 32;
 constexpr int kMaxChannels = 256;
 
+// SDL2_mixer is opened with the audio device, not at start: its decoders bring
+// seventeen libraries (FluidSynth, GLib, JACK, ...) that a headless run never plays.
+struct Mixer {
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    bool ok = false;
+    std::string error;
+
+    int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const {
+        return PlayChannelTimed(channel, chunk, loops, -1);
+    }
+};
+
+Mixer loadMixer() {
+    Mixer m;
+    // Never closed: chunks and the device live until the process ends.
+    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!lib) {
+        m.error = std::string("SDL2_mixer cannot be loaded: ") + dlerror();
+        return m;
+    }
+    bool all = true;
+    auto bind = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+        all = all && fn;
+    };
+    bind(m.Init, "Mix_Init");
+    bind(m.Quit, "Mix_Quit");
+    bind(m.OpenAudio, "Mix_OpenAudio");
+    bind(m.CloseAudio, "Mix_CloseAudio");
+    bind(m.AllocateChannels, "Mix_AllocateChannels");
+    bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(m.FreeChunk, "Mix_FreeChunk");
+    bind(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(m.HaltChannel, "Mix_HaltChannel");
+    bind(m.Volume, "Mix_Volume");
+    bind(m.Pause, "Mix_Pause");
+    bind(m.Resume, "Mix_Resume");
+    bind(m.Playing, "Mix_Playing");
+    m.ok = all;
+    if (!all) m.error = "SDL2_mixer lacks a function the game calls";
+    return m;
+}
+
+// The process's one SDL2_mixer, opened by the first audio device.
+const Mixer& mixer() {
+    static const Mixer loaded = loadMixer();
+    return loaded;
+}
+
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(AssetSource assets, std::size_t cacheBudgetBytes) {
+    if (!mixer().ok) {
+        Log::warning("audio: " + mixer().error + ", sound is off");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
         return nullptr;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    if ((mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         // WAV still plays; only OGG clips would fail, each with its own log line.
-        Log::warning(std::string("audio: no OGG decoder (") + Mix_GetError() + ")");
+        Log::warning(std::string("audio: no OGG decoder (") + SDL_GetError() + ")");
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::warning(std::string("audio: no audio device (") + Mix_GetError() + "), sound is off");
-        Mix_Quit();
+    if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::warning(std::string("audio: no audio device (") + SDL_GetError() + "), sound is off");
+        mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -39,17 +106,17 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(AssetSource assets, std::
 
 SdlAudioBackend::SdlAudioBackend(AssetSource assets, std::size_t cacheBudgetBytes)
     : assets_(std::move(assets)), cacheBudget_(cacheBudgetBytes) {
-    int channels = Mix_AllocateChannels(kInitialChannels);
+    int channels = mixer().AllocateChannels(kInitialChannels);
     channelOwner_.assign(static_cast<std::size_t>(channels), 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    mixer().HaltChannel(-1);
     voices_.clear();
-    for (auto& [key, clip] : clips_) Mix_FreeChunk(clip.chunk);
+    for (auto& [key, clip] : clips_) mixer().FreeChunk(clip.chunk);
     clips_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().CloseAudio();
+    mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -58,9 +125,9 @@ SdlAudioBackend::Clip* SdlAudioBackend::acquire(const std::string& clip) {
     if (it == clips_.end()) {
         const std::string path = (assets_.root() / clip).string();
         SDL_RWops* stream = openAssetRWops(assets_, path);
-        Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        Mix_Chunk* chunk = stream ? mixer().LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) {
-            Log::error("audio: cannot load " + path + " (" + Mix_GetError() + ")");
+            Log::error("audio: cannot load " + path + " (" + SDL_GetError() + ")");
             return nullptr;
         }
         lru_.push_front(clip);
@@ -87,7 +154,7 @@ void SdlAudioBackend::trimCache() {
         auto clip = clips_.find(*it);
         if (clip->second.users > 0) continue;
         cachedBytes_ -= clip->second.chunk->alen;
-        Mix_FreeChunk(clip->second.chunk);
+        mixer().FreeChunk(clip->second.chunk);
         clips_.erase(clip);
         it = lru_.erase(it);
     }
@@ -115,19 +182,19 @@ AudioVoiceId SdlAudioBackend::startVoice(const AudioRequest& request) {
 bool SdlAudioBackend::startOnChannel(AudioVoiceId id, Voice& voice) {
     Mix_Chunk* chunk = clips_.at(voice.clipKey).chunk;
     int loops = voice.request.loop ? -1 : 0;
-    int channel = Mix_PlayChannel(-1, chunk, loops);
+    int channel = mixer().PlayChannel(-1, chunk, loops);
     if (channel < 0 && static_cast<int>(channelOwner_.size()) < kMaxChannels) {
         // Every channel busy: a burst of effects. Grow rather than drop one.
-        int count = Mix_AllocateChannels(static_cast<int>(channelOwner_.size()) * 2);
+        int count = mixer().AllocateChannels(static_cast<int>(channelOwner_.size()) * 2);
         channelOwner_.resize(static_cast<std::size_t>(count), 0);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+        channel = mixer().PlayChannel(-1, chunk, loops);
     }
     if (channel < 0) {
-        Log::error("audio: cannot play " + voice.request.clip + " (" + Mix_GetError() + ")");
+        Log::error("audio: cannot play " + voice.request.clip + " (" + SDL_GetError() + ")");
         return false;
     }
-    Mix_Volume(channel, mixVolume(voice.request.volume));
-    if (paused_) Mix_Pause(channel);
+    mixer().Volume(channel, mixVolume(voice.request.volume));
+    if (paused_) mixer().Pause(channel);
     channelOwner_[static_cast<std::size_t>(channel)] = id;
     voice.channel = channel;
     return true;
@@ -135,13 +202,13 @@ bool SdlAudioBackend::startOnChannel(AudioVoiceId id, Voice& voice) {
 
 bool SdlAudioBackend::voiceSounding(AudioVoiceId id, const Voice& voice) const {
     if (voice.channel < 0) return true;  // still waiting out its delay
-    return channelOwner_[static_cast<std::size_t>(voice.channel)] == id && Mix_Playing(voice.channel) != 0;
+    return channelOwner_[static_cast<std::size_t>(voice.channel)] == id && mixer().Playing(voice.channel) != 0;
 }
 
 void SdlAudioBackend::endVoice(std::unordered_map<AudioVoiceId, Voice>::iterator it) {
     Voice& voice = it->second;
     if (voice.channel >= 0 && channelOwner_[static_cast<std::size_t>(voice.channel)] == it->first) {
-        Mix_HaltChannel(voice.channel);
+        mixer().HaltChannel(voice.channel);
         channelOwner_[static_cast<std::size_t>(voice.channel)] = 0;
     }
     release(voice.clipKey);
@@ -166,14 +233,14 @@ void SdlAudioBackend::setVolume(AudioVoiceId voice, float volume) {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return;
     it->second.request.volume = volume;
-    if (it->second.channel >= 0) Mix_Volume(it->second.channel, mixVolume(volume));
+    if (it->second.channel >= 0) mixer().Volume(it->second.channel, mixVolume(volume));
 }
 
 void SdlAudioBackend::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) mixer().Pause(-1);
+    else mixer().Resume(-1);
 }
 
 void SdlAudioBackend::update(double deltaSeconds) {

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/video/AssetClipReader.h"
 #include "platform/desktop/video/VideoModule.h"
+#include "platform/desktop/video/WebmHeader.h"
 
 namespace lollan {
 namespace {
@@ -34,6 +35,17 @@ std::unique_ptr<VideoStream> NullVideoBackend::open(const std::string& clip) {
     if (assets_.empty()) {
         info.duration = defaultClipSeconds_;
         return std::make_unique<NullVideoStream>(info, "");
+    }
+    // A WebM clip's header says all this backend needs; anything else, and every
+    // failure, goes to FFmpeg, which says why as real decoding would.
+    if (assets_.contains(clip)) {
+        if (const auto bytes = assets_.read(clip, kMaxMediaFileBytes)) {
+            if (const auto header = readWebmHeader(*bytes)) {
+                info.duration = header->duration;
+                info.frameRate = header->frameRate;
+                return std::make_unique<NullVideoStream>(info, "");
+            }
+        }
     }
     std::string error;
     VideoClipInfo probed;

@@ -1,10 +1,10 @@
 #pragma once
 // The backend of tests and --headless runs: no pictures, only time. A clip "plays"
 // for its length on game time: set per clip, else read from the file's header,
-// else `defaultClipSeconds` when the header does not say. FFmpeg (the video module,
-// opened at the first clip) reads that header, which is why this backend lives with
-// the desktop ones. A clip that is missing
-// or not a video fails as it would with real decoding.
+// else `defaultClipSeconds` when the header does not say. A WebM header is read here;
+// any other file goes to FFmpeg (the video module, opened at the first such clip),
+// which is why this backend lives with the desktop ones. A clip that is missing or
+// not a video fails as it would with real decoding.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -1,12 +1,13 @@
 // The game's video backend reaches the decoder through the video module, opened on a
 // worker at the first clip: the intro's pictures come through it, a missing clip fails
-// with its reason, and the null backend reads clip lengths through the same module.
+// with its reason, and the null backend reads the same clip lengths.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "platform/core/widgets/RuntimeTexture.h"
+#include "platform/desktop/video/AssetClipReader.h"
 #include "platform/desktop/video/ModuleVideoBackend.h"
 #include "platform/desktop/video/NullVideoBackend.h"
 #include "platform/desktop/video/VideoModule.h"
@@ -50,12 +51,23 @@ TEST(ModuleVideoBackend, AMissingOrBrokenClipFailsWithItsReason) {
     }
 }
 
-TEST(ModuleVideoBackend, TheNullBackendReadsTheLengthThroughTheModule) {
+// The null backend reads a WebM clip's header itself and gives what FFmpeg's probe
+// through the module gives; a clip it cannot read fails through the module as before.
+TEST(ModuleVideoBackend, TheNullBackendReadsTheLengthTheModuleReads) {
     NullVideoBackend video(LOLLAN_ASSET_DIR);
     auto stream = video.open("video/intro.webm");
     ASSERT_EQ(stream->state(), VideoStream::State::Ready) << stream->error();
-    EXPECT_NEAR(stream->info().duration, 5.0, 0.05);
-    EXPECT_EQ(video.open("video/none.webm")->state(), VideoStream::State::Failed);
+    std::string error;
+    const VideoModuleApi* api = VideoModule().api(error);
+    ASSERT_NE(api, nullptr) << error;
+    const AssetSource assets(LOLLAN_ASSET_DIR);
+    VideoClipInfo probed;
+    ASSERT_TRUE(api->probe(assets.root() / "video/intro.webm", probed, error, clipReaderOf(assets))) << error;
+    EXPECT_NEAR(stream->info().duration, probed.duration, 1e-3);
+    EXPECT_NEAR(stream->info().frameRate, probed.frameRate, 1e-6);
+    for (const char* clip : {"video/none.webm", "packs.json"}) {
+        EXPECT_EQ(video.open(clip)->state(), VideoStream::State::Failed) << clip;
+    }
 }
 
 }  // namespace
