@@ -49,7 +49,6 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
         f.component("vip_txt", &MainMenu::vip_txt);
         f.component("dialogName_txt", &MainMenu::dialogName_txt);
         f.component("gameController", &MainMenu::gameTimers);
-        f.component("randomRwards", &MainMenu::randomRewards);
         f.component("tips", &MainMenu::tips);
         f.value("dialogList1", &MainMenu::dialogList1);
         f.value("dialogList2", &MainMenu::dialogList2);
@@ -70,28 +69,13 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
     return list;
 }
 
-void MainMenu::bindShortcut(Node* button, std::function<void()> action) {
-    if (!button) return;
-    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
-        if (randomRewards && randomRewards->showRandomRewardPanel()) return;
-        action();
-        playClick();
-    });
-}
-
 void MainMenu::start() {
     dialogListTotal = {dialogList1, dialogList2, dialogList3, dialogList4, dialogList5};
     roleHeadListTotal = {roleHeadList1, roleHeadList2, roleHeadList3, roleHeadList4, roleHeadList5};
     roleNameListTotal = {roleNameList1, roleNameList2, roleNameList3, roleNameList4, roleNameList5};
 
-    if (wheelSpan) {
-        if (gameTimers && record().wheelLeftTime > 0) gameTimers->startWheel(record().wheelLeftTime);
-        Develop::AddEventTrigger(*wheelSpan, [this] {
-            if (randomRewards && randomRewards->showRandomRewardPanel()) return;
-            wheelSpanClick();
-            playClick();
-        });
-    }
+    if (wheelSpan && gameTimers && record().wheelLeftTime > 0) gameTimers->startWheel(record().wheelLeftTime);
+    bindShortcut(wheelSpan, [this] { wheelSpanClick(); });
     bindShortcut(dailyBtn, [this] { showPanel(nodes::dailySignIn); });
     bindShortcut(HP, [this] {
         record().isPausing = true;
