@@ -19,21 +19,6 @@
 
 namespace lollan {
 
-DailySignIn::DailySignIn(const DailySignIn& o)
-    : ComponentBase<DailySignIn, PanelBase>(o),
-      closeBtn(o.closeBtn),
-      positionRects(o.positionRects),
-      role(o.role),
-      getBtn(o.getBtn),
-      confirmBtn(o.confirmBtn),
-      filmBtn(o.filmBtn),
-      adHelp(o.adHelp),
-      tips(o.tips),
-      rewardMov(o.rewardMov),
-      publicRewards(o.publicRewards),
-      gift(o.gift),
-      numtxt(o.numtxt) {}
-
 const ComponentFields<DailySignIn>& DailySignIn::fields() {
     static const ComponentFields<DailySignIn> list([](auto& f) {
         f.node("closeBtn", &DailySignIn::closeBtn);
@@ -189,7 +174,6 @@ bool DailySignIn::updateDaily(int num) {
     info.dailyDays = *day;
     info.lastDailyDay = now;
     intRolePos();
-    if (updateMenuUI) updateMenuUI();
     saveBaseInfo(info);
     return true;
 }

@@ -76,8 +76,8 @@ namespace lollan {
 class PanelBase : public Component {
 public:
     PanelBase() = default;
-    // A copy is configuration only: it is not in the registry.
-    PanelBase(const PanelBase& other) = default;
+    // A copy is configuration only: it is not in the registry and holds no hand-off.
+    PanelBase(const PanelBase& other) : Component(other) {}
     // Leaves the registry, so it never holds a panel that is gone.
     ~PanelBase() override;
 
