@@ -112,6 +112,14 @@ void PanelBase::bindBackToMenu(Node* button) {
     });
 }
 
+void PanelBase::bindClick(Node* button, std::function<void()> action) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
+        action();
+        playClick();
+    });
+}
+
 void PanelBase::showMainMenu() {
     showPanel(nodes::mainMenu);
     showPanel(nodes::modeMenu);

@@ -38,7 +38,7 @@
 //   one handler on the node:
 //       Develop::AddEventTrigger(*backBtn, [this] { hideSelf(); playBack(); });
 //   A button that only closes the panel is bindClose(backBtn); a screen's button back to
-//   the main menu, bindBackToMenu(backBtn).
+//   the main menu, bindBackToMenu(backBtn); one that acts and clicks, bindClick(btn, action).
 //   Every button plays "btnClick" (playClick()) after its action, back and close
 //   buttons "back" (playBack()).
 // - Navigation by name among Canvas's children: showPanel("Ca_RecoverLife"),
@@ -64,6 +64,7 @@
 //   sameDate / datesSince for "a new day"); random draws from its random().
 // - Automation: implement IAutomationProvider (platform/core/Automation.h) to add script
 //   commands and dump sections; they live as long as the component.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -122,6 +123,8 @@ public:
     void bindClose(Node* button);
     // The same for a screen's back button, which leads to the main menu.
     void bindBackToMenu(Node* button);
+    // Wires `button` (when the layout has it) to run `action`, then play the click.
+    void bindClick(Node* button, std::function<void()> action);
 
     // The two button sounds, each stopping other effects.
     void playClick();

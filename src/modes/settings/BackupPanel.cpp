@@ -79,12 +79,7 @@ void BackupPanel::start() {
                                                                  {exportBtn, &BackupPanel::exportFile},
                                                                  {importBtn, &BackupPanel::importFile},
                                                                  {replaceBtn, &BackupPanel::replace}};
-    for (const auto& [button, action] : actions) {
-        bind(button, [this, action] {
-            (this->*action)();
-            playClick();
-        });
-    }
+    for (const auto& [button, action] : actions) bindClick(button, [this, action] { (this->*action)(); });
     bind(cancelBtn, [this] {
         cancel();
         say("Nothing was replaced.");
