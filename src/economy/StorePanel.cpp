@@ -114,20 +114,8 @@ void StorePanel::start() {
             playBack();
         });
     }
-    if (HP) {
-        Develop::AddEventTrigger(*HP, [this] {
-            curBaseInfo->isPausing = true;
-            showPanel(nodes::lives);
-            playClick();
-        });
-    }
-    if (Diamond) {
-        Develop::AddEventTrigger(*Diamond, [this] {
-            curBaseInfo->isPausing = true;
-            showPanel(nodes::store);
-            playClick();
-        });
-    }
+    bindOverlay(HP, nodes::lives);
+    bindOverlay(Diamond, nodes::store);
     for (Node* dot : points) {
         if (dot) Develop::AddEventTrigger(*dot, [this, dot] { clickPoint(*dot); });
     }

@@ -120,6 +120,13 @@ void PanelBase::bindClick(Node* button, std::function<void()> action) {
     });
 }
 
+void PanelBase::bindOverlay(Node* button, std::string_view panel) {
+    bindClick(button, [this, name = std::string(panel)] {
+        record().isPausing = true;
+        showPanel(name);
+    });
+}
+
 void PanelBase::showMainMenu() {
     showPanel(nodes::mainMenu);
     showPanel(nodes::modeMenu);

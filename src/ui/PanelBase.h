@@ -125,6 +125,9 @@ public:
     void bindBackToMenu(Node* button);
     // Wires `button` (when the layout has it) to run `action`, then play the click.
     void bindClick(Node* button, std::function<void()> action);
+    // Wires `button` to open the sibling `panel` over this one, as an overlay that holds
+    // the level's clock (isPausing), then play the click.
+    void bindOverlay(Node* button, std::string_view panel);
 
     // The two button sounds, each stopping other effects.
     void playClick();

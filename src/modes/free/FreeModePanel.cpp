@@ -59,16 +59,8 @@ void FreeModePanel::onShow() {
 void FreeModePanel::start() {
     backBtn = node()->find(nodes::freeBack);
     bindBackToMenu(backBtn);
-    auto overlay = [this](Node* button, const char* panel) {
-        if (!button) return;
-        Develop::AddEventTrigger(*button, [this, panel] {
-            record().isPausing = true;
-            showPanel(panel);
-            playClick();
-        });
-    };
-    overlay(HP, nodes::lives);
-    overlay(Diamond, nodes::store);
+    bindOverlay(HP, nodes::lives);
+    bindOverlay(Diamond, nodes::store);
 }
 
 Node* FreeModePanel::item(int itemIdx) const { return node()->find(nodes::freeEntry + std::to_string(itemIdx)); }
@@ -89,8 +81,8 @@ void FreeModePanel::initItem(int itemIdx, BaseFreeModuleInfo& info) {
                    "; it is left out");
         return;
     }
-    setLabelAt(entry->find(nodes::entryTitle), "", info.moduleName);
-    setLabelAt(entry->find(nodes::entryLevels), "",
+    setLabelAt(entry, nodes::entryTitle, info.moduleName);
+    setLabelAt(entry, nodes::entryLevels,
                "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
     updateTips(*entry, info);
     setShown(entry->find(nodes::entryUpdate), false);
