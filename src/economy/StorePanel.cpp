@@ -99,13 +99,10 @@ void StorePanel::onHide() {
 }
 
 void StorePanel::start() {
-    if (restoreBtn) {
-        Develop::AddEventTrigger(*restoreBtn, [this] {
-            Log::info("restoreBtn撤销事件");
-            if (desk_) desk_->restore(tips);
-            playClick();
-        });
-    }
+    bindClick(restoreBtn, [this] {
+        Log::info("restoreBtn撤销事件");
+        if (desk_) desk_->restore(tips);
+    });
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
             Log::info("storyBtn点击事件");

@@ -77,31 +77,22 @@ void DailySignIn::start() {
             playBack();
         });
     }
-    if (getBtn) {
-        Develop::AddEventTrigger(*getBtn, [this] {
-            if (showDaily() && rewardMov) {
-                if (rewardMov->node()) rewardMov->node()->setActive(true);
-                rewardMov->startPlay(0, 0, true, false, nullptr);
-            }
-            playClick();
-        });
-    }
-    if (confirmBtn) {
-        Develop::AddEventTrigger(*confirmBtn, [this] {
-            const BaseInfo before = Util::DeepCopy(*curBaseInfo);
-            if (updateDaily(1)) {
-                if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
-                closeAll();
-            }
-            playClick();
-        });
-    }
-    if (filmBtn) {
-        Develop::AddEventTrigger(*filmBtn, [this] {
-            if (adHelp) adHelp->OnAdTap(life_.guard([this] { adClaim(); }), nullptr);
-            playClick();
-        });
-    }
+    bindClick(getBtn, [this] {
+        if (showDaily() && rewardMov) {
+            if (rewardMov->node()) rewardMov->node()->setActive(true);
+            rewardMov->startPlay(0, 0, true, false, nullptr);
+        }
+    });
+    bindClick(confirmBtn, [this] {
+        const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+        if (updateDaily(1)) {
+            if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
+            closeAll();
+        }
+    });
+    bindClick(filmBtn, [this] {
+        if (adHelp) adHelp->OnAdTap(life_.guard([this] { adClaim(); }), nullptr);
+    });
 }
 
 void DailySignIn::adClaim() {
