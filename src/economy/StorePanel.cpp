@@ -37,11 +37,7 @@ void playPurchased(const Component& from) {
 const ComponentFields<StorePanel>& StorePanel::fields() {
     static const ComponentFields<StorePanel> list([](auto& f) {
         f.node("backBtn", &StorePanel::backBtn);
-        f.node("HP", &StorePanel::HP);
-        f.node("HPCover", &StorePanel::HPCover);
-        f.node("Diamond", &StorePanel::Diamond);
-        f.component("HP_txt", &StorePanel::HP_txt);
-        f.component("Diamond_txt", &StorePanel::Diamond_txt);
+        listWalletBar(f);
         f.node("point1", &StorePanel::points, 0);
         f.node("img1", &StorePanel::imgs, 0);
         f.node("point2", &StorePanel::points, 1);
@@ -60,7 +56,7 @@ const ComponentFields<StorePanel>& StorePanel::fields() {
 
 void StorePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     showAmounts();
 }
 

@@ -34,12 +34,8 @@ void narrowNumber(Node* num, float width) {
 
 const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
     static const ComponentFields<FreeModePanel> list([](auto& f) {
-        f.node("HP", &FreeModePanel::HP);
+        listWalletBar(f);
         f.node("HPmov", &FreeModePanel::HPmov);
-        f.node("HPCover", &FreeModePanel::HPCover);
-        f.node("Diamond", &FreeModePanel::Diamond);
-        f.component("HP_txt", &FreeModePanel::HP_txt);
-        f.component("Diamond_txt", &FreeModePanel::Diamond_txt);
         f.component("tips", &FreeModePanel::tips);
     });
     return list;
@@ -47,7 +43,7 @@ const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
 
 void FreeModePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     initPanel();
 }
 

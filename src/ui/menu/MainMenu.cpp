@@ -21,7 +21,7 @@ namespace lollan {
 
 void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     if (COIN_txt) COIN_txt->setText(formatNumber(baseInfo.coin));
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
@@ -36,13 +36,9 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
         f.node("darily", &MainMenu::dailyBtn);
         f.node("VIP", &MainMenu::VIP);
         f.node("wheel", &MainMenu::wheel);
-        f.node("HP", &MainMenu::HP);
-        f.node("HPCover", &MainMenu::HPCover);
+        listWalletBar(f);
         f.node("Coin", &MainMenu::Coin);
-        f.node("Diamond", &MainMenu::Diamond);
         f.node("Dialog", &MainMenu::Dialog);
-        f.component("HP_txt", &MainMenu::HP_txt);
-        f.component("Diamond_txt", &MainMenu::Diamond_txt);
         f.component("COIN_txt", &MainMenu::COIN_txt);
         f.component("wheelSpanTime_txt", &MainMenu::wheelSpanTime_txt);
         f.component("dialy_txt", &MainMenu::daily_txt);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "rules/WheelPrizes.h"
+#include "ui/WalletBar.h"
 #include "ui/menu/MenuPanel.h"
 
 namespace lollan {
@@ -24,19 +25,14 @@ class Toast;
 class IGameTimers;
 class Text;
 
-class MainMenu : public ComponentBase<MainMenu, MenuPanel> {
+class MainMenu : public ComponentBase<MainMenu, MenuPanel>, public WalletBar {
 public:
     Node* wheelSpan = nullptr;
     Node* dailyBtn = nullptr;
     Node* VIP = nullptr;
     Node* wheel = nullptr;
-    Node* HP = nullptr;
-    Node* HPCover = nullptr;
     Node* Coin = nullptr;
-    Node* Diamond = nullptr;
     Node* Dialog = nullptr;
-    Text* HP_txt = nullptr;
-    Text* Diamond_txt = nullptr;
     Text* COIN_txt = nullptr;
     Text* wheelSpanTime_txt = nullptr;
     Text* daily_txt = nullptr;
