@@ -79,7 +79,7 @@ void BackupPanel::start() {
                                                                  {exportBtn, &BackupPanel::exportFile},
                                                                  {importBtn, &BackupPanel::importFile},
                                                                  {replaceBtn, &BackupPanel::replace}};
-    for (const auto& [button, action] : actions) bindClick(button, [this, action] { (this->*action)(); });
+    for (const auto& [button, action] : actions) bindClick(button, [this, act = action] { (this->*act)(); });
     bind(cancelBtn, [this] {
         cancel();
         say("Nothing was replaced.");
