@@ -92,12 +92,7 @@ void CashOutPanel::updateCoinShow() {
 }
 
 void CashOutPanel::start() {
-    if (sureBtn) {
-        Develop::AddEventTrigger(*sureBtn, [this] {
-            hideSelf();
-            playClick();
-        });
-    }
+    bindClick(sureBtn, [this] { hideSelf(); });
     for (Node* close : {closeBtn, closeBtn1}) bindClose(close);
     if (sureBtn1) Develop::AddEventTrigger(*sureBtn1, [this] { confirmCashOut(); });
 }

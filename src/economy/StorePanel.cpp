@@ -37,11 +37,7 @@ void playPurchased(const Component& from) {
 const ComponentFields<StorePanel>& StorePanel::fields() {
     static const ComponentFields<StorePanel> list([](auto& f) {
         f.node("backBtn", &StorePanel::backBtn);
-        f.node("HP", &StorePanel::HP);
-        f.node("HPCover", &StorePanel::HPCover);
-        f.node("Diamond", &StorePanel::Diamond);
-        f.component("HP_txt", &StorePanel::HP_txt);
-        f.component("Diamond_txt", &StorePanel::Diamond_txt);
+        listWalletBar(f);
         f.node("point1", &StorePanel::points, 0);
         f.node("img1", &StorePanel::imgs, 0);
         f.node("point2", &StorePanel::points, 1);
@@ -60,7 +56,7 @@ const ComponentFields<StorePanel>& StorePanel::fields() {
 
 void StorePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     showAmounts();
 }
 
@@ -99,13 +95,10 @@ void StorePanel::onHide() {
 }
 
 void StorePanel::start() {
-    if (restoreBtn) {
-        Develop::AddEventTrigger(*restoreBtn, [this] {
-            Log::info("restoreBtn撤销事件");
-            if (desk_) desk_->restore(tips);
-            playClick();
-        });
-    }
+    bindClick(restoreBtn, [this] {
+        Log::info("restoreBtn撤销事件");
+        if (desk_) desk_->restore(tips);
+    });
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
             Log::info("storyBtn点击事件");
@@ -114,20 +107,8 @@ void StorePanel::start() {
             playBack();
         });
     }
-    if (HP) {
-        Develop::AddEventTrigger(*HP, [this] {
-            curBaseInfo->isPausing = true;
-            showPanel(nodes::lives);
-            playClick();
-        });
-    }
-    if (Diamond) {
-        Develop::AddEventTrigger(*Diamond, [this] {
-            curBaseInfo->isPausing = true;
-            showPanel(nodes::store);
-            playClick();
-        });
-    }
+    bindOverlay(HP, nodes::lives);
+    bindOverlay(Diamond, nodes::store);
     for (Node* dot : points) {
         if (dot) Develop::AddEventTrigger(*dot, [this, dot] { clickPoint(*dot); });
     }

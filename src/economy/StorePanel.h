@@ -23,6 +23,7 @@
 #include "platform/core/LifeToken.h"
 #include "rules/PropPrices.h"
 #include "ui/PanelBase.h"
+#include "ui/WalletBar.h"
 
 namespace lollan {
 
@@ -33,14 +34,9 @@ class ComponentRegistry;
 class PurchaseDesk;
 class Text;
 
-class StorePanel : public ComponentBase<StorePanel, PanelBase>, public IAutomationProvider {
+class StorePanel : public ComponentBase<StorePanel, PanelBase>, public WalletBar, public IAutomationProvider {
 public:
     Node* backBtn = nullptr;
-    Node* HP = nullptr;
-    Node* HPCover = nullptr;
-    Node* Diamond = nullptr;
-    Text* HP_txt = nullptr;
-    Text* Diamond_txt = nullptr;
     std::array<Node*, 4> points{};  // point1 to point4, the dots p1 to p4
     std::array<Node*, 4> imgs{};    // img1 to img4
     Node* restoreBtn = nullptr;

@@ -63,13 +63,10 @@ void VipPanel::showAmounts() {
 
 void VipPanel::start() {
     bindClose(back);
-    if (restoreBtn) {
-        Develop::AddEventTrigger(*restoreBtn, [this] {
-            Log::info("restoreBtn按钮点击");
-            if (desk_) desk_->restore(tips);
-            playClick();
-        });
-    }
+    bindClick(restoreBtn, [this] {
+        Log::info("restoreBtn按钮点击");
+        if (desk_) desk_->restore(tips);
+    });
     for (Node* item : items) {
         if (!item) continue;
         const auto n = offerNumber(item->name(), "Item");

@@ -53,18 +53,14 @@ const ComponentFields<LevelScreen>& LevelScreen::fields() {
     static const ComponentFields<LevelScreen> list([](auto& f) {
         f.node("backBtn", &LevelScreen::backBtn);
         f.node("pasueBtn", &LevelScreen::pauseBtn);
-        f.node("HP", &LevelScreen::HP);
-        f.node("HPCover", &LevelScreen::HPCover);
+        listWalletBar(f);
         f.node("HPmov", &LevelScreen::HPmov);
-        f.node("Diamond", &LevelScreen::Diamond);
         f.node("timePropBtn", &LevelScreen::timePropBtn);
         f.node("numberPropBtn", &LevelScreen::numberPropBtn);
         f.component("title", &LevelScreen::title);
         f.component("adHelp", &LevelScreen::adHelp);
         f.component("countDown", &LevelScreen::countDown);
         f.node("countDownSlider", &LevelScreen::countDownSlider);
-        f.component("HP_txt", &LevelScreen::HP_txt);
-        f.component("Diamond_txt", &LevelScreen::Diamond_txt);
         f.component("timeProp_txt", &LevelScreen::timeProp_txt);
         f.component("numberProp_txt", &LevelScreen::numberProp_txt);
         f.node("timeProp_common", &LevelScreen::timeProp_common);
@@ -114,7 +110,7 @@ void LevelScreen::updatePropIcons() {
 
 void LevelScreen::refreshHud() {
     const BaseInfo& info = record();
-    showWalletBar(info, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(info);
     setText(timeProp_txt, info.addTime_Prop);
     setText(numberProp_txt, info.sign_Prop);
     updatePropIcons();

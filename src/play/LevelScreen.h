@@ -37,6 +37,7 @@
 #include "rules/PropPrices.h"
 #include "state/AccessOptions.h"
 #include "ui/PanelBase.h"
+#include "ui/WalletBar.h"
 
 namespace lollan {
 
@@ -51,6 +52,7 @@ class RewardedAds;
 class Text;
 
 class LevelScreen : public ComponentBase<LevelScreen, PanelBase>,
+                    public WalletBar,
                     public IApplicationPauseHandler,
                     public IAutomationProvider {
 public:
@@ -61,17 +63,12 @@ public:
 
     Node* backBtn = nullptr;
     Node* pauseBtn = nullptr;
-    Node* HP = nullptr;
-    Node* HPCover = nullptr;
     Node* HPmov = nullptr;
-    Node* Diamond = nullptr;
     Node* timePropBtn = nullptr;
     Node* numberPropBtn = nullptr;
     Text* title = nullptr;
     Text* countDown = nullptr;
     Node* countDownSlider = nullptr;
-    Text* HP_txt = nullptr;
-    Text* Diamond_txt = nullptr;
     Text* timeProp_txt = nullptr;
     Text* numberProp_txt = nullptr;
     Node* timeProp_common = nullptr;

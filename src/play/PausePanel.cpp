@@ -36,12 +36,7 @@ void PausePanel::onShow() {
 
 void PausePanel::start() {
     if (closeBtn) Develop::AddEventTrigger(*closeBtn, [this] { close(); });
-    if (reportWordBtn) {
-        Develop::AddEventTrigger(*reportWordBtn, [this] {
-            reportWord();
-            playClick();
-        });
-    }
+    bindClick(reportWordBtn, [this] { reportWord(); });
 }
 
 void PausePanel::close() {

@@ -19,21 +19,6 @@
 
 namespace lollan {
 
-DailySignIn::DailySignIn(const DailySignIn& o)
-    : ComponentBase<DailySignIn, PanelBase>(o),
-      closeBtn(o.closeBtn),
-      positionRects(o.positionRects),
-      role(o.role),
-      getBtn(o.getBtn),
-      confirmBtn(o.confirmBtn),
-      filmBtn(o.filmBtn),
-      adHelp(o.adHelp),
-      tips(o.tips),
-      rewardMov(o.rewardMov),
-      publicRewards(o.publicRewards),
-      gift(o.gift),
-      numtxt(o.numtxt) {}
-
 const ComponentFields<DailySignIn>& DailySignIn::fields() {
     static const ComponentFields<DailySignIn> list([](auto& f) {
         f.node("closeBtn", &DailySignIn::closeBtn);
@@ -92,31 +77,22 @@ void DailySignIn::start() {
             playBack();
         });
     }
-    if (getBtn) {
-        Develop::AddEventTrigger(*getBtn, [this] {
-            if (showDaily() && rewardMov) {
-                if (rewardMov->node()) rewardMov->node()->setActive(true);
-                rewardMov->startPlay(0, 0, true, false, nullptr);
-            }
-            playClick();
-        });
-    }
-    if (confirmBtn) {
-        Develop::AddEventTrigger(*confirmBtn, [this] {
-            const BaseInfo before = Util::DeepCopy(*curBaseInfo);
-            if (updateDaily(1)) {
-                if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
-                closeAll();
-            }
-            playClick();
-        });
-    }
-    if (filmBtn) {
-        Develop::AddEventTrigger(*filmBtn, [this] {
-            if (adHelp) adHelp->OnAdTap(life_.guard([this] { adClaim(); }), nullptr);
-            playClick();
-        });
-    }
+    bindClick(getBtn, [this] {
+        if (showDaily() && rewardMov) {
+            if (rewardMov->node()) rewardMov->node()->setActive(true);
+            rewardMov->startPlay(0, 0, true, false, nullptr);
+        }
+    });
+    bindClick(confirmBtn, [this] {
+        const BaseInfo before = Util::DeepCopy(*curBaseInfo);
+        if (updateDaily(1)) {
+            if (publicRewards) publicRewards->noteGrant(*curBaseInfo, before, false);
+            closeAll();
+        }
+    });
+    bindClick(filmBtn, [this] {
+        if (adHelp) adHelp->OnAdTap(life_.guard([this] { adClaim(); }), nullptr);
+    });
 }
 
 void DailySignIn::adClaim() {
@@ -189,7 +165,6 @@ bool DailySignIn::updateDaily(int num) {
     info.dailyDays = *day;
     info.lastDailyDay = now;
     intRolePos();
-    if (updateMenuUI) updateMenuUI();
     saveBaseInfo(info);
     return true;
 }

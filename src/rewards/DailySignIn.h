@@ -59,10 +59,6 @@ public:
     RewardPopup* publicRewards = nullptr;
     Node* gift = nullptr;
     Text* numtxt = nullptr;
-    std::function<void()> updateMenuUI;
-
-    DailySignIn() = default;
-    DailySignIn(const DailySignIn& other);
 
     // The day a claim made `today` would take (1 to 7), or none when today is claimed.
     static std::optional<int> pendingDay(const BaseInfo& info, const LocalDateTime& today);

@@ -25,15 +25,6 @@ std::string times(double v) { return "x" + formatNumber(v); }
 
 }  // namespace
 
-RewardPopup::RewardPopup(const RewardPopup& o)
-    : ComponentBase<RewardPopup, PanelBase>(o),
-      IAutomationProvider(o),
-      sureBtn(o.sureBtn),
-      gift(o.gift),
-      numtxt(o.numtxt),
-      tip(o.tip),
-      movie(o.movie) {}
-
 const ComponentFields<RewardPopup>& RewardPopup::fields() {
     static const ComponentFields<RewardPopup> list([](auto& f) {
         f.node("sureBtn", &RewardPopup::sureBtn);
@@ -92,7 +83,7 @@ std::optional<RewardPopup::Gift> RewardPopup::giftFor(const BaseInfo& cur, const
 
 void RewardPopup::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo, std::function<void()> action,
                            bool isDouble, bool isKey) {
-    callBack = std::move(action);
+    showing_->callBack = std::move(action);
     const auto g = giftFor(curInfo, oldInfo, isDouble, isKey);
     if (!g) {
         runCallBackOnce();
@@ -105,7 +96,7 @@ void RewardPopup::showGift(const BaseInfo& curInfo, const BaseInfo& oldInfo, std
     Node* level = node() && node()->parent() ? node()->parent()->findChild(nodes::level) : nullptr;
     if (level && level->activeInHierarchy() && !record.isPausing) {
         record.isPausing = true;
-        holdsLevel_ = true;
+        showing_->holdsLevel = true;
     }
     if (movie) movie->startPlay(0, 0, true, false, [this] { runCallBackOnce(); });
 }
@@ -147,12 +138,12 @@ void RewardPopup::display(const Gift& g) {
 
 void RewardPopup::noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInfo, bool doubled) {
     const auto g = giftFor(curInfo, oldInfo, false, false);
-    if (g) lastGrant_ = Grant{*g, doubled};
+    if (g) showing_->lastGrant = Grant{*g, doubled};
 }
 
 void RewardPopup::confirm() {
-    if (holdsLevel_) {
-        holdsLevel_ = false;
+    if (showing_->holdsLevel) {
+        showing_->holdsLevel = false;
         sessionOf(*this).baseInfo->isPausing = false;
     }
     hideSelf();
@@ -162,19 +153,19 @@ void RewardPopup::confirm() {
 
 void RewardPopup::runCallBackOnce() {
     // Cleared before it runs: the action may show the popup again.
-    auto action = std::move(callBack);
-    callBack = nullptr;
+    auto action = std::move(showing_->callBack);
+    showing_->callBack = nullptr;
     if (action) action();
 }
 
 void RewardPopup::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("rewards", [this] {
         nlohmann::ordered_json last = nullptr;
-        if (lastGrant_) {
-            const Gift& g = lastGrant_->gift;
+        if (showing_->lastGrant) {
+            const Gift& g = showing_->lastGrant->gift;
             last = {{"kind", kindName(g.kind)},
                     {"amounts", {g.amounts[0], g.amounts[1], g.amounts[2]}},
-                    {"doubled", lastGrant_->doubled}};
+                    {"doubled", showing_->lastGrant->doubled}};
         }
         const BaseInfo& info = sessionOf(*this).baseInfo.get();
         const LocalDateTime now = sessionOf(*this).clock().now();

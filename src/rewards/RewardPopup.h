@@ -37,6 +37,7 @@
 #include <string>
 
 #include "platform/core/Automation.h"
+#include "ui/FreshOnCopy.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
@@ -68,11 +69,6 @@ public:
     Text* numtxt = nullptr;
     Text* tip = nullptr;
     RewardMovie* movie = nullptr;
-    std::function<void()> callBack;
-
-    RewardPopup() = default;
-    // A copy is configuration only: no action pending, nothing granted.
-    RewardPopup(const RewardPopup& other);
 
     // What the popup would show for these records; none when nothing is to be shown.
     static std::optional<Gift> giftFor(const BaseInfo& curInfo, const BaseInfo& oldInfo, bool isDouble, bool isKey);
@@ -82,8 +78,8 @@ public:
                   bool isKey);
     void noteGrant(const BaseInfo& curInfo, const BaseInfo& oldInfo, bool doubled);
     // The same for a grant described by its gift (what the granting panel counted itself).
-    void noteGrant(const Gift& gift, bool doubled) { lastGrant_ = Grant{gift, doubled}; }
-    const std::optional<Grant>& lastGrant() const { return lastGrant_; }
+    void noteGrant(const Gift& gift, bool doubled) { showing_->lastGrant = Grant{gift, doubled}; }
+    const std::optional<Grant>& lastGrant() const { return showing_->lastGrant; }
 
     static const ComponentFields<RewardPopup>& fields();
     void start() override;
@@ -94,9 +90,14 @@ private:
     void confirm();
     void runCallBackOnce();
 
-    std::optional<Grant> lastGrant_;
-    // Set while this popup holds the countdown of a level running under it.
-    bool holdsLevel_ = false;
+    // What a showing holds. A copy is configuration only: no action pending, nothing granted.
+    struct Showing {
+        std::function<void()> callBack;
+        std::optional<Grant> lastGrant;
+        // Set while this popup holds the countdown of a level running under it.
+        bool holdsLevel = false;
+    };
+    FreshOnCopy<Showing> showing_;
 };
 
 }  // namespace lollan

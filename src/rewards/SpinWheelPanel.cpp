@@ -74,12 +74,9 @@ void SpinWheelPanel::onShow() {
 
 void SpinWheelPanel::start() {
     bindClose(closeBtn);
-    if (filmBtn) {
-        Develop::AddEventTrigger(*filmBtn, [this] {
-            if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdTap(life_.guard([this] { adGrant(); }), nullptr);
-            playClick();
-        });
-    }
+    bindClick(filmBtn, [this] {
+        if (adHelp && curSelectedItem != kNoPrize) adHelp->OnAdTap(life_.guard([this] { adGrant(); }), nullptr);
+    });
     if (sureBtn) Develop::AddEventTrigger(*sureBtn, [this] { confirm(); });
     if (spinWheelManager) {
         spinWheelManager->limitToPrizes(rules::kWheelSlices);

@@ -10,13 +10,6 @@
 
 namespace lollan {
 
-ConfirmPanel::ConfirmPanel(const ConfirmPanel& o)
-    : ComponentBase<ConfirmPanel, PanelBase>(o),
-      titleTxt(o.titleTxt),
-      messageTxt(o.messageTxt),
-      yesBtn(o.yesBtn),
-      noBtn(o.noBtn) {}
-
 const ComponentFields<ConfirmPanel>& ConfirmPanel::fields() {
     static const ComponentFields<ConfirmPanel> list([](auto& f) {
         f.component("titleTxt", &ConfirmPanel::titleTxt);
@@ -43,30 +36,30 @@ void ConfirmPanel::ask(const Question& question, std::function<void()> onYes, st
     // Over a running level the card is an overlay like any other: the clock waits for it.
     BaseInfo& record = sessionOf(*this).baseInfo;
     Node* level = node()->parent() ? node()->parent()->findChild(nodes::level) : nullptr;
-    if (!holdsLevel_ && level && level->activeInHierarchy() && !record.isPausing) {
+    if (!pending_->holdsLevel && level && level->activeInHierarchy() && !record.isPausing) {
         record.isPausing = true;
-        holdsLevel_ = true;
+        pending_->holdsLevel = true;
     }
 }
 
 void ConfirmPanel::expect(std::function<void()> onYes, std::function<void()> onNo) {
-    onYes_ = std::move(onYes);
-    onNo_ = std::move(onNo);
+    pending_->onYes = std::move(onYes);
+    pending_->onNo = std::move(onNo);
 }
 
 bool ConfirmPanel::asking() const { return node() && node()->activeSelf(); }
 
 void ConfirmPanel::answer(bool yes) {
     if (!asking()) return;
-    if (holdsLevel_) {
-        holdsLevel_ = false;
+    if (pending_->holdsLevel) {
+        pending_->holdsLevel = false;
         sessionOf(*this).baseInfo->isPausing = false;
     }
     hideSelf();
     // Taken before they run: an answer may ask again.
-    auto chosen = std::move(yes ? onYes_ : onNo_);
-    onYes_ = nullptr;
-    onNo_ = nullptr;
+    auto chosen = std::move(yes ? pending_->onYes : pending_->onNo);
+    pending_->onYes = nullptr;
+    pending_->onNo = nullptr;
     if (yes) playClick();
     else playBack();
     if (chosen) chosen();

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/FreshOnCopy.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
@@ -36,10 +37,6 @@ public:
     Node* yesBtn = nullptr;
     Node* noBtn = nullptr;
 
-    ConfirmPanel() = default;
-    // A copy is configuration only: no question pending.
-    ConfirmPanel(const ConfirmPanel& other);
-
     bool showsChange(const SaveChange&) const override { return false; }
     void ask(const Question& question, std::function<void()> onYes, std::function<void()> onNo = {});
     bool asking() const;
@@ -50,14 +47,18 @@ public:
 protected:
     // The answers to the question on the card, without filling or showing it.
     void expect(std::function<void()> onYes, std::function<void()> onNo = {});
-    bool answerPending() const { return onYes_ || onNo_; }
+    bool answerPending() const { return pending_->onYes || pending_->onNo; }
 
 private:
     void answer(bool yes);
 
-    std::function<void()> onYes_;
-    std::function<void()> onNo_;
-    bool holdsLevel_ = false;
+    struct Pending {
+        std::function<void()> onYes;
+        std::function<void()> onNo;
+        bool holdsLevel = false;
+    };
+    // A copy is configuration only: no question pending.
+    FreshOnCopy<Pending> pending_;
 };
 
 }  // namespace lollan

@@ -112,6 +112,21 @@ void PanelBase::bindBackToMenu(Node* button) {
     });
 }
 
+void PanelBase::bindClick(Node* button, std::function<void()> action) {
+    if (!button) return;
+    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
+        action();
+        playClick();
+    });
+}
+
+void PanelBase::bindOverlay(Node* button, std::string_view panel) {
+    bindClick(button, [this, name = std::string(panel)] {
+        record().isPausing = true;
+        showPanel(name);
+    });
+}
+
 void PanelBase::showMainMenu() {
     showPanel(nodes::mainMenu);
     showPanel(nodes::modeMenu);

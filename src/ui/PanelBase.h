@@ -38,7 +38,7 @@
 //   one handler on the node:
 //       Develop::AddEventTrigger(*backBtn, [this] { hideSelf(); playBack(); });
 //   A button that only closes the panel is bindClose(backBtn); a screen's button back to
-//   the main menu, bindBackToMenu(backBtn).
+//   the main menu, bindBackToMenu(backBtn); one that acts and clicks, bindClick(btn, action).
 //   Every button plays "btnClick" (playClick()) after its action, back and close
 //   buttons "back" (playBack()).
 // - Navigation by name among Canvas's children: showPanel("Ca_RecoverLife"),
@@ -64,6 +64,7 @@
 //   sameDate / datesSince for "a new day"); random draws from its random().
 // - Automation: implement IAutomationProvider (platform/core/Automation.h) to add script
 //   commands and dump sections; they live as long as the component.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -76,8 +77,8 @@ namespace lollan {
 class PanelBase : public Component {
 public:
     PanelBase() = default;
-    // A copy is configuration only: it is not in the registry.
-    PanelBase(const PanelBase& other) = default;
+    // A copy is configuration only: it is not in the registry and holds no hand-off.
+    PanelBase(const PanelBase& other) : Component(other) {}
     // Leaves the registry, so it never holds a panel that is gone.
     ~PanelBase() override;
 
@@ -122,6 +123,11 @@ public:
     void bindClose(Node* button);
     // The same for a screen's back button, which leads to the main menu.
     void bindBackToMenu(Node* button);
+    // Wires `button` (when the layout has it) to run `action`, then play the click.
+    void bindClick(Node* button, std::function<void()> action);
+    // Wires `button` to open the sibling `panel` over this one, as an overlay that holds
+    // the level's clock (isPausing), then play the click.
+    void bindOverlay(Node* button, std::string_view panel);
 
     // The two button sounds, each stopping other effects.
     void playClick();

@@ -8,10 +8,10 @@
 
 namespace lollan {
 
-void showWalletBar(const BaseInfo& info, Text* lives, Node* livesCover, Text* diamonds) {
-    if (lives) lives->setText(std::to_string(info.hp));
-    if (livesCover) livesCover->setActive(info.hp < kLivesCoverBelow);
-    if (diamonds) diamonds->setText(std::to_string(info.diamond));
+void WalletBar::showWalletBar(const BaseInfo& info) const {
+    if (HP_txt) HP_txt->setText(std::to_string(info.hp));
+    if (HPCover) HPCover->setActive(info.hp < kLivesCoverBelow);
+    if (Diamond_txt) Diamond_txt->setText(std::to_string(info.diamond));
 }
 
 }  // namespace lollan

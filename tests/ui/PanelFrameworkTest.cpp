@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/http/CurlHttpClient.h"
 #include "ui/ShellFixture.h"
+#include "ui/intro/ConsentPanel.h"
 
 namespace lollan {
 namespace {
@@ -28,10 +29,40 @@ TEST_F(Panels, ShowingHandsOverTheSharedRecordAndTheCurrentLandsList) {
     EXPECT_EQ(p->handOffs, 1);
     EXPECT_EQ(p->info, &session.baseInfo.get()) << "the shared record, not a copy";
     EXPECT_EQ(p->lvList, &session.lvList2.get());
+    EXPECT_EQ(p->freeLvList, &session.freeLvList.get());
     // A land that does not exist hands over no list, never another land's.
     session.baseInfo->theme = 7;
     p->updateUIInfo();
     EXPECT_EQ(p->lvList, nullptr);
+}
+
+TEST_F(Panels, BeforeItsFirstShowAPanelReadsTheSessionsRecordAndACopyIsConfigurationOnly) {
+    auto* p = panel("Ca_Store", false);
+    BaseInfo handed = session.baseInfo.get();
+    handed.hp = session.baseInfo->hp + 7;
+    EXPECT_EQ(&p->recordOrSession(), &session.baseInfo.get());
+    FreeLvList free;
+    p->initEnterData(handed, nullptr, free);
+    EXPECT_EQ(&p->recordOrSession(), &handed);
+
+    auto copy = p->clone();
+    auto* copied = dynamic_cast<NotingPanel*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(p->kept(), &handed);
+    EXPECT_EQ(copied->kept(), nullptr) << "no hand-off comes with a copy";
+
+    auto* consent = panel<ConsentPanel>("Ca_Accept", false);
+    consent->acceptBtn = consent->node();
+    int accepted = 0;
+    consent->acceptCallBack = [&accepted] { ++accepted; };
+    auto consentCopy = consent->clone();
+    auto* copiedConsent = dynamic_cast<ConsentPanel*>(consentCopy.get());
+    ASSERT_NE(copiedConsent, nullptr);
+    EXPECT_EQ(copiedConsent->acceptBtn, consent->acceptBtn);
+    EXPECT_FALSE(*copiedConsent->acceptCallBack) << "the callback belongs to whoever set it";
+    ASSERT_TRUE(*consent->acceptCallBack);
+    (*consent->acceptCallBack)();
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(Panels, TheRegistryTakesTheFirstPanelOfEachCanvasChildInOrder) {

@@ -18,16 +18,21 @@ namespace lollan::testing {
 class NotingPanel : public ComponentBase<NotingPanel, PanelBase> {
 public:
     int handOffs = 0;
+    // What the base kept of the last hand-off.
     BaseInfo* info = nullptr;
     StoryLvList* lvList = nullptr;
+    FreeLvList* freeLvList = nullptr;
     std::function<void()> duringHandOff;
-    void initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& freeLvList) override {
-        PanelBase::initEnterData(baseInfo, list, freeLvList);
+    void initEnterData(BaseInfo& baseInfo, StoryLvList* list, FreeLvList& free) override {
+        PanelBase::initEnterData(baseInfo, list, free);
         ++handOffs;
-        info = &baseInfo;
-        lvList = list;
+        info = curBaseInfo;
+        lvList = _lvList;
+        freeLvList = _freeLvList;
         if (duringHandOff) duringHandOff();
     }
+    BaseInfo& recordOrSession() const { return record(); }
+    const BaseInfo* kept() const { return curBaseInfo; }
 };
 
 class ShellFixture : public StateFixture {

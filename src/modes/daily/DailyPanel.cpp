@@ -88,18 +88,8 @@ void DailyPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvLi
 
 void DailyPanel::start() {
     bindBackToMenu(closeBtn);
-    if (playBtn) {
-        Develop::AddEventTrigger(*playBtn, [this] {
-            play(today());
-            playClick();
-        });
-    }
-    if (statsBtn) {
-        Develop::AddEventTrigger(*statsBtn, [this] {
-            showPanel(nodes::statistics);
-            playClick();
-        });
-    }
+    bindClick(playBtn, [this] { play(today()); });
+    bindClick(statsBtn, [this] { showPanel(nodes::statistics); });
     bindCalendar();
 }
 

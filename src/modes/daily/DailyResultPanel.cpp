@@ -69,12 +69,7 @@ std::string DailyResultPanel::shareLine(const DailyOutcome& o) {
 
 void DailyResultPanel::start() {
     if (closeBtn) Develop::AddEventTrigger(*closeBtn, [this] { close(); });
-    if (shareBtn) {
-        Develop::AddEventTrigger(*shareBtn, [this] {
-            share();
-            playClick();
-        });
-    }
+    bindClick(shareBtn, [this] { share(); });
 }
 
 void DailyResultPanel::onShow() {

@@ -60,12 +60,7 @@ void StatisticsPanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, Fre
 
 void StatisticsPanel::start() {
     bindClose(closeBtn);
-    if (achievementsBtn) {
-        Develop::AddEventTrigger(*achievementsBtn, [this] {
-            showPanel(nodes::achievements);
-            playClick();
-        });
-    }
+    bindClick(achievementsBtn, [this] { showPanel(nodes::achievements); });
 }
 
 void StatisticsPanel::registerAutomation(AutomationRegistry& registry) {

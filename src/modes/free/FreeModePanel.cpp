@@ -34,12 +34,8 @@ void narrowNumber(Node* num, float width) {
 
 const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
     static const ComponentFields<FreeModePanel> list([](auto& f) {
-        f.node("HP", &FreeModePanel::HP);
+        listWalletBar(f);
         f.node("HPmov", &FreeModePanel::HPmov);
-        f.node("HPCover", &FreeModePanel::HPCover);
-        f.node("Diamond", &FreeModePanel::Diamond);
-        f.component("HP_txt", &FreeModePanel::HP_txt);
-        f.component("Diamond_txt", &FreeModePanel::Diamond_txt);
         f.component("tips", &FreeModePanel::tips);
     });
     return list;
@@ -47,7 +43,7 @@ const ComponentFields<FreeModePanel>& FreeModePanel::fields() {
 
 void FreeModePanel::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     initPanel();
 }
 
@@ -59,16 +55,8 @@ void FreeModePanel::onShow() {
 void FreeModePanel::start() {
     backBtn = node()->find(nodes::freeBack);
     bindBackToMenu(backBtn);
-    auto overlay = [this](Node* button, const char* panel) {
-        if (!button) return;
-        Develop::AddEventTrigger(*button, [this, panel] {
-            record().isPausing = true;
-            showPanel(panel);
-            playClick();
-        });
-    };
-    overlay(HP, nodes::lives);
-    overlay(Diamond, nodes::store);
+    bindOverlay(HP, nodes::lives);
+    bindOverlay(Diamond, nodes::store);
 }
 
 Node* FreeModePanel::item(int itemIdx) const { return node()->find(nodes::freeEntry + std::to_string(itemIdx)); }
@@ -89,8 +77,8 @@ void FreeModePanel::initItem(int itemIdx, BaseFreeModuleInfo& info) {
                    "; it is left out");
         return;
     }
-    setLabelAt(entry->find(nodes::entryTitle), "", info.moduleName);
-    setLabelAt(entry->find(nodes::entryLevels), "",
+    setLabelAt(entry, nodes::entryTitle, info.moduleName);
+    setLabelAt(entry, nodes::entryLevels,
                "levels  " + std::to_string(info.startLv) + " - " + std::to_string(info.endLv));
     updateTips(*entry, info);
     setShown(entry->find(nodes::entryUpdate), false);

@@ -13,25 +13,21 @@
 
 #include "play/ILevelMap.h"
 #include "ui/PanelBase.h"
+#include "ui/WalletBar.h"
 
 namespace lollan {
 
 class Toast;
 class Text;
 
-class FreeModePanel : public ComponentBase<FreeModePanel, PanelBase>, public ILevelMap {
+class FreeModePanel : public ComponentBase<FreeModePanel, PanelBase>, public WalletBar, public ILevelMap {
 public:
     static constexpr float kNumWidth = 50.0f;
     static constexpr float kStarSpreadX = 37.0f;
     static constexpr float kStarDropY = 10.0f;
 
     Node* backBtn = nullptr;
-    Node* HP = nullptr;
     Node* HPmov = nullptr;
-    Node* HPCover = nullptr;
-    Node* Diamond = nullptr;
-    Text* HP_txt = nullptr;
-    Text* Diamond_txt = nullptr;
     Toast* tips = nullptr;
     std::vector<std::string> itemsList;
 

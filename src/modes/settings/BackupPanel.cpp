@@ -1,5 +1,7 @@
 #include "modes/settings/BackupPanel.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/widgets/InputField.h"
@@ -72,26 +74,12 @@ void BackupPanel::start() {
         hideSelf();
         playBack();
     });
-    bind(copyBtn, [this] {
-        copy();
-        playClick();
-    });
-    bind(restoreBtn, [this] {
-        restore();
-        playClick();
-    });
-    bind(exportBtn, [this] {
-        exportFile();
-        playClick();
-    });
-    bind(importBtn, [this] {
-        importFile();
-        playClick();
-    });
-    bind(replaceBtn, [this] {
-        replace();
-        playClick();
-    });
+    const std::pair<Node*, void (BackupPanel::*)()> actions[] = {{copyBtn, &BackupPanel::copy},
+                                                                 {restoreBtn, &BackupPanel::restore},
+                                                                 {exportBtn, &BackupPanel::exportFile},
+                                                                 {importBtn, &BackupPanel::importFile},
+                                                                 {replaceBtn, &BackupPanel::replace}};
+    for (const auto& [button, action] : actions) bindClick(button, [this, act = action] { (this->*act)(); });
     bind(cancelBtn, [this] {
         cancel();
         say("Nothing was replaced.");

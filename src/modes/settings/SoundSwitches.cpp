@@ -11,6 +11,11 @@
 
 namespace lollan {
 
+const SoundSwitches::Switch SoundSwitches::kSwitches[] = {
+    {&SoundSwitches::Music, &BaseInfo::MusicOpen, SoundType::Music},
+    {&SoundSwitches::Sound, &BaseInfo::SoundOpen, SoundType::SoundEffect},
+};
+
 void showSwitchOff(Toggle& toggle, bool off) {
     Node* background = toggle.node() ? toggle.node()->findChild(nodes::background) : nullptr;
     if (!background) return;
@@ -31,41 +36,28 @@ const ComponentFields<SoundSwitches>& SoundSwitches::fields() {
 }
 
 void SoundSwitches::initMusic() {
-    if (Music) {
-        Music->setIsOnWithoutNotify(record().MusicOpen);
-        showSwitchOff(*Music, !Music->isOn());
-    }
-    if (Sound) {
-        Sound->setIsOnWithoutNotify(record().SoundOpen);
-        showSwitchOff(*Sound, !Sound->isOn());
+    for (const Switch& sw : kSwitches) {
+        Toggle* toggle = this->*sw.toggle;
+        if (!toggle) continue;
+        toggle->setIsOnWithoutNotify(record().*sw.flag);
+        showSwitchOff(*toggle, !toggle->isOn());
     }
 }
 
 void SoundSwitches::start() {
-    if (Music) {
-        Music->onValueChanged.removeAllListeners();
-        Music->onValueChanged.addListener([this](bool value) { OnMusicToggleClick(*Music, value); });
-    }
-    if (Sound) {
-        Sound->onValueChanged.removeAllListeners();
-        Sound->onValueChanged.addListener([this](bool value) { OnSoundToggleClick(*Sound, value); });
+    for (const Switch& sw : kSwitches) {
+        Toggle* toggle = this->*sw.toggle;
+        if (!toggle) continue;
+        toggle->onValueChanged.removeAllListeners();
+        toggle->onValueChanged.addListener([this, &sw, toggle](bool value) { flip(*toggle, value, sw); });
     }
 }
 
-void SoundSwitches::OnMusicToggleClick(Toggle& toggle, bool value) {
+void SoundSwitches::flip(Toggle& toggle, bool value, const Switch& sw) {
     Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
     showSwitchOff(toggle, !value);
-    record().MusicOpen = value;
-    if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(SoundManager::SoundType::Music, value);
-    saveBaseInfo(record());
-    playClick();
-}
-
-void SoundSwitches::OnSoundToggleClick(Toggle& toggle, bool value) {
-    Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
-    showSwitchOff(toggle, !value);
-    record().SoundOpen = value;
-    if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(SoundManager::SoundType::SoundEffect, value);
+    record().*sw.flag = value;
+    if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(sw.type, value);
     saveBaseInfo(record());
     playClick();
 }

@@ -4,6 +4,7 @@
 // has a child "Background", the picture enabled while it is off. Showing the switches
 // never fires their handlers: only the player's flip saves and clicks.
 #include "ui/PanelBase.h"
+#include "ui/SoundManager.h"
 
 namespace lollan {
 
@@ -19,8 +20,19 @@ public:
     void start() override;
 
     void initMusic();
-    void OnMusicToggleClick(Toggle& toggle, bool value);
-    void OnSoundToggleClick(Toggle& toggle, bool value);
+
+private:
+    using SoundType = SoundManager::SoundType;
+    // A switch, the record's flag it keeps and the kind of sound it turns on and off.
+    struct Switch {
+        Toggle* SoundSwitches::*toggle;
+        bool BaseInfo::*flag;
+        SoundType type;
+    };
+    static const Switch kSwitches[2];
+
+    // The player's flip: stored, passed to the sound manager, and clicked.
+    void flip(Toggle& toggle, bool value, const Switch& sw);
 };
 
 // Enables the "Background" picture of a switch exactly when `off`.

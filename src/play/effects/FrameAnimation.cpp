@@ -25,13 +25,6 @@ void FrameParentAnimation::initRole(int words) {
 
 void FrameParentAnimation::foundWord(int /*curDestroyWordIdx*/, int /*totalIdx*/) {}
 
-FrameAnimation::FrameAnimation(const FrameAnimation& o)
-    : ComponentBase<FrameAnimation>(o),
-      image(o.image),
-      killSprites(o.killSprites),
-      commonFrameImage(o.commonFrameImage),
-      firstFrameImage(o.firstFrameImage) {}
-
 const ComponentFields<FrameAnimation>& FrameAnimation::fields() {
     static const ComponentFields<FrameAnimation> list([](auto& f) {
         f.component("image", &FrameAnimation::image);
@@ -44,11 +37,11 @@ const ComponentFields<FrameAnimation>& FrameAnimation::fields() {
 
 int FrameAnimation::AnimationAmount() const { return killSprites ? int(killSprites->animationSprites.size()) : 0; }
 
-bool FrameAnimation::playing() const { return sequencer_ && run_ && sequencer_->isRunning(run_); }
+bool FrameAnimation::playing() const { return run_->sequencer && run_->id && run_->sequencer->isRunning(run_->id); }
 
 void FrameAnimation::cancelRun() {
-    if (sequencer_ && run_) sequencer_->cancel(run_);
-    run_ = 0;
+    if (run_->sequencer && run_->id) run_->sequencer->cancel(run_->id);
+    run_->id = 0;
 }
 
 void FrameAnimation::draw(const std::string& sprite) {
@@ -56,7 +49,7 @@ void FrameAnimation::draw(const std::string& sprite) {
 }
 
 void FrameAnimation::finish() {
-    run_ = 0;
+    run_->id = 0;
     draw(commonFrameImage);
     if (node()) node()->setActive(false);
 }
@@ -72,8 +65,8 @@ void FrameAnimation::PlayAnimation() {
         return;
     }
     draw(firstFrameImage);
-    sequencer_ = node()->scene() ? node()->scene()->context().sequences : nullptr;
-    if (!sequencer_) {
+    run_->sequencer = node()->scene() ? node()->scene()->context().sequences : nullptr;
+    if (!run_->sequencer) {
         finish();  // no frame loop to run on: straight to the rest picture
         return;
     }
@@ -85,7 +78,7 @@ void FrameAnimation::PlayAnimation() {
         seq.call(life_.guard([this, sprite = frames[std::size_t(k)]] { draw(sprite); })).wait(kFrameSeconds);
     }
     seq.call(life_.guard([this] { finish(); }));
-    run_ = sequencer_->run(std::move(seq));
+    run_->id = run_->sequencer->run(std::move(seq));
 }
 
 const ComponentFields<RoleCue>& RoleCue::fields() {

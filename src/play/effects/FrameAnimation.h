@@ -12,6 +12,7 @@
 #include "platform/core/anim/NodeAnimation.h"
 #include "platform/core/scene/Component.h"
 #include "platform/core/time/Sequencer.h"
+#include "ui/FreshOnCopy.h"
 
 namespace lollan {
 
@@ -42,9 +43,6 @@ public:
     std::string commonFrameImage;
     std::string firstFrameImage;
 
-    FrameAnimation() = default;
-    FrameAnimation(const FrameAnimation& other);
-
     int AnimationAmount() const;
     void PlayAnimation();
     bool playing() const;
@@ -56,8 +54,12 @@ private:
     void finish();
     void cancelRun();
 
-    Sequencer* sequencer_ = nullptr;  // the scene's; a run left behind stops with life_
-    Sequencer::Id run_ = 0;
+    struct Run {
+        Sequencer* sequencer = nullptr;  // the scene's; a run left behind stops with life_
+        Sequencer::Id id = 0;
+    };
+    // A copy is configuration only: it has not played.
+    FreshOnCopy<Run> run_;
     LifeToken life_;
 };
 

@@ -7,13 +7,6 @@
 
 namespace lollan {
 
-ConsentPanel::ConsentPanel(const ConsentPanel& o)
-    : ComponentBase<ConsentPanel, PanelBase>(o),
-      acceptBtn(o.acceptBtn),
-      detailBtn(o.detailBtn),
-      detailBackBtn(o.detailBackBtn),
-      privacyPolicy(o.privacyPolicy) {}
-
 const ComponentFields<ConsentPanel>& ConsentPanel::fields() {
     static const ComponentFields<ConsentPanel> list([](auto& f) {
         f.node("acceptBtn", &ConsentPanel::acceptBtn);
@@ -32,7 +25,7 @@ void ConsentPanel::start() {
 
 void ConsentPanel::accept() {
     hideSelf();
-    if (acceptCallBack) acceptCallBack();
+    if (*acceptCallBack) (*acceptCallBack)();
     playClick();
 }
 

@@ -5,6 +5,7 @@
 // it again.
 #include <functional>
 
+#include "ui/FreshOnCopy.h"
 #include "ui/PanelBase.h"
 
 namespace lollan {
@@ -17,11 +18,8 @@ public:
     Node* detailBtn = nullptr;
     Node* detailBackBtn = nullptr;
     Node* privacyPolicy = nullptr;
-    std::function<void()> acceptCallBack;
-
-    ConsentPanel() = default;
-    // A copy is configuration only: the callback belongs to whoever set it.
-    ConsentPanel(const ConsentPanel& other);
+    // Belongs to whoever set it: a copy of the panel starts without it.
+    FreshOnCopy<std::function<void()>> acceptCallBack;
 
     static const ComponentFields<ConsentPanel>& fields();
     void start() override;

@@ -21,7 +21,7 @@ namespace lollan {
 
 void MainMenu::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
     PanelBase::initEnterData(baseInfo, lvList, freeLvList);
-    showWalletBar(baseInfo, HP_txt, HPCover, Diamond_txt);
+    showWalletBar(baseInfo);
     if (COIN_txt) COIN_txt->setText(formatNumber(baseInfo.coin));
     if (wheelSpanTime_txt) wheelSpanTime_txt->setText(Util::GetTime(baseInfo.wheelLeftTime));
     if (daily_txt) daily_txt->setText("Day" + std::to_string(baseInfo.dailyDays));
@@ -36,20 +36,15 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
         f.node("darily", &MainMenu::dailyBtn);
         f.node("VIP", &MainMenu::VIP);
         f.node("wheel", &MainMenu::wheel);
-        f.node("HP", &MainMenu::HP);
-        f.node("HPCover", &MainMenu::HPCover);
+        listWalletBar(f);
         f.node("Coin", &MainMenu::Coin);
-        f.node("Diamond", &MainMenu::Diamond);
         f.node("Dialog", &MainMenu::Dialog);
-        f.component("HP_txt", &MainMenu::HP_txt);
-        f.component("Diamond_txt", &MainMenu::Diamond_txt);
         f.component("COIN_txt", &MainMenu::COIN_txt);
         f.component("wheelSpanTime_txt", &MainMenu::wheelSpanTime_txt);
         f.component("dialy_txt", &MainMenu::daily_txt);
         f.component("vip_txt", &MainMenu::vip_txt);
         f.component("dialogName_txt", &MainMenu::dialogName_txt);
         f.component("gameController", &MainMenu::gameTimers);
-        f.component("randomRwards", &MainMenu::randomRewards);
         f.component("tips", &MainMenu::tips);
         f.value("dialogList1", &MainMenu::dialogList1);
         f.value("dialogList2", &MainMenu::dialogList2);
@@ -70,28 +65,13 @@ const ComponentFields<MainMenu>& MainMenu::fields() {
     return list;
 }
 
-void MainMenu::bindShortcut(Node* button, std::function<void()> action) {
-    if (!button) return;
-    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
-        if (randomRewards && randomRewards->showRandomRewardPanel()) return;
-        action();
-        playClick();
-    });
-}
-
 void MainMenu::start() {
     dialogListTotal = {dialogList1, dialogList2, dialogList3, dialogList4, dialogList5};
     roleHeadListTotal = {roleHeadList1, roleHeadList2, roleHeadList3, roleHeadList4, roleHeadList5};
     roleNameListTotal = {roleNameList1, roleNameList2, roleNameList3, roleNameList4, roleNameList5};
 
-    if (wheelSpan) {
-        if (gameTimers && record().wheelLeftTime > 0) gameTimers->startWheel(record().wheelLeftTime);
-        Develop::AddEventTrigger(*wheelSpan, [this] {
-            if (randomRewards && randomRewards->showRandomRewardPanel()) return;
-            wheelSpanClick();
-            playClick();
-        });
-    }
+    if (wheelSpan && gameTimers && record().wheelLeftTime > 0) gameTimers->startWheel(record().wheelLeftTime);
+    bindShortcut(wheelSpan, [this] { wheelSpanClick(); });
     bindShortcut(dailyBtn, [this] { showPanel(nodes::dailySignIn); });
     bindShortcut(HP, [this] {
         record().isPausing = true;

@@ -3,8 +3,7 @@
 // player's counters, the shortcut buttons and, on the first visit of each land, the
 // land's dialogue.
 //
-// Every button first offers the random reward (randomRewards, none until that panel
-// exists); when it takes the press the button does nothing else. The spin-wheel
+// Every button first offers the random reward (MenuPanel). The spin-wheel
 // button allows three spins per calendar day, 600 s apart (the last of the day starts
 // no cooldown), through the game timers (gameTimers).
 //
@@ -17,35 +16,29 @@
 #include <vector>
 
 #include "rules/WheelPrizes.h"
-#include "ui/PanelBase.h"
+#include "ui/WalletBar.h"
+#include "ui/menu/MenuPanel.h"
 
 namespace lollan {
 
 class Toast;
 class IGameTimers;
-class IRandomRewards;
 class Text;
 
-class MainMenu : public ComponentBase<MainMenu, PanelBase> {
+class MainMenu : public ComponentBase<MainMenu, MenuPanel>, public WalletBar {
 public:
     Node* wheelSpan = nullptr;
     Node* dailyBtn = nullptr;
     Node* VIP = nullptr;
     Node* wheel = nullptr;
-    Node* HP = nullptr;
-    Node* HPCover = nullptr;
     Node* Coin = nullptr;
-    Node* Diamond = nullptr;
     Node* Dialog = nullptr;
-    Text* HP_txt = nullptr;
-    Text* Diamond_txt = nullptr;
     Text* COIN_txt = nullptr;
     Text* wheelSpanTime_txt = nullptr;
     Text* daily_txt = nullptr;
     Text* vip_txt = nullptr;
     Text* dialogName_txt = nullptr;
     IGameTimers* gameTimers = nullptr;
-    IRandomRewards* randomRewards = nullptr;
     Toast* tips = nullptr;
     int curDialogIndex = 0;
     std::vector<std::string> dialogList1, dialogList2, dialogList3, dialogList4, dialogList5;
@@ -75,8 +68,6 @@ public:
     bool dialogRunning() const;
 
 private:
-    // Binds a shortcut button: the random reward first, then `action`, then "btnClick".
-    void bindShortcut(Node* button, std::function<void()> action);
     void hideDialog();
     void catchTaps(bool on);
 

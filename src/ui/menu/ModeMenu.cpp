@@ -19,44 +19,30 @@ void ModeMenu::onShow() {
     }
 }
 
-const ComponentFields<ModeMenu>& ModeMenu::fields() {
-    static const ComponentFields<ModeMenu> list([](auto& f) { f.component("randomRwards", &ModeMenu::randomRewards); });
-    return list;
-}
-
-void ModeMenu::bind(Node* button, std::function<void()> action) {
-    if (!button) return;
-    Develop::AddEventTrigger(*button, [this, action = std::move(action)] {
-        if (randomRewards && randomRewards->showRandomRewardPanel()) return;
-        action();
-        playClick();
-    });
-}
-
 void ModeMenu::start() {
     storyBtn = node()->find(nodes::storyButton);
     freeBtn = node()->find(nodes::freeButton);
     shopBtn = node()->find(nodes::shopButton);
     setBtn = node()->find(nodes::setButton);
     if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
-    bind(storyBtn, [this] {
+    bindShortcut(storyBtn, [this] {
         Log::info("storyBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::storyMap);
     });
-    bind(freeBtn, [this] {
+    bindShortcut(freeBtn, [this] {
         Log::info("freeBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::freeList);
     });
-    bind(shopBtn, [this] {
+    bindShortcut(shopBtn, [this] {
         Log::info("shopBtn点击事件");
         record().isPausing = true;
         showPanel(nodes::store);
     });
-    bind(setBtn, [this] {
+    bindShortcut(setBtn, [this] {
         Log::info("setBtn点击事件");
         showPanel(nodes::settings);
     });
