@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "platform/core/time/LocalDateTime.h"
+#include "state/StoredKeys.h"
 
 namespace lollan {
 
-inline constexpr char kAdOfferUsesKey[] = "adOfferUses";
+inline constexpr const char* kAdOfferUsesKey = stored::adOfferUses;
 
 struct AdOfferUses {
     std::optional<LocalDateTime> date;

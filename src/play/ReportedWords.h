@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "state/StoredKeys.h"
+
 namespace lollan {
 
 class Preferences;
 
 class ReportedWords {
 public:
-    static constexpr const char* kKey = "reportedWords";
+    static constexpr const char* kKey = stored::reportedWords;
 
     explicit ReportedWords(Preferences* prefs) : prefs_(prefs) {}
 

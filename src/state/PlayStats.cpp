@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,16 @@ void add(int& counter, int amount) {
     if (amount <= 0) return;
     counter = amount > std::numeric_limits<int>::max() - counter ? std::numeric_limits<int>::max() : counter + amount;
 }
+
+// The counters beside levelsWon, each under its stored name, in the order written.
+constexpr std::pair<const char*, int PlayStats::*> kCounters[] = {
+    {"stars", &PlayStats::stars},           {"words", &PlayStats::words},
+    {"bonusWords", &PlayStats::bonusWords}, {"hints", &PlayStats::hints},
+    {"timeProps", &PlayStats::timeProps},   {"bossWins", &PlayStats::bossWins},
+    {"noHintWins", &PlayStats::noHintWins}, {"perfectWins", &PlayStats::perfectWins},
+    {"dailyWins", &PlayStats::dailyWins},   {"bestDailySeconds", &PlayStats::bestDailySeconds},
+    {"bestStreak", &PlayStats::bestStreak},
+};
 
 }  // namespace
 
@@ -68,17 +79,7 @@ PlayStats PlayStats::read(std::string_view text) {
                 s.levelsWon[m] =
                     std::min<long long>((*it)[std::size_t(m)].get<long long>(), std::numeric_limits<int>::max());
     }
-    number("stars", s.stars);
-    number("words", s.words);
-    number("bonusWords", s.bonusWords);
-    number("hints", s.hints);
-    number("timeProps", s.timeProps);
-    number("bossWins", s.bossWins);
-    number("noHintWins", s.noHintWins);
-    number("perfectWins", s.perfectWins);
-    number("dailyWins", s.dailyWins);
-    number("bestDailySeconds", s.bestDailySeconds);
-    number("bestStreak", s.bestStreak);
+    for (const auto& [key, member] : kCounters) number(key, s.*member);
     if (const auto it = j.find("earned"); it != j.end() && it->is_array()) {
         for (const auto& id : *it)
             if (id.is_string() && !s.hasEarned(id.get<std::string>())) s.earned.push_back(id.get<std::string>());
@@ -94,17 +95,7 @@ PlayStats PlayStats::load(const SaveDataManager& store) {
 std::string PlayStats::text() const {
     nlohmann::ordered_json j;
     j["levelsWon"] = {levelsWon[0], levelsWon[1], levelsWon[2]};
-    j["stars"] = stars;
-    j["words"] = words;
-    j["bonusWords"] = bonusWords;
-    j["hints"] = hints;
-    j["timeProps"] = timeProps;
-    j["bossWins"] = bossWins;
-    j["noHintWins"] = noHintWins;
-    j["perfectWins"] = perfectWins;
-    j["dailyWins"] = dailyWins;
-    j["bestDailySeconds"] = bestDailySeconds;
-    j["bestStreak"] = bestStreak;
+    for (const auto& [key, member] : kCounters) j[key] = this->*member;
     j["earned"] = earned;
     return j.dump();
 }

@@ -16,6 +16,10 @@ inline constexpr char playStats[] = "PlayStats";
 // The restore phrase, and the seq of the last backup made on this device.
 inline constexpr char restorePhrase[] = "RestorePhrase";
 inline constexpr char backupSeq[] = "BackupSeq";
+// The words the player reported, a JSON array, and the store's rewarded offers used
+// (AdOfferUses).
+inline constexpr char reportedWords[] = "reportedWords";
+inline constexpr char adOfferUses[] = "adOfferUses";
 // The comfort choices (AccessOptions), a JSON object.
 inline constexpr char accessibility[] = "Accessibility";
 // A cash-out in "PendingCashOuts".

@@ -42,29 +42,33 @@ void WordBoardList::configure(ComponentSettings& s) {
     if (preferredWordsPerColumn < 1) s.fail("preferredWordsPerColumn", "must be at least 1");
 }
 
+namespace {
+
+// A hidden template of a column or row of the list, laying its children out unstretched.
+template <class Group>
+Node* groupTemplate(Node& board, const char* name, float spacing, bool sizeChildren) {
+    Node* t = board.createChild(name);
+    auto* group = t->addComponent<Group>();
+    group->spacing = spacing;
+    group->childControlWidth = group->childControlHeight = sizeChildren;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    t->setActive(false);
+    return t;
+}
+
+}  // namespace
+
 void WordBoardList::Initialize() {
     if (initialised_) return;
     initialised_ = true;
     wordBoardCells.clear();
     Node* board = node();
 
-    Node* columnTemplate = board->createChild("column_container_template");
-    auto* column = columnTemplate->addComponent<VerticalLayoutGroup>();
-    column->spacing = float(spaceBetweenRows);
-    column->childControlWidth = true;
-    column->childControlHeight = true;
-    column->childForceExpandWidth = false;
-    column->childForceExpandHeight = false;
-    columnTemplate->setActive(false);
-
-    Node* rowTemplate = board->createChild("row_container_template");
-    auto* row = rowTemplate->addComponent<HorizontalLayoutGroup>();
-    row->spacing = float(spaceBetweenLetters);
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    rowTemplate->setActive(false);
+    // A column sizes its rows; a row leaves its cells their own size.
+    Node* columnTemplate =
+        groupTemplate<VerticalLayoutGroup>(*board, "column_container_template", float(spaceBetweenRows), true);
+    Node* rowTemplate =
+        groupTemplate<HorizontalLayoutGroup>(*board, "row_container_template", float(spaceBetweenLetters), false);
 
     Node* cellTemplate = board->createChild("cell_template");
     cellTemplate->setActive(false);

@@ -78,22 +78,24 @@ std::string SaveDocReader::getString(const nlohmann::json& object, const char* k
     return v ? asString(*v, join(path, key)) : std::string();
 }
 
-const nlohmann::json& SaveDocReader::getArray(const nlohmann::json& object, const char* key, const std::string& path) {
-    static const nlohmann::json empty = nlohmann::json::array();
+const nlohmann::json& SaveDocReader::getContainer(const nlohmann::json& object, const char* key,
+                                                  const std::string& path, const nlohmann::json& empty,
+                                                  const char* what) {
     const auto* v = member(object, key);
     if (!v) return empty;
-    if (v->is_array()) return *v;
-    note(join(path, key), *v, "not a list; read as empty");
+    if (v->type() == empty.type()) return *v;
+    note(join(path, key), *v, std::string("not ") + what + "; read as empty");
     return empty;
+}
+
+const nlohmann::json& SaveDocReader::getArray(const nlohmann::json& object, const char* key, const std::string& path) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    return getContainer(object, key, path, empty, "a list");
 }
 
 const nlohmann::json& SaveDocReader::getObject(const nlohmann::json& object, const char* key, const std::string& path) {
     static const nlohmann::json empty = nlohmann::json::object();
-    const auto* v = member(object, key);
-    if (!v) return empty;
-    if (v->is_object()) return *v;
-    note(join(path, key), *v, "not an object; read as empty");
-    return empty;
+    return getContainer(object, key, path, empty, "an object");
 }
 
 }  // namespace lollan

@@ -32,6 +32,11 @@ public:
     std::string asString(const nlohmann::json& value, const std::string& path);
 
     void note(const std::string& path, const nlohmann::json& value, const std::string& what);
+
+private:
+    // The member under `key` when it is of `empty`'s kind; else `empty`, noted unless missing.
+    const nlohmann::json& getContainer(const nlohmann::json& object, const char* key, const std::string& path,
+                                       const nlohmann::json& empty, const char* what);
 };
 
 }  // namespace lollan

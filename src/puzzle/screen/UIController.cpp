@@ -46,7 +46,11 @@ void UIController::start() {
     UpdatePlayerSelectingHint();
 }
 
-void UIController::playLevel(int lv) {
+void UIController::playLevel(int lv) { enterLevel(lv, false); }
+
+void UIController::continueLevel(int lv) { enterLevel(lv, true); }
+
+void UIController::enterLevel(int lv, bool continuing) {
     Log::info("<--------进入关卡:" + std::to_string(lv));
     if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
         // The controller starts with the screen; bring it up without continuing a level.
@@ -54,18 +58,10 @@ void UIController::playLevel(int lv) {
         node()->setActive(true);
         openingForLevel_ = false;
     }
-    if (PuzzleController* gc = puzzleOf(*this)) gc->StartLevel(lv);
-    if (screenManager) screenManager->Show("game");
-}
-
-void UIController::continueLevel(int lv) {
-    Log::info("<--------进入关卡:" + std::to_string(lv));
-    if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
-        openingForLevel_ = true;
-        node()->setActive(true);
-        openingForLevel_ = false;
+    if (PuzzleController* gc = puzzleOf(*this)) {
+        if (continuing) gc->ContinueLevel(lv);
+        else gc->StartLevel(lv);
     }
-    if (PuzzleController* gc = puzzleOf(*this)) gc->ContinueLevel(lv);
     if (screenManager) screenManager->Show("game");
 }
 

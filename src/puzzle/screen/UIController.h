@@ -31,6 +31,7 @@ public:
     ScreenManager* screenManager = nullptr;
 
 private:
+    void enterLevel(int lv, bool continuing);
     bool openingForLevel_ = false;
 
 public:

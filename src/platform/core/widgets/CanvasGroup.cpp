@@ -33,22 +33,11 @@ float CanvasGroup::effectiveAlpha(const Node& node) {
     return a;
 }
 
-bool CanvasGroup::interactableAt(const Node& node) {
+bool CanvasGroup::allowedAt(const Node& node, bool CanvasGroup::*flag) {
     for (const Node* n = &node; n; n = n->parent()) {
         for (auto* g : n->getComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
-            if (!g->interactable) return false;
-            if (g->ignoreParentGroups) return true;
-        }
-    }
-    return true;
-}
-
-bool CanvasGroup::blocksRaycastsAt(const Node& node) {
-    for (const Node* n = &node; n; n = n->parent()) {
-        for (auto* g : n->getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!g->blocksRaycasts) return false;
+            if (!(g->*flag)) return false;
             if (g->ignoreParentGroups) return true;
         }
     }

@@ -20,9 +20,14 @@ public:
     // Product of the group alphas from the node up; what the renderer multiplies in.
     static float effectiveAlpha(const Node& node);
     // False when a group above (or on) the node turns interaction off.
-    static bool interactableAt(const Node& node);
+    static bool interactableAt(const Node& node) { return allowedAt(node, &CanvasGroup::interactable); }
     // False when a group above (or on) the node lets taps through.
-    static bool blocksRaycastsAt(const Node& node);
+    static bool blocksRaycastsAt(const Node& node) { return allowedAt(node, &CanvasGroup::blocksRaycasts); }
+
+private:
+    // False when an enabled group from the node up, before one that ignores its
+    // parents, has `flag` off.
+    static bool allowedAt(const Node& node, bool CanvasGroup::*flag);
 };
 
 }  // namespace lollan

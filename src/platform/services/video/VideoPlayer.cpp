@@ -11,19 +11,9 @@
 
 namespace lollan {
 
-VideoPlayer::VideoPlayer(VideoBackend* video, AudioBackend* audio)
-    : video_(video), audio_(audio), texture_(std::make_shared<RuntimeTexture>()) {}
+VideoPlayer::VideoPlayer(VideoBackend* video, AudioBackend* audio) : video_(video), audio_(audio) {}
 
-VideoPlayer::VideoPlayer(const VideoPlayer& other)
-    : ComponentBase<VideoPlayer>(other),
-      clip(other.clip),
-      soundTrack(other.soundTrack),
-      playOnAwake(other.playOnAwake),
-      muted(other.muted),
-      volume(other.volume),
-      video_(other.video_),
-      audio_(other.audio_),
-      texture_(std::make_shared<RuntimeTexture>()) {}
+VideoPlayer::Playback::Playback() : texture(std::make_shared<RuntimeTexture>()) {}
 
 VideoPlayer::~VideoPlayer() { stopSound(); }
 
@@ -47,53 +37,53 @@ void VideoPlayer::start() {
     if (playOnAwake) Play();
 }
 
-bool VideoPlayer::hasPicture() const { return !texture_->empty(); }
+bool VideoPlayer::hasPicture() const { return !now_.texture->empty(); }
 
-std::shared_ptr<const RuntimeTexture> VideoPlayer::texture() const { return texture_; }
+std::shared_ptr<const RuntimeTexture> VideoPlayer::texture() const { return now_.texture; }
 
 void VideoPlayer::Play() {
     Stop();
-    playing_ = true;
-    position_ = 0.0;
-    opening_ = 0.0;
-    info_ = {};
+    now_.playing = true;
+    now_.position = 0.0;
+    now_.opening = 0.0;
+    now_.info = {};
     // Decoded now, before the clip's clock runs, so its first sound costs no frame.
     if (audio_ && !soundTrack.empty() && !muted) audio_->preload(soundTrack);
     std::string why;
     if (!video_) why = "no video backend";
     else if (clip.empty()) why = "no clip set";
-    else stream_ = video_->open(clip);
-    if (stream_ && stream_->state() == VideoStream::State::Failed) why = stream_->error();
+    else now_.stream = video_->open(clip);
+    if (now_.stream && now_.stream->state() == VideoStream::State::Failed) why = now_.stream->error();
     if (!why.empty()) {
         Log::warning("video: cannot play \"" + clip + "\": " + why);
-        stream_.reset();
-        failed_ = true;
+        now_.stream.reset();
+        now_.failed = true;
     }
 }
 
 void VideoPlayer::Stop() {
     stopSound();
-    stream_.reset();
-    playing_ = false;
-    prepared_ = false;
-    failed_ = false;
+    now_.stream.reset();
+    now_.playing = false;
+    now_.prepared = false;
+    now_.failed = false;
 }
 
 void VideoPlayer::update(float dt) {
-    if (!playing_) return;
-    if (failed_) {
+    if (!now_.playing) return;
+    if (now_.failed) {
         finish();
         return;
     }
-    if (!prepared_) {
-        switch (stream_->state()) {
+    if (!now_.prepared) {
+        switch (now_.stream->state()) {
             case VideoStream::State::Failed:
-                Log::warning("video: cannot play \"" + clip + "\": " + stream_->error());
+                Log::warning("video: cannot play \"" + clip + "\": " + now_.stream->error());
                 finish();
                 return;
             case VideoStream::State::Opening:
-                if (!paused_) opening_ += dt;
-                if (opening_ > kOpenTimeout) {
+                if (!now_.paused) now_.opening += dt;
+                if (now_.opening > kOpenTimeout) {
                     Log::warning("video: cannot play \"" + clip + "\": no picture after " +
                                  std::to_string(int(kOpenTimeout)) + " s");
                     finish();
@@ -101,22 +91,22 @@ void VideoPlayer::update(float dt) {
                 return;
             case VideoStream::State::Ready:
                 // The clock and the sound start with the first picture.
-                info_ = stream_->info();
-                prepared_ = true;
-                stream_->takePicture(0.0, *texture_);
+                now_.info = now_.stream->info();
+                now_.prepared = true;
+                now_.stream->takePicture(0.0, *now_.texture);
                 startSound();
                 return;
         }
     }
-    if (paused_) return;
-    position_ += std::max(0.0f, dt);
-    stream_->takePicture(position_, *texture_);
-    const bool overLength = info_.duration > 0 && position_ >= info_.duration;
-    if (overLength || stream_->exhausted(position_)) {
-        if (const std::string late = stream_->error(); !late.empty()) {
-            Log::warning("video: \"" + clip + "\" is damaged after " + std::to_string(position_) + " s: " + late);
+    if (now_.paused) return;
+    now_.position += std::max(0.0f, dt);
+    now_.stream->takePicture(now_.position, *now_.texture);
+    const bool overLength = now_.info.duration > 0 && now_.position >= now_.info.duration;
+    if (overLength || now_.stream->exhausted(now_.position)) {
+        if (const std::string late = now_.stream->error(); !late.empty()) {
+            Log::warning("video: \"" + clip + "\" is damaged after " + std::to_string(now_.position) + " s: " + late);
         }
-        if (info_.duration > 0) position_ = std::min(position_, info_.duration);
+        if (now_.info.duration > 0) now_.position = std::min(now_.position, now_.info.duration);
         finish();
     }
 }
@@ -133,21 +123,21 @@ void VideoPlayer::startSound() {
     r.label = soundTrack;
     r.kind = AudioKind::Effect;
     r.volume = volume;
-    voice_ = audio_->play(r);
+    now_.voice = audio_->play(r);
 }
 
 void VideoPlayer::stopSound() {
-    if (audio_ && voice_ != 0) audio_->stop(voice_);
-    voice_ = 0;
+    if (audio_ && now_.voice != 0) audio_->stop(now_.voice);
+    now_.voice = 0;
 }
 
 void VideoPlayer::registerAutomation(AutomationRegistry& registry) {
     registry.addDumpSection("video", [this] {
         return nlohmann::ordered_json{{"node", node() ? node()->path() : std::string()},
                                       {"clip", clip},
-                                      {"playing", playing_},
-                                      {"position", position_},
-                                      {"duration", info_.duration},
+                                      {"playing", now_.playing},
+                                      {"position", now_.position},
+                                      {"duration", now_.info.duration},
                                       {"picture", hasPicture()}};
     });
 }

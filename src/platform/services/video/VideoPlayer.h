@@ -38,6 +38,7 @@
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/scene/Component.h"
+#include "platform/core/scene/NotCopied.h"
 #include "platform/core/scene/Signal.h"
 #include "platform/services/audio/AudioBackend.h"
 #include "platform/services/video/VideoBackend.h"
@@ -55,7 +56,7 @@ public:
 
     VideoPlayer(VideoBackend* video = nullptr, AudioBackend* audio = nullptr);
     // Copies the settings; the copy is stopped.
-    VideoPlayer(const VideoPlayer& other);
+    VideoPlayer(const VideoPlayer& other) = default;
     ~VideoPlayer() override;
 
     std::string clip;        // path below the asset folder
@@ -71,14 +72,14 @@ public:
     void Stop();
 
     // From Play() until the end or Stop(), opening time included.
-    bool isPlaying() const { return playing_; }
+    bool isPlaying() const { return now_.playing; }
     // The first picture is there (or, headless, the clip's clock runs).
-    bool isPrepared() const { return prepared_; }
+    bool isPrepared() const { return now_.prepared; }
     bool hasPicture() const;
     // Seconds since the first picture.
-    double time() const { return position_; }
+    double time() const { return now_.position; }
     // The clip's length in seconds, once prepared; 0 unknown.
-    double length() const { return info_.duration; }
+    double length() const { return now_.info.duration; }
     std::shared_ptr<const RuntimeTexture> texture() const;
 
     VideoBackend* videoBackend() const { return video_; }
@@ -89,7 +90,7 @@ public:
     void start() override;
     void update(float dt) override;
     void onHide() override { Stop(); }
-    void onApplicationPause(bool paused) override { paused_ = paused; }
+    void onApplicationPause(bool paused) override { now_.paused = paused; }
     void registerAutomation(AutomationRegistry& registry) override;
 
 private:
@@ -99,16 +100,21 @@ private:
 
     VideoBackend* video_ = nullptr;
     AudioBackend* audio_ = nullptr;
-    std::unique_ptr<VideoStream> stream_;
-    std::shared_ptr<RuntimeTexture> texture_;
-    VideoClipInfo info_;
-    AudioVoiceId voice_ = 0;
-    double position_ = 0.0;
-    double opening_ = 0.0;  // game time spent waiting for the first picture
-    bool playing_ = false;
-    bool prepared_ = false;
-    bool paused_ = false;
-    bool failed_ = false;  // this play could not start: end at the next frame
+    // What a play holds; a copy starts stopped, with a picture of its own.
+    struct Playback {
+        Playback();
+        std::unique_ptr<VideoStream> stream;
+        std::shared_ptr<RuntimeTexture> texture;
+        VideoClipInfo info;
+        AudioVoiceId voice = 0;
+        double position = 0.0;
+        double opening = 0.0;  // game time spent waiting for the first picture
+        bool playing = false;
+        bool prepared = false;
+        bool paused = false;
+        bool failed = false;  // this play could not start: end at the next frame
+    };
+    NotCopied<Playback> now_;
 };
 
 // Scene files name it "VideoPlayer". Every player made decodes with `video` and

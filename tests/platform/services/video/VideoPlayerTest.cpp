@@ -2,6 +2,7 @@
 // what a skip or a hidden node does, how a bad clip ends, and what the sound track does.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,25 @@ TEST_F(VideoPlayerTest, SoundTrackStartsWithTheFirstPictureAndStopsAtTheEnd) {
     steps(4, 0.25);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(soundPlaying()) << "the track (ten seconds long here) is cut at the clip's end";
+}
+
+TEST_F(VideoPlayerTest, ACopyTakesTheSettingsAndStartsStoppedWithAPictureOfItsOwn) {
+    video.setClipLength("a.webm", 1.0);
+    make("a.webm");
+    steps(2, 0.25);
+    ASSERT_TRUE(player->isPlaying());
+    auto copy = std::make_unique<VideoPlayer>(*player);
+    EXPECT_EQ(copy->clip, "a.webm");
+    EXPECT_EQ(copy->soundTrack, "video/track.ogg");
+    EXPECT_EQ(copy->videoBackend(), &video);
+    EXPECT_FALSE(copy->isPlaying());
+    EXPECT_FALSE(copy->isPrepared());
+    EXPECT_EQ(copy->time(), 0.0);
+    EXPECT_NE(copy->texture(), player->texture());
+    copy.reset();  // the copy had no sound of its own to stop
+    EXPECT_TRUE(soundPlaying());
+    steps(3, 0.25);
+    EXPECT_EQ(ends, 1) << "the end is the original's, told to its listener once";
 }
 
 TEST_F(VideoPlayerTest, MutedPlaysWithoutItsSoundTrack) {
