@@ -359,7 +359,9 @@ Rect Node::localRect() const {
 
 Vec2 Node::localPosition() const {
     if (isSceneRoot_) return {0, 0};
-    const Rect pr = parentRect();
+    Rect pr = parentRect();
+    // Pinned to a height of its parent: kept clear of a notch and a gesture bar.
+    if (scene_ && parent_ && anchorMin_.y == anchorMax_.y) pr = scene_->outsideBands(*parent_, pr);
     const Vec2 anchorRef{pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                          pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     return anchorRef + anchoredPosition_;
