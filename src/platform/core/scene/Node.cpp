@@ -334,15 +334,30 @@ Rect Node::parentRect() const {
     return Rect{0, 0, Scene::kDefaultScreenSize.x, Scene::kDefaultScreenSize.y};
 }
 
+Rect Node::layoutRect(bool forSize) const {
+    const Rect pr = parentRect();
+    if (!scene_ || !parent_) return pr;
+    // Pinned: kept clear of a notch and a gesture bar; its size does not follow the height.
+    const bool pinned = anchorMin_.y == anchorMax_.y && !forSize;
+    return pinned || clearOfBands_ ? scene_->outsideBands(*parent_, pr) : pr;
+}
+
+void Node::setClearOfBands(bool on) {
+    if (clearOfBands_ == on) return;
+    clearOfBands_ = on;
+    markLayoutDirty();
+    notifySizeChanged();
+}
+
 Vec2 Node::size() const {
     if (isSceneRoot_) return sizeDelta_;
-    const Rect pr = parentRect();
+    const Rect pr = layoutRect(true);
     return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * pr.width,
             sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * pr.height};
 }
 
 void Node::setSize(Vec2 s) {
-    const Rect pr = parentRect();
+    const Rect pr = layoutRect(true);
     setSizeDelta({s.x - (anchorMax_.x - anchorMin_.x) * pr.width, s.y - (anchorMax_.y - anchorMin_.y) * pr.height});
 }
 
@@ -359,9 +374,7 @@ Rect Node::localRect() const {
 
 Vec2 Node::localPosition() const {
     if (isSceneRoot_) return {0, 0};
-    Rect pr = parentRect();
-    // Pinned to a height of its parent: kept clear of a notch and a gesture bar.
-    if (scene_ && parent_ && anchorMin_.y == anchorMax_.y) pr = scene_->outsideBands(*parent_, pr);
+    const Rect pr = layoutRect(false);
     const Vec2 anchorRef{pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                          pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     return anchorRef + anchoredPosition_;
@@ -407,6 +420,7 @@ std::unique_ptr<Node> Node::cloneInto(CloneMap& map) const {
     copy->sizeDelta_ = sizeDelta_;
     copy->scale_ = scale_;
     copy->rotation_ = rotation_;
+    copy->clearOfBands_ = clearOfBands_;
     map.add(this, copy.get());
     for (const auto& c : components_) {
         if (c->removed_) continue;
