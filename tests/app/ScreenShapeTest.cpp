@@ -238,11 +238,20 @@ struct ScreenShapes : ShippedScene {
         return out;
     }
 
-    // The pictures that fill the whole screen.
+    // The pictures that fill the whole screen, and (marked "wide: ") those that span its
+    // width, as a top bar's backdrop does.
     std::set<std::string> fullScreenPictures(const std::vector<std::string>& panels) {
+        const Vec2 screen = engine.scene().screenSize();
         std::set<std::string> out;
         for (Node* n : nodesOf(panels)) {
-            if (n->getComponent<Image>() && covers(boundsOf(*n), engine.scene().screenSize())) out.insert(pathOf(*n));
+            if (!n->getComponent<Image>()) continue;
+            const Rect r = boundsOf(*n);
+            if (covers(r, screen)) out.insert(pathOf(*n));
+            // Exactly as wide as the screen, not through a scale or a turn (a burst of light,
+            // turning rays).
+            if (r.x <= 0.5f && r.x + r.width >= screen.x - 0.5f && std::abs(n->size().x - screen.x) < 0.5f &&
+                std::abs(r.width - screen.x) < 0.5f)
+                out.insert("wide: " + pathOf(*n));
         }
         return out;
     }
@@ -279,7 +288,7 @@ TEST_F(ScreenShapes, AtEveryShapeButtonsStayInTheSafeAreaBackgroundsFillTheWindo
             if (design) {
                 designPictures[screenName] = pictures;
             } else {
-                // Whatever filled the design screen fills this one too.
+                // Whatever filled the design screen (or spanned its width) does so here too.
                 for (const auto& p : designPictures[screenName]) {
                     EXPECT_TRUE(pictures.count(p))
                         << screenName << ": " << p << " does not fill " << screen.x << " x " << screen.y;
