@@ -11,7 +11,10 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "app/CommandLine.h"
+#include "app/Settings.h"
 #include "app/ShippedSceneFixture.h"
+#include "platform/core/Log.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/RectMask.h"
 #include "platform/core/widgets/Selectable.h"
@@ -90,6 +93,27 @@ TEST(ScreenShapeFit, InsetsAndWindowSizesAreReadStrictly) {
     for (const char* bad : {"540", "540x", "x1170", "540x1170x2", "10x10", "540X1170", "-540x1170", "99999x100"}) {
         EXPECT_FALSE(parseWindowSize(bad)) << bad;
     }
+}
+
+TEST(ScreenShapeSettings, TheWindowAndTheInsetsComeFromTheSettingsAndTheCommandLine) {
+    Settings settings;
+    settings.merge(nlohmann::json::parse(R"({"window": "540x1170", "safeArea": "132px,63px"})"), "test");
+    EXPECT_EQ(settings.window, (Vec2{540, 1170}));
+    EXPECT_EQ(settings.safeArea, (SafeInsets{132, 63, true}));
+    LogCapture log;
+    settings.merge(nlohmann::json::parse(R"({"window": "wide", "safeArea": 40})"), "test");
+    EXPECT_EQ(settings.window, (Vec2{540, 1170}));
+    EXPECT_EQ(settings.safeArea, (SafeInsets{132, 63, true}));
+    EXPECT_TRUE(log.contains("settings: test: \"window\" must be WIDTHxHEIGHT in pixels (\"540x1170\"); ignored"));
+    EXPECT_TRUE(log.containsSubstring("settings: test: \"safeArea\": must be text"));
+
+    const auto line = parseCommandLine({"--window", "768x1024", "--safe-area=96,48"});
+    ASSERT_TRUE(line.error.empty()) << line.error;
+    settings.applyCommandLine(line.options);
+    EXPECT_EQ(settings.window, (Vec2{768, 1024}));
+    EXPECT_EQ(settings.safeArea, (SafeInsets{96, 48, false}));
+    EXPECT_NE(parseCommandLine({"--window", "768"}).error.find("--window needs WIDTHxHEIGHT"), std::string::npos);
+    EXPECT_NE(parseCommandLine({"--safe-area", "96px,48"}).error.find("--safe-area: "), std::string::npos);
 }
 
 // The scene's side: one rule for every node, on a small tree.
@@ -369,6 +393,51 @@ TEST_F(DesignShape, A916WindowWithoutInsetsDrawsTheDesignScreensFrames) {
     EXPECT_EQ(t->w, 720);
     EXPECT_EQ(t->h, 1560);
     SDL_FreeSurface(t);
+}
+
+}  // namespace
+}  // namespace lollan::test
+
+namespace lollan::test {
+namespace {
+
+struct PhoneWindow : GameFixture {};
+
+// A real window under Xvfb: the player's taps reach the buttons of a tall screen with a
+// notch through SDL's own events, and a window that changes shape reshapes the screen.
+TEST_F(PhoneWindow, TapsReachTheButtonsOfATallScreenAndAResizedWindowReshapesIt) {
+    auto tap = [](const std::string& path) {
+        return "{\"sdl\":{\"event\":\"finger_down\",\"node\":\"" + path +
+               "\"}}\n{\"sdl\":{\"event\":\"finger_up\",\"node\":\"" + path + "\"}}\n";
+    };
+    const auto tall = root / "tall.png", wide = root / "wide.png";
+    std::string script = "{\"sdl\":{\"event\":\"resize\",\"size\":[540,1170]}}\n{\"wait\":0.2}\n" +
+                         tap("Canvas/Ca_StartMovie/skipBtn") + tap("Canvas/Ca_Accept//acceptBtn") +
+                         "{\"type\":\"Ann\"}\n" + tap("Canvas/Ca_SetName//btnStart") +
+                         tap("Canvas/Ca_Daily//closeBtn") +
+                         "{\"expect_visible\":\"Canvas/Ca_Mode1Menu\"}\n{\"expect_hidden\":\"Canvas/Ca_Daily\"}\n"
+                         "{\"window_screenshot\":\"" +
+                         tall.string() + "\"}\n{\"sdl\":{\"event\":\"resize\",\"size\":[768,1024]}}\n{\"wait\":0.2}\n" +
+                         "{\"window_screenshot\":\"" + wide.string() + "\"}\n";
+    writeFile(root / "script.jsonl", script);
+    auto windowEnv = env;
+    windowEnv["SDL_RENDER_DRIVER"] = "software";
+    const GameRun r = runProgram(
+        "xvfb-run",
+        {"-a", "-s", "-screen 0 800x1400x24", gameBinary().string(), "--windowed", "--window", "540x960", "--safe-area",
+         "66px,32px", "--seed", "7", "--data-dir", data.string(), "--script", (root / "script.jsonl").string()},
+        windowEnv, root, 120);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("540 x 1170 pixels show a screen of 720 x 1560"), std::string::npos) << r.err;
+    // The insets take 98 of the tablet's 1024 pixels: the screen grows so that 1280 units fit between them.
+    EXPECT_NE(r.err.find("768 x 1024 pixels show a screen of 1062 x 1415"), std::string::npos) << r.err;
+    for (const auto& [file, w, h] : {std::tuple{tall, 540, 1170}, std::tuple{wide, 768, 1024}}) {
+        SDL_Surface* s = IMG_Load(file.c_str());
+        ASSERT_TRUE(s) << file;
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        SDL_FreeSurface(s);
+    }
 }
 
 }  // namespace
