@@ -197,7 +197,9 @@ private:
     Rect parentRect() const;
     // What the node lays out against: the parent's rectangle, less the bands where the
     // node is pinned to a height of it or is clear of the bands.
-    Rect layoutRect(bool forSize) const;
+    // `parentWorld`, when given, is the parent's world matrix, so it is not worked out again.
+    Rect layoutRect(bool forSize, const Matrix2D* parentWorld = nullptr) const;
+    Vec2 positionIn(const Matrix2D* parentWorld) const;
     void setSceneRecursive(Scene* scene);
     // Runs show / hide steps wherever a component's active state differs from what
     // visibility and enabled flags now say, top-down.

@@ -61,9 +61,8 @@ Rect Scene::safeRect() const {
     return {0, safeBottom_, s.x, std::max(0.0f, s.y - safeTop_ - safeBottom_)};
 }
 
-Rect Scene::outsideBands(const Node& parent, Rect pr) const {
-    if (safeTop_ <= 0 && safeBottom_ <= 0) return pr;
-    const Matrix2D m = parent.worldMatrix();
+Rect Scene::outsideBands(const Matrix2D& m, Rect pr) const {
+    if (!hasBands()) return pr;
     // A turned or mirrored parent (the letter wheel) is not near an edge to begin with.
     if (m.b != 0 || m.c != 0 || m.d <= 0) return pr;
     const float bottom = m.ty + m.d * pr.y, top = m.ty + m.d * (pr.y + pr.height);

@@ -97,8 +97,10 @@ private:
     void bury(std::unique_ptr<Node> node);
     void buryComponent(Node* owner);
     void forgetFocus(const Node* node);
-    // `parentRect` (in the local space of `parent`) less what of it lies in the bands.
-    Rect outsideBands(const Node& parent, Rect parentRect) const;
+    bool hasBands() const { return safeTop_ > 0 || safeBottom_ > 0; }
+    // `parentRect` (in the local space of a parent whose world matrix is `parentWorld`)
+    // less what of it lies in the bands.
+    Rect outsideBands(const Matrix2D& parentWorld, Rect parentRect) const;
 
     SceneContext context_;
     std::unique_ptr<Node> root_;
