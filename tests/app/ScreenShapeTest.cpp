@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -422,6 +423,10 @@ TEST_F(PhoneWindow, TapsReachTheButtonsOfATallScreenAndAResizedWindowReshapesIt)
     writeFile(root / "script.jsonl", script);
     auto windowEnv = env;
     windowEnv["SDL_RENDER_DRIVER"] = "software";
+    // The X and GL libraries keep what they allocate to the end; the game's own leaks are
+    // found by the headless runs.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    windowEnv["ASAN_OPTIONS"] = std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
     const GameRun r = runProgram(
         "xvfb-run",
         {"-a", "-s", "-screen 0 800x1400x24", gameBinary().string(), "--windowed", "--window", "540x960", "--safe-area",
