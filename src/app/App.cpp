@@ -118,6 +118,14 @@ struct App::Impl {
     bool fixedStep = true;
     Uint64 lastTicks = 0;
 
+    // The scene and the pointer take the screen's shape.
+    void takeShape() {
+        const ScreenShape shape = video ? video->shape() : ScreenShape::fit(ScreenShape::kDesign, settings.safeArea);
+        engine->scene().setScreenSize(shape.screen);
+        engine->scene().setSafeArea(shape.safeTop, shape.safeBottom);
+        events.setLogicalSize(shape.screen);
+    }
+
     ~Impl() {
         // The network first, so no answer thread posts into a scene that is going; then
         // the scene: its components hold the audio backend, the ads and the save manager.
@@ -218,6 +226,8 @@ bool App::startUp() {
         VideoOptions vo;
         vo.fullscreen = m.settings.fullscreen;
         vo.scale = m.settings.scale;
+        vo.window = m.settings.window;
+        vo.insets = m.settings.safeArea;
         vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
@@ -228,6 +238,8 @@ bool App::startUp() {
     } else {
         VideoOptions vo;
         vo.headless = true;
+        vo.window = m.settings.window;
+        vo.insets = m.settings.safeArea;
         vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
@@ -241,6 +253,7 @@ bool App::startUp() {
     m.shots = std::make_unique<ScreenshotFolder>(m.data->path());
 
     m.engine = std::make_unique<Engine>();
+    m.takeShape();
     m.loader = std::make_unique<SceneLoader>(m.registry, m.assets);
     DesktopAdService::Options adOptions;
     adOptions.failLoads = m.settings.adsFailLoad;
@@ -320,6 +333,7 @@ void App::frame(double dt) {
         if (m.preparation->failed()) quit_ = true;
     }
     if (m.video && !m.video->headless()) {
+        if (m.video->reshape()) m.takeShape();
         auto* field = dynamic_cast<InputField*>(m.engine->scene().focus());
         m.events.setTextInput(field && field->isFocused());
         m.video->drawAndPresent(m.engine->scene());

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/sdl/ScreenShape.h"
+
 namespace lollan {
 namespace {
 
@@ -38,6 +40,10 @@ std::string usageText() {
            "  --windowed         open in a window (the default)\n"
            "  --fullscreen       fill the screen\n"
            "  --scale F          window size as F times 720 x 1280\n"
+           "  --window WxH       a window of W x H pixels (headless: a screen of that shape);\n"
+           "                     the screen takes the window's shape, 720 units wide or more\n"
+           "  --safe-area T,B    keep buttons out of T and B at the top and bottom (a notch,\n"
+           "                     a gesture bar), in screen units or with px in pixels\n"
            "  --script FILE      run the automation script FILE (one JSON command a line)\n"
            "  --server-url URL   game server base address (default: none, nothing is sent)\n"
            "  --no-ads           switch rewarded ads off\n"
@@ -131,6 +137,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             std::uint64_t n = 0;
             if (!value(v) || !parseInt(v, n)) return fail("--seed needs a whole number from 0");
             r.options.seed = n;
+        } else if (arg == "--window") {
+            if (!value(v) || !parseWindowSize(v)) return fail("--window needs WIDTHxHEIGHT in pixels, as 540x1170");
+            r.options.window = v;
+        } else if (arg == "--safe-area") {
+            std::string error;
+            if (!value(v) || !SafeInsets::parse(v, error)) return fail("--safe-area: " + error);
+            r.options.safeArea = v;
         } else if (arg == "--scale") {
             float f = 0;
             if (!value(v) || !parseFloat(v, f) || f <= 0.0f || f > 8.0f)

@@ -19,6 +19,11 @@ struct CommandLine {
     std::optional<std::string> assets;
     std::optional<int> frames;
     std::optional<float> scale;
+    // The window's size in pixels ("540x1170"), which wins over the scale; headless, the
+    // shape of the offscreen screen.
+    std::optional<std::string> window;
+    // The notch's and the gesture bar's bands ("96,48" in screen units, "132px,63px").
+    std::optional<std::string> safeArea;
     std::optional<std::string> script;
     std::optional<std::string> serverUrl;
     // Starts this puzzle level once the main scene shows (through the automation

@@ -129,6 +129,15 @@ std::vector<SDL_Event> SdlEventScript::events(const nlohmann::json& request, SDL
         up.key.state = SDL_RELEASED;
         return {down, up};
     }
+    if (kind == "resize") {
+        // The window itself changes (a phone turned, a window dragged); SDL reports it.
+        const auto it = request.find("size");
+        if (it == request.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number_integer() ||
+            !(*it)[1].is_number_integer() || (*it)[0].get<int>() < 64 || (*it)[1].get<int>() < 64)
+            throw AutomationError("sdl resize needs \"size\": [width, height] in pixels, from 64");
+        SDL_SetWindowSize(window, (*it)[0].get<int>(), (*it)[1].get<int>());
+        return {};
+    }
     if (kind == "window") {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;

@@ -61,6 +61,24 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
                 continue;
             }
             scale = value.get<float>();
+        } else if (key == "window") {
+            const auto size = value.is_string() ? parseWindowSize(value.get<std::string>()) : std::nullopt;
+            if (!size) {
+                Log::warning("settings: " + source +
+                             ": \"window\" must be WIDTHxHEIGHT in pixels (\"540x1170\"); ignored");
+                continue;
+            }
+            window = size;
+        } else if (key == "safeArea") {
+            std::string error;
+            const auto insets = value.is_string() ? SafeInsets::parse(value.get<std::string>(), error) : std::nullopt;
+            if (!insets) {
+                Log::warning("settings: " + source + ": \"safeArea\": " +
+                             (error.empty() ? "must be text such as \"96,48\" or \"132px,63px\"" : error) +
+                             "; ignored");
+                continue;
+            }
+            safeArea = *insets;
         } else if (key == "maxDownloadBytes") {
             if (!value.is_number_integer() || value.get<std::int64_t>() < 0) {
                 Log::warning("settings: " + source + ": \"maxDownloadBytes\" must be a whole number of bytes; ignored");
@@ -99,6 +117,12 @@ void Settings::applyCommandLine(const CommandLine& cl) {
     if (cl.fullscreen) fullscreen = true;
     if (cl.windowed) fullscreen = false;
     if (cl.scale) scale = *cl.scale;
+    // The command line's values were checked when it was read.
+    if (cl.window) window = parseWindowSize(*cl.window);
+    if (cl.safeArea) {
+        std::string error;
+        if (auto insets = SafeInsets::parse(*cl.safeArea, error)) safeArea = *insets;
+    }
 }
 
 void Settings::publish(Session& session) const {

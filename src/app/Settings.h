@@ -14,6 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/core/storage/AssetSource.h"
+#include "platform/sdl/ScreenShape.h"
 
 namespace lollan {
 
@@ -38,8 +39,10 @@ struct Settings {
     std::map<std::string, std::string> purchaseProducts;
 
     bool fullscreen = false;
-    float scale = 0.0f;   // 0: fit the display
-    std::string dataDir;  // "" = the default data folder
+    float scale = 0.0f;          // 0: fit the display
+    std::optional<Vec2> window;  // the window's pixels ("540x1170"), over the scale
+    SafeInsets safeArea;         // the notch's and the gesture bar's bands
+    std::string dataDir;         // "" = the default data folder
     // The asset folder or archive; "" = the one the game was built with. Only the
     // player's file and the command line can set it: the shipped file is inside it.
     std::string assets;

@@ -20,8 +20,10 @@ const ComponentFields<FirstLevelCoach>& FirstLevelCoach::fields() {
 
 Vec2 FirstLevelCoach::toLocal(Vec2 screen) const {
     Vec2 local = screen;
-    if (hand && hand->parent()) hand->parent()->screenToLocal(screen, local);
-    return local;
+    if (!hand || !hand->parent() || !hand->parent()->screenToLocal(screen, local)) return local;
+    // As an anchored position: the hand's anchor need not be its parent's origin (a
+    // notch moves it).
+    return local - (hand->localPosition() - hand->anchoredPosition());
 }
 
 void FirstLevelCoach::begin(const std::vector<Vec2>& path, bool tapSpelling) {

@@ -38,6 +38,8 @@ public:
 class SdlEvents {
 public:
     explicit SdlEvents(Vec2 logicalSize) : logical_(logicalSize) {}
+    // The scene's screen took the window's new shape.
+    void setLogicalSize(Vec2 logicalSize) { logical_ = logicalSize; }
 
     // Drains SDL's queue into the listener.
     void pump(SdlEventListener& listener);

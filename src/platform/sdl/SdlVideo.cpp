@@ -61,8 +61,10 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
     std::unique_ptr<SdlVideo> v(new SdlVideo());
     v->options_ = options;
     if (options.headless) {
+        v->fittedPixels_ = options.window ? *options.window : options.logicalSize;
+        v->shape_ = ScreenShape::fit(v->fittedPixels_, options.insets);
         // The offscreen surface needs no video driver at all.
-        v->surface_ = makeSurface(options.logicalSize);
+        v->surface_ = makeSurface(v->shape_.screen);
         if (!v->surface_) {
             error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
             return nullptr;
@@ -84,8 +86,12 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
                              0.92f * float(usable.w) / options.logicalSize.x);
             scale = std::clamp(scale, 0.25f, 1.0f);
         }
-        const int w = std::max(1, int(std::lround(options.logicalSize.x * scale)));
-        const int h = std::max(1, int(std::lround(options.logicalSize.y * scale)));
+        int w = std::max(1, int(std::lround(options.logicalSize.x * scale)));
+        int h = std::max(1, int(std::lround(options.logicalSize.y * scale)));
+        if (options.window) {
+            w = int(options.window->x);
+            h = int(options.window->y);
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         v->window_ =
@@ -105,8 +111,8 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;
     }
-    // Letterboxed: the logical screen keeps its aspect in any window shape.
-    SDL_RenderSetLogicalSize(v->sdlRenderer_, int(options.logicalSize.x), int(options.logicalSize.y));
+    if (v->headless()) SDL_RenderSetLogicalSize(v->sdlRenderer_, int(v->shape_.screen.x), int(v->shape_.screen.y));
+    else v->reshape();
     SDL_SetRenderDrawBlendMode(v->sdlRenderer_, SDL_BLENDMODE_BLEND);
     v->renderer_ = std::make_unique<SceneRenderer>(v->sdlRenderer_, options.assets);
     // For comparing screenshots: LOLLAN_DRAW_SHORTCUTS=off draws every frame the long way.
@@ -129,6 +135,26 @@ SdlVideo::~SdlVideo() {
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlVideo::reshape() {
+    if (headless()) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    const Vec2 pixels{float(w), float(h)};
+    if (pixels == fittedPixels_) return false;
+    fittedPixels_ = pixels;
+    const ScreenShape shape = ScreenShape::fit(pixels, options_.insets);
+    // The logical screen has the window's shape, so SDL leaves no bars beside it.
+    SDL_RenderSetLogicalSize(sdlRenderer_, int(shape.screen.x), int(shape.screen.y));
+    const bool changed =
+        shape.screen != shape_.screen || shape.safeTop != shape_.safeTop || shape.safeBottom != shape_.safeBottom;
+    shape_ = shape;
+    if (changed) {
+        Log::info("video: " + std::to_string(w) + " x " + std::to_string(h) + " pixels show a screen of " +
+                  std::to_string(int(shape.screen.x)) + " x " + std::to_string(int(shape.screen.y)));
+    }
+    return changed;
 }
 
 void SdlVideo::drawAndPresent(const Scene& scene) {
@@ -154,8 +180,15 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
         SDL_RenderFlush(sdlRenderer_);
         return saveSurface(surface_, file);
     }
+    if (shotSurface_ && (shotSurface_->w != int(shape_.screen.x) || shotSurface_->h != int(shape_.screen.y))) {
+        shotRenderer_.reset();
+        SDL_DestroyRenderer(shotSdlRenderer_);
+        shotSdlRenderer_ = nullptr;
+        SDL_FreeSurface(shotSurface_);
+        shotSurface_ = nullptr;
+    }
     if (!shotSurface_) {
-        shotSurface_ = makeSurface(options_.logicalSize);
+        shotSurface_ = makeSurface(shape_.screen);
         if (shotSurface_) shotSdlRenderer_ = SDL_CreateSoftwareRenderer(shotSurface_);
         if (!shotSdlRenderer_) {
             Log::error(std::string("screenshot: no offscreen renderer: ") + SDL_GetError());

@@ -1,14 +1,17 @@
 #pragma once
-// The SDL video side of the game: a 720 x 1280 logical portrait screen, either in a
-// resizable, letterboxed, HiDPI-aware window, or (headless) on an offscreen software
-// surface. Both draw through one SceneRenderer, so screenshots work everywhere.
+// The SDL video side of the game: a portrait screen of the window's shape (ScreenShape:
+// 720 x 1280 on a 9:16 window), either in a resizable, HiDPI-aware window, or (headless)
+// on an offscreen software surface of one pixel a unit. Both draw through one
+// SceneRenderer, so screenshots work everywhere.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/scene/Vec2.h"
 #include "platform/core/storage/AssetSource.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/ScreenShape.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,6 +26,10 @@ struct VideoOptions {
     bool fullscreen = false;
     // Window size as a factor of 720 x 1280; 0 fits the window to the display.
     float scale = 0.0f;
+    // The window's size in pixels, which wins over `scale`; headless, the shape of the
+    // offscreen screen.
+    std::optional<Vec2> window;
+    SafeInsets insets;
     std::string title = "Lollan Words";
     Vec2 logicalSize{720, 1280};
     AssetSource assets;
@@ -41,9 +48,14 @@ public:
     SDL_Window* window() const { return window_; }
     SceneRenderer& renderer() { return *renderer_; }
 
+    // The screen the scene lays out on and its safe area.
+    const ScreenShape& shape() const { return shape_; }
+    // Follows the window to a new size (the player resized it, or turned the phone);
+    // true when the shape changed, which the scene then takes.
+    bool reshape();
     // Draws the scene and shows it (headless: keeps it on the surface).
     void drawAndPresent(const Scene& scene);
-    // A 720 x 1280 PNG of the scene as it is now. Creates the folder of `file`.
+    // A PNG of the scene as it is now, one pixel a unit. Creates the folder of `file`.
     // False (logged) on failure.
     bool saveScreenshot(const Scene& scene, const std::filesystem::path& file);
     // What the window's own renderer draws (GL, GLES2 or software), read back before it
@@ -63,11 +75,13 @@ private:
     bool saveSurface(SDL_Surface* surface, const std::filesystem::path& file);
 
     VideoOptions options_;
+    ScreenShape shape_;
+    Vec2 fittedPixels_{};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     std::unique_ptr<SceneRenderer> renderer_;
-    // Windowed screenshots draw again offscreen at exactly the logical size.
+    // Windowed screenshots draw again offscreen at exactly the screen's size.
     SDL_Surface* shotSurface_ = nullptr;
     SDL_Renderer* shotSdlRenderer_ = nullptr;
     std::unique_ptr<SceneRenderer> shotRenderer_;

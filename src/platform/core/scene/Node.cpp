@@ -1,6 +1,7 @@
 #include "platform/core/scene/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "platform/core/scene/CloneMap.h"
@@ -334,15 +335,31 @@ Rect Node::parentRect() const {
     return Rect{0, 0, Scene::kDefaultScreenSize.x, Scene::kDefaultScreenSize.y};
 }
 
+Rect Node::layoutRect(bool forSize, const Matrix2D* parentWorld) const {
+    const Rect pr = parentRect();
+    if (!scene_ || !parent_ || !scene_->hasBands()) return pr;
+    // Pinned: kept clear of a notch and a gesture bar; its size does not follow the height.
+    const bool pinned = anchorMin_.y == anchorMax_.y && !forSize;
+    if (!pinned && !clearOfBands_) return pr;
+    return scene_->outsideBands(parentWorld ? *parentWorld : parent_->worldMatrix(), pr);
+}
+
+void Node::setClearOfBands(bool on) {
+    if (clearOfBands_ == on) return;
+    clearOfBands_ = on;
+    markLayoutDirty();
+    notifySizeChanged();
+}
+
 Vec2 Node::size() const {
     if (isSceneRoot_) return sizeDelta_;
-    const Rect pr = parentRect();
+    const Rect pr = layoutRect(true);
     return {sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * pr.width,
             sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * pr.height};
 }
 
 void Node::setSize(Vec2 s) {
-    const Rect pr = parentRect();
+    const Rect pr = layoutRect(true);
     setSizeDelta({s.x - (anchorMax_.x - anchorMin_.x) * pr.width, s.y - (anchorMax_.y - anchorMin_.y) * pr.height});
 }
 
@@ -357,9 +374,11 @@ Rect Node::localRect() const {
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
-Vec2 Node::localPosition() const {
+Vec2 Node::localPosition() const { return positionIn(nullptr); }
+
+Vec2 Node::positionIn(const Matrix2D* parentWorld) const {
     if (isSceneRoot_) return {0, 0};
-    const Rect pr = parentRect();
+    const Rect pr = layoutRect(false, parentWorld);
     const Vec2 anchorRef{pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                          pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     return anchorRef + anchoredPosition_;
@@ -368,8 +387,26 @@ Vec2 Node::localPosition() const {
 Matrix2D Node::localMatrix() const { return Matrix2D::trs(localPosition(), rotation_, scale_); }
 
 Matrix2D Node::worldMatrix() const {
-    Matrix2D m = localMatrix();
-    for (const Node* n = parent_; n; n = n->parent_) m = n->localMatrix() * m;
+    if (!scene_ || !scene_->hasBands()) {
+        Matrix2D m = localMatrix();
+        for (const Node* n = parent_; n; n = n->parent_) m = n->localMatrix() * m;
+        return m;
+    }
+    // With bands a node's place depends on where its parent is on the screen: built from
+    // the top down, so each parent's matrix is worked out once.
+    std::array<const Node*, 64> shallow;
+    std::vector<const Node*> deep;
+    std::size_t depth = 0;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (depth < shallow.size()) shallow[depth] = n;
+        else deep.push_back(n);
+        ++depth;
+    }
+    Matrix2D m;
+    for (std::size_t i = depth; i-- > 0;) {
+        const Node* n = i < shallow.size() ? shallow[i] : deep[i - shallow.size()];
+        m = m * Matrix2D::trs(n->positionIn(&m), n->rotation_, n->scale_);
+    }
     return m;
 }
 
@@ -405,6 +442,7 @@ std::unique_ptr<Node> Node::cloneInto(CloneMap& map) const {
     copy->sizeDelta_ = sizeDelta_;
     copy->scale_ = scale_;
     copy->rotation_ = rotation_;
+    copy->clearOfBands_ = clearOfBands_;
     map.add(this, copy.get());
     for (const auto& c : components_) {
         if (c->removed_) continue;

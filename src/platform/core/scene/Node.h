@@ -145,6 +145,10 @@ public:
     void setScale(Vec2 v) { scale_ = v; }
     void setScale(float uniform) { scale_ = {uniform, uniform}; }
     void setRotation(float degrees) { rotation_ = degrees; }
+    // Stretched or not, the node lays out against its parent less the screen's notch and
+    // gesture-bar bands (a scroll view's viewport, so nothing scrolls under them).
+    void setClearOfBands(bool on);
+    bool clearOfBands() const { return clearOfBands_; }
 
     // The rectangle's size after anchoring.
     Vec2 size() const;
@@ -191,6 +195,11 @@ private:
     }
 
     Rect parentRect() const;
+    // What the node lays out against: the parent's rectangle, less the bands where the
+    // node is pinned to a height of it or is clear of the bands.
+    // `parentWorld`, when given, is the parent's world matrix, so it is not worked out again.
+    Rect layoutRect(bool forSize, const Matrix2D* parentWorld = nullptr) const;
+    Vec2 positionIn(const Matrix2D* parentWorld) const;
     void setSceneRecursive(Scene* scene);
     // Runs show / hide steps wherever a component's active state differs from what
     // visibility and enabled flags now say, top-down.
@@ -220,6 +229,7 @@ private:
     Vec2 sizeDelta_{100.0f, 100.0f};
     Vec2 scale_{1.0f, 1.0f};
     float rotation_ = 0.0f;
+    bool clearOfBands_ = false;
 };
 
 }  // namespace lollan

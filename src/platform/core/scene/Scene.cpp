@@ -1,5 +1,7 @@
 #include "platform/core/scene/Scene.h"
 
+#include <algorithm>
+
 #include "platform/core/scene/LayoutUtility.h"
 
 namespace lollan {
@@ -44,6 +46,34 @@ Scene::~Scene() {
 }
 
 void Scene::setScreenSize(Vec2 size) { root_->setSizeDelta(size); }
+
+void Scene::setSafeArea(float top, float bottom) {
+    top = std::max(0.0f, top);
+    bottom = std::max(0.0f, bottom);
+    if (top == safeTop_ && bottom == safeBottom_) return;
+    safeTop_ = top;
+    safeBottom_ = bottom;
+    markLayoutDirty();
+}
+
+Rect Scene::safeRect() const {
+    const Vec2 s = screenSize();
+    return {0, safeBottom_, s.x, std::max(0.0f, s.y - safeTop_ - safeBottom_)};
+}
+
+Rect Scene::outsideBands(const Matrix2D& m, Rect pr) const {
+    if (!hasBands()) return pr;
+    // A turned or mirrored parent (the letter wheel) is not near an edge to begin with.
+    if (m.b != 0 || m.c != 0 || m.d <= 0) return pr;
+    const float bottom = m.ty + m.d * pr.y, top = m.ty + m.d * (pr.y + pr.height);
+    const float cutBottom = std::max(0.0f, safeBottom_ - bottom) / m.d;
+    const float cutTop = std::max(0.0f, top - (screenSize().y - safeTop_)) / m.d;
+    // A parent that lies within a band altogether keeps its rectangle.
+    if (cutBottom + cutTop >= pr.height) return pr;
+    pr.y += cutBottom;
+    pr.height -= cutBottom + cutTop;
+    return pr;
+}
 
 Node* Scene::addRoot(std::unique_ptr<Node> node, int index) { return root_->addChild(std::move(node), index); }
 

@@ -28,6 +28,16 @@ public:
     Vec2 screenSize() const { return root_->sizeDelta(); }
     void setScreenSize(Vec2 size);
 
+    // The bands at the top and bottom of the screen that a notch or a gesture bar may
+    // cover, in screen units. What is pinned to a point of its parent (buttons, the HUD)
+    // lays out against the part of the parent outside the bands; what stretches
+    // (backgrounds, shades) still fills the whole parent.
+    void setSafeArea(float top, float bottom);
+    float safeTop() const { return safeTop_; }
+    float safeBottom() const { return safeBottom_; }
+    // The screen less the bands, y-up.
+    Rect safeRect() const;
+
     // Root nodes in order. Adding a visible root runs its show steps.
     Node* addRoot(std::unique_ptr<Node> node, int index = -1);
     Node* createRoot(std::string name);
@@ -87,6 +97,10 @@ private:
     void bury(std::unique_ptr<Node> node);
     void buryComponent(Node* owner);
     void forgetFocus(const Node* node);
+    bool hasBands() const { return safeTop_ > 0 || safeBottom_ > 0; }
+    // `parentRect` (in the local space of a parent whose world matrix is `parentWorld`)
+    // less what of it lies in the bands.
+    Rect outsideBands(const Matrix2D& parentWorld, Rect parentRect) const;
 
     SceneContext context_;
     std::unique_ptr<Node> root_;
@@ -96,6 +110,8 @@ private:
     bool layoutDirty_ = true;
     bool inLayout_ = false;
     Component* focus_ = nullptr;
+    float safeTop_ = 0;
+    float safeBottom_ = 0;
 };
 
 }  // namespace lollan

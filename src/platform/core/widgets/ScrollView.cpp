@@ -78,6 +78,7 @@ void ScrollView::scrollBy(Vec2 delta) {
 }
 
 void ScrollView::onShow() {
+    view()->setClearOfBands(true);
     if (clipping && !view()->getComponent<RectMask>()) view()->addComponent<RectMask>();
 }
 
