@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/sdl/ScreenShape.h"
+#include "platform/core/scene/ScreenShape.h"
 
 namespace lollan {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/core/storage/AssetSource.h"
-#include "platform/sdl/ScreenShape.h"
+#include "platform/core/scene/ScreenShape.h"
 
 namespace lollan {
 

@@ -11,7 +11,7 @@
 #include "platform/core/scene/Vec2.h"
 #include "platform/core/storage/AssetSource.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/sdl/ScreenShape.h"
+#include "platform/core/scene/ScreenShape.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

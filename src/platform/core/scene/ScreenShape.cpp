@@ -1,4 +1,4 @@
-#include "platform/sdl/ScreenShape.h"
+#include "platform/core/scene/ScreenShape.h"
 
 #include <algorithm>
 #include <charconv>
