@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
-#include "platform/core/storage/AssetSource.h"
 #include "platform/core/scene/ScreenShape.h"
+#include "platform/core/storage/AssetSource.h"
 
 namespace lollan {
 

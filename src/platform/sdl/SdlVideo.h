@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/scene/ScreenShape.h"
 #include "platform/core/scene/Vec2.h"
 #include "platform/core/storage/AssetSource.h"
 #include "platform/sdl/SceneRenderer.h"
-#include "platform/core/scene/ScreenShape.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
