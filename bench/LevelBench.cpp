@@ -10,27 +10,13 @@
 // into a voice that keeps its phrases) may add at most 10 % to it.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 
-#include "app/ComponentSetup.h"
-#include "economy/PurchaseDesk.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/loader/ComponentRegistry.h"
-#include "platform/core/loader/SceneLoader.h"
-#include "platform/core/storage/Preferences.h"
-#include "platform/core/storage/SaveFileManager.h"
-#include "platform/core/storage/SpriteFolder.h"
-#include "platform/core/time/Clock.h"
-#include "platform/desktop/video/NullVideoBackend.h"
-#include "platform/services/ads/ScriptedAdService.h"
-#include "platform/services/audio/NullAudioBackend.h"
-#include "platform/services/purchases/ScriptedPurchaseService.h"
 #include "platform/services/speech/NullSpeech.h"
 #include "play/LevelEntry.h"
 #include "play/LevelScreen.h"
@@ -39,51 +25,23 @@
 #include "puzzle/level/LevelData.h"
 #include "puzzle/screen/UIController.h"
 #include "puzzle/wheel/LetterWheel.h"
-#include "state/InitGame.h"
-#include "state/Session.h"
 #include "ui/PanelBase.h"
 
-#include "BenchSupport.h"
+#include "HeadlessGame.h"
 #include "WheelLaps.h"
 
 namespace lollan {
 namespace {
 
-const std::filesystem::path kAssets = LOLLAN_ASSET_DIR;
-
-struct LevelBench {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("lollan-level-bench-" + std::to_string(getpid()));
-    FakeClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0}};
-    Random random{1};
-    std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<SaveFileManager> saves;
-    GameServices services;
-    Session session{services};
-    NullAudioBackend audio{1.0};
-    NullVideoBackend video{kAssets};
-    ScriptedAdService ads;
-    ScriptedPurchaseService purchases;
-    PurchaseDesk desk{purchases};
+struct LevelBench : bench::HeadlessGame {
     NullSpeech voice;
-    SpriteFolder sprites{kAssets};
-    ComponentRegistry registry;
-    std::unique_ptr<SceneLoader> loader;
-    bench::SoftwareCanvas screen;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     PuzzleController* gc = nullptr;
     LevelScreen* gaming = nullptr;
     BaseLvInfo record;
     int level = 0;
     int frame = 0;
 
-    explicit LevelBench(bool withLevelScreen, bool everyComfort = false) {
-        std::filesystem::create_directories(data);
-        prefs = std::make_unique<Preferences>(data, clock);
-        saves = std::make_unique<SaveFileManager>(data, clock);
-        session.attach(*prefs, clock);
-        session.attachRandom(&random);
-        InitGame(&session).boot();
+    explicit LevelBench(bool withLevelScreen, bool everyComfort = false) : HeadlessGame("level-bench", 1) {
         if (everyComfort) {
             AccessOptions o;
             o.spelling = AccessOptions::Spelling::Tap;
@@ -100,21 +58,7 @@ struct LevelBench {
         }
         // Play past a player's first level: the coach would hold the clock.
         session.baseInfo->coachShown = true;
-        registerGameComponents(registry, audio, video, ads, desk, kAssets);
-        loader = std::make_unique<SceneLoader>(registry);
-        Engine::Services s;
-        s.clock = &clock;
-        s.random = &random;
-        s.prefs = prefs.get();
-        s.saves = saves.get();
-        s.loader = loader.get();
-        s.textMeasurer = screen.renderer.get();
-        s.sprites = &sprites;
-        engine->setServices(s);
-        engine->scene().context().session = &session;
-        engine->scene().context().services = &services;
-        engine->scene().context().textScale = session.access().textScale();
-        loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
+        load();
         run(10);
 
         // Straight to play: the first-run screens and the menus out of the way.
@@ -142,12 +86,6 @@ struct LevelBench {
             game->getComponent<UIController>()->playLevel(level);
         }
         run(150);  // past the start overlay and the board's first reveal
-    }
-    ~LevelBench() {
-        engine.reset();
-        session.detach();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
 
     void run(int frames) {

@@ -9,7 +9,6 @@
 // measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,27 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ComponentSetup.h"
 #include "app/ScriptRunner.h"
-#include "economy/PurchaseDesk.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/loader/ComponentRegistry.h"
-#include "platform/core/loader/SceneLoader.h"
-#include "platform/core/storage/Preferences.h"
-#include "platform/core/storage/SaveFileManager.h"
-#include "platform/core/storage/SpriteFolder.h"
-#include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/InputField.h"
-#include "platform/desktop/video/NullVideoBackend.h"
-#include "platform/services/ads/ScriptedAdService.h"
-#include "platform/services/audio/NullAudioBackend.h"
-#include "platform/services/purchases/ScriptedPurchaseService.h"
-#include "state/InitGame.h"
-#include "state/Session.h"
 
-#include "BenchSupport.h"
+#include "HeadlessGame.h"
 
 namespace lollan {
 namespace {
@@ -76,58 +60,15 @@ std::vector<std::string> wordsOf(int number) {
 
 // The game as a script sees it, without a window: the engine, the shipped scene, null
 // sound and video, scripted ads and purchases.
-struct Game final : ScriptHost {
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("lollan-panel-bench-" + std::to_string(getpid()));
-    FakeClock clock{LocalDateTime{2026, 12, 24, 10, 0, 0}};
-    Random random{7};
-    std::unique_ptr<Preferences> prefs;
-    std::unique_ptr<SaveFileManager> saves;
-    GameServices services;
-    Session session{services};
-    NullAudioBackend audio{1.0};
-    NullVideoBackend video{kAssets};
-    ScriptedAdService ads;
-    ScriptedPurchaseService purchases;
-    PurchaseDesk desk{purchases};
-    SpriteFolder sprites{kAssets};
-    ComponentRegistry registry;
-    std::unique_ptr<SceneLoader> loader;
-    bench::SoftwareCanvas screen;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
+struct Game final : bench::HeadlessGame, ScriptHost {
     bool measuring = false;
     std::vector<double> frameSeconds;
     double updateSeconds = 0;
 
-    explicit Game(bool shortcuts) {
+    explicit Game(bool shortcuts) : HeadlessGame("panel-bench", 7) {
         if (!shortcuts) screen.renderer->shortcuts = {false, false, false};
-        std::filesystem::create_directories(data);
-        prefs = std::make_unique<Preferences>(data, clock);
-        saves = std::make_unique<SaveFileManager>(data, clock);
-        session.attach(*prefs, clock);
-        session.attachRandom(&random);
-        InitGame(&session).boot();
-        registerGameComponents(registry, audio, video, ads, desk, kAssets);
-        loader = std::make_unique<SceneLoader>(registry);
-        Engine::Services s;
-        s.clock = &clock;
-        s.random = &random;
-        s.prefs = prefs.get();
-        s.saves = saves.get();
-        s.loader = loader.get();
-        s.textMeasurer = screen.renderer.get();
-        s.sprites = &sprites;
-        engine->setServices(s);
-        engine->scene().context().session = &session;
-        engine->scene().context().services = &services;
-        loader->loadInto(engine->scene(), kAssets / "scenes" / "Main_Grid.json");
+        load();
         runFrames(10);
-    }
-    ~Game() override {
-        engine.reset();
-        session.detach();
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
 
     void script(const std::string& text) {
