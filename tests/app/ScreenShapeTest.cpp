@@ -149,6 +149,26 @@ TEST(ScreenShapeLayout, PinnedNodesKeepOutOfTheBandsAndStretchedOnesFillTheScree
     EXPECT_FLOAT_EQ(topEdge(background), 1560);
     EXPECT_FLOAT_EQ(bottomEdge(background), 0);
     EXPECT_EQ(top->size(), (Vec2{100, 100}));
+
+    // A scroll view's content runs past the screen's edges; what is pinned in it moves
+    // with the scroll, band or no band.
+    Node* viewport = panel->createChild("Viewport");
+    viewport->setAnchors({0, 0}, {1, 1});
+    viewport->setSizeDelta({0, 0});
+    viewport->setClearOfBands(true);
+    Node* content = viewport->createChild("Content");
+    content->setAnchors({0, 1}, {1, 1});
+    content->setPivot({0.5f, 1});
+    content->setSizeDelta({0, 4000});
+    Node* chapter = content->createChild("Chapter");
+    chapter->setAnchors({0.5f, 1}, {0.5f, 1});
+    chapter->setSizeDelta({100, 100});
+    chapter->setAnchoredPosition({0, -3000});
+    const float before = topEdge(chapter);
+    content->setAnchoredPosition({0, 2000});
+    EXPECT_FLOAT_EQ(topEdge(chapter), before + 2000);
+    EXPECT_FLOAT_EQ(topEdge(chapter) - topEdge(content), -2950);
+
     scene.setSafeArea(0, 0);
     EXPECT_FLOAT_EQ(topEdge(top), 1560);
 }

@@ -338,6 +338,11 @@ Rect Node::parentRect() const {
 Rect Node::layoutRect(bool forSize, const Matrix2D* parentWorld) const {
     const Rect pr = parentRect();
     if (!scene_ || !parent_ || !scene_->hasBands()) return pr;
+    // Inside a viewport that keeps clear of the bands, content scrolls past the screen's
+    // edges: laid out against its parent as it stands, or it would not move with the scroll.
+    for (const Node* a = parent_; a; a = a->parent_) {
+        if (a->clearOfBands_) return pr;
+    }
     // Pinned: kept clear of a notch and a gesture bar; its size does not follow the height.
     const bool pinned = anchorMin_.y == anchorMax_.y && !forSize;
     if (!pinned && !clearOfBands_) return pr;
