@@ -2,6 +2,7 @@
 // game's hundred-odd shared libraries; any other line runs the game in libmain.so (the
 // shared object a phone loads) through the same SDL_main entry.
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -15,9 +16,18 @@ int main(int argc, char* argv[]) {
         std::fputs(text->c_str(), stdout);
         return 0;
     }
-    // Found through the loader's run path: beside it in the build tree, the package's
-    // library folder once installed.
-    void* game = dlopen("libmain.so", RTLD_LAZY | RTLD_LOCAL);
+    // Beside the loader in the build tree, named by its full path: a sanitizer's dlopen
+    // looks names up from its own library, not through the loader's run path. Installed,
+    // the run path names the package's library folder.
+    void* game = nullptr;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string beside(self, static_cast<std::size_t>(n));
+        beside = beside.substr(0, beside.rfind('/') + 1) + "libmain.so";
+        if (access(beside.c_str(), R_OK) == 0) game = dlopen(beside.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    }
+    if (!game) game = dlopen("libmain.so", RTLD_LAZY | RTLD_LOCAL);
     if (!game) {
         std::fprintf(stderr, "lollan: cannot load the game: %s\n", dlerror());
         return 1;

@@ -7,7 +7,17 @@ namespace {
 
 using StartLibraries = GameFixture;
 
-bool opened(const GameRun& r, const std::string& lib) { return r.err.find("file=" + lib) != std::string::npos; }
+// A "file=NAME" of the report whose file name (a bare name or a whole path) starts with `lib`.
+bool opened(const GameRun& r, const std::string& lib) {
+    for (std::size_t at = r.err.find("file="); at != std::string::npos; at = r.err.find("file=", at + 1)) {
+        const std::size_t start = at + 5;
+        const std::string name = r.err.substr(start, r.err.find_first_of(" \t\n[", start) - start);
+        if (name.compare(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1, lib.size(), lib) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TEST_F(StartLibraries, HelpAndVersionLoadNeitherTheGameNorSdl) {
     for (const char* flag : {"--version", "--help"}) {
