@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "ShippedSceneFixture.h"
+#include "MeasuredSceneFixture.h"
 #include "platform/core/widgets/Text.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "ui/PanelBase.h"
@@ -18,28 +18,7 @@
 namespace lollan {
 namespace {
 
-struct TextAt150 : ShippedScene {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SceneRenderer> renderer;
-    TextFitter* fitter = nullptr;
-
-    TextAt150() {
-        TTF_Init();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<SceneRenderer>(sdl, kShipped);
-        engine.scene().context().textMeasurer = renderer.get();
-        fitter = engine.scene().findComponent<TextFitter>();
-    }
-    ~TextAt150() override {
-        for (Node* root : engine.scene().roots()) root->destroy();
-        engine.scene().flush();
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-
+struct TextAt150 : MeasuredScene {
     // The font size of every shown, non-empty text of a panel, by node path.
     static std::map<std::string, int> sizes(const Node& panel) {
         std::map<std::string, int> out;

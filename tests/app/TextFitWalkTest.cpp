@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/ShippedSceneFixture.h"
+#include "app/MeasuredSceneFixture.h"
 #include "platform/core/scene/NodeNames.h"
 #include "platform/core/widgets/CanvasGroup.h"
 #include "platform/core/widgets/Graphic.h"
@@ -51,28 +51,7 @@ Box nodeBox(const Node& n) {
     return screenBox(n, r.x, r.y, r.x + r.width, r.y + r.height);
 }
 
-struct TextFitWalk : ShippedScene {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SceneRenderer> renderer;
-    TextFitter* fitter = nullptr;
-
-    TextFitWalk() {
-        TTF_Init();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        renderer = std::make_unique<SceneRenderer>(sdl, kShipped);
-        engine.scene().context().textMeasurer = renderer.get();
-        fitter = engine.scene().findComponent<TextFitter>();
-    }
-    ~TextFitWalk() override {
-        for (Node* root : engine.scene().roots()) root->destroy();
-        engine.scene().flush();
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-
+struct TextFitWalk : MeasuredScene {
     // The drawn box of a text: its measured size placed in its node by its alignment.
     Box drawnBox(const Text& text) const {
         const Node& n = *text.node();
