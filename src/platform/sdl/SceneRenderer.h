@@ -120,7 +120,11 @@ private:
     void traverse(const Scene& scene, const Node* from, std::size_t skipPictures = 0,
                   std::size_t stopPictures = SIZE_MAX);
     bool ancestorOf(const Node& node, const Node* of) const;
-    void drawCached(const Scene& scene, const Node* cover);
+    // The output's pixels, and its logical size (0 when it has none).
+    struct Output {
+        int width = 0, height = 0, logicalW = 0, logicalH = 0;
+    };
+    void drawCached(const Scene& scene, const Node* cover, Output output);
 
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
