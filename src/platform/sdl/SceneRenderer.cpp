@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 
@@ -160,7 +161,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetSource assets)
       textures_(std::make_unique<TextureCache>(renderer, assets)),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
       shapes_(std::make_unique<ShapeCache>(renderer)),
-      pictures_(std::make_unique<StreamingTextures>(renderer)) {}
+      pictures_(std::make_unique<StreamingTextures>(renderer)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+}
 
 void SceneRenderer::setTextureBudget(std::size_t bytes) { textures_->setBudget(bytes); }
 
@@ -211,14 +215,17 @@ void SceneRenderer::draw(const Scene& scene) {
     stats_.coveredSkipped = cover != nullptr;
     // The cached start is kept at the output's pixels and copied pixel for pixel: drawn
     // into it with the output's own logical size (so the same scale and viewport), or,
-    // without one, only where the output has the scene's own size.
+    // without one, only where the output has the scene's own size. A scaled output puts
+    // edges on pixel centres, which OpenGL rasterises to the other side in a texture (it
+    // draws one upside down), so there only the software renderer caches at a scale.
     int logicalW = 0, logicalH = 0;
     SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const bool sameSize = outW == int(scene.screenSize().x) && outH == int(screenHeight_);
+    const bool unscaled = sameSize && scaleX == 1.0f && scaleY == 1.0f;
     const bool cacheable = shortcuts.cacheUnderlay && outW > 0 && outH > 0 &&
-                           ((logicalW > 0 && logicalH > 0) || (sameSize && scaleX == 1.0f && scaleY == 1.0f)) &&
+                           (unscaled || (logicalW > 0 && logicalH > 0 && software_)) &&
                            SDL_RenderTargetSupported(renderer_);
     if (cacheable) {
         drawCached(scene, cover, {outW, outH, logicalW, logicalH});

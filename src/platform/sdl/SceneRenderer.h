@@ -156,6 +156,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer: a target texture draws as the screen does
     float screenWidth_ = 720.0f;
     float screenHeight_ = 1280.0f;
     float textScale_ = 1.0f;
