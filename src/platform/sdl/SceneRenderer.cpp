@@ -228,7 +228,8 @@ void SceneRenderer::draw(const Scene& scene) {
                            (unscaled || (logicalW > 0 && logicalH > 0 && software_)) &&
                            SDL_RenderTargetSupported(renderer_);
     if (cacheable) {
-        drawCached(scene, cover, {outW, outH, logicalW, logicalH});
+        // At one pixel a unit the target needs no scale of its own (as before any scaling).
+        drawCached(scene, cover, {outW, outH, unscaled ? 0 : logicalW, unscaled ? 0 : logicalH});
     } else {
         lastPrefix_.clear();
         SDL_RenderSetClipRect(renderer_, nullptr);
