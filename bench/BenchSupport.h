@@ -12,13 +12,19 @@
 
 namespace lollan::bench {
 
-// SDL's software renderer at 720 x 1280, the size --headless and screenshots use.
+// SDL's software renderer at 720 x 1280, the size --headless and screenshots use, or
+// at a phone's pixels showing a screen of `logical` units.
 struct SoftwareCanvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<SceneRenderer> renderer = std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR);
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<SceneRenderer> renderer;
 
-    SoftwareCanvas() = default;
+    explicit SoftwareCanvas(SDL_Point pixels = {720, 1280}, SDL_Point logical = {0, 0})
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)),
+          renderer(std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR)) {
+        if (logical.x > 0) SDL_RenderSetLogicalSize(sdl, logical.x, logical.y);
+    }
     ~SoftwareCanvas() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);

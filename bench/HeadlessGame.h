@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ComponentSetup.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
+#include "platform/core/scene/ScreenShape.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/storage/SpriteFolder.h"
@@ -49,13 +51,18 @@ struct HeadlessGame {
     SpriteFolder sprites{kAssets};
     ComponentRegistry registry;
     std::unique_ptr<SceneLoader> loader;
+    ScreenShape shape;
     SoftwareCanvas screen;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
 
-    // A first install's record, booted; `name` keeps two benchmarks' folders apart.
-    HeadlessGame(const std::string& name, std::uint64_t seed)
+    // A first install's record, booted; `name` keeps two benchmarks' folders apart. With
+    // `pixels` the screen takes the shape a device of that many pixels gives it.
+    HeadlessGame(const std::string& name, std::uint64_t seed, std::optional<SDL_Point> pixels = std::nullopt)
         : data(std::filesystem::temp_directory_path() / ("lollan-" + name + "-" + std::to_string(getpid()))),
-          random(seed) {
+          random(seed),
+          shape(pixels ? ScreenShape::fit({float(pixels->x), float(pixels->y)}, {}) : ScreenShape{}),
+          screen(pixels ? *pixels : SDL_Point{720, 1280},
+                 pixels ? SDL_Point{int(shape.screen.x), int(shape.screen.y)} : SDL_Point{0, 0}) {
         std::filesystem::create_directories(data);
         prefs = std::make_unique<Preferences>(data, clock);
         saves = std::make_unique<SaveFileManager>(data, clock);
@@ -85,6 +92,8 @@ struct HeadlessGame {
         s.textMeasurer = screen.renderer.get();
         s.sprites = &sprites;
         engine->setServices(s);
+        engine->scene().setScreenSize(shape.screen);
+        engine->scene().setSafeArea(shape.safeTop, shape.safeBottom);
         engine->scene().context().session = &session;
         engine->scene().context().services = &services;
         engine->scene().context().textScale = session.access().textScale();

@@ -1,8 +1,9 @@
 // Frame cost of every shipped panel in its busiest state: the whole shipped scene
 // (Main_Grid), brought to each state by the same automation script a QA run would use,
 // then a stretch of frames measured one by one, each the engine's update plus drawing
-// in SDL's software renderer at 720 x 1280 (what --headless and screenshots use). Every
-// frame is drawn, as in a window, so the renderer's cached underlay is exercised.
+// in SDL's software renderer at 720 x 1280 (what --headless and screenshots use), and
+// two panels again on a phone's 1080 x 2340 pixels showing 720 x 1560 units. Every frame
+// is drawn, as in a window, so the renderer's cached underlay is exercised.
 //
 // Each panel runs twice, with the renderer's shortcuts on and off, and beside them the
 // floor of any frame (one full-screen opaque picture), so the figures read as ratios
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -65,7 +67,8 @@ struct Game final : bench::HeadlessGame, ScriptHost {
     std::vector<double> frameSeconds;
     double updateSeconds = 0;
 
-    explicit Game(bool shortcuts) : HeadlessGame("panel-bench", 7) {
+    explicit Game(bool shortcuts, std::optional<SDL_Point> pixels = std::nullopt)
+        : HeadlessGame("panel-bench", 7, pixels) {
         if (!shortcuts) screen.renderer->shortcuts = {false, false, false};
         load();
         runFrames(10);
@@ -161,9 +164,10 @@ std::string storyWon(int n) {
 
 struct Case {
     const char* name;
-    std::string setup;        // not measured
-    std::string measured;     // every frame of it measured
-    bool freeAllWon = false;  // every free-mode level won with three stars before the setup
+    std::string setup;                               // not measured
+    std::string measured;                            // every frame of it measured
+    bool freeAllWon = false;                         // every free-mode level won with three stars before the setup
+    std::optional<SDL_Point> pixels = std::nullopt;  // a phone's pixels instead of 720 x 1280
 };
 
 void winEveryFreeLevel(Game& game) {
@@ -198,6 +202,13 @@ const std::vector<Case>& cases() {
                      menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
                          line("click", "Canvas/Ca_Story1Panel//lv1") + line("wait", 2.2),
                      allWordsBut(1, 1)});
+        // A 9:19.5 phone: 1080 x 2340 pixels showing a screen of 720 x 1560 units.
+        const SDL_Point phone{1080, 2340};
+        c.push_back({"phone_main_menu", menus, line("wait", 2), false, phone});
+        c.push_back({"phone_level_words_found",
+                     menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") +
+                         line("click", "Canvas/Ca_Story1Panel//lv1") + line("wait", 2.2),
+                     allWordsBut(1, 1), false, phone});
         c.push_back(
             {"level_result_reveal",
              menus + line("click", "Canvas/Ca_Mode1Menu/Main/Story") + line("click", "Canvas/Ca_Story1Panel//lv1") +
@@ -226,7 +237,7 @@ void BM_Panel(benchmark::State& state, std::size_t index, bool shortcuts) {
     std::vector<double> all;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>(shortcuts);
+        auto game = std::make_unique<Game>(shortcuts, c.pixels);
         if (c.freeAllWon) winEveryFreeLevel(*game);
         game->script(c.setup);
         game->measuring = true;
@@ -240,10 +251,12 @@ void BM_Panel(benchmark::State& state, std::size_t index, bool shortcuts) {
     report(state, all);
 }
 
-// The floor of any frame: clear and one opaque full-screen picture, nothing else.
-void BM_FloorFullScreenPicture(benchmark::State& state) {
-    bench::SoftwareCanvas screen;
+// The floor of any frame: clear and one opaque full-screen picture, nothing else; on
+// the phone, scaled to its pixels.
+void BM_FloorFullScreenPicture(benchmark::State& state, bool phone) {
+    bench::SoftwareCanvas screen = phone ? bench::SoftwareCanvas({1080, 2340}, {720, 1560}) : bench::SoftwareCanvas();
     Engine engine;
+    if (phone) engine.scene().setScreenSize({720, 1560});
     Node* canvas = engine.scene().createRoot("Canvas");
     canvas->setAnchors({0, 0}, {1, 1});
     canvas->setSizeDelta({0, 0});
@@ -280,7 +293,7 @@ struct NodeTimes final : DrawObserver {
 int profileAll(const std::string& only) {
     for (const Case& c : cases()) {
         if (!only.empty() && only != c.name) continue;
-        Game game(true);
+        Game game(true, c.pixels);
         if (c.freeAllWon) winEveryFreeLevel(game);
         game.script(c.setup);
         NodeTimes times;
@@ -308,7 +321,9 @@ int profileAll(const std::string& only) {
 }
 
 void registerAll() {
-    benchmark::RegisterBenchmark("BM_Floor/full_screen_picture", BM_FloorFullScreenPicture)
+    benchmark::RegisterBenchmark("BM_Floor/full_screen_picture", BM_FloorFullScreenPicture, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Floor/phone_full_screen_picture", BM_FloorFullScreenPicture, true)
         ->Unit(benchmark::kMillisecond);
     for (std::size_t i = 0; i < cases().size(); ++i) {
         for (bool on : {true, false}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <SDL.h>
 
@@ -160,7 +161,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, AssetSource assets)
       textures_(std::make_unique<TextureCache>(renderer, assets)),
       texts_(std::make_unique<TextCache>(renderer, *fonts_)),
       shapes_(std::make_unique<ShapeCache>(renderer)),
-      pictures_(std::make_unique<StreamingTextures>(renderer)) {}
+      pictures_(std::make_unique<StreamingTextures>(renderer)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string(info.name) == "software";
+}
 
 void SceneRenderer::setTextureBudget(std::size_t bytes) { textures_->setBudget(bytes); }
 
@@ -209,11 +213,23 @@ void SceneRenderer::draw(const Scene& scene) {
     stats_.cachedPictures = 0;
     const Node* cover = findCover(scene);
     stats_.coveredSkipped = cover != nullptr;
-    // The cached start is copied pixel for pixel, so only where the target has the scene's own size.
-    const bool cacheable = shortcuts.cacheUnderlay && outW == int(scene.screenSize().x) && outH == int(screenHeight_) &&
+    // The cached start is kept at the output's pixels and copied pixel for pixel: drawn
+    // into it with the output's own logical size (so the same scale and viewport), or,
+    // without one, only where the output has the scene's own size. A scaled output puts
+    // edges on pixel centres, which OpenGL rasterises to the other side in a texture (it
+    // draws one upside down), so there only the software renderer caches at a scale.
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const bool sameSize = outW == int(scene.screenSize().x) && outH == int(screenHeight_);
+    const bool unscaled = sameSize && scaleX == 1.0f && scaleY == 1.0f;
+    const bool cacheable = shortcuts.cacheUnderlay && outW > 0 && outH > 0 &&
+                           (unscaled || (logicalW > 0 && logicalH > 0 && software_)) &&
                            SDL_RenderTargetSupported(renderer_);
     if (cacheable) {
-        drawCached(scene, cover);
+        // At one pixel a unit the target needs no scale of its own (as before any scaling).
+        drawCached(scene, cover, {outW, outH, unscaled ? 0 : logicalW, unscaled ? 0 : logicalH});
     } else {
         lastPrefix_.clear();
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -246,13 +262,14 @@ void SceneRenderer::traverse(const Scene& scene, const Node* from, std::size_t s
     skipTo_ = nullptr;
 }
 
-void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
+void SceneRenderer::drawCached(const Scene& scene, const Node* cover, Output output) {
     // Every picture of the frame hashed, the hash after each kept: the start of the frame
     // that is the same as in the last one is what the cached texture may hold.
     pass_ = Pass::Hash;
     hash_ = 1469598103934665603ull;
     hashValue(ShapeCache::pack(clearColor));
     hashValue(scene.screenSize());
+    hashValue(output);
     prefix_.clear();
     pictureNodes_.clear();
     traverse(scene, cover);
@@ -261,7 +278,7 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     while (stable < prefix_.size() && stable < lastPrefix_.size() && prefix_[stable] == lastPrefix_[stable]) ++stable;
     std::swap(prefix_, lastPrefix_);
     const std::vector<std::uint64_t>& now = lastPrefix_;
-    const int w = int(scene.screenSize().x), h = int(screenHeight_);
+    const int w = output.width, h = output.height;
     const SDL_Color cc = toSdl(clearColor);
     auto clear = [&] {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -290,6 +307,9 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
             traverse(scene, cover);
             return;
         }
+        // A target starts at one unit a pixel; the output's logical size gives it the
+        // output's scale and viewport, computed from the same sizes.
+        if (output.logicalW > 0) SDL_RenderSetLogicalSize(renderer_, output.logicalW, output.logicalH);
         clear();
         traverse(scene, cover, 0, stable);
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -310,7 +330,10 @@ void SceneRenderer::drawCached(const Scene& scene, const Node* cover) {
     SDL_SetTextureAlphaMod(underlay_, 255);
     current_ = nullptr;
     observeBefore();
+    // Copied over the whole output at one pixel a pixel, then the scale given back.
+    if (output.logicalW > 0) SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderCopy(renderer_, underlay_, nullptr, nullptr);
+    if (output.logicalW > 0) SDL_RenderSetLogicalSize(renderer_, output.logicalW, output.logicalH);
     observeAfter();
     ++stats_.drawCalls;
     // The walk starts at the node of the first picture not in the cache, if any.

@@ -120,7 +120,11 @@ private:
     void traverse(const Scene& scene, const Node* from, std::size_t skipPictures = 0,
                   std::size_t stopPictures = SIZE_MAX);
     bool ancestorOf(const Node& node, const Node* of) const;
-    void drawCached(const Scene& scene, const Node* cover);
+    // The output's pixels, and its logical size (0 when it has none).
+    struct Output {
+        int width = 0, height = 0, logicalW = 0, logicalH = 0;
+    };
+    void drawCached(const Scene& scene, const Node* cover, Output output);
 
     void drawNode(const Node& node, float groupAlpha, Clip clip);
     void drawImage(const Node& node, const Image& image, Color color);
@@ -152,6 +156,7 @@ private:
     }
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer: a target texture draws as the screen does
     float screenWidth_ = 720.0f;
     float screenHeight_ = 1280.0f;
     float textScale_ = 1.0f;

@@ -23,10 +23,18 @@
 namespace lollan {
 namespace {
 
+// An output of `pixels`; with a logical size it shows the scene scaled, as a window
+// or a phone does.
 struct Canvas {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<SceneRenderer> renderer = std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR);
+    explicit Canvas(SDL_Point pixels = {720, 1280}, SDL_Point logical = {0, 0})
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, 32, SDL_PIXELFORMAT_ARGB8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)),
+          renderer(std::make_unique<SceneRenderer>(sdl, LOLLAN_ASSET_DIR)) {
+        if (logical.x > 0) SDL_RenderSetLogicalSize(sdl, logical.x, logical.y);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    std::unique_ptr<SceneRenderer> renderer;
     ~Canvas() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
@@ -79,12 +87,13 @@ protected:
     }
 
     // Draws the same scene with and without shortcuts; the frames must match exactly.
-    void expectSameFrame(const std::string& what) {
-        fast.renderer->draw(scene);
-        plain.renderer->draw(scene);
-        SDL_RenderFlush(fast.sdl);
-        SDL_RenderFlush(plain.sdl);
-        const test::PixelDiff d = test::comparePixels(fast.surface, plain.surface, 0);
+    void expectSameFrame(const std::string& what) { expectSameFrame(what, fast, plain); }
+    void expectSameFrame(const std::string& what, Canvas& with, Canvas& without) {
+        with.renderer->draw(scene);
+        without.renderer->draw(scene);
+        SDL_RenderFlush(with.sdl);
+        SDL_RenderFlush(without.sdl);
+        const test::PixelDiff d = test::comparePixels(with.surface, without.surface, 0);
         EXPECT_EQ(d.differing, 0) << what << ": " << d.describe();
     }
 
@@ -251,6 +260,52 @@ TEST_F(DrawShortcuts, TheStillStartOfAnyFrameIsCachedUpToWhatMoves) {
     expectSameFrame("card beneath recoloured");
     screen->getComponent<Image>()->setColor(Color(0.5f, 0.3f, 0.2f, 1));
     for (int f = 0; f < 3; ++f) expectSameFrame("background recoloured, frame " + std::to_string(f));
+}
+
+TEST_F(DrawShortcuts, TheStillStartIsCachedAtAnyOutputScale) {
+    // A phone's pixels over a screen in design units, one letterboxed, and a window
+    // shrunk to a smaller display.
+    struct Case {
+        const char* what;
+        SDL_Point pixels, screen;
+    };
+    const std::vector<Case> cases{
+        {"phone", {1080, 2340}, {720, 1560}},
+        {"letterboxed", {1080, 2400}, {720, 1560}},
+        {"smaller window", {500, 900}, {720, 1280}},
+    };
+    Node* screen = busyScreen();
+    Node* viewport = box(screen, {60, 300}, {600, 300}, "Viewport");
+    viewport->addComponent<RectMask>();
+    Node* row = box(viewport, {-40, -30}, {700, 120});
+    solid(row, Color(0.9f, 0.5f, 0.2f, 0.8f), 12);
+    label(box(row, {50, 40}, {300, 60}), "Clipped");
+    Node* spinner = box(screen->children()[1].get(), {260, -100}, {200, 200}, "spinner");
+    spinner->addComponent<Image>()->sprite = "wheel/face";
+    Node* overlay = box(root, {0, 0}, {720, 1560}, "overlay");
+    solid(overlay, Color(0, 0, 0, 0.5f));
+    Text* counter = label(box(overlay, {200, 700}, {300, 80}), "0");
+    Node* firstCard = screen->children()[0].get();
+    for (const Case& c : cases) {
+        scene.setScreenSize({float(c.screen.x), float(c.screen.y)});
+        Canvas with(c.pixels, c.screen), without(c.pixels, c.screen);
+        without.renderer->shortcuts = {false, false, false};
+        const std::string what = c.what;
+        for (int f = 0; f < 6; ++f) {
+            spinner->setRotation(float(f) * 7.5f);
+            counter->setText(std::to_string(f));
+            expectSameFrame(what + ", spinning, frame " + std::to_string(f), with, without);
+        }
+        const RenderStats spinning = with.renderer->stats();
+        EXPECT_GE(spinning.cachedPictures, 7) << what;
+        EXPECT_GE(spinning.underlayReuses, 3u) << what;
+        for (int f = 0; f < 3; ++f) expectSameFrame(what + ", still, frame " + std::to_string(f), with, without);
+        EXPECT_GT(with.renderer->stats().cachedPictures, spinning.cachedPictures) << what;
+        firstCard->getComponent<Image>()->setColor(Color(1, 0, 0, 0.6f));
+        expectSameFrame(what + ", card beneath recoloured", with, without);
+        firstCard->getComponent<Image>()->setColor(Color(1, 1, 1, 0.6f));
+        expectSameFrame(what + ", card beneath back", with, without);
+    }
 }
 
 // Not a shortcut but the same promise: pictures released under the memory budget come
