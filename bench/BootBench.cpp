@@ -102,7 +102,7 @@ const std::vector<std::string>& firstStartTexts() {
 }
 
 void BM_FirstStartBoot(benchmark::State& state) {
-    Log::setMinLevel(LogLevel::Error);
+    sharedLog().setMinLevel(LogLevel::Error);
     std::size_t bytes = 0;
     for (const auto& t : firstStartTexts()) bytes += t.size();
     for (auto _ : state) {
@@ -158,7 +158,7 @@ struct Booted {
 };
 
 void BM_BaseInfoAssignment(benchmark::State& state) {
-    Log::setMinLevel(LogLevel::Error);
+    sharedLog().setMinLevel(LogLevel::Error);
     Booted booted;
     for (auto _ : state) {
         env().session.baseInfo->diamond += 1;  // a real change, so the file is rewritten

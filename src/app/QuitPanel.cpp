@@ -20,7 +20,7 @@ void QuitPanel::onShow() {
     ConfirmPanel::onShow();
     if (answerPending()) return;
     expect([this] {
-        Log::info("quit: the player left from the menu");
+        sharedLog().info("quit: the player left from the menu");
         if (quitGame) quitGame();
     });
 }

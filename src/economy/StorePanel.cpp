@@ -96,12 +96,12 @@ void StorePanel::onHide() {
 
 void StorePanel::start() {
     bindClick(restoreBtn, [this] {
-        Log::info("restoreBtn撤销事件");
+        sharedLog().info("restoreBtn撤销事件");
         if (desk_) desk_->restore(tips);
     });
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
-            Log::info("storyBtn点击事件");
+            sharedLog().info("storyBtn点击事件");
             hideSelf();
             sessionOf(*this).baseInfo->isPausing = false;
             playBack();
@@ -120,7 +120,7 @@ void StorePanel::initItems() {
         if (!item) continue;
         const auto type = offerNumber(item->name(), "item");
         if (!type) {
-            Log::error("Ca_Store: the offer button \"" + item->path() + "\" has no offer number in its name");
+            sharedLog().error("Ca_Store: the offer button \"" + item->path() + "\" has no offer number in its name");
             continue;
         }
         Develop::AddEventTrigger(*item, [this, type = *type] {
@@ -134,7 +134,7 @@ void StorePanel::buyItem(int type) {
     if (type >= 1 && type <= 3) {
         const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, type - 1);
         if (desk_ && pack) desk_->buy(pack->name);
-        else Log::error("Ca_Store: no purchase desk; the pack cannot be bought");
+        else sharedLog().error("Ca_Store: no purchase desk; the pack cannot be bought");
     } else if (const rules::PropPrice* prop = rules::propPriceOfItem(type)) {
         buyProp(prop->kind);
         return;
@@ -173,7 +173,7 @@ AdOfferUses StorePanel::offerUses() const {
     if (!text) return {};
     AdOfferUses uses = readAdOfferUses(*text);
     if (!uses.damage.empty())
-        Log::error("Ca_Store: today's offer counts do not read (" + uses.damage + "); what still reads is used");
+        sharedLog().error("Ca_Store: today's offer counts do not read (" + uses.damage + "); what still reads is used");
     return uses;
 }
 

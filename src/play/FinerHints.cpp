@@ -100,7 +100,7 @@ bool FinerHints::oneLetter() {
     bool any = false;
     for (const WordData& w : level.levelData->Words()) any = any || gameController->GetHintIndex(level, w) >= 0;
     if (!any) {
-        Log::info("letter hint: nothing is left to reveal; nothing is paid");
+        sharedLog().info("letter hint: nothing is left to reveal; nothing is paid");
         return false;
     }
     if (!pay(rules::kLetterHintDiamonds)) return false;
@@ -140,7 +140,7 @@ bool FinerHints::meaningClue() {
         clueTxt->setText(std::to_string(letters) + " letters, " + m->partOfSpeech + ": " + m->gloss);
         clueTxt->node()->setActive(true);
     }
-    Log::info("meaning clue: " + word->Word);
+    sharedLog().info("meaning clue: " + word->Word);
     return true;
 }
 

@@ -205,7 +205,7 @@ void LevelScreen::bindButtons() {
     }
     if (timePropBtn) {
         Develop::AddEventTrigger(*timePropBtn, Action([this] {
-            Log::info("时间道具点击.....");
+            sharedLog().info("时间道具点击.....");
             playSound(*this, "addtime", true);
             timeProp();
         }));
@@ -213,7 +213,7 @@ void LevelScreen::bindButtons() {
     if (numberPropBtn) {
         Develop::AddEventTrigger(*numberPropBtn, Action([this] {
             playSound(*this, "addsign", true);
-            Log::info("次数加成道具点击.....");
+            sharedLog().info("次数加成道具点击.....");
             signProp();
         }));
     }
@@ -313,7 +313,7 @@ void LevelScreen::startGame() {
     const ActiveLevel* level =
         puzzleController && puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
     if (!level || !level->levelData) {
-        Log::error("Ca_Gaming: no puzzle level is running; the level does not start");
+        sharedLog().error("Ca_Gaming: no puzzle level is running; the level does not start");
         return;
     }
     const int letters = int(toUtf16(level->levelData->Letters()).size());
@@ -368,7 +368,7 @@ void LevelScreen::Time_count() {
         if (curGameTime >= 1 && curGameTime <= 10) playSound(*this, "leftTime", true);
     }
     if (curGameTime > 0) return;
-    Log::info("<------游戏结束");
+    sharedLog().info("<------游戏结束");
     context().timers->cancel(kCountdownTimer);
     state_ = LevelState::Lost;
     dropSwipe();
@@ -408,7 +408,7 @@ void LevelScreen::reduceTime() {
 void LevelScreen::timeProp() {
     if (!running()) return;
     if (daily()) {
-        Log::info("time prop: the daily puzzle has no countdown; the prop is kept");
+        sharedLog().info("time prop: the daily puzzle has no countdown; the prop is kept");
         return;
     }
     BaseInfo& info = record();
@@ -418,7 +418,7 @@ void LevelScreen::timeProp() {
     }
     // Spent only when it adds time: a full clock keeps the prop.
     if (rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME) <= curGameTime) {
-        Log::info("time prop: the clock is full; the prop is kept");
+        sharedLog().info("time prop: the clock is full; the prop is kept");
         if (tips) tips->showTips("The clock is full!", false);
         return;
     }
@@ -447,7 +447,7 @@ void LevelScreen::signProp() {
             reveals = reveals || puzzleController->GetHintIndex(*level, w) >= 0;
     }
     if (!reveals) {
-        Log::info("hint prop: nothing is left to reveal; the prop is kept");
+        sharedLog().info("hint prop: nothing is left to reveal; the prop is kept");
         return;
     }
     --info.sign_Prop;
@@ -471,7 +471,7 @@ int LevelScreen::getCompleteStars() const {
 
 void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     if (state_ != LevelState::Running || !boardComplete()) {
-        Log::info("Ca_Gaming: a completion for a level that is over, or not this one, changes nothing");
+        sharedLog().info("Ca_Gaming: a completion for a level that is over, or not this one, changes nothing");
         return;
     }
     state_ = LevelState::Won;
@@ -505,9 +505,9 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
         storeResult(stars);
         level->lvStar = stars;
     } else {
-        Log::error("Ca_Gaming: the level won has no level record; no stars are stored");
+        sharedLog().error("Ca_Gaming: the level won has no level record; no stars are stored");
     }
-    Log::info("当前游戏结束,获得关卡奖励!");
+    sharedLog().info("当前游戏结束,获得关卡奖励!");
     record().isPausing = true;
     if (gameMovie) {
         gameMovie->comboNum = 0;
@@ -539,8 +539,8 @@ void LevelScreen::storeStoryResult(const std::string& name, int stars) {
         if (name != sp.name) continue;
         BaseLvInfo* here = story::firstLevelOf(list, sp.entry);
         if (!here) {
-            Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
-                       " with a level; its stars are not stored");
+            sharedLog().error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
+                              " with a level; its stars are not stored");
             return;
         }
         here->lvStar = stars;
@@ -548,20 +548,20 @@ void LevelScreen::storeStoryResult(const std::string& name, int stars) {
             if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next)))
                 sessionOf(*this).nextPlayingLvInfo = next;
             else
-                Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) +
-                           " to go on to");
+                sharedLog().error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) +
+                                  " to go on to");
         }
         saveStoryLvList(*list);
         return;
     }
     int chapter = 0, number = 0;
     if (!story::chapterAndLevel(name, chapter, number)) {
-        Log::error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
+        sharedLog().error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
         return;
     }
     const auto c = std::size_t(chapter - 1), l = std::size_t(number - 1);
     if (!list || c >= list->size() || l >= (*list)[c].Group.size()) {
-        Log::error("story level " + name + " is not in the chapter list; its stars are not stored");
+        sharedLog().error("story level " + name + " is not in the chapter list; its stars are not stored");
         return;
     }
     (*list)[c].Group[l].lvStar = stars;
@@ -583,8 +583,9 @@ void LevelScreen::storeFreeResult(const BaseLvInfo& level, int stars) {
     const int I = level.ItemIdx, G = level.GroupIdx, X = level.index;
     BaseLvInfo* here = levelIn(groupAt(I - 1, G - 1), X);
     if (!here) {
-        Log::error("free level " + level.LvName + " (module " + std::to_string(I) + ", group " + std::to_string(G) +
-                   ", level " + std::to_string(X) + ") is not in the module list; its stars are not stored");
+        sharedLog().error("free level " + level.LvName + " (module " + std::to_string(I) + ", group " +
+                          std::to_string(G) + ", level " + std::to_string(X) +
+                          ") is not in the module list; its stars are not stored");
         return;
     }
     here->lvStar = stars;
@@ -603,7 +604,7 @@ void LevelScreen::storeFreeResult(const BaseLvInfo& level, int stars) {
         next->isLock = false;
         sessionOf(*this).nextPlayingLvInfo = next;
     } else {
-        Log::info("free level " + level.LvName + " is the last one; nothing more is unlocked");
+        sharedLog().info("free level " + level.LvName + " is the last one; nothing more is unlocked");
         sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
     saveFreeLvList(*list);

@@ -43,7 +43,7 @@ void LevelStartOverlay::playReadyGo() {
 }
 
 void LevelStartOverlay::gameStartMovieEnd() {
-    Log::info("游戏开始动画结束");
+    sharedLog().info("游戏开始动画结束");
     hideSelf();
 }
 

@@ -35,7 +35,7 @@ void TimeOutPanel::start() {
 }
 
 void TimeOutPanel::back() {
-    Log::info("点击返回");
+    sharedLog().info("点击返回");
     hideSelf();
     hidePanel(nodes::level);
     showMainMenu();
@@ -43,7 +43,7 @@ void TimeOutPanel::back() {
 }
 
 void TimeOutPanel::replay() {
-    Log::info("重玩当前关卡,需要看广告后");
+    sharedLog().info("重玩当前关卡,需要看广告后");
     if (sessionOf(*this).baseInfo->hp <= 0) {
         // The map refuses a level at no lives; that needs no ad first.
         replayStep();
@@ -55,7 +55,7 @@ void TimeOutPanel::replay() {
 
 void TimeOutPanel::replayStep() {
     if (!replayArmed_) {
-        Log::info("Ca_GameOverMovie: the level was already started again from this panel");
+        sharedLog().info("Ca_GameOverMovie: the level was already started again from this panel");
         return;
     }
     replayArmed_ = false;

@@ -96,7 +96,7 @@ void DailySignIn::start() {
 }
 
 void DailySignIn::adClaim() {
-    Log::info("广告播放完成!");
+    sharedLog().info("广告播放完成!");
     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
     if (!updateDaily(2)) return;
     if (!publicRewards) {
@@ -141,7 +141,7 @@ bool DailySignIn::showDaily() {
 
 void DailySignIn::refuse() {
     moveRoleTo(curBaseInfo->dailyDays);
-    Log::info("已签到,不能重复签到");
+    sharedLog().info("已签到,不能重复签到");
     if (tips) tips->showTips("Cannot sign in repeatedly!", false);
     closeAll();
 }

@@ -38,7 +38,7 @@ bool RandomRewardPanel::showRandomRewardPanel() {
     if (!comes) return false;
     // No ad ready: the press is not taken, its button does what it always does.
     return adHelp->OnAdClick(life_.guard([this] {
-        Log::info("广告播放完成,获得随机奖励!");
+        sharedLog().info("广告播放完成,获得随机奖励!");
         if (node()) node()->setActive(true);
     }),
                              nullptr);
@@ -73,7 +73,7 @@ void RandomRewardPanel::start() {
         Develop::AddEventTrigger(*movieBtn, [this] {
             if (adHelp) {
                 adHelp->OnAdTap(life_.guard([this] {
-                    Log::info("广告播放完成,两倍奖励!");
+                    sharedLog().info("广告播放完成,两倍奖励!");
                     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
                     if (!grant(rules::kBonusAdTimes * diamondNum)) return;
                     if (!publicRewards) {

@@ -86,7 +86,7 @@ void SpinWheelPanel::start() {
 }
 
 void SpinWheelPanel::finishSpin(int selectedItem) {
-    Log::info("当前获得奖励:" + std::to_string(selectedItem));
+    sharedLog().info("当前获得奖励:" + std::to_string(selectedItem));
     if (selectedItem < 0 || selectedItem >= rules::kWheelSlices) return;
     curSelectedItem = selectedItem;
     lastPrize_ = selectedItem;
@@ -124,7 +124,7 @@ void SpinWheelPanel::confirm() {
 
 void SpinWheelPanel::adGrant() {
     if (curSelectedItem == kNoPrize) return;
-    Log::info("广告播放完成!");
+    sharedLog().info("广告播放完成!");
     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
     addGift(2);
     if (!publicRewards) {

@@ -18,7 +18,7 @@ PanelBase::~PanelBase() {
 }
 
 void PanelBase::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    Log::info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
+    sharedLog().info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
     curBaseInfo = &baseInfo;
     _lvList = lvList;
     _freeLvList = &freeLvList;
@@ -45,7 +45,7 @@ bool PanelBase::recordChanged(const SaveChange& change, std::initializer_list<st
 
 void PanelBase::saveBaseInfo(BaseInfo& baseInfo) {
     if (!session().saveRecord(baseInfo)) {
-        Log::error(
+        sharedLog().error(
             "saveBaseInfo: the player record could not be written to the device (see the line above); "
             "it stays in memory and goes out with the next save");
     }
@@ -53,7 +53,7 @@ void PanelBase::saveBaseInfo(BaseInfo& baseInfo) {
 
 void PanelBase::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
     if (!session().saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
-        Log::error(
+        sharedLog().error(
             "saveTogether: the player record and its level lists could not be written to the device (see the "
             "line above); they stay in memory and go out with the next save");
     }
@@ -62,7 +62,7 @@ void PanelBase::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, cons
 void PanelBase::saveStoryLvList(const StoryLvList& list) {
     const int theme = session().baseInfo->theme;
     if (!Session::isLand(theme)) {
-        Log::error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
+        sharedLog().error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
         return;
     }
     session().saveStoryLvList(theme, list);
@@ -75,7 +75,8 @@ Session& PanelBase::session() const { return sessionOf(*this); }
 Node* PanelBase::siblingPanel(std::string_view name) const {
     Node* parent = node() ? node()->parent() : nullptr;
     Node* found = parent ? parent->findChild(name) : nullptr;
-    if (!found) Log::error("panel \"" + std::string(name) + "\" is missing beside " + (node() ? node()->path() : "?"));
+    if (!found)
+        sharedLog().error("panel \"" + std::string(name) + "\" is missing beside " + (node() ? node()->path() : "?"));
     return found;
 }
 

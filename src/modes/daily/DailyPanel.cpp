@@ -70,13 +70,13 @@ const DailyOrder& DailyPanel::order() {
             shapes = DailyOrder::shapesOf(packs);
         }
         if (shapes.empty()) {
-            Log::error("daily: no levels to choose the daily puzzle from");
+            sharedLog().error("daily: no levels to choose the daily puzzle from");
             static const DailyOrder none;
             return none;
         }
         order_ = DailyOrder::fromShapes(shapes);
-        Log::info("daily: " + std::to_string(order_->size()) + " levels in the order, " +
-                  std::to_string(order_->midCount()) + " of mid difficulty");
+        sharedLog().info("daily: " + std::to_string(order_->size()) + " levels in the order, " +
+                         std::to_string(order_->midCount()) + " of mid difficulty");
     }
     return *order_;
 }
@@ -153,7 +153,7 @@ bool DailyPanel::play(long long day) {
     if (day < 0) return false;
     const int number = order().levelFor(rules::kDailyFirstDay.addDays(day));
     if (number <= 0 || !gameController) {
-        Log::error("daily: there is no daily level for day " + std::to_string(day));
+        sharedLog().error("daily: there is no daily level for day " + std::to_string(day));
         return false;
     }
     level_ = BaseLvInfo{};
@@ -170,14 +170,14 @@ bool DailyPanel::play(long long day) {
     Node* canvas = node() ? node()->parent() : nullptr;
     UIController* ui = canvas ? canvas->getComponentInChildren<UIController>(true) : nullptr;
     if (!ui) {
-        Log::error("daily: there is no puzzle screen; nothing is started");
+        sharedLog().error("daily: there is no puzzle screen; nothing is started");
         return false;
     }
     // What was found before the game was left is carried on.
     ui->continueLevel(number);
     auto& active = gameController->CurrentActiveLevel;
     if (!active || !active->levelData || active->levelData->GameLevelNumber != number) {
-        Log::error("daily: level " + std::to_string(number) + " does not start");
+        sharedLog().error("daily: level " + std::to_string(number) + " does not start");
         hidePanel(nodes::levelStart);
         hidePanel(nodes::level);
         showPanel(nodes::mainMenu);

@@ -49,7 +49,7 @@ void LivesPanel::close() {
 }
 
 void LivesPanel::recoverHP() {
-    Log::info("恢复血量+1");
+    sharedLog().info("恢复血量+1");
     BaseInfo& info = record();
     rules::grantLives(info, 1);
     saveBaseInfo(info);
@@ -64,7 +64,7 @@ void LivesPanel::heart() {
 }
 
 void LivesPanel::adReward() {
-    Log::info("广告播放完成,血量+1!");
+    sharedLog().info("广告播放完成,血量+1!");
     BaseInfo& info = record();
     if (rules::adAddsLife(info.hp)) {
         const bool wasOut = info.hp <= 0;
@@ -82,13 +82,13 @@ void LivesPanel::refill() {
     BaseInfo& info = record();
     const rules::RefillOutcome out = rules::refillLives(info.hp, info.diamond, info.vipLeftTime > 0);
     if (out.result == rules::Refill::AlreadyFull) {
-        Log::info("当前为满血量");
+        sharedLog().info("当前为满血量");
         if (tips) tips->showTips("Full of blood!", false);
         return;
     }
     if (out.result == rules::Refill::TooFewDiamonds) {
         if (tips) tips->showTips("Diamond shortage", false);
-        Log::info("钻石不足!!!");
+        sharedLog().info("钻石不足!!!");
         return;
     }
     heart();

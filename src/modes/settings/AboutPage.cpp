@@ -22,7 +22,7 @@ void AboutPage::start() {
 }
 
 void AboutPage::updateClick() {
-    Log::info("更新按钮点击...");
+    sharedLog().info("更新按钮点击...");
     if (tips) tips->showTips("Updates come from the store you installed the game from.", true);
     playClick();
 }

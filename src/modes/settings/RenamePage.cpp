@@ -37,7 +37,7 @@ void RenamePage::pay() {
     const std::string first = nameTxt ? nameTxt->text() : std::string();
     const std::string second = nameTxt2 ? nameTxt2->text() : std::string();
     if (first != second || isBlankName(first)) {
-        Log::info("请输入相同的名字!!!");
+        sharedLog().info("请输入相同的名字!!!");
         if (tips) tips->showTips("Please enter the same name!", false);
     } else if (info.diamond >= rules::kRenamePrice) {
         info.diamond -= rules::kRenamePrice;
@@ -45,7 +45,7 @@ void RenamePage::pay() {
         saveBaseInfo(info);
         returnToMain();
     } else {
-        Log::info("钻石不够!!!");
+        sharedLog().info("钻石不够!!!");
         if (tips) tips->showTips("Diamond shortage!", false);
     }
     playClick();

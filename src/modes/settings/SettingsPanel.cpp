@@ -67,7 +67,7 @@ void SettingsPanel::changeTheme(int theme, Node* obj) {
 }
 
 void SettingsPanel::openPage(const char* logLine, Node* page) {
-    Log::info(logLine);
+    sharedLog().info(logLine);
     if (mainSettingObj) mainSettingObj->setActive(false);
     if (page) page->setActive(true);
     playClick();
@@ -78,12 +78,12 @@ void SettingsPanel::start() {
         if (button) Develop::AddEventTrigger(*button, std::move(action));
     };
     bind(Main_Setting_backBtn, [this] {
-        Log::info("storyBtn点击事件");
+        sharedLog().info("storyBtn点击事件");
         hideSelf();
         playBack();
     });
     bind(Main_Setting_sureBtn, [this] {
-        Log::info("确定点击事件");
+        sharedLog().info("确定点击事件");
         hideSelf();
         playClick();
     });
@@ -93,7 +93,7 @@ void SettingsPanel::start() {
     for (int i = 0; i < int(buttons.size()); ++i) {
         Node* button = buttons[std::size_t(i)];
         bind(button, [this, i, button] {
-            Log::info(kLandLogs[i]);
+            sharedLog().info(kLandLogs[i]);
             changeTheme(i, button);
             playClick();
         });

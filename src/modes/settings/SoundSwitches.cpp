@@ -54,7 +54,7 @@ void SoundSwitches::start() {
 }
 
 void SoundSwitches::flip(Toggle& toggle, bool value, const Switch& sw) {
-    Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
+    sharedLog().info(std::string("toggle change ") + (value ? "On" : "Off"));
     showSwitchOff(toggle, !value);
     record().*sw.flag = value;
     if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(sw.type, value);

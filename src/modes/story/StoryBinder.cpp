@@ -76,19 +76,19 @@ void StoryBinder::initStart() {
     if (left) {
         Develop::AddEventTrigger(*left, [this] {
             if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
-            Log::info("左箭头点击......");
+            sharedLog().info("左箭头点击......");
             step(-1);
         });
     }
     if (right) {
         Develop::AddEventTrigger(*right, [this] {
             if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
-            Log::info("右箭头点击......");
+            sharedLog().info("右箭头点击......");
             step(+1);
         });
     }
     curLvInfo = getCurrentPlayLv(info->Group);
-    if (!curLvInfo) Log::error("story chapter " + info->groupName + " has no levels; its node starts nothing");
+    if (!curLvInfo) sharedLog().error("story chapter " + info->groupName + " has no levels; its node starts nothing");
     updateCurLvUI();
 }
 

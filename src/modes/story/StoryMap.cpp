@@ -49,7 +49,7 @@ void StoryMap::initStoryPanel() {
         for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
         Node* lvBtn = node()->find(nodes::storyChapter + entry.groupName);
         if (!lvBtn) {
-            Log::error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
+            sharedLog().error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
             continue;
         }
         initGroup(*lvBtn, entry);
@@ -81,7 +81,7 @@ int StoryMap::puzzleNumber(int target, int theme) {
 
 void StoryMap::gotoLevel(BaseLvInfo* info) {
     if (!info) {
-        Log::info("story map: there is no level to go on to");
+        sharedLog().info("story map: there is no level to go on to");
         return;
     }
     BaseInfo& player = record();

@@ -43,7 +43,7 @@ void LandUnlockPanel::onAnimationEvent(const std::string& name) {
 }
 
 void LandUnlockPanel::endUnlockMovie() {
-    Log::info("开始动画播放结束!");
+    sharedLog().info("开始动画播放结束!");
     hideSelf();
     showPanel(nodes::modeMenu);
     Node* menu = siblingPanel(nodes::mainMenu);

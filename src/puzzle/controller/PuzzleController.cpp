@@ -138,7 +138,8 @@ void PuzzleController::start() {
     if (packInfos.empty() && !assets_.empty()) {
         auto text = assets_.read(assets_.root() / packsFile, kMaxPacksFileBytes);
         if (!text) {
-            Log::error("GameController: cannot read the pack configuration " + (assets_.root() / packsFile).string());
+            sharedLog().error("GameController: cannot read the pack configuration " +
+                              (assets_.root() / packsFile).string());
         } else {
             packInfos = loadPackInfos(*text, levelFileReaderForDir(assets_.root() / "levels", assets_));
         }
@@ -153,7 +154,7 @@ void PuzzleController::start() {
     if (!assets_.empty()) {
         auto text = assets_.read(assets_.root() / wordFile, kMaxWordListBytes);
         if (!text) {
-            Log::error("GameController: cannot read the word list " + (assets_.root() / wordFile).string());
+            sharedLog().error("GameController: cannot read the word list " + (assets_.root() / wordFile).string());
         } else {
             words = std::move(*text);
         }
@@ -221,7 +222,7 @@ void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo
 
 void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
     if (!levelData.IsPlayable()) {
-        Log::error("Refused level file in category: " + categoryInfo.displayName);
+        sharedLog().error("Refused level file in category: " + categoryInfo.displayName);
         return;
     }
     ActiveLevel level;
@@ -393,7 +394,7 @@ void PuzzleController::CompleteLevel(const ActiveLevel& level) {
     if (completedSerial_ == levelSerial_) return;
     completedSerial_ = levelSerial_;
     const int number = level.levelData->GameLevelNumber;
-    Log::info("[GameController] Level " + std::to_string(number) + " complete");
+    sharedLog().info("[GameController] Level " + std::to_string(number) + " complete");
     lastCompletedLevelNumber_ = std::max(lastCompletedLevelNumber_, number);
     const std::string& id = level.levelData->Id();
     std::erase_if(levelSaveDatas, [&](const auto& e) { return e.first == id; });
@@ -676,15 +677,15 @@ bool PuzzleController::LoadSave() {
             if (logSaveRepairs()) {
                 // What had to be repaired stays readable as it was.
                 if (auto aside = AtomicFile::moveAside(older, clockOf(*this).now().fileStamp())) {
-                    Log::error("GameController: the older save file is kept as " + aside->string());
+                    sharedLog().error("GameController: the older save file is kept as " + aside->string());
                 }
             } else if (!std::filesystem::remove(older, ec)) {
-                Log::warning("GameController: could not remove the older save file " + older.string());
+                sharedLog().warning("GameController: could not remove the older save file " + older.string());
             }
             return true;
         }
         // Deleting a file we could not read would lose the player's progress for good.
-        Log::error("GameController: the older save file " + older.string() + " is not readable; left in place");
+        sharedLog().error("GameController: the older save file " + older.string() + " is not readable; left in place");
     }
     SaveFileManager* saves = scene() ? context().saves : nullptr;
     if (!saves) return false;
@@ -696,7 +697,7 @@ bool PuzzleController::LoadSave() {
 }
 
 bool PuzzleController::logSaveRepairs() const {
-    for (const auto& line : saveRepairs_) Log::error("GameController: save " + line);
+    for (const auto& line : saveRepairs_) sharedLog().error("GameController: save " + line);
     return !saveRepairs_.empty();
 }
 

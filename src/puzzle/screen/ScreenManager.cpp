@@ -18,7 +18,7 @@ bool ScreenManager::Show(const std::string& screenName) {
     Node* target = node()->name() == screenName ? node() : nullptr;
     if (!target && node()->parent()) target = node()->parent()->findChild(screenName);
     if (!target) {
-        Log::error("ScreenManager: no screen named \"" + screenName + "\"");
+        sharedLog().error("ScreenManager: no screen named \"" + screenName + "\"");
         return false;
     }
     target->setActive(true);

@@ -51,7 +51,7 @@ void UIController::playLevel(int lv) { enterLevel(lv, false); }
 void UIController::continueLevel(int lv) { enterLevel(lv, true); }
 
 void UIController::enterLevel(int lv, bool continuing) {
-    Log::info("<--------进入关卡:" + std::to_string(lv));
+    sharedLog().info("<--------进入关卡:" + std::to_string(lv));
     if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
         // The controller starts with the screen; bring it up without continuing a level.
         openingForLevel_ = true;

@@ -58,7 +58,7 @@ void IntroPanel::endStep() {
     finished_ = true;
     // Stopped before anything else, so its end can never follow the skip.
     if (videoPlayer) videoPlayer->Stop();
-    Log::info("开始动画播放结束!");
+    sharedLog().info("开始动画播放结束!");
     hideSelf();
     enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     giveMusicBack();
@@ -67,7 +67,7 @@ void IntroPanel::endStep() {
 void IntroPanel::clipEndedStep() {
     if (finished_) return;
     finished_ = true;
-    Log::info("视频播放完成!!!");
+    sharedLog().info("视频播放完成!!!");
     // A day already claimed has nothing to show: the panel would only refuse.
     enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     if (skipBtn) skipBtn->setActive(false);

@@ -32,7 +32,7 @@ void NameEntry::start() {
     btnStart = node()->find(nodes::startButton);
     Node* input = node()->find(nodes::nameInput);
     inpName = input ? input->getComponent<InputField>() : nullptr;
-    if (!btnStart || !inpName) Log::error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
+    if (!btnStart || !inpName) sharedLog().error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
 
     if (record().userName.empty()) {
         if (accept) {
@@ -53,7 +53,7 @@ void NameEntry::confirm() {
     playClick();
     const std::string typed = inpName ? inpName->text() : std::string();
     if (isBlankName(typed)) {
-        Log::info("未填入名字!");
+        sharedLog().info("未填入名字!");
         if (tips) tips->showTips("Please enter a name!", false);
         return;
     }

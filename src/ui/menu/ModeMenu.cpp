@@ -24,26 +24,27 @@ void ModeMenu::start() {
     freeBtn = node()->find(nodes::freeButton);
     shopBtn = node()->find(nodes::shopButton);
     setBtn = node()->find(nodes::setButton);
-    if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
+    if (!storyBtn || !freeBtn || !shopBtn || !setBtn)
+        sharedLog().error("Ca_ModelMenu: a button under \"Main\" is missing");
     bindShortcut(storyBtn, [this] {
-        Log::info("storyBtn点击事件");
+        sharedLog().info("storyBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::storyMap);
     });
     bindShortcut(freeBtn, [this] {
-        Log::info("freeBtn点击事件");
+        sharedLog().info("freeBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::freeList);
     });
     bindShortcut(shopBtn, [this] {
-        Log::info("shopBtn点击事件");
+        sharedLog().info("shopBtn点击事件");
         record().isPausing = true;
         showPanel(nodes::store);
     });
     bindShortcut(setBtn, [this] {
-        Log::info("setBtn点击事件");
+        sharedLog().info("setBtn点击事件");
         showPanel(nodes::settings);
     });
 }

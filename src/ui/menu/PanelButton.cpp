@@ -28,12 +28,12 @@ void PanelButton::open() {
         panelNode = panelNode->parent();
     PanelBase* host = panelNode ? panelNode->getComponent<PanelBase>() : nullptr;
     if (!host) {
-        Log::error("button " + (node() ? node()->name() : std::string()) + ": it is on no panel; " + panel +
-                   " does not open");
+        sharedLog().error("button " + (node() ? node()->name() : std::string()) + ": it is on no panel; " + panel +
+                          " does not open");
         return;
     }
     if (closeHost) host->hideSelf();
-    if (!host->showPanel(panel)) Log::error("button " + node()->name() + ": there is no panel " + panel);
+    if (!host->showPanel(panel)) sharedLog().error("button " + node()->name() + ": there is no panel " + panel);
     host->playClick();
 }
 

@@ -71,7 +71,7 @@ void Toast::display(const std::string& str, bool isSuccess, std::function<void()
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
     shown_.push_back({str, isSuccess});
     if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
-    Log::info("toast: " + str);
+    sharedLog().info("toast: " + str);
     if (node()) node()->setActive(true);
 }
 

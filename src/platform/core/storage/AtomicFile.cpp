@@ -67,7 +67,7 @@ bool AtomicFile::write(const fs::path& target, std::string_view bytes, std::stri
 bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces, std::string* error) {
     WriteFailure failure;
     if (tryWrite(target, pieces, failure)) return true;
-    Log::error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
+    sharedLog().error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
     if (error) *error = failure.reason;
     return false;
 }
@@ -125,10 +125,10 @@ bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_
     if (folder.empty()) folder = ".";
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
-        if (::fsync(dirFd) != 0) Log::warning("AtomicFile: " + errnoText("cannot sync folder", folder));
+        if (::fsync(dirFd) != 0) sharedLog().warning("AtomicFile: " + errnoText("cannot sync folder", folder));
         ::close(dirFd);
     } else {
-        Log::warning("AtomicFile: " + errnoText("cannot open folder", folder));
+        sharedLog().warning("AtomicFile: " + errnoText("cannot open folder", folder));
     }
     return true;
 }
@@ -142,7 +142,7 @@ int AtomicFile::removeStaleTemporaries(const fs::path& folder) {
         if (path.extension() != ".tmp" || !it->is_regular_file(typeEc)) continue;
         std::error_code removeEc;
         if (fs::remove(path, removeEc)) {
-            Log::info("AtomicFile: removed " + path.string() + ", left by a write that did not finish");
+            sharedLog().info("AtomicFile: removed " + path.string() + ", left by a write that did not finish");
             ++removed;
         }
     }
@@ -154,14 +154,14 @@ void WriteFailureLog::failed(const fs::path& target, const WriteFailure& failure
         if (earlier.sameKind(failure)) return;
     }
     logged_.push_back(failure);
-    Log::error(owner_ + ": " + target.filename().string() + " could not be written (" + failure.reason +
-               "); the previous file is kept and the next save tries again");
+    sharedLog().error(owner_ + ": " + target.filename().string() + " could not be written (" + failure.reason +
+                      "); the previous file is kept and the next save tries again");
 }
 
 void WriteFailureLog::succeeded(const fs::path& target) {
     if (logged_.empty()) return;
     logged_.clear();
-    Log::info(owner_ + ": " + target.filename().string() + " written again");
+    sharedLog().info(owner_ + ": " + target.filename().string() + " written again");
 }
 
 bool WriteFailureLog::makeFolder(const fs::path& folder, const fs::path& target) {
@@ -175,7 +175,7 @@ bool WriteFailureLog::makeFolder(const fs::path& folder, const fs::path& target)
 std::optional<std::string> AtomicFile::read(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) Log::error("AtomicFile: " + errnoText("cannot open", path));
+        if (errno != ENOENT) sharedLog().error("AtomicFile: " + errnoText("cannot open", path));
         return std::nullopt;
     }
     std::string text;
@@ -184,7 +184,7 @@ std::optional<std::string> AtomicFile::read(const fs::path& path) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::error("AtomicFile: " + errnoText("cannot read", path));
+            sharedLog().error("AtomicFile: " + errnoText("cannot read", path));
             ::close(fd);
             return std::nullopt;
         }
@@ -209,7 +209,7 @@ std::optional<fs::path> AtomicFile::moveAside(const fs::path& path, const std::s
     fs::path folder = path.parent_path();
     fs::path aside = asideName(folder, path.stem().string(), stamp, path.extension().string());
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::error("AtomicFile: " + errnoText("cannot move aside", path));
+        sharedLog().error("AtomicFile: " + errnoText("cannot move aside", path));
         return std::nullopt;
     }
     return aside;

@@ -25,7 +25,7 @@ DataFolder::DataFolder(std::optional<fs::path> overridePath) {
     } else {
         // No home at all (a bare service account): keep saves beside the process.
         path_ = fs::current_path() / "lollan-words";
-        Log::warning("DataFolder: neither XDG_DATA_HOME nor HOME is set; using " + path_.string());
+        sharedLog().warning("DataFolder: neither XDG_DATA_HOME nor HOME is set; using " + path_.string());
     }
 }
 
@@ -34,7 +34,7 @@ bool DataFolder::ensureExists() const {
     if (fs::is_directory(path_, ec)) return true;
     fs::create_directories(path_, ec);
     if (ec || !fs::is_directory(path_)) {
-        Log::error("DataFolder: cannot create " + path_.string() + ": " + ec.message());
+        sharedLog().error("DataFolder: cannot create " + path_.string() + ": " + ec.message());
         return false;
     }
     return true;

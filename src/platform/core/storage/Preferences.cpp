@@ -29,9 +29,9 @@ void Preferences::load() {
         std::error_code ec;
         if (fs::exists(file, ec)) {
             keptAside_ = AtomicFile::moveAside(file, clock_.now().fileStamp());
-            Log::error("Preferences: " + file.string() + " cannot be read; " +
-                       (keptAside_ ? "kept as " + keptAside_->string() : std::string("not moved aside")) +
-                       ", starting empty");
+            sharedLog().error("Preferences: " + file.string() + " cannot be read; " +
+                              (keptAside_ ? "kept as " + keptAside_->string() : std::string("not moved aside")) +
+                              ", starting empty");
         }
         return;
     }
@@ -50,11 +50,11 @@ void Preferences::load() {
         entries_.clear();
         auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
         if (aside) {
-            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() + "); kept as " +
-                       aside->string() + ", starting empty");
+            sharedLog().error("Preferences: " + file.string() + " does not parse (" + e.what() + "); kept as " +
+                              aside->string() + ", starting empty");
         } else {
-            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
-                       ") and could not be moved aside; starting empty");
+            sharedLog().error("Preferences: " + file.string() + " does not parse (" + e.what() +
+                              ") and could not be moved aside; starting empty");
         }
         keptAside_ = aside;
     }
@@ -80,7 +80,7 @@ std::optional<fs::path> Preferences::keepEntryAside(const std::string& key) cons
     fs::create_directories(folder_, ec);
     std::string error;
     if (!AtomicFile::write(target, it->second.text(), &error)) {
-        Log::error("Preferences: the entry " + key + " could not be kept aside: " + error);
+        sharedLog().error("Preferences: the entry " + key + " could not be kept aside: " + error);
         return std::nullopt;
     }
     return target;

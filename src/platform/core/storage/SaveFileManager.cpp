@@ -40,8 +40,8 @@ void SaveFileManager::ensureRead() {
         std::error_code ec;
         if (fs::exists(file, ec)) {
             auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
-            Log::error("SaveFileManager: " + file.string() + " cannot be read; " +
-                       (aside ? "kept as " + aside->string() : std::string("not moved aside")));
+            sharedLog().error("SaveFileManager: " + file.string() + " cannot be read; " +
+                              (aside ? "kept as " + aside->string() : std::string("not moved aside")));
         }
         return;
     }
@@ -56,14 +56,14 @@ void SaveFileManager::ensureRead() {
         readText_ = std::move(*text);
         if (!duplicates.empty()) {
             // Which of the two was meant cannot be told: the text stays readable as it was.
-            for (const auto& line : duplicates) Log::error("SaveFileManager: " + file.string() + ": " + line);
+            for (const auto& line : duplicates) sharedLog().error("SaveFileManager: " + file.string() + ": " + line);
             keepReadTextAside("a key is given twice");
         }
     } catch (const nlohmann::json::exception& e) {
         stored_ = nlohmann::ordered_json::object();
         auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
-        Log::error("SaveFileManager: " + file.string() + " does not parse (" + e.what() + "); " +
-                   (aside ? "kept as " + aside->string() : std::string("could not be moved aside")));
+        sharedLog().error("SaveFileManager: " + file.string() + " does not parse (" + e.what() + "); " +
+                          (aside ? "kept as " + aside->string() : std::string("could not be moved aside")));
     }
 }
 
@@ -104,11 +104,11 @@ std::optional<fs::path> SaveFileManager::keepReadTextAside(const std::string& wh
     if (readText_.empty()) return std::nullopt;
     const fs::path aside = AtomicFile::asideName(folder_, "save", clock_.now().fileStamp(), ".json");
     if (!AtomicFile::write(aside, readText_)) {
-        Log::error("SaveFileManager: " + why + "; save.json could not be kept aside");
+        sharedLog().error("SaveFileManager: " + why + "; save.json could not be kept aside");
         return std::nullopt;
     }
     keptAside_ = aside;
-    Log::error("SaveFileManager: " + why + "; save.json as it was is kept as " + aside.string());
+    sharedLog().error("SaveFileManager: " + why + "; save.json as it was is kept as " + aside.string());
     return keptAside_;
 }
 

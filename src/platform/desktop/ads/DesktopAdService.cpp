@@ -64,7 +64,7 @@ void DesktopAdService::ensureScene() {
         overlay_ = engine_.scene().addRoot(std::move(overlay));
     } catch (const std::exception& e) {
         // Still a working service: events flow, only the pictures are missing.
-        Log::error(std::string("test ads: ") + e.what());
+        sharedLog().error(std::string("test ads: ") + e.what());
     }
 }
 
@@ -72,11 +72,11 @@ void DesktopAdService::initializeSdk() {
     ensureScene();
     if (sdkUp_ || sdkStarting_) return;
     sdkStarting_ = true;
-    if (!sdkKeySet_) Log::info("test ads: no SDK key set; the desktop simulation does not need one");
+    if (!sdkKeySet_) sharedLog().info("test ads: no SDK key set; the desktop simulation does not need one");
     engine_.timers().startOnce(kSdkTimer, options_.sdkStartSeconds, life_.guard([this] {
         sdkStarting_ = false;
         sdkUp_ = true;
-        Log::info("test ads: SDK started (desktop simulation, no advertiser)");
+        sharedLog().info("test ads: SDK started (desktop simulation, no advertiser)");
         if (loadWaiting_) {
             loadWaiting_ = false;
             startLoad();

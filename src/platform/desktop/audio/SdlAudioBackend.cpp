@@ -84,19 +84,19 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(AssetSource assets, std::size_t cacheBudgetBytes) {
     if (!mixer().ok) {
-        Log::warning("audio: " + mixer().error + ", sound is off");
+        sharedLog().warning("audio: " + mixer().error + ", sound is off");
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
+        sharedLog().warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
         return nullptr;
     }
     if ((mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         // WAV still plays; only OGG clips would fail, each with its own log line.
-        Log::warning(std::string("audio: no OGG decoder (") + SDL_GetError() + ")");
+        sharedLog().warning(std::string("audio: no OGG decoder (") + SDL_GetError() + ")");
     }
     if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::warning(std::string("audio: no audio device (") + SDL_GetError() + "), sound is off");
+        sharedLog().warning(std::string("audio: no audio device (") + SDL_GetError() + "), sound is off");
         mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -127,7 +127,7 @@ SdlAudioBackend::Clip* SdlAudioBackend::acquire(const std::string& clip) {
         SDL_RWops* stream = openAssetRWops(assets_, path);
         Mix_Chunk* chunk = stream ? mixer().LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) {
-            Log::error("audio: cannot load " + path + " (" + SDL_GetError() + ")");
+            sharedLog().error("audio: cannot load " + path + " (" + SDL_GetError() + ")");
             return nullptr;
         }
         lru_.push_front(clip);
@@ -190,7 +190,7 @@ bool SdlAudioBackend::startOnChannel(AudioVoiceId id, Voice& voice) {
         channel = mixer().PlayChannel(-1, chunk, loops);
     }
     if (channel < 0) {
-        Log::error("audio: cannot play " + voice.request.clip + " (" + SDL_GetError() + ")");
+        sharedLog().error("audio: cannot play " + voice.request.clip + " (" + SDL_GetError() + ")");
         return false;
     }
     mixer().Volume(channel, mixVolume(voice.request.volume));
@@ -267,11 +267,11 @@ void SdlAudioBackend::update(double deltaSeconds) {
 std::unique_ptr<AudioBackend> createDesktopAudioBackend(const AssetSource& assets, bool headless) {
     if (!headless) {
         if (auto sdl = SdlAudioBackend::open(assets)) {
-            Log::info("audio: SDL2_mixer on " +
-                      std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+            sharedLog().info("audio: SDL2_mixer on " +
+                             std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
             return sdl;
         }
-        Log::info("audio: falling back to the silent backend");
+        sharedLog().info("audio: falling back to the silent backend");
     }
     return std::make_unique<NullAudioBackend>(assets, 1.0);
 }

@@ -34,13 +34,13 @@ std::string DesktopDevice::identifierFor(const std::string& machineId) {
 std::optional<std::string> DesktopDevice::deviceUniqueIdentifier() {
     std::ifstream in(machineIdFile_);
     if (!in) {
-        Log::info("device: no machine id at " + machineIdFile_.string() + ", identifier left empty");
+        sharedLog().info("device: no machine id at " + machineIdFile_.string() + ", identifier left empty");
         return std::string();
     }
     std::string line;
     std::getline(in, line);
     std::string id = identifierFor(line);
-    if (id.empty()) Log::warning("device: machine id in " + machineIdFile_.string() + " is malformed");
+    if (id.empty()) sharedLog().warning("device: machine id in " + machineIdFile_.string() + " is malformed");
     return id;
 }
 

@@ -81,7 +81,7 @@ void DesktopPurchaseService::ensureScene() {
         sheet_ = engine_.scene().addRoot(std::move(sheet));
     } catch (const std::exception& e) {
         // Still a working service: purchases are answered, only the sheet is missing.
-        Log::error(std::string("test purchases: ") + e.what());
+        sharedLog().error(std::string("test purchases: ") + e.what());
     }
 }
 
@@ -109,13 +109,13 @@ void DesktopPurchaseService::setButtonsEnabled(bool on) {
 
 void DesktopPurchaseService::purchase(const std::string& productId) {
     if (open_) {
-        Log::warning("test purchases: " + productId + " asked for while " + *open_ + " is open; ignored");
+        sharedLog().warning("test purchases: " + productId + " asked for while " + *open_ + " is open; ignored");
         return;
     }
     ensureScene();
     open_ = productId;
     processing_ = false;
-    Log::info("test purchases: the payment sheet for " + productId + " is open (no money is charged)");
+    sharedLog().info("test purchases: the payment sheet for " + productId + " is open (no money is charged)");
     if (Node* s = sheet_.get()) {
         fillSheet(productId);
         s->setAsLastSibling();  // above anything added since
@@ -154,7 +154,7 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     processing_ = false;
     if (Node* s = sheet_.get()) s->setActive(false);
     if (!bought) {
-        Log::info("test purchases: " + productId + " not bought: " + reason);
+        sharedLog().info("test purchases: " + productId + " not bought: " + reason);
         onPurchaseFailed.invoke(productId, reason);
         return;
     }
@@ -163,12 +163,12 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     // Unless it is on disk, it is no purchase: granted now, it would be lost at the next start.
     if (!pending_.add(record)) {
         pending_.remove(record.transactionId);
-        Log::error("test purchases: " + productId +
-                   " could not be recorded; the purchase fails and nothing is charged");
+        sharedLog().error("test purchases: " + productId +
+                          " could not be recorded; the purchase fails and nothing is charged");
         onPurchaseFailed.invoke(productId, kNotRecorded);
         return;
     }
-    Log::info("test purchases: " + productId + " bought as " + record.transactionId);
+    sharedLog().info("test purchases: " + productId + " bought as " + record.transactionId);
     onPurchased.invoke(record);
 }
 
@@ -176,7 +176,7 @@ void DesktopPurchaseService::acknowledge(const std::string& transactionId) { pen
 
 void DesktopPurchaseService::deliverPending() {
     const auto list = pending_.list();
-    if (!list.empty()) Log::info("test purchases: " + std::to_string(list.size()) + " pending, delivered again");
+    if (!list.empty()) sharedLog().info("test purchases: " + std::to_string(list.size()) + " pending, delivered again");
     for (const auto& p : list) onPurchased.invoke(p);
 }
 

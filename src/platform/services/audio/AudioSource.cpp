@@ -17,7 +17,7 @@ void AudioSource::setBackend(AudioBackend* backend) {
 void AudioSource::play(double delaySeconds) {
     stop();
     if (!backend_) {
-        Log::warning("audio: no backend for " + (label.empty() ? clip : label));
+        sharedLog().warning("audio: no backend for " + (label.empty() ? clip : label));
         return;
     }
     AudioRequest request;

@@ -36,9 +36,9 @@ PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& cl
     if (damage.empty()) return;
     // What still reads stays pending: the desk never grants a transaction twice.
     const auto aside = AtomicFile::moveAside(file_, clock.now().fileStamp());
-    Log::error("test purchases: " + file_.string() + " " + damage + "; moved to " +
-               (aside ? aside->string() : std::string("nowhere")) + ", " + std::to_string(list_.size()) +
-               " purchases still pending");
+    sharedLog().error("test purchases: " + file_.string() + " " + damage + "; moved to " +
+                      (aside ? aside->string() : std::string("nowhere")) + ", " + std::to_string(list_.size()) +
+                      " purchases still pending");
     if (!list_.empty()) write();
 }
 
@@ -60,7 +60,7 @@ bool PendingPurchases::write() const {
         doc[stored::pending].push_back({{stored::productId, p.productId}, {stored::transactionId, p.transactionId}});
     std::string error;
     if (AtomicFile::write(file_, doc.dump(1), &error)) return true;
-    Log::error("test purchases: the pending list could not be written: " + error);
+    sharedLog().error("test purchases: the pending list could not be written: " + error);
     return false;
 }
 
