@@ -80,11 +80,11 @@ void plainWrite(const fs::path& target, const std::string& bytes, bool syncFolde
 const std::vector<std::string>& firstStartTexts() {
     static const std::vector<std::string> texts = [] {
         fs::path dir = makeTempDir();
-        Preferences prefs(dir, env().clock);
+        Preferences prefs(dir, env().clock, sharedLog());
         attach(prefs);
         InitGame init(&env().session);
         std::vector<std::string> out;
-        auto capture = [&] { out.push_back(*AtomicFile::read(prefs.filePath())); };
+        auto capture = [&] { out.push_back(*AtomicFile::read(sharedLog(), prefs.filePath())); };
         env().session.store().Load();
         env().session.baseInfo = init.getDefaultInfo();
         capture();
@@ -109,7 +109,7 @@ void BM_FirstStartBoot(benchmark::State& state) {
         state.PauseTiming();
         fs::path dir = makeTempDir();
         {
-            Preferences prefs(dir, env().clock);
+            Preferences prefs(dir, env().clock, sharedLog());
             attach(prefs);
             state.ResumeTiming();
             InitGame init(&env().session);
@@ -145,7 +145,7 @@ BENCHMARK(BM_FirstStartFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Mi
 
 struct Booted {
     fs::path dir = makeTempDir();
-    Preferences prefs{dir, env().clock};
+    Preferences prefs{dir, env().clock, sharedLog()};
     Booted() {
         attach(prefs);
         InitGame init(&env().session);
@@ -173,7 +173,7 @@ void BM_BaseInfoAssignmentFloor(benchmark::State& state) {
     std::string text;
     {
         Booted booted;
-        text = *AtomicFile::read(booted.prefs.filePath());
+        text = *AtomicFile::read(sharedLog(), booted.prefs.filePath());
     }
     fs::path dir = makeTempDir();
     for (auto _ : state) plainWrite(dir / "prefs.json", text, syncFolder);

@@ -57,8 +57,8 @@ struct HeadlessGame {
         : data(std::filesystem::temp_directory_path() / ("lollan-" + name + "-" + std::to_string(getpid()))),
           random(seed) {
         std::filesystem::create_directories(data);
-        prefs = std::make_unique<Preferences>(data, clock);
-        saves = std::make_unique<SaveFileManager>(data, clock);
+        prefs = std::make_unique<Preferences>(data, clock, sharedLog());
+        saves = std::make_unique<SaveFileManager>(data, clock, sharedLog());
         session.attach(*prefs, clock);
         session.attachRandom(&random);
         InitGame(&session).boot();

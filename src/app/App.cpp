@@ -177,17 +177,17 @@ bool App::startUp() {
     m.session.isTestMode = LOLLAN_TEST_MODE;
 
     m.data = std::make_unique<DataFolder>(
-        m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
+        m.log, m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
     if (m.data->path().empty()) {
         sharedLog().error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
         return false;
     }
     m.data->ensureExists();
-    AtomicFile::removeStaleTemporaries(m.data->path());
+    AtomicFile::removeStaleTemporaries(m.log, m.data->path());
     sharedLog().info("data folder: " + m.data->path().string());
     sharedLog().info("assets: " + m.assetDir.string());
-    m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
-    m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
+    m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock, m.log);
+    m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock, m.log);
     m.session.attach(*m.prefs, m.clock);
     syncUserOnSave(m.session);
     keepAchievementsOnEvents(m.session, [this](const std::string& text) {

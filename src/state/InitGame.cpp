@@ -118,7 +118,7 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
     }
     auto target =
         AtomicFile::asideName(prefs->folder(), stored::saveData, session().clock().now().fileStamp(), ".json");
-    if (!AtomicFile::write(target, store.loadedText())) {
+    if (!AtomicFile::write(sharedLog(), target, store.loadedText())) {
         sharedLog().error("InitGame: SaveData has unreadable parts (" + what +
                           ") and could not be kept aside; defaults replace them");
         return;

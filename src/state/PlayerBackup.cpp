@@ -175,7 +175,7 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     auto target = prefs->folder() / ("prefs.replaced-" + stamp + ".json");
     for (int n = 2; std::filesystem::exists(target, ec); ++n)
         target = prefs->folder() / ("prefs.replaced-" + stamp + "-" + std::to_string(n) + ".json");
-    if (!AtomicFile::write(target, aside.dump())) {
+    if (!AtomicFile::write(sharedLog(), target, aside.dump())) {
         sharedLog().error("PlayerBackup: the current progress could not be kept aside; nothing is replaced");
         return false;
     }
@@ -220,7 +220,7 @@ std::optional<std::filesystem::path> PlayerBackup::writeExportFile() {
     auto target = exportFolder_ / (stem + ".json");
     for (int n = 2; std::filesystem::exists(target, ec); ++n)
         target = exportFolder_ / (stem + "-" + std::to_string(n) + ".json");
-    if (!AtomicFile::write(target, exportText())) {
+    if (!AtomicFile::write(sharedLog(), target, exportText())) {
         sharedLog().error("PlayerBackup: could not write " + target.string());
         return std::nullopt;
     }

@@ -676,7 +676,7 @@ bool PuzzleController::LoadSave() {
             in.close();
             if (logSaveRepairs()) {
                 // What had to be repaired stays readable as it was.
-                if (auto aside = AtomicFile::moveAside(older, clockOf(*this).now().fileStamp())) {
+                if (auto aside = AtomicFile::moveAside(sharedLog(), older, clockOf(*this).now().fileStamp())) {
                     sharedLog().error("GameController: the older save file is kept as " + aside->string());
                 }
             } else if (!std::filesystem::remove(older, ec)) {
