@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "state/Develop.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
@@ -25,26 +26,26 @@ void ModeMenu::start() {
     shopBtn = node()->find(nodes::shopButton);
     setBtn = node()->find(nodes::setButton);
     if (!storyBtn || !freeBtn || !shopBtn || !setBtn)
-        sharedLog().error("Ca_ModelMenu: a button under \"Main\" is missing");
+        logOf(*this).error("Ca_ModelMenu: a button under \"Main\" is missing");
     bindShortcut(storyBtn, [this] {
-        sharedLog().info("storyBtn点击事件");
+        logOf(*this).info("storyBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::storyMap);
     });
     bindShortcut(freeBtn, [this] {
-        sharedLog().info("freeBtn点击事件");
+        logOf(*this).info("freeBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::freeList);
     });
     bindShortcut(shopBtn, [this] {
-        sharedLog().info("shopBtn点击事件");
+        logOf(*this).info("shopBtn点击事件");
         record().isPausing = true;
         showPanel(nodes::store);
     });
     bindShortcut(setBtn, [this] {
-        sharedLog().info("setBtn点击事件");
+        logOf(*this).info("setBtn点击事件");
         showPanel(nodes::settings);
     });
 }
