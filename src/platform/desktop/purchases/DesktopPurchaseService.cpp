@@ -53,7 +53,7 @@ DesktopPurchaseService::DesktopPurchaseService(Engine& engine, SceneLoader& load
       sceneDir_(std::move(sceneDir)),
       device_(device),
       options_(options),
-      pending_(dataFolder, clock) {}
+      pending_(dataFolder, clock, sharedLog()) {}
 
 void DesktopPurchaseService::ensureScene() {
     if (sceneTried_) return;
