@@ -260,11 +260,12 @@ bool App::startUp() {
     DesktopAdService::Options adOptions;
     adOptions.failLoads = m.settings.adsFailLoad;
     adOptions.failDisplay = m.settings.adsFailDisplay;
-    m.ads = std::make_unique<DesktopAdService>(*m.engine, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
+    m.ads = std::make_unique<DesktopAdService>(*m.engine, m.log, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
     DesktopPurchaseService::Options purchaseOptions;
     purchaseOptions.failPurchases = m.settings.purchasesFail;
-    m.purchases = std::make_unique<DesktopPurchaseService>(*m.engine, *m.loader, m.assetDir / "scenes" / "purchases",
-                                                           m.data->path(), *m.device, m.clock, purchaseOptions);
+    m.purchases =
+        std::make_unique<DesktopPurchaseService>(*m.engine, m.log, *m.loader, m.assetDir / "scenes" / "purchases",
+                                                 m.data->path(), *m.device, m.clock, purchaseOptions);
     m.desk = std::make_unique<PurchaseDesk>(*m.purchases, m.settings.purchaseProducts);
     registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, *m.desk, m.assets);
     m.registry.add("Load", [this] {
