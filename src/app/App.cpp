@@ -195,7 +195,7 @@ bool App::startUp() {
         Node* tips = canvas ? canvas->findChild("Ca_Tips") : nullptr;
         if (Toast* toast = tips ? tips->getComponent<Toast>() : nullptr) toast->showTips(text, true);
     });
-    m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
+    m.device = std::make_unique<DesktopDevice>(m.log, [](bool on) { SdlVideo::keepScreenAwake(on); });
     m.device->setClipboardWriter([](const std::string& text) { return SdlVideo::copyToClipboard(text); });
     m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
@@ -222,7 +222,7 @@ bool App::startUp() {
 
     bool headless = options_.headless;
     if (headless) m.speech = std::make_unique<NullSpeech>();
-    else m.speech = std::make_unique<EspeakSpeech>();
+    else m.speech = std::make_unique<EspeakSpeech>(m.log);
     m.services.speech = m.speech.get();
     if (!headless) {
         VideoOptions vo;
