@@ -247,7 +247,7 @@ bool App::startUp() {
         m.video = SdlVideo::open(vo, error);
         if (!m.video) sharedLog().warning("video: " + error + "; screenshots are off");
     }
-    if (!headless) m.audio = SdlAudioBackend::open(m.assets);
+    if (!headless) m.audio = SdlAudioBackend::open(m.log, m.assets);
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
     // Headless runs keep the clips' timing without decoding a picture nobody sees.
     if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assets);
