@@ -164,13 +164,13 @@ bool App::startUp() {
         std::string error;
         auto source = AssetSource::open(Settings::assetLocation(options_, builtInAssetLocation()), error);
         if (!source) {
-            sharedLog().error("assets: " + error + " (--assets takes a folder or a .zip archive)");
+            m.log.error("assets: " + error + " (--assets takes a folder or a .zip archive)");
             return false;
         }
         m.assets = std::move(*source);
     }
     m.assetDir = m.assets.root();
-    sharedLog().info(std::string("assets: ") + (m.assets.isArchive() ? "archive " : "folder ") + m.assetDir.string());
+    m.log.info(std::string("assets: ") + (m.assets.isArchive() ? "archive " : "folder ") + m.assetDir.string());
 
     m.settings = Settings::load(m.assets, options_);
     m.settings.publish(m.session);
@@ -179,13 +179,13 @@ bool App::startUp() {
     m.data = std::make_unique<DataFolder>(
         m.log, m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
     if (m.data->path().empty()) {
-        sharedLog().error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        m.log.error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
         return false;
     }
     m.data->ensureExists();
     AtomicFile::removeStaleTemporaries(m.log, m.data->path());
-    sharedLog().info("data folder: " + m.data->path().string());
-    sharedLog().info("assets: " + m.assetDir.string());
+    m.log.info("data folder: " + m.data->path().string());
+    m.log.info("assets: " + m.assetDir.string());
     m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock, m.log);
     m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock, m.log);
     m.session.attach(*m.prefs, m.clock);
@@ -202,13 +202,13 @@ bool App::startUp() {
     const std::uint64_t seed =
         options_.seed ? *options_.seed : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     m.random = Random(seed);
-    sharedLog().info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
+    m.log.info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
     m.session.attachRandom(&m.random);
     m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     m.services.network = m.network.get();
     m.services.clipboard = &m.clipboard;
-    if (!m.settings.dataURL.empty()) sharedLog().info("game server: " + m.settings.dataURL);
+    if (!m.settings.dataURL.empty()) m.log.info("game server: " + m.settings.dataURL);
     m.phraseWords = PhraseWords::load(m.assets);
     if (m.phraseWords) {
         m.backup = std::make_unique<PlayerBackup>(m.session, *m.phraseWords);
@@ -217,7 +217,7 @@ bool App::startUp() {
         m.services.backup = m.backup.get();
         m.services.backupCloud = m.cloud.get();
     } else {
-        sharedLog().error("backups are off: the restore phrase words do not read");
+        m.log.error("backups are off: the restore phrase words do not read");
     }
 
     bool headless = options_.headless;
@@ -234,7 +234,7 @@ bool App::startUp() {
         std::string error;
         m.video = SdlVideo::open(vo, error);
         if (!m.video) {
-            sharedLog().error("video: " + error + " (--headless runs without a window)");
+            m.log.error("video: " + error + " (--headless runs without a window)");
             return false;
         }
     } else {
@@ -245,7 +245,7 @@ bool App::startUp() {
         vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
-        if (!m.video) sharedLog().warning("video: " + error + "; screenshots are off");
+        if (!m.video) m.log.warning("video: " + error + "; screenshots are off");
     }
     if (!headless) m.audio = SdlAudioBackend::open(m.log, m.assets);
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
@@ -310,7 +310,7 @@ bool App::startUp() {
     try {
         m.loader->loadInto(m.engine->scene(), m.assetDir / "scenes" / "Load.json");
     } catch (const std::exception& e) {
-        sharedLog().error(std::string("scene: ") + e.what());
+        m.log.error(std::string("scene: ") + e.what());
         return false;
     }
     m.lastTicks = SDL_GetPerformanceCounter();
@@ -387,7 +387,7 @@ void App::onKeyUp(const std::string& keyName) {
         // The debug aid: a picture of the whole screen (not Q, which is a letter to play).
         const auto file = impl_->shots->next();
         if (impl_->video) impl_->video->saveScreenshot(scene(), file);
-        else sharedLog().warning("screenshot: no renderer");
+        else impl_->log.warning("screenshot: no renderer");
         return;
     }
     if (keyName == "escape" || keyName == "ac back") {
@@ -433,7 +433,7 @@ void App::setBackground(bool background) {
     if (background) m.engine->input().pointerCancel(0);
     m.engine->setBackground(background);
     m.audio->setPaused(background);
-    if (background && m.saves->onBackground()) sharedLog().info("background: save.json written");
+    if (background && m.saves->onBackground()) m.log.info("background: save.json written");
 }
 
 void App::windowScreenshot(const std::filesystem::path& file) {
@@ -448,8 +448,8 @@ void App::storeNow(const char* why) {
     if (!m.saves || !m.prefs) return;
     const bool puzzle = m.saves->onBackground();
     m.prefs->flush();
-    sharedLog().info(std::string("lifecycle: ") + why + ": record and puzzle written" +
-                     (puzzle ? "" : " (save.json failed)"));
+    m.log.info(std::string("lifecycle: ") + why + ": record and puzzle written" +
+               (puzzle ? "" : " (save.json failed)"));
 }
 
 void App::onTerminating() {
@@ -462,8 +462,8 @@ void App::onLowMemory() {
     if (!m.video) return;
     const RenderStats before = m.video->renderer().stats();
     m.video->dropCaches();
-    sharedLog().info("lifecycle: low memory: dropped " + std::to_string(before.cachedTexts) + " texts and " +
-                     std::to_string(before.cachedShapes) + " shapes");
+    m.log.info("lifecycle: low memory: dropped " + std::to_string(before.cachedTexts) + " texts and " +
+               std::to_string(before.cachedShapes) + " shapes");
 }
 
 void App::pushOsEvent(const std::string& name) {
@@ -561,13 +561,13 @@ void App::runStartLevel() {
     collectProviders(registry);
     const auto* cmd = registry.command("level");
     if (!cmd) {
-        sharedLog().warning("--level: the puzzle screen is not part of this build yet");
+        impl_->log.warning("--level: the puzzle screen is not part of this build yet");
         return;
     }
     try {
         (*cmd)(nlohmann::json(*options_.level), *this);
     } catch (const std::exception& e) {
-        sharedLog().error(std::string("--level: ") + e.what());
+        impl_->log.error(std::string("--level: ") + e.what());
     }
 }
 
@@ -576,7 +576,7 @@ void App::shutDown() {
     // The same exit writes whichever way the run ends.
     if (m.saves) m.saves->onExit();
     if (m.prefs) m.prefs->flush();
-    sharedLog().info("quit after " + std::to_string(m.frames) + " frames");
+    m.log.info("quit after " + std::to_string(m.frames) + " frames");
 }
 
 // Scripted and headless runs step fixed 1/60 s frames so they replay exactly; a window
@@ -603,14 +603,14 @@ int App::run() {
         if (m.preparation && m.preparation->failed()) break;
         frame(nextFrameStep());
         if (m.frames > 100000 && !m.preparation) {
-            sharedLog().error("the loading screen never started preparing the main scene");
+            m.log.error("the loading screen never started preparing the main scene");
             exitCode = 1;
             break;
         }
     }
     if (m.preparation && m.preparation->failed()) exitCode = 1;
     if (mainSceneShown()) {
-        sharedLog().info("main scene shown after " + std::to_string(m.frames) + " frames");
+        m.log.info("main scene shown after " + std::to_string(m.frames) + " frames");
         if (Node* quit = scene().findPath(std::string(nodes::canvas) + "/Ca_QuitGame")) {
             if (auto* panel = quit->getComponent<QuitPanel>()) panel->quitGame = [this] { quit_ = true; };
         }
@@ -622,10 +622,10 @@ int App::run() {
             if (!r.ok) {
                 const std::string where = r.line > 0 ? ":" + std::to_string(r.line) : "";
                 std::fprintf(stderr, "script %s%s: %s\n", options_.script->c_str(), where.c_str(), r.message.c_str());
-                sharedLog().error("script " + *options_.script + where + ": " + r.message);
+                m.log.error("script " + *options_.script + where + ": " + r.message);
                 exitCode = 3;
             } else {
-                sharedLog().info("script done: " + std::to_string(r.commands) + " commands");
+                m.log.info("script done: " + std::to_string(r.commands) + " commands");
             }
             quit_ = true;
         }
