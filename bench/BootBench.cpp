@@ -80,11 +80,11 @@ void plainWrite(const fs::path& target, const std::string& bytes, bool syncFolde
 const std::vector<std::string>& firstStartTexts() {
     static const std::vector<std::string> texts = [] {
         fs::path dir = makeTempDir();
-        Preferences prefs(dir, env().clock);
+        Preferences prefs(dir, env().clock, sharedLog());
         attach(prefs);
         InitGame init(&env().session);
         std::vector<std::string> out;
-        auto capture = [&] { out.push_back(*AtomicFile::read(prefs.filePath())); };
+        auto capture = [&] { out.push_back(*AtomicFile::read(sharedLog(), prefs.filePath())); };
         env().session.store().Load();
         env().session.baseInfo = init.getDefaultInfo();
         capture();
@@ -102,14 +102,14 @@ const std::vector<std::string>& firstStartTexts() {
 }
 
 void BM_FirstStartBoot(benchmark::State& state) {
-    Log::setMinLevel(LogLevel::Error);
+    sharedLog().setMinLevel(LogLevel::Error);
     std::size_t bytes = 0;
     for (const auto& t : firstStartTexts()) bytes += t.size();
     for (auto _ : state) {
         state.PauseTiming();
         fs::path dir = makeTempDir();
         {
-            Preferences prefs(dir, env().clock);
+            Preferences prefs(dir, env().clock, sharedLog());
             attach(prefs);
             state.ResumeTiming();
             InitGame init(&env().session);
@@ -145,7 +145,7 @@ BENCHMARK(BM_FirstStartFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Mi
 
 struct Booted {
     fs::path dir = makeTempDir();
-    Preferences prefs{dir, env().clock};
+    Preferences prefs{dir, env().clock, sharedLog()};
     Booted() {
         attach(prefs);
         InitGame init(&env().session);
@@ -158,7 +158,7 @@ struct Booted {
 };
 
 void BM_BaseInfoAssignment(benchmark::State& state) {
-    Log::setMinLevel(LogLevel::Error);
+    sharedLog().setMinLevel(LogLevel::Error);
     Booted booted;
     for (auto _ : state) {
         env().session.baseInfo->diamond += 1;  // a real change, so the file is rewritten
@@ -173,7 +173,7 @@ void BM_BaseInfoAssignmentFloor(benchmark::State& state) {
     std::string text;
     {
         Booted booted;
-        text = *AtomicFile::read(booted.prefs.filePath());
+        text = *AtomicFile::read(sharedLog(), booted.prefs.filePath());
     }
     fs::path dir = makeTempDir();
     for (auto _ : state) plainWrite(dir / "prefs.json", text, syncFolder);

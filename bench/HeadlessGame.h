@@ -64,8 +64,8 @@ struct HeadlessGame {
           screen(pixels ? *pixels : SDL_Point{720, 1280},
                  pixels ? SDL_Point{int(shape.screen.x), int(shape.screen.y)} : SDL_Point{0, 0}) {
         std::filesystem::create_directories(data);
-        prefs = std::make_unique<Preferences>(data, clock);
-        saves = std::make_unique<SaveFileManager>(data, clock);
+        prefs = std::make_unique<Preferences>(data, clock, sharedLog());
+        saves = std::make_unique<SaveFileManager>(data, clock, sharedLog());
         session.attach(*prefs, clock);
         session.attachRandom(&random);
         InitGame(&session).boot();

@@ -73,6 +73,8 @@ std::filesystem::path builtInAssetLocation() {
 }  // namespace
 
 struct App::Impl {
+    // First made and last gone: everything below may log until it is destroyed.
+    Log& log = sharedLog();
     AssetSource assets;
     // The assets' root: scene and level paths are joined to it.
     std::filesystem::path assetDir;
@@ -135,7 +137,7 @@ struct App::Impl {
         cloud.reset();
         network.reset();
         engine.reset();
-        if (stderrSink >= 0) Log::removeSink(stderrSink);
+        if (stderrSink >= 0) log.removeSink(stderrSink);
     }
 };
 
@@ -150,42 +152,42 @@ bool App::mainSceneShown() const { return impl_->preparation && impl_->preparati
 
 bool App::startUp() {
     Impl& m = *impl_;
-    m.stderrSink = Log::addSink([](LogLevel level, const std::string& line) {
+    m.stderrSink = m.log.addSink([](LogLevel level, const std::string& line) {
         if (level == LogLevel::Debug) return;
         std::fprintf(stderr, "[%s] %s\n", logLevelName(level), line.c_str());
     });
     if (options_.script) {
-        m.sinceDump = std::make_unique<LogCapture>();
-        m.sinceStart = std::make_unique<LogCapture>();
+        m.sinceDump = std::make_unique<LogCapture>(m.log);
+        m.sinceStart = std::make_unique<LogCapture>(m.log);
     }
     {
         std::string error;
         auto source = AssetSource::open(Settings::assetLocation(options_, builtInAssetLocation()), error);
         if (!source) {
-            Log::error("assets: " + error + " (--assets takes a folder or a .zip archive)");
+            m.log.error("assets: " + error + " (--assets takes a folder or a .zip archive)");
             return false;
         }
         m.assets = std::move(*source);
     }
     m.assetDir = m.assets.root();
-    Log::info(std::string("assets: ") + (m.assets.isArchive() ? "archive " : "folder ") + m.assetDir.string());
+    m.log.info(std::string("assets: ") + (m.assets.isArchive() ? "archive " : "folder ") + m.assetDir.string());
 
     m.settings = Settings::load(m.assets, options_);
     m.settings.publish(m.session);
     m.session.isTestMode = LOLLAN_TEST_MODE;
 
     m.data = std::make_unique<DataFolder>(
-        m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
+        m.log, m.settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(m.settings.dataDir));
     if (m.data->path().empty()) {
-        Log::error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        m.log.error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
         return false;
     }
     m.data->ensureExists();
-    AtomicFile::removeStaleTemporaries(m.data->path());
-    Log::info("data folder: " + m.data->path().string());
-    Log::info("assets: " + m.assetDir.string());
-    m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock);
-    m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock);
+    AtomicFile::removeStaleTemporaries(m.log, m.data->path());
+    m.log.info("data folder: " + m.data->path().string());
+    m.log.info("assets: " + m.assetDir.string());
+    m.prefs = std::make_unique<Preferences>(m.data->path(), m.clock, m.log);
+    m.saves = std::make_unique<SaveFileManager>(m.data->path(), m.clock, m.log);
     m.session.attach(*m.prefs, m.clock);
     syncUserOnSave(m.session);
     keepAchievementsOnEvents(m.session, [this](const std::string& text) {
@@ -193,20 +195,20 @@ bool App::startUp() {
         Node* tips = canvas ? canvas->findChild("Ca_Tips") : nullptr;
         if (Toast* toast = tips ? tips->getComponent<Toast>() : nullptr) toast->showTips(text, true);
     });
-    m.device = std::make_unique<DesktopDevice>([](bool on) { SdlVideo::keepScreenAwake(on); });
+    m.device = std::make_unique<DesktopDevice>(m.log, [](bool on) { SdlVideo::keepScreenAwake(on); });
     m.device->setClipboardWriter([](const std::string& text) { return SdlVideo::copyToClipboard(text); });
     m.session.attachDevice(m.device.get());
     // A run repeats with --seed; otherwise the clock picks the seed (and the log keeps it).
     const std::uint64_t seed =
         options_.seed ? *options_.seed : std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
     m.random = Random(seed);
-    Log::info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
+    m.log.info("random seed " + std::to_string(seed) + " (--seed " + std::to_string(seed) + " repeats this run)");
     m.session.attachRandom(&m.random);
     m.network = std::make_unique<NetworkManager>(std::make_shared<CurlHttpClient>());
     m.network->setDownloadLimit(m.settings.maxDownloadBytes);
     m.services.network = m.network.get();
     m.services.clipboard = &m.clipboard;
-    if (!m.settings.dataURL.empty()) Log::info("game server: " + m.settings.dataURL);
+    if (!m.settings.dataURL.empty()) m.log.info("game server: " + m.settings.dataURL);
     m.phraseWords = PhraseWords::load(m.assets);
     if (m.phraseWords) {
         m.backup = std::make_unique<PlayerBackup>(m.session, *m.phraseWords);
@@ -215,12 +217,12 @@ bool App::startUp() {
         m.services.backup = m.backup.get();
         m.services.backupCloud = m.cloud.get();
     } else {
-        Log::error("backups are off: the restore phrase words do not read");
+        m.log.error("backups are off: the restore phrase words do not read");
     }
 
     bool headless = options_.headless;
     if (headless) m.speech = std::make_unique<NullSpeech>();
-    else m.speech = std::make_unique<EspeakSpeech>();
+    else m.speech = std::make_unique<EspeakSpeech>(m.log);
     m.services.speech = m.speech.get();
     if (!headless) {
         VideoOptions vo;
@@ -232,7 +234,7 @@ bool App::startUp() {
         std::string error;
         m.video = SdlVideo::open(vo, error);
         if (!m.video) {
-            Log::error("video: " + error + " (--headless runs without a window)");
+            m.log.error("video: " + error + " (--headless runs without a window)");
             return false;
         }
     } else {
@@ -243,9 +245,9 @@ bool App::startUp() {
         vo.assets = m.assets;
         std::string error;
         m.video = SdlVideo::open(vo, error);
-        if (!m.video) Log::warning("video: " + error + "; screenshots are off");
+        if (!m.video) m.log.warning("video: " + error + "; screenshots are off");
     }
-    if (!headless) m.audio = SdlAudioBackend::open(m.assets);
+    if (!headless) m.audio = SdlAudioBackend::open(m.log, m.assets);
     if (!m.audio) m.audio = std::make_unique<NullAudioBackend>();
     // Headless runs keep the clips' timing without decoding a picture nobody sees.
     if (headless) m.clips = std::make_unique<NullVideoBackend>(m.assets);
@@ -258,11 +260,12 @@ bool App::startUp() {
     DesktopAdService::Options adOptions;
     adOptions.failLoads = m.settings.adsFailLoad;
     adOptions.failDisplay = m.settings.adsFailDisplay;
-    m.ads = std::make_unique<DesktopAdService>(*m.engine, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
+    m.ads = std::make_unique<DesktopAdService>(*m.engine, m.log, *m.loader, m.assetDir / "scenes" / "ads", adOptions);
     DesktopPurchaseService::Options purchaseOptions;
     purchaseOptions.failPurchases = m.settings.purchasesFail;
-    m.purchases = std::make_unique<DesktopPurchaseService>(*m.engine, *m.loader, m.assetDir / "scenes" / "purchases",
-                                                           m.data->path(), *m.device, m.clock, purchaseOptions);
+    m.purchases =
+        std::make_unique<DesktopPurchaseService>(*m.engine, m.log, *m.loader, m.assetDir / "scenes" / "purchases",
+                                                 m.data->path(), *m.device, m.clock, purchaseOptions);
     m.desk = std::make_unique<PurchaseDesk>(*m.purchases, m.settings.purchaseProducts);
     registerGameComponents(m.registry, *m.audio, *m.clips, *m.ads, *m.desk, m.assets);
     m.registry.add("Load", [this] {
@@ -287,6 +290,7 @@ bool App::startUp() {
     services.textMeasurer = m.video ? &m.video->renderer() : nullptr;
     services.sprites = m.sprites.get();
     m.engine->setServices(services);
+    m.engine->scene().context().log = &m.log;
     m.engine->scene().context().session = &m.session;
     m.engine->scene().context().services = &m.services;
     // The player's text size reaches every text through the scene's context, at once.
@@ -306,7 +310,7 @@ bool App::startUp() {
     try {
         m.loader->loadInto(m.engine->scene(), m.assetDir / "scenes" / "Load.json");
     } catch (const std::exception& e) {
-        Log::error(std::string("scene: ") + e.what());
+        m.log.error(std::string("scene: ") + e.what());
         return false;
     }
     m.lastTicks = SDL_GetPerformanceCounter();
@@ -383,7 +387,7 @@ void App::onKeyUp(const std::string& keyName) {
         // The debug aid: a picture of the whole screen (not Q, which is a letter to play).
         const auto file = impl_->shots->next();
         if (impl_->video) impl_->video->saveScreenshot(scene(), file);
-        else Log::warning("screenshot: no renderer");
+        else impl_->log.warning("screenshot: no renderer");
         return;
     }
     if (keyName == "escape" || keyName == "ac back") {
@@ -429,7 +433,7 @@ void App::setBackground(bool background) {
     if (background) m.engine->input().pointerCancel(0);
     m.engine->setBackground(background);
     m.audio->setPaused(background);
-    if (background && m.saves->onBackground()) Log::info("background: save.json written");
+    if (background && m.saves->onBackground()) m.log.info("background: save.json written");
 }
 
 void App::windowScreenshot(const std::filesystem::path& file) {
@@ -444,7 +448,8 @@ void App::storeNow(const char* why) {
     if (!m.saves || !m.prefs) return;
     const bool puzzle = m.saves->onBackground();
     m.prefs->flush();
-    Log::info(std::string("lifecycle: ") + why + ": record and puzzle written" + (puzzle ? "" : " (save.json failed)"));
+    m.log.info(std::string("lifecycle: ") + why + ": record and puzzle written" +
+               (puzzle ? "" : " (save.json failed)"));
 }
 
 void App::onTerminating() {
@@ -457,8 +462,8 @@ void App::onLowMemory() {
     if (!m.video) return;
     const RenderStats before = m.video->renderer().stats();
     m.video->dropCaches();
-    Log::info("lifecycle: low memory: dropped " + std::to_string(before.cachedTexts) + " texts and " +
-              std::to_string(before.cachedShapes) + " shapes");
+    m.log.info("lifecycle: low memory: dropped " + std::to_string(before.cachedTexts) + " texts and " +
+               std::to_string(before.cachedShapes) + " shapes");
 }
 
 void App::pushOsEvent(const std::string& name) {
@@ -556,13 +561,13 @@ void App::runStartLevel() {
     collectProviders(registry);
     const auto* cmd = registry.command("level");
     if (!cmd) {
-        Log::warning("--level: the puzzle screen is not part of this build yet");
+        impl_->log.warning("--level: the puzzle screen is not part of this build yet");
         return;
     }
     try {
         (*cmd)(nlohmann::json(*options_.level), *this);
     } catch (const std::exception& e) {
-        Log::error(std::string("--level: ") + e.what());
+        impl_->log.error(std::string("--level: ") + e.what());
     }
 }
 
@@ -571,7 +576,7 @@ void App::shutDown() {
     // The same exit writes whichever way the run ends.
     if (m.saves) m.saves->onExit();
     if (m.prefs) m.prefs->flush();
-    Log::info("quit after " + std::to_string(m.frames) + " frames");
+    m.log.info("quit after " + std::to_string(m.frames) + " frames");
 }
 
 // Scripted and headless runs step fixed 1/60 s frames so they replay exactly; a window
@@ -598,14 +603,14 @@ int App::run() {
         if (m.preparation && m.preparation->failed()) break;
         frame(nextFrameStep());
         if (m.frames > 100000 && !m.preparation) {
-            Log::error("the loading screen never started preparing the main scene");
+            m.log.error("the loading screen never started preparing the main scene");
             exitCode = 1;
             break;
         }
     }
     if (m.preparation && m.preparation->failed()) exitCode = 1;
     if (mainSceneShown()) {
-        Log::info("main scene shown after " + std::to_string(m.frames) + " frames");
+        m.log.info("main scene shown after " + std::to_string(m.frames) + " frames");
         if (Node* quit = scene().findPath(std::string(nodes::canvas) + "/Ca_QuitGame")) {
             if (auto* panel = quit->getComponent<QuitPanel>()) panel->quitGame = [this] { quit_ = true; };
         }
@@ -617,10 +622,10 @@ int App::run() {
             if (!r.ok) {
                 const std::string where = r.line > 0 ? ":" + std::to_string(r.line) : "";
                 std::fprintf(stderr, "script %s%s: %s\n", options_.script->c_str(), where.c_str(), r.message.c_str());
-                Log::error("script " + *options_.script + where + ": " + r.message);
+                m.log.error("script " + *options_.script + where + ": " + r.message);
                 exitCode = 3;
             } else {
-                Log::info("script done: " + std::to_string(r.commands) + " commands");
+                m.log.info("script done: " + std::to_string(r.commands) + " commands");
             }
             quit_ = true;
         }

@@ -40,13 +40,14 @@ int runBackupCommand(const CommandLine& options, const std::filesystem::path& as
     const auto assets = AssetSource::open(assetLocation, error);
     if (!assets) return failWith("assets: " + error);
     const Settings settings = Settings::load(*assets, options);
-    DataFolder data(settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(settings.dataDir));
+    DataFolder data(sharedLog(),
+                    settings.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(settings.dataDir));
     if (data.path().empty()) return failWith("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
     const auto words = PhraseWords::load(*assets);
     if (!words) return failWith("the restore phrase words are missing from " + assetLocation.string());
 
     AppClock clock;
-    Preferences prefs(data.path(), clock);
+    Preferences prefs(data.path(), clock, sharedLog());
     GameServices services;
     Session session(services);
     session.attach(prefs, clock);
@@ -57,7 +58,8 @@ int runBackupCommand(const CommandLine& options, const std::filesystem::path& as
         if (session.baseInfo->userID.empty())
             return failWith("nothing to export: " + data.path().string() + " has no player yet");
         const std::filesystem::path file = *options.exportFile;
-        if (!AtomicFile::write(file, backup.exportText())) return failWith("could not write " + file.string());
+        if (!AtomicFile::write(sharedLog(), file, backup.exportText()))
+            return failWith("could not write " + file.string());
         std::printf("backup of %s written to %s\n", session.baseInfo->userID.c_str(), file.string().c_str());
         return 0;
     }

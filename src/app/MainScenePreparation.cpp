@@ -28,7 +28,7 @@ float MainScenePreparation::progress() const {
 void MainScenePreparation::fail(std::string message) {
     error_ = std::move(message);
     stage_ = Stage::Failed;
-    Log::error(error_);
+    sharedLog().error(error_);
 }
 
 void MainScenePreparation::advance() {

@@ -4,6 +4,7 @@
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/SceneContext.h"
 
 namespace lollan {
 
@@ -20,7 +21,7 @@ void QuitPanel::onShow() {
     ConfirmPanel::onShow();
     if (answerPending()) return;
     expect([this] {
-        Log::info("quit: the player left from the menu");
+        logOf(*this).info("quit: the player left from the menu");
         if (quitGame) quitGame();
     });
 }

@@ -12,7 +12,7 @@ namespace lollan {
 
 void Settings::merge(const nlohmann::json& object, const std::string& source) {
     if (!object.is_object()) {
-        Log::warning("settings: " + source + " is not a JSON object; ignored");
+        sharedLog().warning("settings: " + source + " is not a JSON object; ignored");
         return;
     }
     for (const auto& item : object.items()) {
@@ -21,7 +21,7 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         const nlohmann::json& value = item.value();
         auto text = [&](std::string& out) {
             if (value.is_string()) out = value.get<std::string>();
-            else Log::warning("settings: " + source + ": \"" + key + "\" must be text; ignored");
+            else sharedLog().warning("settings: " + source + ": \"" + key + "\" must be text; ignored");
         };
         if (key == "dataURL") text(dataURL);
         else if (key == "ApplovinSdkKey") text(ApplovinSdkKey);
@@ -33,7 +33,7 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
         else if (key == "isShowAD" || key == "fullscreen" || key == "adsFailLoad" || key == "adsFailDisplay" ||
                  key == "purchasesFail") {
             if (!value.is_boolean()) {
-                Log::warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
+                sharedLog().warning("settings: " + source + ": \"" + key + "\" must be true or false; ignored");
                 continue;
             }
             bool& flag = key == "isShowAD"         ? isShowAD
@@ -44,28 +44,29 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
             flag = value.get<bool>();
         } else if (key == "purchaseProducts") {
             if (!value.is_object()) {
-                Log::warning("settings: " + source + ": \"purchaseProducts\" must be an object of pack names; ignored");
+                sharedLog().warning("settings: " + source +
+                                    ": \"purchaseProducts\" must be an object of pack names; ignored");
                 continue;
             }
             for (const auto& product : value.items()) {
                 if (product.value().is_string() && !product.value().get<std::string>().empty()) {
                     purchaseProducts[product.key()] = product.value().get<std::string>();
                 } else {
-                    Log::warning("settings: " + source + ": the product of \"" + product.key() +
-                                 "\" must be non-empty text; ignored");
+                    sharedLog().warning("settings: " + source + ": the product of \"" + product.key() +
+                                        "\" must be non-empty text; ignored");
                 }
             }
         } else if (key == "scale") {
             if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 8) {
-                Log::warning("settings: " + source + ": \"scale\" must be a number from 0 to 8; ignored");
+                sharedLog().warning("settings: " + source + ": \"scale\" must be a number from 0 to 8; ignored");
                 continue;
             }
             scale = value.get<float>();
         } else if (key == "window") {
             const auto size = value.is_string() ? parseWindowSize(value.get<std::string>()) : std::nullopt;
             if (!size) {
-                Log::warning("settings: " + source +
-                             ": \"window\" must be WIDTHxHEIGHT in pixels (\"540x1170\"); ignored");
+                sharedLog().warning("settings: " + source +
+                                    ": \"window\" must be WIDTHxHEIGHT in pixels (\"540x1170\"); ignored");
                 continue;
             }
             window = size;
@@ -73,22 +74,23 @@ void Settings::merge(const nlohmann::json& object, const std::string& source) {
             std::string error;
             const auto insets = value.is_string() ? SafeInsets::parse(value.get<std::string>(), error) : std::nullopt;
             if (!insets) {
-                Log::warning("settings: " + source + ": \"safeArea\": " +
-                             (error.empty() ? "must be text such as \"96,48\" or \"132px,63px\"" : error) +
-                             "; ignored");
+                sharedLog().warning("settings: " + source + ": \"safeArea\": " +
+                                    (error.empty() ? "must be text such as \"96,48\" or \"132px,63px\"" : error) +
+                                    "; ignored");
                 continue;
             }
             safeArea = *insets;
         } else if (key == "maxDownloadBytes") {
             if (!value.is_number_integer() || value.get<std::int64_t>() < 0) {
-                Log::warning("settings: " + source + ": \"maxDownloadBytes\" must be a whole number of bytes; ignored");
+                sharedLog().warning("settings: " + source +
+                                    ": \"maxDownloadBytes\" must be a whole number of bytes; ignored");
                 continue;
             }
             maxDownloadBytes = value.get<std::int64_t>();
         } else if (key.rfind("//", 0) == 0 || key == "comment") {
             // Room for notes in the file.
         } else {
-            Log::warning("settings: " + source + ": unknown setting \"" + key + "\" ignored");
+            sharedLog().warning("settings: " + source + ": unknown setting \"" + key + "\" ignored");
         }
     }
 }
@@ -104,7 +106,7 @@ bool Settings::mergeFile(const std::filesystem::path& file, const AssetSource& f
         merge(nlohmann::json::parse(text), file.string());
         return true;
     } catch (const nlohmann::json::exception& e) {
-        Log::error("settings: " + file.string() + " does not parse (" + e.what() + "); ignored");
+        sharedLog().error("settings: " + file.string() + " does not parse (" + e.what() + "); ignored");
         return false;
     }
 }
@@ -146,7 +148,7 @@ Settings Settings::load(const AssetSource& assets, const CommandLine& cl) {
     Settings s;
     const auto shipped = assets.root() / "config" / "settings.json";
     if (!s.mergeFile(shipped, assets)) {
-        Log::warning("settings: no readable " + shipped.string() + ", using defaults");
+        sharedLog().warning("settings: no readable " + shipped.string() + ", using defaults");
     }
     if (auto user = userFile()) s.mergeFile(*user);
     s.applyCommandLine(cl);

@@ -14,6 +14,7 @@
 #include "platform/core/loader/LoadContext.h"
 #include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/widgets/InputField.h"
 #include "platform/core/widgets/Text.h"
@@ -102,7 +103,7 @@ void CashOutPanel::confirmCashOut() {
     const std::string account = paypalCount ? trimmed(paypalCount->text()) : std::string();
     const int money = cashOutAmount(info.coin);
     if (sessionOf(*this).dataURL.empty()) {
-        Log::warning("Ca_Cash: no game server is set up; the cash-out is refused");
+        logOf(*this).warning("Ca_Cash: no game server is set up; the cash-out is refused");
         if (tips) tips->showTips("Cash-out needs the game server, which is not set up!", false);
         playClick();
         return;
@@ -127,7 +128,7 @@ void CashOutPanel::confirmCashOut() {
     saveBaseInfo(info);
     Preferences* prefs = sessionOf(*this).preferences();
     if (!prefs || prefs->isDirty()) {
-        Log::error("Ca_Cash: the cash-out could not be saved; it is not sent and the cash stays");
+        logOf(*this).error("Ca_Cash: the cash-out could not be saved; it is not sent and the cash stays");
         pending.pop_back();
         keepPending(pending);
         rules::grantCash(info, money);
@@ -136,7 +137,7 @@ void CashOutPanel::confirmCashOut() {
         playClick();
         return;
     }
-    Log::info("支付到账户:" + account + ",请随后查询!!!");
+    logOf(*this).info("支付到账户:" + account + ",请随后查询!!!");
     sendCashRequest(request);
     playClick();
     hideSelf();
@@ -145,7 +146,8 @@ void CashOutPanel::confirmCashOut() {
 void CashOutPanel::sendCashRequest(const CashOut& request) {
     NetworkManager* network = networkOf(*this);
     if (!network || sessionOf(*this).dataURL.empty()) {
-        Log::warning("Ca_Cash: the cash-out " + request.tradeID + " cannot be sent now; it is sent at a later start");
+        logOf(*this).warning("Ca_Cash: the cash-out " + request.tradeID +
+                             " cannot be sent now; it is sent at a later start");
         return;
     }
     // One request of a trade id at a time: its answer decides what the next does.
@@ -168,8 +170,8 @@ void CashOutPanel::answered(const std::string& tradeID, CashOutAnswer answer) {
     const std::string amount = std::to_string(request.money);
     if (answer == CashOutAnswer::Unanswered) {
         // The server may hold it already; giving the cash back now could pay it twice.
-        Log::warning("Ca_Cash: the cash-out " + tradeID + " of " + amount +
-                     " has no answer from the server; it stays pending and is sent again");
+        logOf(*this).warning("Ca_Cash: the cash-out " + tradeID + " of " + amount +
+                             " has no answer from the server; it stays pending and is sent again");
         if (tips) tips->showTips(kWaiting, false);
         return;
     }
@@ -177,12 +179,13 @@ void CashOutPanel::answered(const std::string& tradeID, CashOutAnswer answer) {
     keepPending(pending);
     BaseInfo& info = sessionOf(*this).baseInfo;
     if (answer == CashOutAnswer::Taken) {
-        Log::info("Ca_Cash: the cash-out " + tradeID + " of " + amount + " reached the server");
+        logOf(*this).info("Ca_Cash: the cash-out " + tradeID + " of " + amount + " reached the server");
         if (Preferences* prefs = sessionOf(*this).preferences()) prefs->flush();
         if (tips) tips->showTips("Staff is processing please wait!", false);
         return;
     }
-    Log::warning("Ca_Cash: the server refused the cash-out " + tradeID + "; " + amount + " goes back to the balance");
+    logOf(*this).warning("Ca_Cash: the server refused the cash-out " + tradeID + "; " + amount +
+                         " goes back to the balance");
     rules::grantCash(info, request.money);
     saveBaseInfo(info);
     if (tips) tips->showTips(kGivenBack, false);
@@ -191,7 +194,7 @@ void CashOutPanel::answered(const std::string& tradeID, CashOutAnswer answer) {
 void CashOutPanel::resumePendingCashOuts() {
     for (const CashOut& request : pendingCashOuts()) {
         if (inFlight_.count(request.tradeID)) continue;
-        Log::info("Ca_Cash: the cash-out " + request.tradeID + " was never answered; sent again");
+        logOf(*this).info("Ca_Cash: the cash-out " + request.tradeID + " was never answered; sent again");
         sendCashRequest(request);
     }
 }
@@ -203,9 +206,9 @@ std::vector<CashOutPanel::CashOut> CashOutPanel::pendingCashOuts() const {
     PendingCashOuts stored = readPendingCashOuts(*text);
     if (!stored.damage.empty()) {
         const auto aside = prefs->keepEntryAside(kPendingKey);
-        Log::error(std::string("Ca_Cash: the pending cash-outs are damaged (") + damageSummary(stored.damage) + "); " +
-                   std::to_string(stored.list.size()) + " still read" +
-                   (aside ? ", the text is kept as " + aside->string() : std::string()));
+        logOf(*this).error(std::string("Ca_Cash: the pending cash-outs are damaged (") + damageSummary(stored.damage) +
+                           "); " + std::to_string(stored.list.size()) + " still read" +
+                           (aside ? ", the text is kept as " + aside->string() : std::string()));
         keepPending(stored.list);
         // On disk now, so the next start neither reads nor keeps it aside again.
         prefs->flush();

@@ -16,7 +16,7 @@ template <class T>
 T* panelOf(Node* canvas, const char* name) {
     Node* n = canvas ? canvas->findChild(name) : nullptr;
     T* panel = n ? n->getComponent<T>() : nullptr;
-    if (!panel) Log::error(std::string("economy: no panel \"") + name + "\" under Canvas");
+    if (!panel) sharedLog().error(std::string("economy: no panel \"") + name + "\" under Canvas");
     return panel;
 }
 

@@ -59,11 +59,11 @@ const ShopPack* PurchaseDesk::packOf(const std::string& id) const {
 bool PurchaseDesk::buy(const std::string& packName) {
     const ShopPack* pack = findShopPack(packName);
     if (!pack) {
-        Log::error("purchases: no pack \"" + packName + "\" is sold");
+        sharedLog().error("purchases: no pack \"" + packName + "\" is sold");
         return false;
     }
     if (service_.purchaseOpen()) {
-        Log::warning("purchases: " + packName + " asked for while another purchase is open");
+        sharedLog().warning("purchases: " + packName + " asked for while another purchase is open");
         return false;
     }
     service_.purchase(productId(*pack));
@@ -75,7 +75,7 @@ void PurchaseDesk::sendOrder(const std::string& item, double money, const std::s
     if (!game || game->dataURL.empty()) return;
     NetworkManager* network = game->services().network;
     if (!network) {
-        Log::warning("purchases: no network service; the order is not sent");
+        sharedLog().warning("purchases: no network service; the order is not sent");
         return;
     }
     GameServerApi(*network, *game).sendOrder(game->baseInfo, item, money, payId, payway(), state);
@@ -126,16 +126,16 @@ void PurchaseDesk::loadIds(const std::string& arriving) {
         if (stored.damage.empty()) return;
         damaged = true;
         const auto aside = prefs->keepEntryAside(key);
-        Log::error(std::string("purchases: the entry ") + key + " is damaged (" + damageSummary(stored.damage) + "); " +
-                   std::to_string(order.size()) + " ids still read" +
-                   (aside ? ", the text is kept as " + aside->string() : std::string()));
+        sharedLog().error(std::string("purchases: the entry ") + key + " is damaged (" + damageSummary(stored.damage) +
+                          "); " + std::to_string(order.size()) + " ids still read" +
+                          (aside ? ", the text is kept as " + aside->string() : std::string()));
         prefs->set(key, grantedIdsText(order));
     };
     read(kGrantedKey, granted_, grantedOrder_);
     read(kHeldKey, held_, heldOrder_);
     if (prefs->keptAside()) {
         damaged = true;
-        Log::error("purchases: the preference file did not read, so the granted transactions are not known");
+        sharedLog().error("purchases: the preference file did not read, so the granted transactions are not known");
     }
     if (!damaged) return;
     const std::size_t before = heldOrder_.size();
@@ -143,9 +143,9 @@ void PurchaseDesk::loadIds(const std::string& arriving) {
         if (p.transactionId == arriving || granted_.count(p.transactionId) || !held_.insert(p.transactionId).second)
             continue;
         heldOrder_.push_back(p.transactionId);
-        Log::error("purchases: " + p.transactionId + " of \"" + p.productId +
-                   "\" is held: it may have been granted before the granted transactions were damaged, so it is"
-                   " neither granted nor acknowledged");
+        sharedLog().error("purchases: " + p.transactionId + " of \"" + p.productId +
+                          "\" is held: it may have been granted before the granted transactions were damaged, so it is"
+                          " neither granted nor acknowledged");
     }
     if (heldOrder_.size() != before) prefs->set(kHeldKey, grantedIdsText(heldOrder_));
     prefs->flush();
@@ -173,11 +173,11 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
         // Its grant may still wait for the disk (a write that failed): acknowledged once it is there.
         Preferences* prefs = preferences();
         if (prefs && prefs->flush()) {
-            Log::info("purchases: " + record.transactionId + " was granted before; acknowledged");
+            sharedLog().info("purchases: " + record.transactionId + " was granted before; acknowledged");
             service_.acknowledge(record.transactionId);
         } else {
-            Log::error("purchases: " + record.transactionId +
-                       " was granted before but is not on disk yet; not acknowledged");
+            sharedLog().error("purchases: " + record.transactionId +
+                              " was granted before but is not on disk yet; not acknowledged");
         }
         return;
     }
@@ -185,15 +185,15 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
     StorePanel* shop = pack && pack->kind == ShopPackKind::Diamonds ? store() : nullptr;
     VipPanel* club = pack && pack->kind == ShopPackKind::Vip ? vip() : nullptr;
     if (held_.count(record.transactionId)) {
-        Log::warning("purchases: " + record.transactionId + " is held; not granted");
+        sharedLog().warning("purchases: " + record.transactionId + " is held; not granted");
         ++answered_;
         Toast* tips = shop ? shop->tips : club ? club->tips : restoreTips_;
         if (tips) tips->showTips(kHeldToast, false);
         return;
     }
     if (!shop && !club) {
-        Log::error("purchases: " + record.transactionId + " of \"" + record.productId +
-                   "\" has no pack or panel to grant it; it stays pending");
+        sharedLog().error("purchases: " + record.transactionId + " of \"" + record.productId +
+                          "\" has no pack or panel to grant it; it stays pending");
         return;
     }
     // The id goes into the same write as the grant: neither is on disk without the other.
@@ -219,16 +219,16 @@ void PurchaseDesk::purchased(const PurchaseRecord& record) {
     if (prefs && prefs->flush()) {
         service_.acknowledge(record.transactionId);
     } else {
-        Log::error("purchases: the grant of " + record.transactionId +
-                   " is not on disk yet; it is acknowledged once it is, at a later start");
+        sharedLog().error("purchases: the grant of " + record.transactionId +
+                          " is not on disk yet; it is acknowledged once it is, at a later start");
     }
 }
 
 void PurchaseDesk::failed(const std::string& productId, const std::string& reason) {
-    Log::info("purchases: " + productId + " failed: " + reason);
+    sharedLog().info("purchases: " + productId + " failed: " + reason);
     const ShopPack* pack = packOf(productId);
     if (!pack) {
-        Log::error("purchases: a failure for \"" + productId + "\", which no pack is");
+        sharedLog().error("purchases: a failure for \"" + productId + "\", which no pack is");
         return;
     }
     Toast* tips = nullptr;

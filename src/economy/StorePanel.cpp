@@ -12,6 +12,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
@@ -96,12 +97,12 @@ void StorePanel::onHide() {
 
 void StorePanel::start() {
     bindClick(restoreBtn, [this] {
-        Log::info("restoreBtn撤销事件");
+        logOf(*this).info("restoreBtn撤销事件");
         if (desk_) desk_->restore(tips);
     });
     if (backBtn) {
         Develop::AddEventTrigger(*backBtn, [this] {
-            Log::info("storyBtn点击事件");
+            logOf(*this).info("storyBtn点击事件");
             hideSelf();
             sessionOf(*this).baseInfo->isPausing = false;
             playBack();
@@ -120,7 +121,7 @@ void StorePanel::initItems() {
         if (!item) continue;
         const auto type = offerNumber(item->name(), "item");
         if (!type) {
-            Log::error("Ca_Store: the offer button \"" + item->path() + "\" has no offer number in its name");
+            logOf(*this).error("Ca_Store: the offer button \"" + item->path() + "\" has no offer number in its name");
             continue;
         }
         Develop::AddEventTrigger(*item, [this, type = *type] {
@@ -134,7 +135,7 @@ void StorePanel::buyItem(int type) {
     if (type >= 1 && type <= 3) {
         const ShopPack* pack = findShopPack(ShopPackKind::Diamonds, type - 1);
         if (desk_ && pack) desk_->buy(pack->name);
-        else Log::error("Ca_Store: no purchase desk; the pack cannot be bought");
+        else logOf(*this).error("Ca_Store: no purchase desk; the pack cannot be bought");
     } else if (const rules::PropPrice* prop = rules::propPriceOfItem(type)) {
         buyProp(prop->kind);
         return;
@@ -173,7 +174,8 @@ AdOfferUses StorePanel::offerUses() const {
     if (!text) return {};
     AdOfferUses uses = readAdOfferUses(*text);
     if (!uses.damage.empty())
-        Log::error("Ca_Store: today's offer counts do not read (" + uses.damage + "); what still reads is used");
+        logOf(*this).error("Ca_Store: today's offer counts do not read (" + uses.damage +
+                           "); what still reads is used");
     return uses;
 }
 

@@ -64,14 +64,14 @@ void VipPanel::showAmounts() {
 void VipPanel::start() {
     bindClose(back);
     bindClick(restoreBtn, [this] {
-        Log::info("restoreBtn按钮点击");
+        logOf(*this).info("restoreBtn按钮点击");
         if (desk_) desk_->restore(tips);
     });
     for (Node* item : items) {
         if (!item) continue;
         const auto n = offerNumber(item->name(), "Item");
         if (!n) {
-            Log::error("Ca_VIP: the pack button \"" + item->path() + "\" has no pack number in its name");
+            logOf(*this).error("Ca_VIP: the pack button \"" + item->path() + "\" has no pack number in its name");
             continue;
         }
         Develop::AddEventTrigger(*item, [this, n = *n] { buyPack(n); });

@@ -76,9 +76,10 @@ void CloudBackup::send() {
         "backup " + session_.baseInfo->userID, gameServerAddress(session_.dataURL, SAVE_BACKUP_PATH, json), "GET",
         [seq, bytes](const std::optional<std::string>& text) {
             if (text && *text == "ok")
-                Log::info("backup " + std::to_string(seq) + " stored (" + std::to_string(bytes) + " bytes)");
+                sharedLog().info("backup " + std::to_string(seq) + " stored (" + std::to_string(bytes) + " bytes)");
             else
-                Log::warning("backup " + std::to_string(seq) + " not stored; the next level or purchase sends another");
+                sharedLog().warning("backup " + std::to_string(seq) +
+                                    " not stored; the next level or purchase sends another");
         });
 }
 

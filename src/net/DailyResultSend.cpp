@@ -39,7 +39,7 @@ bool sendDailyResult(NetworkManager& network, const Session& session, const Dail
     network.HTTPRequestInTurn("daily result " + result.userId,
                               gameServerAddress(session.dataURL, DAILY_RESULT_PATH, dailyResultParam(result)), "GET",
                               [callback = std::move(callback)](const std::optional<std::string>& text) {
-                                  Log::info("daily result answer: " + text.value_or(std::string()));
+                                  sharedLog().info("daily result answer: " + text.value_or(std::string()));
                                   if (callback) callback(dailyRankAnswer(text));
                               });
     return true;

@@ -164,9 +164,10 @@ bool GameServerApi::sendUserSync(const BaseInfo& info) {
     const std::string json = userSyncParam(info, session_.clock().now());
     // Two syncs of a player in flight together may arrive in either order, and
     // the server keeps the last to arrive; so they go in turn.
-    network_.HTTPRequestInTurn(
-        "user sync " + info.userID, userSyncAddress(base, json), "GET",
-        [](const std::optional<std::string>& text) { Log::info("网络请求返回数据:" + text.value_or(std::string())); });
+    network_.HTTPRequestInTurn("user sync " + info.userID, userSyncAddress(base, json), "GET",
+                               [](const std::optional<std::string>& text) {
+                                   sharedLog().info("网络请求返回数据:" + text.value_or(std::string()));
+                               });
     return true;
 }
 
@@ -190,7 +191,7 @@ bool GameServerApi::requestCashOut(int money, std::string_view payPalCount, std:
         gameServerAddress(base, CASH_OUT_PATH, cashParam(money, payPalCount, tradeID, info)), "GET",
         [callback = std::move(callback)](const HTTPResponse& response) {
             const auto body = response.GetResponseText();
-            Log::info("网络请求返回数据:" + body.value_or(std::string()));
+            sharedLog().info("网络请求返回数据:" + body.value_or(std::string()));
             if (callback) callback(cashOutAnswer(response.StatusCode(), body));
         },
         /*followRedirects=*/false);

@@ -92,7 +92,7 @@ void HTTPDownLoad::StartDownLoad() {
 
         const std::int64_t total = GetDownLoadFileSize();
         totalLength_ = total;
-        Log::info("fileLen:" + std::to_string(total));
+        sharedLog().info("fileLen:" + std::to_string(total));
 
         // The announced size is checked before any byte is asked for.
         if (total > maxBytes) {

@@ -26,7 +26,7 @@ HTTPRequest::HTTPRequest(HttpClient& client, std::string url_, std::string metho
       client_(&client) {}
 
 void HTTPRequest::Start() {
-    Log::info("Handle Http Request Start");
+    sharedLog().info("Handle Http Request Start");
     request.url = url;
     request.timeoutMs = timeout;
     request.method = method;
@@ -70,7 +70,7 @@ void HTTPRequest::handle(const HttpOutcome& outcome) {
 }
 
 void HTTPRequest::report(int code, std::vector<std::uint8_t>* body, const std::string& text) {
-    Log::info("Handle Http Callback, code:" + std::to_string(code));
+    sharedLog().info("Handle Http Callback, code:" + std::to_string(code));
     if (!callback) return;
     HTTPResponse response;
     response.statusCode = code;

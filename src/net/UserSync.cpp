@@ -12,7 +12,7 @@ int syncUserOnSave(Session& session) {
         if (!change.record || session.dataURL.empty()) return;
         NetworkManager* network = session.services().network;
         if (!network) {
-            Log::warning("saveBaseInfo: no network service; the user sync is not sent");
+            sharedLog().warning("saveBaseInfo: no network service; the user sync is not sent");
             return;
         }
         GameServerApi(*network, session).sendUserSync(session.baseInfo);

@@ -4,6 +4,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelScreen.h"
 #include "puzzle/controller/LevelSaveData.h"
@@ -100,7 +101,7 @@ bool FinerHints::oneLetter() {
     bool any = false;
     for (const WordData& w : level.levelData->Words()) any = any || gameController->GetHintIndex(level, w) >= 0;
     if (!any) {
-        Log::info("letter hint: nothing is left to reveal; nothing is paid");
+        logOf(*this).info("letter hint: nothing is left to reveal; nothing is paid");
         return false;
     }
     if (!pay(rules::kLetterHintDiamonds)) return false;
@@ -140,7 +141,7 @@ bool FinerHints::meaningClue() {
         clueTxt->setText(std::to_string(letters) + " letters, " + m->partOfSpeech + ": " + m->gloss);
         clueTxt->node()->setActive(true);
     }
-    Log::info("meaning clue: " + word->Word);
+    logOf(*this).info("meaning clue: " + word->Word);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
@@ -69,14 +70,14 @@ void GameTimers::startWheel(int leftTime) {
 void GameTimers::Time_count_Life() {
     if (curBaseInfo->lifeLeftTime <= 0 || !lifeTxt) return;
     if (--curBaseInfo->lifeLeftTime == 0) {
-        Log::info("<----------血量恢复+1");
+        logOf(*this).info("<----------血量恢复+1");
         curBaseInfo->lifeLeftTime = rules::kLifeInterval;
         if (recoverHPhandle) {
             recoverHPhandle();
         } else {
             // Before the lives panel has been opened its handler is not installed; the
             // life is still the player's.
-            Log::info("恢复血量+1");
+            logOf(*this).info("恢复血量+1");
             rules::grantLives(*curBaseInfo, 1);
             saveBaseInfo(*curBaseInfo);
         }
@@ -86,7 +87,7 @@ void GameTimers::Time_count_Life() {
 
 void GameTimers::Time_count() {
     if (curBaseInfo->wheelLeftTime <= 0 || !wheelTxt) return;
-    if (--curBaseInfo->wheelLeftTime == 0) Log::info("转盘倒计时完成!");
+    if (--curBaseInfo->wheelLeftTime == 0) logOf(*this).info("转盘倒计时完成!");
     wheelTxt->setText(Util::GetTime(curBaseInfo->wheelLeftTime));
 }
 
@@ -105,39 +106,39 @@ void GameTimers::AdCountDown() {
     context().timers->cancel(kIdleTimer);
     if (!adHelp) return;  // the next press starts it again
     const bool taken = adHelp->OnAdClick(life_.guard([this] {
-        Log::info("广告播放完成,重新计时");
+        logOf(*this).info("广告播放完成,重新计时");
         restartIdleCountdown();
     }),
                                          life_.guard([this] {
-                                             Log::info("广告关闭,重新计时");
+                                             logOf(*this).info("广告关闭,重新计时");
                                              restartIdleCountdown();
                                          }));
     if (!taken) {
-        Log::info("广告关闭,重新计时");
+        logOf(*this).info("广告关闭,重新计时");
         restartIdleCountdown();
     }
 }
 
 void GameTimers::onApplicationPause(bool paused) {
     if (paused) {
-        Log::info("<---------------------------------进入后台");
+        logOf(*this).info("<---------------------------------进入后台");
         return;
     }
-    Log::info("<---------------------------------暂停恢复,进入前台,播放广告!");
+    logOf(*this).info("<---------------------------------暂停恢复,进入前台,播放广告!");
     if (sinceResumeAd_ < kResumeAdGap) return;
     sinceResumeAd_ = 0.0;
-    if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
+    if (adHelp) adHelp->OnAdClick([] { sharedLog().info("广告播放完成"); }, nullptr);
 }
 
 void GameTimers::initMaxApplovin() {
     AdService* service = adHelp ? adHelp->service() : nullptr;
     if (!service) {
-        Log::warning("Ca_GameController: no ad service to start");
+        logOf(*this).warning("Ca_GameController: no ad service to start");
         return;
     }
     if (unsubscribeSdk_) unsubscribeSdk_();
     const int id = service->onSdkInitialized.addListener(life_.guard([this] {
-        if (adHelp) adHelp->OnAdClick([] { Log::info("广告播放完成"); }, nullptr);
+        if (adHelp) adHelp->OnAdClick([] { sharedLog().info("广告播放完成"); }, nullptr);
     }));
     unsubscribeSdk_ = [service, id] { service->onSdkInitialized.removeListener(id); };
     service->setSdkKey(sessionOf(*this).ApplovinSdkKey);

@@ -118,7 +118,7 @@ void LandTheme::installBoardHook() {
 std::string LandTheme::spriteOrNone(const std::string& sprite) const {
     const SpriteLookup* sprites = scene() ? context().sprites : nullptr;
     if (sprites && !sprites->hasSprite(sprite)) {
-        Log::warning("theme: no sprite \"" + sprite + "\"; the image is cleared");
+        logOf(*this).warning("theme: no sprite \"" + sprite + "\"; the image is cleared");
         return {};
     }
     return sprite;
@@ -132,7 +132,7 @@ void LandTheme::updateTheme() {
     if (!curBaseInfo) curBaseInfo = &sessionOf(*this).baseInfo.get();
     const int t = curBaseInfo->theme;
     if (!Session::isLand(t)) {
-        Log::error("theme: " + std::to_string(t) + " is no land (0 to 4); the screens keep their look");
+        logOf(*this).error("theme: " + std::to_string(t) + " is no land (0 to 4); the screens keep their look");
         return;
     }
     const std::string n = std::to_string(t + 1);

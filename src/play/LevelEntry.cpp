@@ -26,7 +26,7 @@ bool enterLevel(PanelBase& map, BaseLvInfo& level, int puzzleNumber) {
     map.showPanel(nodes::levelStart);
     UIController* ui = findUIController(map);
     if (!ui) {
-        Log::error("level " + level.LvName + ": there is no puzzle screen; nothing is started");
+        sharedLog().error("level " + level.LvName + ": there is no puzzle screen; nothing is started");
         return false;
     }
     // Each start of a puzzle makes a new progress record: a new one is how a start shows.
@@ -37,8 +37,8 @@ bool enterLevel(PanelBase& map, BaseLvInfo& level, int puzzleNumber) {
     const bool started = gc && gc->CurrentActiveLevel && gc->CurrentActiveLevel->levelSaveData != previous &&
                          gc->CurrentActiveLevel->levelData->GameLevelNumber == puzzleNumber;
     if (!started) {
-        Log::error("level " + level.LvName + ": the game has no puzzle level " + std::to_string(puzzleNumber) +
-                   "; the level is not started and no life is spent");
+        sharedLog().error("level " + level.LvName + ": the game has no puzzle level " + std::to_string(puzzleNumber) +
+                          "; the level is not started and no life is spent");
         map.hidePanel(nodes::levelStart);
         map.hidePanel(nodes::level);
         if (map.node()) map.node()->setActive(true);
@@ -47,7 +47,7 @@ bool enterLevel(PanelBase& map, BaseLvInfo& level, int puzzleNumber) {
     Node* gaming = map.siblingPanel(nodes::level);
     LevelScreen* rules = gaming ? gaming->getComponent<LevelScreen>() : nullptr;
     if (!rules) {
-        Log::error("level " + level.LvName + ": \"Ca_Gaming\" has no level rules; the countdown does not start");
+        sharedLog().error("level " + level.LvName + ": \"Ca_Gaming\" has no level rules; the countdown does not start");
         return false;
     }
     rules->startGame();

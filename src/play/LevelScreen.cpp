@@ -10,6 +10,7 @@
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/TimerService.h"
 #include "platform/core/widgets/Text.h"
 #include "play/FirstLevelCoach.h"
@@ -205,7 +206,7 @@ void LevelScreen::bindButtons() {
     }
     if (timePropBtn) {
         Develop::AddEventTrigger(*timePropBtn, Action([this] {
-            Log::info("时间道具点击.....");
+            logOf(*this).info("时间道具点击.....");
             playSound(*this, "addtime", true);
             timeProp();
         }));
@@ -213,7 +214,7 @@ void LevelScreen::bindButtons() {
     if (numberPropBtn) {
         Develop::AddEventTrigger(*numberPropBtn, Action([this] {
             playSound(*this, "addsign", true);
-            Log::info("次数加成道具点击.....");
+            logOf(*this).info("次数加成道具点击.....");
             signProp();
         }));
     }
@@ -313,7 +314,7 @@ void LevelScreen::startGame() {
     const ActiveLevel* level =
         puzzleController && puzzleController->CurrentActiveLevel ? &*puzzleController->CurrentActiveLevel : nullptr;
     if (!level || !level->levelData) {
-        Log::error("Ca_Gaming: no puzzle level is running; the level does not start");
+        logOf(*this).error("Ca_Gaming: no puzzle level is running; the level does not start");
         return;
     }
     const int letters = int(toUtf16(level->levelData->Letters()).size());
@@ -368,7 +369,7 @@ void LevelScreen::Time_count() {
         if (curGameTime >= 1 && curGameTime <= 10) playSound(*this, "leftTime", true);
     }
     if (curGameTime > 0) return;
-    Log::info("<------游戏结束");
+    logOf(*this).info("<------游戏结束");
     context().timers->cancel(kCountdownTimer);
     state_ = LevelState::Lost;
     dropSwipe();
@@ -408,7 +409,7 @@ void LevelScreen::reduceTime() {
 void LevelScreen::timeProp() {
     if (!running()) return;
     if (daily()) {
-        Log::info("time prop: the daily puzzle has no countdown; the prop is kept");
+        logOf(*this).info("time prop: the daily puzzle has no countdown; the prop is kept");
         return;
     }
     BaseInfo& info = record();
@@ -418,7 +419,7 @@ void LevelScreen::timeProp() {
     }
     // Spent only when it adds time: a full clock keeps the prop.
     if (rules::afterTimeProp(curGameTime, GAME_TOTAL_TIME) <= curGameTime) {
-        Log::info("time prop: the clock is full; the prop is kept");
+        logOf(*this).info("time prop: the clock is full; the prop is kept");
         if (tips) tips->showTips("The clock is full!", false);
         return;
     }
@@ -447,7 +448,7 @@ void LevelScreen::signProp() {
             reveals = reveals || puzzleController->GetHintIndex(*level, w) >= 0;
     }
     if (!reveals) {
-        Log::info("hint prop: nothing is left to reveal; the prop is kept");
+        logOf(*this).info("hint prop: nothing is left to reveal; the prop is kept");
         return;
     }
     --info.sign_Prop;
@@ -471,7 +472,7 @@ int LevelScreen::getCompleteStars() const {
 
 void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
     if (state_ != LevelState::Running || !boardComplete()) {
-        Log::info("Ca_Gaming: a completion for a level that is over, or not this one, changes nothing");
+        logOf(*this).info("Ca_Gaming: a completion for a level that is over, or not this one, changes nothing");
         return;
     }
     state_ = LevelState::Won;
@@ -505,9 +506,9 @@ void LevelScreen::gameCompleteHandle(const void* /*obj*/) {
         storeResult(stars);
         level->lvStar = stars;
     } else {
-        Log::error("Ca_Gaming: the level won has no level record; no stars are stored");
+        logOf(*this).error("Ca_Gaming: the level won has no level record; no stars are stored");
     }
-    Log::info("当前游戏结束,获得关卡奖励!");
+    logOf(*this).info("当前游戏结束,获得关卡奖励!");
     record().isPausing = true;
     if (gameMovie) {
         gameMovie->comboNum = 0;
@@ -539,8 +540,8 @@ void LevelScreen::storeStoryResult(const std::string& name, int stars) {
         if (name != sp.name) continue;
         BaseLvInfo* here = story::firstLevelOf(list, sp.entry);
         if (!here) {
-            Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
-                       " with a level; its stars are not stored");
+            logOf(*this).error("level " + name + ": the chapter list has no entry " + std::to_string(sp.entry) +
+                               " with a level; its stars are not stored");
             return;
         }
         here->lvStar = stars;
@@ -548,20 +549,20 @@ void LevelScreen::storeStoryResult(const std::string& name, int stars) {
             if (BaseLvInfo* next = story::firstLevelOf(list, std::size_t(sp.next)))
                 sessionOf(*this).nextPlayingLvInfo = next;
             else
-                Log::error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) +
-                           " to go on to");
+                logOf(*this).error("level " + name + ": the chapter list has no entry " + std::to_string(sp.next) +
+                                   " to go on to");
         }
         saveStoryLvList(*list);
         return;
     }
     int chapter = 0, number = 0;
     if (!story::chapterAndLevel(name, chapter, number)) {
-        Log::error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
+        logOf(*this).error("story level \"" + name + "\" is not named chapter-level; its stars are not stored");
         return;
     }
     const auto c = std::size_t(chapter - 1), l = std::size_t(number - 1);
     if (!list || c >= list->size() || l >= (*list)[c].Group.size()) {
-        Log::error("story level " + name + " is not in the chapter list; its stars are not stored");
+        logOf(*this).error("story level " + name + " is not in the chapter list; its stars are not stored");
         return;
     }
     (*list)[c].Group[l].lvStar = stars;
@@ -583,8 +584,9 @@ void LevelScreen::storeFreeResult(const BaseLvInfo& level, int stars) {
     const int I = level.ItemIdx, G = level.GroupIdx, X = level.index;
     BaseLvInfo* here = levelIn(groupAt(I - 1, G - 1), X);
     if (!here) {
-        Log::error("free level " + level.LvName + " (module " + std::to_string(I) + ", group " + std::to_string(G) +
-                   ", level " + std::to_string(X) + ") is not in the module list; its stars are not stored");
+        logOf(*this).error("free level " + level.LvName + " (module " + std::to_string(I) + ", group " +
+                           std::to_string(G) + ", level " + std::to_string(X) +
+                           ") is not in the module list; its stars are not stored");
         return;
     }
     here->lvStar = stars;
@@ -603,7 +605,7 @@ void LevelScreen::storeFreeResult(const BaseLvInfo& level, int stars) {
         next->isLock = false;
         sessionOf(*this).nextPlayingLvInfo = next;
     } else {
-        Log::info("free level " + level.LvName + " is the last one; nothing more is unlocked");
+        logOf(*this).info("free level " + level.LvName + " is the last one; nothing more is unlocked");
         sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
     saveFreeLvList(*list);

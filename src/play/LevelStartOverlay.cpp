@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
 #include "ui/SoundManager.h"
@@ -43,7 +44,7 @@ void LevelStartOverlay::playReadyGo() {
 }
 
 void LevelStartOverlay::gameStartMovieEnd() {
-    Log::info("游戏开始动画结束");
+    logOf(*this).info("游戏开始动画结束");
     hideSelf();
 }
 

@@ -73,7 +73,7 @@ bool PausePanel::reportWord() {
     const std::string level = session.curPlayingLvInfo ? session.curPlayingLvInfo->LvName : std::string();
     const auto& active = gameController->CurrentActiveLevel;
     const std::string letters = active && active->levelData ? active->levelData->Letters() : std::string();
-    Log::info("word report: " + word + " on level " + level);
+    logOf(*this).info("word report: " + word + " on level " + level);
     auto onAnswer = [dispatcher, back = life_.guard([this, word](const std::optional<std::string>& text) {
         answered(word, text);
     })](const std::optional<std::string>& text) mutable { dispatcher->post([back, text]() mutable { back(text); }); };
@@ -95,7 +95,7 @@ void PausePanel::answered(const std::string& word, const std::optional<std::stri
         ReportedWords(sessionOf(*this).preferences()).add(word);
         if (tips) tips->showTips("Thank you! We will look at " + word + ".", true);
     } else {
-        Log::warning("word report: " + word + " was not taken by the server");
+        logOf(*this).warning("word report: " + word + " was not taken by the server");
         if (tips) tips->showTips(kNotSent, false);
     }
     if (node() && node()->activeInHierarchy()) refreshReport();

@@ -17,7 +17,7 @@ std::vector<std::string> ReportedWords::read() const {
     if (!text) return words;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_array()) {
-        Log::warning(std::string("reported words: the entry ") + kKey + " is damaged; read as none");
+        sharedLog().warning(std::string("reported words: the entry ") + kKey + " is damaged; read as none");
         return words;
     }
     for (const auto& w : doc) {
@@ -38,7 +38,7 @@ bool ReportedWords::add(std::string_view word) {
     if (std::find(words.begin(), words.end(), folded) == words.end()) words.push_back(folded);
     prefs_->set(kKey, nlohmann::json(words).dump());
     if (prefs_->flush()) return true;
-    Log::error("reported words: " + folded + " could not be written; it may be offered again");
+    sharedLog().error("reported words: " + folded + " could not be written; it may be offered again");
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "play/ILevelMap.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
@@ -35,7 +36,7 @@ void TimeOutPanel::start() {
 }
 
 void TimeOutPanel::back() {
-    Log::info("点击返回");
+    logOf(*this).info("点击返回");
     hideSelf();
     hidePanel(nodes::level);
     showMainMenu();
@@ -43,7 +44,7 @@ void TimeOutPanel::back() {
 }
 
 void TimeOutPanel::replay() {
-    Log::info("重玩当前关卡,需要看广告后");
+    logOf(*this).info("重玩当前关卡,需要看广告后");
     if (sessionOf(*this).baseInfo->hp <= 0) {
         // The map refuses a level at no lives; that needs no ad first.
         replayStep();
@@ -55,7 +56,7 @@ void TimeOutPanel::replay() {
 
 void TimeOutPanel::replayStep() {
     if (!replayArmed_) {
-        Log::info("Ca_GameOverMovie: the level was already started again from this panel");
+        logOf(*this).info("Ca_GameOverMovie: the level was already started again from this panel");
         return;
     }
     replayArmed_ = false;

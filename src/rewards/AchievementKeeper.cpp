@@ -16,7 +16,8 @@ bool countEvent(Session& session, const GameEvent& event, const std::function<vo
     for (const rules::Achievement* a : reached) {
         stats.earned.push_back(a->id);
         rules::grantDiamonds(info, a->diamonds);
-        Log::info(std::string("achievement ") + a->id + " earned: +" + std::to_string(a->diamonds) + " diamonds");
+        sharedLog().info(std::string("achievement ") + a->id + " earned: +" + std::to_string(a->diamonds) +
+                         " diamonds");
     }
     stats.stage(session.store());
     if (reached.empty()) {

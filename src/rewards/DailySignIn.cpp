@@ -6,6 +6,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/GiftDisplay.h"
@@ -96,7 +97,7 @@ void DailySignIn::start() {
 }
 
 void DailySignIn::adClaim() {
-    Log::info("广告播放完成!");
+    logOf(*this).info("广告播放完成!");
     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
     if (!updateDaily(2)) return;
     if (!publicRewards) {
@@ -141,7 +142,7 @@ bool DailySignIn::showDaily() {
 
 void DailySignIn::refuse() {
     moveRoleTo(curBaseInfo->dailyDays);
-    Log::info("已签到,不能重复签到");
+    logOf(*this).info("已签到,不能重复签到");
     if (tips) tips->showTips("Cannot sign in repeatedly!", false);
     closeAll();
 }

@@ -8,6 +8,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "play/ILevelMap.h"
@@ -183,7 +184,7 @@ LevelResultPanel::Special LevelResultPanel::specialOf(const std::string& name) {
 void LevelResultPanel::initPanel(bool isMovieUnLockLv) {
     const BaseLvInfo* level = sessionOf(*this).curPlayingLvInfo;
     if (!level) {
-        Log::error("Ca_Rewards: no level was played; the result shows nothing");
+        logOf(*this).error("Ca_Rewards: no level was played; the result shows nothing");
         return;
     }
     const int stars = level->lvStar;
@@ -196,8 +197,8 @@ void LevelResultPanel::initPanel(bool isMovieUnLockLv) {
     } else if (level->mode == 0) {
         completeStoryMode(level->LvName, stars, isMovieUnLockLv);
     } else {
-        Log::error("Ca_Rewards: level " + level->LvName + " is of no map (mode " + std::to_string(level->mode) +
-                   "); nothing is granted and the menus follow");
+        logOf(*this).error("Ca_Rewards: level " + level->LvName + " is of no map (mode " + std::to_string(level->mode) +
+                           "); nothing is granted and the menus follow");
         canNotEnterNextLv = true;
         sessionOf(*this).nextPlayingLvInfo = nullptr;
     }
@@ -228,8 +229,8 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
     canNotEnterNextLv = !boss && !sessionOf(*this).nextPlayingLvInfo;
 
     if (!_lvList || r.entry >= _lvList->size()) {
-        Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.entry) +
-                   "; nothing is granted");
+        logOf(*this).error(std::string("level ") + r.name + ": the chapter list has no entry " +
+                           std::to_string(r.entry) + "; nothing is granted");
         if (r.layout == 1) showGiftItems(false, false, 0);
         if (!isMovieUnLockLv) setStars(shownStars, r.layout, 0, false, false);
         return;
@@ -248,8 +249,8 @@ void LevelResultPanel::completeSpecial(Special which, int stars, bool isMovieUnL
     if (r.unlocks >= 0) {
         if (std::size_t(r.unlocks) < _lvList->size()) (*_lvList)[std::size_t(r.unlocks)].isLock = false;
         else
-            Log::error(std::string("level ") + r.name + ": the chapter list has no entry " + std::to_string(r.unlocks) +
-                       " to open");
+            logOf(*this).error(std::string("level ") + r.name + ": the chapter list has no entry " +
+                               std::to_string(r.unlocks) + " to open");
     }
     saveTogether(record(), _lvList, nullptr);
 }
@@ -259,8 +260,8 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
     int chapter = 0, index = 0;
     const bool named = story::chapterAndLevel(lv, chapter, index);
     if (!named || !_lvList || std::size_t(chapter - 1) >= std::min(_lvList->size(), story::kStory1Entry)) {
-        Log::error("story level \"" + lv +
-                   "\" is no chapter level of this land; nothing is granted and the menus follow");
+        logOf(*this).error("story level \"" + lv +
+                           "\" is no chapter level of this land; nothing is granted and the menus follow");
         canNotEnterNextLv = true;
         sessionOf(*this).nextPlayingLvInfo = nullptr;
         setProgress(0);
@@ -281,8 +282,9 @@ void LevelResultPanel::completeStoryMode(const std::string& lv, int curStar, boo
         const std::size_t t = rules::entryOpenedBy(curBigLv + 1);
         const std::size_t flagEntry = std::size_t(curBigLv + 1);
         if (t >= list.size() || flagEntry >= list.size()) {
-            Log::error("story level " + lv + ": the chapter list has no entry " +
-                       std::to_string(std::max(t, flagEntry)) + " to open; nothing is granted and the menus follow");
+            logOf(*this).error("story level " + lv + ": the chapter list has no entry " +
+                               std::to_string(std::max(t, flagEntry)) +
+                               " to open; nothing is granted and the menus follow");
             showGiftItems(false, false, 0);
             canNotEnterNextLv = true;
             sessionOf(*this).nextPlayingLvInfo = nullptr;
@@ -326,7 +328,7 @@ void LevelResultPanel::getRewards() {
                                                         info.isFirstOpenBox, info.diamond);
     // Only a table that sums to nothing draws nothing; the smallest prize then.
     if (box.drewNothing)
-        Log::error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
+        logOf(*this).error("Ca_Rewards: the chapter box drew nothing; it gives " + std::to_string(box.diamonds));
     if (box.firstBox) info.isFirstOpenBox = false;
     grant(box.diamonds, 0);
     showGiftItems(true, false, box.diamonds);
@@ -435,12 +437,12 @@ void LevelResultPanel::addReward() {
 
 void LevelResultPanel::doubleAndMoveOn() {
     if (!setUp_ || doubled_ || movedOn_) {
-        Log::info("Ca_Rewards: this result was doubled or left already");
+        logOf(*this).info("Ca_Rewards: this result was doubled or left already");
         return;
     }
     const BaseInfo before = Util::DeepCopy(record());
     const BaseInfo gained = amounts(grantedDiamonds_, grantedCoin_);
-    Log::info("广告播放完成,奖励加倍!");
+    logOf(*this).info("广告播放完成,奖励加倍!");
     addReward();
     backBtnHandle();
     if (publicRewards) {
@@ -452,7 +454,7 @@ void LevelResultPanel::doubleAndMoveOn() {
 
 void LevelResultPanel::doubleAndSkip() {
     if (!setUp_ || !skipArmed_ || movedOn_) {
-        Log::info("Ca_Rewards: the next level was skipped or left already");
+        logOf(*this).info("Ca_Rewards: the next level was skipped or left already");
         return;
     }
     skipArmed_ = false;
@@ -467,7 +469,7 @@ void LevelResultPanel::doubleAndSkip() {
 void LevelResultPanel::skipLevel() {
     if (movedOn_) return;
     hideSelf();
-    Log::info("广告播放完成,解锁两个关卡!");
+    logOf(*this).info("广告播放完成,解锁两个关卡!");
     BaseLvInfo* skipped = sessionOf(*this).nextPlayingLvInfo;
     if (!skipped) {
         backBtnHandle();

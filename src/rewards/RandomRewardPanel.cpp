@@ -7,6 +7,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/RewardPopup.h"
 #include "rules/Grants.h"
@@ -38,7 +39,7 @@ bool RandomRewardPanel::showRandomRewardPanel() {
     if (!comes) return false;
     // No ad ready: the press is not taken, its button does what it always does.
     return adHelp->OnAdClick(life_.guard([this] {
-        Log::info("广告播放完成,获得随机奖励!");
+        logOf(*this).info("广告播放完成,获得随机奖励!");
         if (node()) node()->setActive(true);
     }),
                              nullptr);
@@ -73,7 +74,7 @@ void RandomRewardPanel::start() {
         Develop::AddEventTrigger(*movieBtn, [this] {
             if (adHelp) {
                 adHelp->OnAdTap(life_.guard([this] {
-                    Log::info("广告播放完成,两倍奖励!");
+                    logOf(*this).info("广告播放完成,两倍奖励!");
                     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
                     if (!grant(rules::kBonusAdTimes * diamondNum)) return;
                     if (!publicRewards) {

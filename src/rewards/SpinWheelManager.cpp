@@ -10,6 +10,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/ParticleEffect.h"
@@ -146,19 +147,19 @@ void SpinWheelManager::useEqualChancesIfUndrawable() {
     const char* why = negative   ? kNegativeChance
                       : tooLarge ? "Items chances add up past what a draw can count."
                                  : "Items chances are all 0.";
-    Log::error(std::string(why) + " Every slice gets the same chance.");
+    logOf(*this).error(std::string(why) + " Every slice gets the same chance.");
     for (auto& item : items) item.chance = 1;
 }
 
 void SpinWheelManager::limitToPrizes(int count) {
     if (int(items.size()) <= count) return;
-    Log::error("The wheel has " + std::to_string(items.size()) + " slices for " + std::to_string(count) +
-               " prizes; the slices past " + std::to_string(count) + " are never drawn.");
+    logOf(*this).error("The wheel has " + std::to_string(items.size()) + " slices for " + std::to_string(count) +
+                       " prizes; the slices past " + std::to_string(count) + " are never drawn.");
     for (std::size_t i = std::size_t(std::max(count, 0)); i < items.size(); ++i) items[i].chance = 0;
     int sum = 0;
     for (const auto& item : items) sum += item.chance;
     if (sum > 0) return;
-    Log::error("No slice left to draw; the first " + std::to_string(count) + " get the same chance.");
+    logOf(*this).error("No slice left to draw; the first " + std::to_string(count) + " get the same chance.");
     for (int i = 0; i < count; ++i) items[std::size_t(i)].chance = 1;
 }
 
@@ -182,15 +183,15 @@ int SpinWheelManager::prizeForDraw(int draw) const {
 bool SpinWheelManager::Spin() {
     if (IsWheelSpinning()) return false;
     if (items.size() < 3) {
-        Log::error(kTooFewItems);
+        logOf(*this).error(kTooFewItems);
         return false;
     }
     if (spinRounds < 3) {
-        Log::error(kTooFewRounds);
+        logOf(*this).error(kTooFewRounds);
         return false;
     }
     if (spinSpeed <= 0 || minSpinSpeed <= 0) {
-        Log::error(kBadSpeed);
+        logOf(*this).error(kBadSpeed);
         return false;
     }
     if (itemDegree <= 0) itemDegree = 360.0f / float(items.size());
@@ -300,7 +301,7 @@ void SpinWheelManager::OnFinishedSpin() {
     std::string line = "You have won, item : " + std::to_string(selectedItem);
     const std::string& text = items[std::size_t(selectedItem)].text;
     if (!text.empty()) line += " ( " + text + " )";
-    Log::info(line);
+    logOf(*this).info(line);
     finished_ = true;
     if (finishSpin) finishSpin(selectedItem);
     if (happyParticle) happyParticle->play();
@@ -314,12 +315,12 @@ void SpinWheelManager::playSound(const std::string& id) const {
 
 void SpinWheelManager::AutoGenerateSpin() {
     if (items.size() < 3) {
-        Log::error(kTooFewItems);
+        logOf(*this).error(kTooFewItems);
         return;
     }
     for (const auto& item : items) {
         if (item.chance < 0) {
-            Log::error(kNegativeChance);
+            logOf(*this).error(kNegativeChance);
             return;
         }
     }

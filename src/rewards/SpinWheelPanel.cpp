@@ -6,6 +6,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "rewards/GiftDisplay.h"
 #include "rewards/RewardMovie.h"
@@ -86,7 +87,7 @@ void SpinWheelPanel::start() {
 }
 
 void SpinWheelPanel::finishSpin(int selectedItem) {
-    Log::info("当前获得奖励:" + std::to_string(selectedItem));
+    logOf(*this).info("当前获得奖励:" + std::to_string(selectedItem));
     if (selectedItem < 0 || selectedItem >= rules::kWheelSlices) return;
     curSelectedItem = selectedItem;
     lastPrize_ = selectedItem;
@@ -124,7 +125,7 @@ void SpinWheelPanel::confirm() {
 
 void SpinWheelPanel::adGrant() {
     if (curSelectedItem == kNoPrize) return;
-    Log::info("广告播放完成!");
+    logOf(*this).info("广告播放完成!");
     const BaseInfo before = Util::DeepCopy(*curBaseInfo);
     addGift(2);
     if (!publicRewards) {

@@ -104,9 +104,9 @@ AccessOptions readAccessOptions(const Preferences& prefs) {
     const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     std::string error;
     if (j.is_discarded()) {
-        Log::error("Accessibility: the stored entry does not parse; the defaults apply");
+        sharedLog().error("Accessibility: the stored entry does not parse; the defaults apply");
     } else if (!applyJson(j, o, &error)) {
-        Log::error("Accessibility: left out of the stored entry: " + error);
+        sharedLog().error("Accessibility: left out of the stored entry: " + error);
     }
     return o;
 }

@@ -480,7 +480,7 @@ std::string writeBackup(const BackupRecords& records, const BackupRecords& fresh
         if (!isBackedUpEntry(key)) continue;
         const json value = json::parse(text, nullptr, false);
         if (value.is_discarded()) {
-            Log::warning("backup: the store entry " + key + " does not read as JSON; it is left out");
+            sharedLog().warning("backup: the store entry " + key + " does not read as JSON; it is left out");
             continue;
         }
         entries[key] = packRuns(value);

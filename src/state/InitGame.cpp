@@ -60,7 +60,7 @@ void InitGame::boot() {
     if (Device* device = game.device()) {
         device->keepScreenOn(true);
     } else {
-        Log::warning("InitGame: no device attached; the screen may dim");
+        sharedLog().warning("InitGame: no device attached; the screen may dim");
     }
     openAllLvs = game.isTestMode;
     game.packInfoColor = Color::parseHtml("#4f20aa").value_or(Color::white());
@@ -81,8 +81,8 @@ void InitGame::boot() {
     if (info.value && !Session::isLand(info.value->theme)) {
         // A land that does not exist would select no chapter list and no land art.
         const int land = BaseInfo().theme;
-        Log::warning("InitGame: the stored theme " + std::to_string(info.value->theme) +
-                     " is no land (0 to 4); the record starts in land " + std::to_string(land));
+        sharedLog().warning("InitGame: the stored theme " + std::to_string(info.value->theme) +
+                            " is no land (0 to 4); the record starts in land " + std::to_string(land));
         info.value->theme = land;
         const std::string name(dataTypeName(DATA_TYPE::BASEINFO));
         if (std::find(unreadable.begin(), unreadable.end(), name) == unreadable.end()) unreadable.push_back(name);
@@ -112,19 +112,20 @@ void InitGame::keepUnreadableSaveDataAside(const std::vector<std::string>& unrea
     std::string what = unreadableKeys.empty() ? std::string("the entry itself") : std::string();
     for (const auto& key : unreadableKeys) what += (what.empty() ? "" : ", ") + key;
     if (!prefs) {
-        Log::error("InitGame: SaveData has unreadable parts (" + what + ") and there is no data folder to keep it in");
+        sharedLog().error("InitGame: SaveData has unreadable parts (" + what +
+                          ") and there is no data folder to keep it in");
         return;
     }
     auto target =
         AtomicFile::asideName(prefs->folder(), stored::saveData, session().clock().now().fileStamp(), ".json");
-    if (!AtomicFile::write(target, store.loadedText())) {
-        Log::error("InitGame: SaveData has unreadable parts (" + what +
-                   ") and could not be kept aside; defaults replace them");
+    if (!AtomicFile::write(sharedLog(), target, store.loadedText())) {
+        sharedLog().error("InitGame: SaveData has unreadable parts (" + what +
+                          ") and could not be kept aside; defaults replace them");
         return;
     }
     keptAside_ = target.string();
-    Log::error("InitGame: SaveData has unreadable parts (" + what + "); the whole entry is kept as " + target.string() +
-               " and defaults replace only those parts");
+    sharedLog().error("InitGame: SaveData has unreadable parts (" + what + "); the whole entry is kept as " +
+                      target.string() + " and defaults replace only those parts");
 }
 
 BaseInfo InitGame::getDefaultInfo() {

@@ -31,11 +31,11 @@ void Load::start() {
     if (Node* bar = node()->find(nodes::loadBar)) loading = bar->getComponent<Image>();
     if (Node* text = node()->find(nodes::loadText)) loadingText = text->getComponent<Text>();
     if (!preparer_) {
-        Log::error("Load: nothing prepares the main scene");
+        sharedLog().error("Load: nothing prepares the main scene");
         return;
     }
     AsyncOp = preparer_(kMainScene);
-    if (!AsyncOp) Log::error(std::string("Load: the scene ") + kMainScene + " cannot be prepared");
+    if (!AsyncOp) sharedLog().error(std::string("Load: the scene ") + kMainScene + " cannot be prepared");
 }
 
 void Load::update(float) {
@@ -43,11 +43,11 @@ void Load::update(float) {
     const float p = AsyncOp->progress() * 100.0f;
     if (p >= 90.0f || p > idx - 1.0f) {
         idx += 1.0f;
-        Log::info("idx:" + numberText(idx));
+        sharedLog().info("idx:" + numberText(idx));
     }
     SetProgressValue(idx);
     if (p >= 90.0f && idx >= 99.0f) {
-        Log::info("进入主场景!!!!");
+        sharedLog().info("进入主场景!!!!");
         activated_ = true;
         AsyncOp->allowSceneActivation();
     }

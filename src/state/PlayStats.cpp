@@ -62,7 +62,7 @@ PlayStats PlayStats::read(std::string_view text) {
     if (text.empty()) return s;
     const auto j = parseBoundedJson(text);
     if (!j.is_object()) {
-        Log::error("PlayStats: the stored entry does not read; the statistics start afresh");
+        sharedLog().error("PlayStats: the stored entry does not read; the statistics start afresh");
         return s;
     }
     auto number = [&j](const char* key, int& out) {
@@ -71,7 +71,7 @@ PlayStats PlayStats::read(std::string_view text) {
         if (it->is_number_integer() && it->get<long long>() >= 0 &&
             it->get<long long>() <= std::numeric_limits<int>::max())
             out = it->get<int>();
-        else Log::error(std::string("PlayStats: ") + key + " is no count; it is left at 0");
+        else sharedLog().error(std::string("PlayStats: ") + key + " is no count; it is left at 0");
     };
     if (const auto it = j.find("levelsWon"); it != j.end() && it->is_array()) {
         for (int m = 0; m < kModes && m < int(it->size()); ++m)

@@ -55,7 +55,7 @@ PlayerBackup::PlayerBackup(Session& session, const PhraseWords& words) : session
 std::string PlayerBackup::phrase() {
     Preferences* prefs = session_.preferences();
     if (!prefs) {
-        Log::error("PlayerBackup: no data folder to keep a restore phrase in");
+        sharedLog().error("PlayerBackup: no data folder to keep a restore phrase in");
         return {};
     }
     if (auto stored = prefs->find(stored::restorePhrase)) {
@@ -63,13 +63,13 @@ std::string PlayerBackup::phrase() {
         if (read.phrase && *read.phrase == *stored) return *stored;
         // Never logs the phrase: only that it was replaced.
         prefs->keepEntryAside(stored::restorePhrase);
-        Log::error(
+        sharedLog().error(
             "PlayerBackup: the stored restore phrase does not read; a new one is made (the old one is kept aside)");
     }
     std::string made = words_.makePhrase(session_.random());
     prefs->set(stored::restorePhrase, made);
     if (!prefs->flush())
-        Log::error("PlayerBackup: the new restore phrase could not be stored yet; it is kept in memory");
+        sharedLog().error("PlayerBackup: the new restore phrase could not be stored yet; it is kept in memory");
     return made;
 }
 
@@ -90,7 +90,7 @@ std::int64_t PlayerBackup::takeSeq() {
     if (Preferences* prefs = session_.preferences()) {
         prefs->set(stored::backupSeq, std::to_string(next));
         // A seq handed out twice would make the server refuse the second backup.
-        if (!prefs->flush()) Log::warning("PlayerBackup: the backup seq could not be stored yet");
+        if (!prefs->flush()) sharedLog().warning("PlayerBackup: the backup seq could not be stored yet");
     }
     return next;
 }
@@ -163,7 +163,7 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
                                std::filesystem::path* keptAside) {
     Preferences* prefs = session_.preferences();
     if (!prefs) {
-        Log::error("PlayerBackup: no data folder; nothing is replaced");
+        sharedLog().error("PlayerBackup: no data folder; nothing is replaced");
         return false;
     }
     // What is there now, whole, before anything changes.
@@ -175,8 +175,8 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     auto target = prefs->folder() / ("prefs.replaced-" + stamp + ".json");
     for (int n = 2; std::filesystem::exists(target, ec); ++n)
         target = prefs->folder() / ("prefs.replaced-" + stamp + "-" + std::to_string(n) + ".json");
-    if (!AtomicFile::write(target, aside.dump())) {
-        Log::error("PlayerBackup: the current progress could not be kept aside; nothing is replaced");
+    if (!AtomicFile::write(sharedLog(), target, aside.dump())) {
+        sharedLog().error("PlayerBackup: the current progress could not be kept aside; nothing is replaced");
         return false;
     }
     if (keptAside) *keptAside = target;
@@ -200,14 +200,15 @@ bool PlayerBackup::replaceWith(const FoundBackup& found, const std::optional<std
     }
     session_.isVIP = player.vipLeftTime > 0;
     const bool written = session_.store().Save();
-    Log::info("PlayerBackup: progress replaced by a backup for " + player.userID + "; the earlier one is kept as " +
-              target.string() + (written ? "" : " (the store is written at the next save)"));
+    sharedLog().info("PlayerBackup: progress replaced by a backup for " + player.userID +
+                     "; the earlier one is kept as " + target.string() +
+                     (written ? "" : " (the store is written at the next save)"));
     return true;
 }
 
 std::optional<std::filesystem::path> PlayerBackup::writeExportFile() {
     if (exportFolder_.empty()) {
-        Log::error("PlayerBackup: no folder to export to");
+        sharedLog().error("PlayerBackup: no folder to export to");
         return std::nullopt;
     }
     std::error_code ec;
@@ -219,11 +220,11 @@ std::optional<std::filesystem::path> PlayerBackup::writeExportFile() {
     auto target = exportFolder_ / (stem + ".json");
     for (int n = 2; std::filesystem::exists(target, ec); ++n)
         target = exportFolder_ / (stem + "-" + std::to_string(n) + ".json");
-    if (!AtomicFile::write(target, exportText())) {
-        Log::error("PlayerBackup: could not write " + target.string());
+    if (!AtomicFile::write(sharedLog(), target, exportText())) {
+        sharedLog().error("PlayerBackup: could not write " + target.string());
         return std::nullopt;
     }
-    Log::info("PlayerBackup: backup exported to " + target.string());
+    sharedLog().info("PlayerBackup: backup exported to " + target.string());
     return target;
 }
 

@@ -27,7 +27,7 @@ std::optional<PhraseWords> PhraseWords::load(const AssetSource& assets) {
     const auto text = assets.read(file, kMaxWordsFileBytes);
     if (!text) return std::nullopt;
     auto words = fromText(*text);
-    if (!words) Log::error("PhraseWords: " + file.string() + " is not 2048 distinct words in order");
+    if (!words) sharedLog().error("PhraseWords: " + file.string() + " is not 2048 distinct words in order");
     return words;
 }
 

@@ -50,7 +50,7 @@ bool SaveDataManager::Save() {
     pieces.push_back(close);
 
     if (!preferences_) {
-        Log::error("SaveDataManager: no preference storage attached; the store was not written");
+        sharedLog().error("SaveDataManager: no preference storage attached; the store was not written");
         return false;
     }
     preferences_->setQuotedPieces(kPreferenceKey, std::move(pieces));
@@ -71,7 +71,7 @@ void SaveDataManager::Load() {
             auto parsed = parseNotingDuplicateKeys<nlohmann::ordered_json>(loadedText_, duplicates);
             if (!parsed.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &parsed);
             for (const auto& line : duplicates) {
-                Log::error("SaveData: " + line);
+                sharedLog().error("SaveData: " + line);
                 loadedUnreadable_ = true;
             }
             for (auto& [key, value] : parsed.items()) {
@@ -86,18 +86,18 @@ void SaveDataManager::Load() {
         } catch (const nlohmann::json::exception& e) {
             // Treated as an empty store; boot keeps the text aside before writing.
             loadedUnreadable_ = true;
-            Log::error(std::string("SaveData: the stored text does not parse: ") + e.what());
+            sharedLog().error(std::string("SaveData: the stored text does not parse: ") + e.what());
         }
     }
     isDirty_ = false;
 }
 
 void SaveDataManager::logRepairs(const std::vector<std::string>& repaired) {
-    for (const auto& line : repaired) Log::error("SaveData: " + line);
+    for (const auto& line : repaired) sharedLog().error("SaveData: " + line);
 }
 
 void SaveDataManager::logUnreadable(const std::string& key, const char* why) {
-    Log::error("SaveData: " + key + " cannot be read (" + why + "); its default replaces it");
+    sharedLog().error("SaveData: " + key + " cannot be read (" + why + "); its default replaces it");
 }
 
 nlohmann::json SaveDataManager::parseStored(const std::string& key, const std::string& text,

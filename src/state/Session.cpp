@@ -48,7 +48,8 @@ bool Session::saveTogether(const BaseInfo& record, int theme, const StoryLvList*
             case 3: lvList3.stage(*story); break;
             case 4: lvList4.stage(*story); break;
             default:
-                Log::error("saveTogether: theme " + std::to_string(theme) + " is no land; no chapter list is stored");
+                sharedLog().error("saveTogether: theme " + std::to_string(theme) +
+                                  " is no land; no chapter list is stored");
         }
     }
     if (free) freeLvList.stage(*free);
@@ -114,7 +115,7 @@ bool Session::setAccess(const AccessOptions& options) {
     access_ = options;
     Preferences* prefs = preferences();
     const bool stored = prefs && storeAccessOptions(*prefs, options);
-    if (!prefs) Log::error("Accessibility: no preference storage attached; the choices were not stored");
+    if (!prefs) sharedLog().error("Accessibility: no preference storage attached; the choices were not stored");
     accessChanged.invoke(access_);
     return stored;
 }
@@ -219,7 +220,7 @@ std::optional<LevelPlace> findLevelPlace(const FreeLvList& list, const BaseLvInf
 BaseLvInfo* levelAtPlace(StoryLvList& list, const LevelPlace& place) {
     const std::size_t c = place.index[0], i = place.index[1];
     if (c < list.size() && i < list[c].Group.size()) return &list[c].Group[i];
-    Log::warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
+    sharedLog().warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
     return nullptr;
 }
 
@@ -228,7 +229,7 @@ BaseLvInfo* levelAtPlace(FreeLvList& list, const LevelPlace& place) {
     if (m < list.size() && g < list[m].Group.size() && i < list[m].Group[g].levelList.size()) {
         return &list[m].Group[g].levelList[i];
     }
-    Log::warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
+    sharedLog().warning("PublicLollan: the level in play has no place in the list assigned; its pointer is cleared");
     return nullptr;
 }
 

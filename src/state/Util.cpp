@@ -50,7 +50,7 @@ std::string Util::GetTime(int seconds) {
 
 std::string Util::GetDeviceID(Device* device) {
     if (!device) {
-        Log::warning("Util: no device attached; the device identifier is empty");
+        sharedLog().warning("Util: no device attached; the device identifier is empty");
         return std::string();
     }
     return GetDeviceID(*device);
@@ -59,7 +59,7 @@ std::string Util::GetDeviceID(Device* device) {
 std::string Util::GetDeviceID(Device& device) {
     if (auto id = device.deviceUniqueIdentifier()) return *id;
     if (auto id = device.deviceUniqueIdentifier()) return *id;
-    Log::warning("Util: the device identifier could not be read");
+    sharedLog().warning("Util: the device identifier could not be read");
     return std::string();
 }
 

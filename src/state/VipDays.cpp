@@ -25,8 +25,8 @@ bool refreshVipLeftTime(BaseInfo& info, const LocalDateTime& now) {
         info.vipEndDate = midnightOf(now).addDays(std::min(info.vipLeftTime, kVipDaysCeiling));
     }
     if (info.vipEndDate && *info.vipEndDate > latest) {
-        Log::warning("VipDays: the VIP end date " + info.vipEndDate->format() + " is past the ceiling of " +
-                     std::to_string(kVipDaysCeiling) + " days; it ends " + latest.format());
+        sharedLog().warning("VipDays: the VIP end date " + info.vipEndDate->format() + " is past the ceiling of " +
+                            std::to_string(kVipDaysCeiling) + " days; it ends " + latest.format());
         info.vipEndDate = latest;
     }
     info.vipLeftTime = info.vipEndDate ? daysLeft(*info.vipEndDate, now) : 0;

@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "state/Develop.h"
 #include "ui/SoundManager.h"
@@ -18,7 +19,7 @@ PanelBase::~PanelBase() {
 }
 
 void PanelBase::initEnterData(BaseInfo& baseInfo, StoryLvList* lvList, FreeLvList& freeLvList) {
-    Log::info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
+    logOf(*this).info("初始化UI界面基础数据:>>>>>" + (node() ? node()->name() : std::string()));
     curBaseInfo = &baseInfo;
     _lvList = lvList;
     _freeLvList = &freeLvList;
@@ -45,7 +46,7 @@ bool PanelBase::recordChanged(const SaveChange& change, std::initializer_list<st
 
 void PanelBase::saveBaseInfo(BaseInfo& baseInfo) {
     if (!session().saveRecord(baseInfo)) {
-        Log::error(
+        logOf(*this).error(
             "saveBaseInfo: the player record could not be written to the device (see the line above); "
             "it stays in memory and goes out with the next save");
     }
@@ -53,7 +54,7 @@ void PanelBase::saveBaseInfo(BaseInfo& baseInfo) {
 
 void PanelBase::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, const FreeLvList* freeLvList) {
     if (!session().saveTogether(baseInfo, baseInfo.theme, lvList, freeLvList)) {
-        Log::error(
+        logOf(*this).error(
             "saveTogether: the player record and its level lists could not be written to the device (see the "
             "line above); they stay in memory and go out with the next save");
     }
@@ -62,7 +63,7 @@ void PanelBase::saveTogether(BaseInfo& baseInfo, const StoryLvList* lvList, cons
 void PanelBase::saveStoryLvList(const StoryLvList& list) {
     const int theme = session().baseInfo->theme;
     if (!Session::isLand(theme)) {
-        Log::error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
+        logOf(*this).error("saveStoryLvList: theme " + std::to_string(theme) + " is no land; nothing is stored");
         return;
     }
     session().saveStoryLvList(theme, list);
@@ -75,7 +76,8 @@ Session& PanelBase::session() const { return sessionOf(*this); }
 Node* PanelBase::siblingPanel(std::string_view name) const {
     Node* parent = node() ? node()->parent() : nullptr;
     Node* found = parent ? parent->findChild(name) : nullptr;
-    if (!found) Log::error("panel \"" + std::string(name) + "\" is missing beside " + (node() ? node()->path() : "?"));
+    if (!found)
+        logOf(*this).error("panel \"" + std::string(name) + "\" is missing beside " + (node() ? node()->path() : "?"));
     return found;
 }
 

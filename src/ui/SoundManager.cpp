@@ -56,7 +56,7 @@ SoundManager::~SoundManager() {
 bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
     const auto read = assets_.read(file, kMaxPacksFileBytes);
     if (!read) {
-        Log::error("[SoundManager] cannot read the sound table " + file.string());
+        logOf(*this).error("[SoundManager] cannot read the sound table " + file.string());
         return false;
     }
     const std::string& text = *read;
@@ -66,7 +66,7 @@ bool SoundManager::loadSoundInfos(const std::filesystem::path& file) {
     if (table.is_discarded()) error = "not valid JSON";
     else infos = parseSoundInfos(table, error);
     if (!infos) {
-        Log::error("[SoundManager] bad sound table " + file.string() + ": " + error);
+        logOf(*this).error("[SoundManager] bad sound table " + file.string() + ": " + error);
         return false;
     }
     soundInfos = std::move(*infos);
@@ -103,7 +103,7 @@ void SoundManager::enlist(bool warnIfSecond) {
         services->sound = this;
         enlistedIn_ = services;
     } else if (services->sound != this && warnIfSecond) {
-        Log::warning("[SoundManager] a second sound manager; the first one stays the instance");
+        logOf(*this).warning("[SoundManager] a second sound manager; the first one stays the instance");
     }
 }
 
@@ -148,12 +148,12 @@ bool SoundManager::switchOn(SoundType type) const { return type == SoundType::Mu
 void SoundManager::Play(const std::string& id, bool loop, float playDelay) {
     auto it = std::find_if(soundInfos.begin(), soundInfos.end(), [&](const SoundInfo& i) { return i.id == id; });
     if (it == soundInfos.end()) {
-        Log::error("[SoundManager] There is no Sound Info with the given id: " + id);
+        logOf(*this).error("[SoundManager] There is no Sound Info with the given id: " + id);
         return;
     }
     if (!switchOn(it->type)) return;
     if (!node()) {
-        Log::error("[SoundManager] not on a node; cannot play " + id);
+        logOf(*this).error("[SoundManager] not on a node; cannot play " + id);
         return;
     }
     Node* object = node()->createChild("sound_" + id);

@@ -77,7 +77,7 @@ protected:
     LoopbackServer server;
     lollan::testing::TempDir dir{"cloud-backup"};
     FakeClock clock{LocalDateTime{2026, 12, 24, 9, 0, 0}};
-    Preferences prefs{dir.path(), clock};
+    Preferences prefs{dir.path(), clock, sharedLog()};
     Random random{20270102};
     GameServices services;
     Session session{services};
@@ -150,7 +150,7 @@ TEST_F(CloudBackupTest, TheSamePhraseStaysAcrossRuns) {
     ASSERT_TRUE(readPhrase(phrase, *words).phrase);
     EXPECT_EQ(keeper.phrase(), phrase);
     ASSERT_TRUE(prefs.flush());
-    Preferences again(dir.path(), clock);
+    Preferences again(dir.path(), clock, sharedLog());
     EXPECT_EQ(again.get("RestorePhrase"), phrase);
 }
 

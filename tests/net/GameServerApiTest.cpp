@@ -177,14 +177,14 @@ protected:
 
 TEST_F(GameServerApiTest, UserSyncArrivesAndItsAnswerIsLogged) {
     Collector<std::string> answers;
-    const int sink = Log::addSink([&](LogLevel, const std::string& line) {
+    const int sink = sharedLog().addSink([&](LogLevel, const std::string& line) {
         if (line.rfind("网络请求返回数据:", 0) == 0) answers.push(line);
     });
     ASSERT_TRUE(api.sendUserSync(ann()));
     EXPECT_EQ(received(0, "basedata"), userSyncParam(ann(), kNow));
     EXPECT_EQ(server.requests().values().at(0).path, "/GameUser/addUpdateUser");
     ASSERT_TRUE(answers.waitFor(1));
-    Log::removeSink(sink);
+    sharedLog().removeSink(sink);
     EXPECT_EQ(answers.values().at(0), "网络请求返回数据:ok");
 }
 

@@ -71,7 +71,7 @@ protected:
     // Builds the scene: the panels every level needs, then `more` under "Canvas".
     void build(const std::vector<nlohmann::json>& more,
                const std::function<void(ComponentRegistry&)>& registerMore = {}) {
-        saves = std::make_unique<SaveFileManager>(dir.path(), clock);
+        saves = std::make_unique<SaveFileManager>(dir.path(), clock, sharedLog());
         registerCoreComponents(registry);
         registry.add<Gradient>("Gradient");
         registerSoundManager(registry, audio, LOLLAN_ASSET_DIR);

@@ -119,7 +119,7 @@ TEST_F(WordReport, OnePressSendsTheWordLevelAndWheelOnceAndSaysThankYou) {
     openPause();
     EXPECT_FALSE(offered());
     EXPECT_EQ(nlohmann::json::parse(storedEntry(ReportedWords::kKey)), nlohmann::json::parse(R"(["lstne"])"));
-    Preferences reread(dir.path(), clock);
+    Preferences reread(dir.path(), clock, sharedLog());
     EXPECT_TRUE(ReportedWords(&reread).has("LSTNE"));
     EXPECT_FALSE(ReportedWords(&reread).has("TINS"));
 
@@ -157,7 +157,7 @@ TEST_F(WordReport, AFailedSendKeepsTheOfferAndNoServerMakesNone) {
 TEST(ReportedWordsStore, AMissingOrDamagedEntryReadsAsNothingReported) {
     TempDir dir;
     FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, sharedLog());
     EXPECT_FALSE(ReportedWords(&prefs).has("CAFE"));
     for (const char* damaged : {"not json", "{\"cafe\":1}", "[1, 2]"}) {
         SCOPED_TRACE(damaged);

@@ -82,7 +82,7 @@ struct PuzzleScreen {
             engine.step(Engine::kFixedStep);
             game = nullptr;
         }
-        saves = std::make_unique<SaveFileManager>(data.path(), clock);
+        saves = std::make_unique<SaveFileManager>(data.path(), clock, sharedLog());
         registry = ComponentRegistry();
         registerCoreComponents(registry);
         registry.add<Gradient>("Gradient");

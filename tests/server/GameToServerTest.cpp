@@ -75,7 +75,7 @@ protected:
 
 TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
     Collector<std::string> syncAnswers;
-    const int sink = Log::addSink([&](LogLevel, const std::string& line) {
+    const int sink = sharedLog().addSink([&](LogLevel, const std::string& line) {
         if (line.rfind("网络请求返回数据:", 0) == 0) syncAnswers.push(line);
     });
     Collector<Text> answers;
@@ -95,7 +95,7 @@ TEST_P(GameToServerTest, EveryFlowArrivesWithItsTextsIntact) {
     ASSERT_TRUE(api.sendOrder(buyer, vipOrderItem(2), 9.9, "vip2", "", 0, collect));
     ASSERT_TRUE(api.sendOrder(buyer, diamondOrderItem(3600), 24.9, "", "", 1, collect));
     ASSERT_TRUE(answers.waitFor(2 * std::size(kTexts) + 2));
-    Log::removeSink(sink);
+    sharedLog().removeSink(sink);
     const std::string vipAfter = session.clock().now().addDays(7).format();
     for (const auto& a : answers.values()) EXPECT_EQ(a, Text("ok"));
     for (const auto& a : syncAnswers.values()) EXPECT_EQ(a, "网络请求返回数据:ok");

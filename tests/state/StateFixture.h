@@ -25,7 +25,7 @@ protected:
     ~StateFixture() override { session.detach(); }
 
     void restart() {
-        prefs = std::make_unique<Preferences>(dir.path(), clock);
+        prefs = std::make_unique<Preferences>(dir.path(), clock, sharedLog());
         session.attach(*prefs, clock);
         session.attachDevice(&device);
         session.attachRandom(&random);

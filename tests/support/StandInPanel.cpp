@@ -22,7 +22,7 @@ const ComponentFields<StandInPanel>& StandInPanel::fields() {
 void StandInPanel::onShow() {
     PanelBase::onShow();
     if (notice) notice->setText(noticeText);
-    if (node()) Log::info("stand-in panel shown: " + node()->name());
+    if (node()) sharedLog().info("stand-in panel shown: " + node()->name());
 }
 
 void StandInPanel::start() {

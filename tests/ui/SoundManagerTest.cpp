@@ -47,7 +47,7 @@ protected:
     // Outlives the scene: the manager unregisters from it when the scene goes.
     lollan::testing::TempDir saveDir{"sound"};
     FakeClock saveClock;
-    SaveFileManager saves{saveDir.path(), saveClock};
+    SaveFileManager saves{saveDir.path(), saveClock, sharedLog()};
     GameServices services;
     Scene scene;
     SoundManager* sound = nullptr;
@@ -533,7 +533,7 @@ TEST(SoundManagerScene, SettingsComeFromTheSceneAndTheTableFromItsAsset) {
         registerSoundManager(registry, audio, LOLLAN_ASSET_DIR);
         TempDir dir{"sound"};
         FakeClock clock;
-        SaveFileManager saves(dir.path(), clock);
+        SaveFileManager saves(dir.path(), clock, sharedLog());
         GameServices services;
         Scene scene;
         scene.context().saves = &saves;

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/TimerService.h"
 #include "state/Session.h"
 #include "ui/SoundManager.h"
@@ -53,7 +54,7 @@ void RewardedAds::initApplovin() {
         bannerAdUnitId = session->ApplovinBannerUnitId;
     }
     if (!service_) {
-        Log::error("Ca_AdsHelp: no ad service; rewarded ads are never ready");
+        logOf(*this).error("Ca_AdsHelp: no ad service; rewarded ads are never ready");
         return;
     }
     unsubscribe();
@@ -64,8 +65,8 @@ void RewardedAds::initApplovin() {
         s.onRewardedAdLoadFailed,
         [this](const std::string&, const AdErrorInfo& error) {
             ++retryAttempt;
-            Log::info("失败重新尝试的次数:" + std::to_string(retryAttempt));
-            if (!error.message.empty()) Log::debug("ad load failed: " + error.message);
+            logOf(*this).info("失败重新尝试的次数:" + std::to_string(retryAttempt));
+            if (!error.message.empty()) logOf(*this).debug("ad load failed: " + error.message);
             retryDelay_ = std::pow(2.0, std::min(6, retryAttempt));
             if (scene() && context().timers) {
                 context().timers->startOnce(kRetryTimer, retryDelay_, life_.guard([this] {
@@ -80,7 +81,7 @@ void RewardedAds::initApplovin() {
     subscribe(
         s.onRewardedAdDisplayFailed,
         [this](const std::string&, const AdErrorInfo& error, const AdInfo&) {
-            Log::warning("rewarded ad could not be shown: " + error.message);
+            logOf(*this).warning("rewarded ad could not be shown: " + error.message);
             if (tapped_) sayNoVideo();
             LoadRewardedAd();
             // Neither action runs; the music still comes back.
@@ -97,7 +98,7 @@ void RewardedAds::initApplovin() {
         s.onRewardedAdHidden,
         [this](const std::string&, const AdInfo&) {
             LoadRewardedAd();
-            Log::info("<-------广告关闭成功!!!!!");
+            logOf(*this).info("<-------广告关闭成功!!!!!");
             exitBack = nullptr;  // an ad closed before its reward grants nothing later
             runOnce(closeBack);
             adOver();
@@ -106,8 +107,8 @@ void RewardedAds::initApplovin() {
     subscribe(
         s.onRewardedAdReceivedReward,
         [this](const std::string&, const AdReward& reward, const AdInfo&) {
-            Log::info("<-------获得奖励回调!rewardId:" + reward.label +
-                      ",rewardAmount:" + std::to_string(reward.amount));
+            logOf(*this).info("<-------获得奖励回调!rewardId:" + reward.label +
+                              ",rewardAmount:" + std::to_string(reward.amount));
             runOnce(exitBack);
             restoreMusic();
         },
@@ -136,7 +137,7 @@ bool RewardedAds::OnAdTap(Action finishBack, Action _closeBack) {
 }
 
 void RewardedAds::sayNoVideo() {
-    Log::info("Ca_AdsHelp: no video to show for the tap");
+    logOf(*this).info("Ca_AdsHelp: no video to show for the tap");
     if (Toast* tips = scene() ? scene()->findComponent<Toast>() : nullptr) tips->showTips(kNoVideo, false);
 }
 

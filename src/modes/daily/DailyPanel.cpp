@@ -7,6 +7,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -70,13 +71,13 @@ const DailyOrder& DailyPanel::order() {
             shapes = DailyOrder::shapesOf(packs);
         }
         if (shapes.empty()) {
-            Log::error("daily: no levels to choose the daily puzzle from");
+            logOf(*this).error("daily: no levels to choose the daily puzzle from");
             static const DailyOrder none;
             return none;
         }
         order_ = DailyOrder::fromShapes(shapes);
-        Log::info("daily: " + std::to_string(order_->size()) + " levels in the order, " +
-                  std::to_string(order_->midCount()) + " of mid difficulty");
+        logOf(*this).info("daily: " + std::to_string(order_->size()) + " levels in the order, " +
+                          std::to_string(order_->midCount()) + " of mid difficulty");
     }
     return *order_;
 }
@@ -153,7 +154,7 @@ bool DailyPanel::play(long long day) {
     if (day < 0) return false;
     const int number = order().levelFor(rules::kDailyFirstDay.addDays(day));
     if (number <= 0 || !gameController) {
-        Log::error("daily: there is no daily level for day " + std::to_string(day));
+        logOf(*this).error("daily: there is no daily level for day " + std::to_string(day));
         return false;
     }
     level_ = BaseLvInfo{};
@@ -170,14 +171,14 @@ bool DailyPanel::play(long long day) {
     Node* canvas = node() ? node()->parent() : nullptr;
     UIController* ui = canvas ? canvas->getComponentInChildren<UIController>(true) : nullptr;
     if (!ui) {
-        Log::error("daily: there is no puzzle screen; nothing is started");
+        logOf(*this).error("daily: there is no puzzle screen; nothing is started");
         return false;
     }
     // What was found before the game was left is carried on.
     ui->continueLevel(number);
     auto& active = gameController->CurrentActiveLevel;
     if (!active || !active->levelData || active->levelData->GameLevelNumber != number) {
-        Log::error("daily: level " + std::to_string(number) + " does not start");
+        logOf(*this).error("daily: level " + std::to_string(number) + " does not start");
         hidePanel(nodes::levelStart);
         hidePanel(nodes::level);
         showPanel(nodes::mainMenu);

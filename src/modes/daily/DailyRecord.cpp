@@ -32,7 +32,7 @@ DailyRecord DailyRecord::read(std::string_view text) {
     const auto j = parseBoundedJson(text);
     std::vector<std::string> damage;
     if (!j.is_object()) {
-        Log::error("DailyPuzzle: the stored entry does not read; the daily starts afresh");
+        sharedLog().error("DailyPuzzle: the stored entry does not read; the daily starts afresh");
         return r;
     }
     readNumber(j, "streak", r.streak, damage);
@@ -52,7 +52,7 @@ DailyRecord DailyRecord::read(std::string_view text) {
     r.bestStreak = std::max(r.bestStreak, r.streak);
     r.bestSeconds = std::max(0, r.bestSeconds);
     r.played = std::max(0, r.played);
-    for (const auto& d : damage) Log::error("DailyPuzzle: " + d + "; it is left out");
+    for (const auto& d : damage) sharedLog().error("DailyPuzzle: " + d + "; it is left out");
     return r;
 }
 

@@ -84,7 +84,7 @@ void DailyResultPanel::countWin() {
     outcome_ = DailyOutcome{};
     copied_ = false;
     if (!level || level->mode != BaseLvInfo::kDailyMode) {
-        Log::info("Ca_DailyResult: opened without a daily puzzle won; nothing is counted");
+        logOf(*this).info("Ca_DailyResult: opened without a daily puzzle won; nothing is counted");
         return;
     }
     const long long day = level->index;
@@ -110,10 +110,10 @@ void DailyResultPanel::countWin() {
         const rules::Grant grant = rules::dailyGrant(win.streak);
         outcome_.diamonds = grant.diamonds;
         rules::applyGrant(info, grant);
-        Log::info("daily " + outcome_.date + " won: +" + std::to_string(grant.diamonds) + " diamonds, streak " +
-                  std::to_string(win.streak));
+        logOf(*this).info("daily " + outcome_.date + " won: +" + std::to_string(grant.diamonds) + " diamonds, streak " +
+                          std::to_string(win.streak));
     } else {
-        Log::info("daily " + outcome_.date + " won again or for practice: no reward");
+        logOf(*this).info("daily " + outcome_.date + " won again or for practice: no reward");
     }
     // The reward and the mark that it was given go into one write.
     record.stage(s.store());
@@ -171,7 +171,7 @@ void DailyResultPanel::share() {
     if (copied_) {
         if (tips) tips->showTips("Copied to the clipboard", true);
     } else {
-        Log::info("daily: no clipboard to copy the share line to");
+        logOf(*this).info("daily: no clipboard to copy the share line to");
     }
 }
 

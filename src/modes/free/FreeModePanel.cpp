@@ -7,6 +7,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
@@ -73,8 +74,8 @@ void FreeModePanel::initPanel() {
 void FreeModePanel::initItem(int itemIdx, BaseFreeModuleInfo& info) {
     Node* entry = item(itemIdx);
     if (!entry) {
-        Log::error("free mode: no entry \"item" + std::to_string(itemIdx) + "\" for module " + info.moduleName +
-                   "; it is left out");
+        logOf(*this).error("free mode: no entry \"item" + std::to_string(itemIdx) + "\" for module " + info.moduleName +
+                           "; it is left out");
         return;
     }
     setLabelAt(entry, nodes::entryTitle, info.moduleName);
@@ -108,8 +109,8 @@ void FreeModePanel::updateTips(Node& item, const BaseFreeModuleInfo& info) {
 void FreeModePanel::initGroup(Node& item, BaseFreeGroupInfo& info) {
     Node* button = item.find(nodes::entryGroup + std::to_string(info.GroupIdx));
     if (!button) {
-        Log::error("free mode: module " + std::to_string(info.ItemIdx) + " has no button for group " +
-                   std::to_string(info.GroupIdx) + "; it is left out");
+        logOf(*this).error("free mode: module " + std::to_string(info.ItemIdx) + " has no button for group " +
+                           std::to_string(info.GroupIdx) + "; it is left out");
         return;
     }
     buttonWithMsg(*button).baseFreeGroupInfo = &info;
@@ -140,16 +141,16 @@ void FreeModePanel::updateLvList(BaseFreeGroupInfo* info) {
     if (!info) return;
     Node* entry = item(info->ItemIdx);
     if (!entry) {
-        Log::error("free mode: no entry \"item" + std::to_string(info->ItemIdx) +
-                   "\" for a stored group; it is left out");
+        logOf(*this).error("free mode: no entry \"item" + std::to_string(info->ItemIdx) +
+                           "\" for a stored group; it is left out");
         return;
     }
     for (std::size_t j = 0; j < info->levelList.size(); ++j) {
         BaseLvInfo& level = info->levelList[j];
         Node* button = entry->find(nodes::entryLevel + std::to_string(j + 1));
         if (!button) {
-            Log::error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " +
-                       level.LvName + "; it is left out");
+            logOf(*this).error("free mode: module " + std::to_string(info->ItemIdx) + " has no button for level " +
+                               level.LvName + "; it is left out");
             continue;
         }
         buttonWithMsg(*button).info = &level;
@@ -176,7 +177,7 @@ void FreeModePanel::setStars(int num, Node* star1, Node* star2, Node* star3) { s
 
 void FreeModePanel::gotoLevel(BaseLvInfo* info) {
     if (!info) {
-        Log::info("free mode: there is no level to go on to");
+        logOf(*this).info("free mode: there is no level to go on to");
         return;
     }
     if (record().hp <= 0) {

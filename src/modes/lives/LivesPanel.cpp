@@ -5,6 +5,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "play/GameTimers.h"
 #include "rules/Grants.h"
@@ -49,7 +50,7 @@ void LivesPanel::close() {
 }
 
 void LivesPanel::recoverHP() {
-    Log::info("恢复血量+1");
+    logOf(*this).info("恢复血量+1");
     BaseInfo& info = record();
     rules::grantLives(info, 1);
     saveBaseInfo(info);
@@ -64,7 +65,7 @@ void LivesPanel::heart() {
 }
 
 void LivesPanel::adReward() {
-    Log::info("广告播放完成,血量+1!");
+    logOf(*this).info("广告播放完成,血量+1!");
     BaseInfo& info = record();
     if (rules::adAddsLife(info.hp)) {
         const bool wasOut = info.hp <= 0;
@@ -82,13 +83,13 @@ void LivesPanel::refill() {
     BaseInfo& info = record();
     const rules::RefillOutcome out = rules::refillLives(info.hp, info.diamond, info.vipLeftTime > 0);
     if (out.result == rules::Refill::AlreadyFull) {
-        Log::info("当前为满血量");
+        logOf(*this).info("当前为满血量");
         if (tips) tips->showTips("Full of blood!", false);
         return;
     }
     if (out.result == rules::Refill::TooFewDiamonds) {
         if (tips) tips->showTips("Diamond shortage", false);
-        Log::info("钻石不足!!!");
+        logOf(*this).info("钻石不足!!!");
         return;
     }
     heart();

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
+#include "platform/core/scene/SceneContext.h"
 #include "state/Develop.h"
 #include "ui/toast/Toast.h"
 
@@ -22,7 +23,7 @@ void AboutPage::start() {
 }
 
 void AboutPage::updateClick() {
-    Log::info("更新按钮点击...");
+    logOf(*this).info("更新按钮点击...");
     if (tips) tips->showTips("Updates come from the store you installed the game from.", true);
     playClick();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/loader/LoadContext.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
 #include "ui/toast/Toast.h"
@@ -40,7 +41,7 @@ void FeedbackPage::start() {
 }
 
 void FeedbackPage::commentClick() {
-    Log::info("appstore评论 获得1天vip");
+    logOf(*this).info("appstore评论 获得1天vip");
     // Reviews live in the phone's app store; the desktop build has none to open.
     if (tips) tips->showTips("Reviews open in the app store of the phone version.", true);
     playClick();
@@ -50,9 +51,9 @@ void FeedbackPage::send() {
     const std::string t = title ? title->text() : std::string();
     const std::string c = contactInfo ? contactInfo->text() : std::string();
     const std::string r = reportTxt ? reportTxt->text() : std::string();
-    Log::info("发送留言..." + t + "," + c + "," + r);
+    logOf(*this).info("发送留言..." + t + "," + c + "," + r);
     if (sending_) {
-        Log::info("feedback: the last message is still on its way; nothing more is sent");
+        logOf(*this).info("feedback: the last message is still on its way; nothing more is sent");
     } else if (t.empty() || c.empty() || r.empty()) {
         if (tips) tips->showTips(kEmpty, false);
     } else if (sessionOf(*this).dataURL.empty()) {

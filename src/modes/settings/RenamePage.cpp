@@ -4,6 +4,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
 #include "ui/LabelText.h"
@@ -37,7 +38,7 @@ void RenamePage::pay() {
     const std::string first = nameTxt ? nameTxt->text() : std::string();
     const std::string second = nameTxt2 ? nameTxt2->text() : std::string();
     if (first != second || isBlankName(first)) {
-        Log::info("请输入相同的名字!!!");
+        logOf(*this).info("请输入相同的名字!!!");
         if (tips) tips->showTips("Please enter the same name!", false);
     } else if (info.diamond >= rules::kRenamePrice) {
         info.diamond -= rules::kRenamePrice;
@@ -45,7 +46,7 @@ void RenamePage::pay() {
         saveBaseInfo(info);
         returnToMain();
     } else {
-        Log::info("钻石不够!!!");
+        logOf(*this).info("钻石不够!!!");
         if (tips) tips->showTips("Diamond shortage!", false);
     }
     playClick();

@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "play/LandTheme.h"
 #include "state/Develop.h"
 
@@ -67,7 +68,7 @@ void SettingsPanel::changeTheme(int theme, Node* obj) {
 }
 
 void SettingsPanel::openPage(const char* logLine, Node* page) {
-    Log::info(logLine);
+    logOf(*this).info(logLine);
     if (mainSettingObj) mainSettingObj->setActive(false);
     if (page) page->setActive(true);
     playClick();
@@ -78,12 +79,12 @@ void SettingsPanel::start() {
         if (button) Develop::AddEventTrigger(*button, std::move(action));
     };
     bind(Main_Setting_backBtn, [this] {
-        Log::info("storyBtn点击事件");
+        logOf(*this).info("storyBtn点击事件");
         hideSelf();
         playBack();
     });
     bind(Main_Setting_sureBtn, [this] {
-        Log::info("确定点击事件");
+        logOf(*this).info("确定点击事件");
         hideSelf();
         playClick();
     });
@@ -93,7 +94,7 @@ void SettingsPanel::start() {
     for (int i = 0; i < int(buttons.size()); ++i) {
         Node* button = buttons[std::size_t(i)];
         bind(button, [this, i, button] {
-            Log::info(kLandLogs[i]);
+            logOf(*this).info(kLandLogs[i]);
             changeTheme(i, button);
             playClick();
         });

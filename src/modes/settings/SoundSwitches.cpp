@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Toggle.h"
 #include "ui/SoundManager.h"
@@ -54,7 +55,7 @@ void SoundSwitches::start() {
 }
 
 void SoundSwitches::flip(Toggle& toggle, bool value, const Switch& sw) {
-    Log::info(std::string("toggle change ") + (value ? "On" : "Off"));
+    logOf(*this).info(std::string("toggle change ") + (value ? "On" : "Off"));
     showSwitchOff(toggle, !value);
     record().*sw.flag = value;
     if (SoundManager* s = soundOf(*this)) s->SetSoundTypeOnOff(sw.type, value);

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "state/Develop.h"
 #include "ui/PanelBase.h"
@@ -76,19 +77,19 @@ void StoryBinder::initStart() {
     if (left) {
         Develop::AddEventTrigger(*left, [this] {
             if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
-            Log::info("左箭头点击......");
+            logOf(*this).info("左箭头点击......");
             step(-1);
         });
     }
     if (right) {
         Develop::AddEventTrigger(*right, [this] {
             if (SoundManager* sound = soundOf(*this)) sound->PlaySound("btnClick", true);
-            Log::info("右箭头点击......");
+            logOf(*this).info("右箭头点击......");
             step(+1);
         });
     }
     curLvInfo = getCurrentPlayLv(info->Group);
-    if (!curLvInfo) Log::error("story chapter " + info->groupName + " has no levels; its node starts nothing");
+    if (!curLvInfo) logOf(*this).error("story chapter " + info->groupName + " has no levels; its node starts nothing");
     updateCurLvUI();
 }
 

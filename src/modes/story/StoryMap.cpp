@@ -9,6 +9,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/ScrollView.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LevelEntry.h"
@@ -49,7 +50,7 @@ void StoryMap::initStoryPanel() {
         for (const BaseLvInfo& level : entry.Group) total += level.lvStar;
         Node* lvBtn = node()->find(nodes::storyChapter + entry.groupName);
         if (!lvBtn) {
-            Log::error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
+            logOf(*this).error("story map: no node \"lv" + entry.groupName + "\" for a stored chapter; it is left out");
             continue;
         }
         initGroup(*lvBtn, entry);
@@ -81,7 +82,7 @@ int StoryMap::puzzleNumber(int target, int theme) {
 
 void StoryMap::gotoLevel(BaseLvInfo* info) {
     if (!info) {
-        Log::info("story map: there is no level to go on to");
+        logOf(*this).info("story map: there is no level to go on to");
         return;
     }
     BaseInfo& player = record();

@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "play/LandTheme.h"
@@ -43,7 +44,7 @@ void LandUnlockPanel::onAnimationEvent(const std::string& name) {
 }
 
 void LandUnlockPanel::endUnlockMovie() {
-    Log::info("开始动画播放结束!");
+    logOf(*this).info("开始动画播放结束!");
     hideSelf();
     showPanel(nodes::modeMenu);
     Node* menu = siblingPanel(nodes::mainMenu);

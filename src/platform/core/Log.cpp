@@ -1,25 +1,13 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace lollan {
-namespace {
-
-struct Registry {
-    std::mutex mutex;
-    std::vector<std::pair<int, Log::Sink>> sinks;
-    int nextHandle = 1;
-    std::atomic<int> minLevel{static_cast<int>(LogLevel::Debug)};
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
+Log& sharedLog() {
+    static Log log;
+    return log;
 }
-
-}  // namespace
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
@@ -32,36 +20,33 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view line) {
-    Registry& r = registry();
-    if (static_cast<int>(level) < r.minLevel.load()) return;
+    if (static_cast<int>(level) < minLevel_.load()) return;
     const std::string text(line);
-    std::lock_guard lock(r.mutex);
-    for (auto& [handle, sink] : r.sinks) sink(level, text);
+    std::lock_guard lock(mutex_);
+    for (auto& [handle, sink] : sinks_) sink(level, text);
 }
 
 int Log::addSink(Sink sink) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    const int handle = r.nextHandle++;
-    r.sinks.emplace_back(handle, std::move(sink));
+    std::lock_guard lock(mutex_);
+    const int handle = nextHandle_++;
+    sinks_.emplace_back(handle, std::move(sink));
     return handle;
 }
 
 void Log::removeSink(int handle) {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    std::erase_if(r.sinks, [handle](const auto& entry) { return entry.first == handle; });
+    std::lock_guard lock(mutex_);
+    std::erase_if(sinks_, [handle](const auto& entry) { return entry.first == handle; });
 }
 
-void Log::setMinLevel(LogLevel level) { registry().minLevel = static_cast<int>(level); }
+void Log::setMinLevel(LogLevel level) { minLevel_ = static_cast<int>(level); }
 
-LogCapture::LogCapture()
-    : handle_(Log::addSink([this](LogLevel level, const std::string& text) {
+LogCapture::LogCapture(Log& log)
+    : log_(log), handle_(log.addSink([this](LogLevel level, const std::string& text) {
           std::lock_guard lock(mutex_);
           lines_.push_back({level, text});
       })) {}
 
-LogCapture::~LogCapture() { Log::removeSink(handle_); }
+LogCapture::~LogCapture() { log_.removeSink(handle_); }
 
 std::vector<LogCapture::Line> LogCapture::lines() const {
     std::lock_guard lock(mutex_);

@@ -7,7 +7,7 @@
 namespace lollan {
 
 FontLibrary::FontLibrary(AssetSource assets) : assets_(std::move(assets)) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::error(std::string("text: TTF_Init failed: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0) sharedLog().error(std::string("text: TTF_Init failed: ") + TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {
@@ -44,7 +44,7 @@ TTF_Font* FontLibrary::font(const std::string& path, int size, bool bold, bool i
         f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size())), 1, size);
     }
     if (!f) {
-        Log::error("text: cannot open font " + where.string() + ": " + TTF_GetError());
+        sharedLog().error("text: cannot open font " + where.string() + ": " + TTF_GetError());
     } else {
         int style = TTF_STYLE_NORMAL;
         if (synthBold) style |= TTF_STYLE_BOLD;

@@ -19,7 +19,7 @@ ImageLibrary load() {
         lib.ok = lib.loadRw && lib.savePng;
         if (!lib.ok) lib.error = "SDL2_image lacks a function the game calls";
     }
-    if (!lib.ok) Log::error("pictures: " + lib.error);
+    if (!lib.ok) sharedLog().error("pictures: " + lib.error);
     return lib;
 }
 

@@ -118,12 +118,12 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options, std::strin
     // For comparing screenshots: LOLLAN_DRAW_SHORTCUTS=off draws every frame the long way.
     if (const char* s = SDL_getenv("LOLLAN_DRAW_SHORTCUTS"); s && std::string(s) == "off") {
         v->renderer_->shortcuts = {false, false, false};
-        Log::info("video: drawing shortcuts off");
+        sharedLog().info("video: drawing shortcuts off");
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(v->sdlRenderer_, &info);
-    Log::info(std::string("video: ") + (v->headless() ? "headless offscreen" : "window") + ", renderer " +
-              (info.name ? info.name : "?"));
+    sharedLog().info(std::string("video: ") + (v->headless() ? "headless offscreen" : "window") + ", renderer " +
+                     (info.name ? info.name : "?"));
     return v;
 }
 
@@ -151,8 +151,8 @@ bool SdlVideo::reshape() {
         shape.screen != shape_.screen || shape.safeTop != shape_.safeTop || shape.safeBottom != shape_.safeBottom;
     shape_ = shape;
     if (changed) {
-        Log::info("video: " + std::to_string(w) + " x " + std::to_string(h) + " pixels show a screen of " +
-                  std::to_string(int(shape.screen.x)) + " x " + std::to_string(int(shape.screen.y)));
+        sharedLog().info("video: " + std::to_string(w) + " x " + std::to_string(h) + " pixels show a screen of " +
+                         std::to_string(int(shape.screen.x)) + " x " + std::to_string(int(shape.screen.y)));
     }
     return changed;
 }
@@ -167,10 +167,11 @@ bool SdlVideo::saveSurface(SDL_Surface* surface, const std::filesystem::path& fi
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const ImageLibrary& images = imageLibrary();
     if (!images.ok || images.savePng(surface, file.string().c_str()) != 0) {
-        Log::error("screenshot: cannot write " + file.string() + ": " + (images.ok ? SDL_GetError() : images.error));
+        sharedLog().error("screenshot: cannot write " + file.string() + ": " +
+                          (images.ok ? SDL_GetError() : images.error));
         return false;
     }
-    Log::info("screenshot: " + file.string());
+    sharedLog().info("screenshot: " + file.string());
     return true;
 }
 
@@ -191,7 +192,7 @@ bool SdlVideo::saveScreenshot(const Scene& scene, const std::filesystem::path& f
         shotSurface_ = makeSurface(shape_.screen);
         if (shotSurface_) shotSdlRenderer_ = SDL_CreateSoftwareRenderer(shotSurface_);
         if (!shotSdlRenderer_) {
-            Log::error(std::string("screenshot: no offscreen renderer: ") + SDL_GetError());
+            sharedLog().error(std::string("screenshot: no offscreen renderer: ") + SDL_GetError());
             return false;
         }
         SDL_SetRenderDrawBlendMode(shotSdlRenderer_, SDL_BLENDMODE_BLEND);
@@ -219,7 +220,7 @@ bool SdlVideo::saveWindowPicture(const Scene& scene, const std::filesystem::path
     const bool read =
         SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     SDL_RenderPresent(sdlRenderer_);
-    if (!read) Log::error(std::string("screenshot: cannot read the window back: ") + SDL_GetError());
+    if (!read) sharedLog().error(std::string("screenshot: cannot read the window back: ") + SDL_GetError());
     const bool saved = read && saveSurface(shot, file);
     SDL_FreeSurface(shot);
     return saved;

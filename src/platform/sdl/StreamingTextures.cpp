@@ -29,7 +29,7 @@ SDL_Texture* StreamingTextures::get(const std::shared_ptr<const RuntimeTexture>&
         e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       picture->width(), picture->height());
         if (!e.texture) {
-            Log::warning(std::string("run-time texture: ") + SDL_GetError());
+            sharedLog().warning(std::string("run-time texture: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);

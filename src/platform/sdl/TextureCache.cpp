@@ -42,15 +42,15 @@ const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
     }
     SDL_Surface* surface = stream ? images.loadRw(stream, 1) : nullptr;
     if (!surface) {
-        Log::warning("sprite \"" + sprite + "\" not found below " + folder_.assets().root().string() +
-                     (file.empty() ? "" : std::string(": ") + SDL_GetError()));
+        sharedLog().warning("sprite \"" + sprite + "\" not found below " + folder_.assets().root().string() +
+                            (file.empty() ? "" : std::string(": ") + SDL_GetError()));
         e.missing = true;
         return e;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!argb) {
-        Log::warning("sprite \"" + sprite + "\": " + SDL_GetError());
+        sharedLog().warning("sprite \"" + sprite + "\": " + SDL_GetError());
         e.missing = true;
         return e;
     }
@@ -74,7 +74,7 @@ const TextureCache::Entry& TextureCache::get(const std::string& sprite) {
         e.bytes = std::size_t(e.size.x) * std::size_t(e.size.y) * 4;
         held_ += e.bytes;
     } else {
-        Log::warning("sprite \"" + sprite + "\": no texture: " + SDL_GetError());
+        sharedLog().warning("sprite \"" + sprite + "\": no texture: " + SDL_GetError());
         e.missing = true;
     }
     return e;

@@ -10,6 +10,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/storage/AssetFile.h"
 #include "platform/core/storage/AtomicFile.h"
 #include "platform/core/storage/JsonDepth.h"
@@ -138,7 +139,8 @@ void PuzzleController::start() {
     if (packInfos.empty() && !assets_.empty()) {
         auto text = assets_.read(assets_.root() / packsFile, kMaxPacksFileBytes);
         if (!text) {
-            Log::error("GameController: cannot read the pack configuration " + (assets_.root() / packsFile).string());
+            logOf(*this).error("GameController: cannot read the pack configuration " +
+                               (assets_.root() / packsFile).string());
         } else {
             packInfos = loadPackInfos(*text, levelFileReaderForDir(assets_.root() / "levels", assets_));
         }
@@ -153,7 +155,7 @@ void PuzzleController::start() {
     if (!assets_.empty()) {
         auto text = assets_.read(assets_.root() / wordFile, kMaxWordListBytes);
         if (!text) {
-            Log::error("GameController: cannot read the word list " + (assets_.root() / wordFile).string());
+            logOf(*this).error("GameController: cannot read the word list " + (assets_.root() / wordFile).string());
         } else {
             words = std::move(*text);
         }
@@ -221,7 +223,7 @@ void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo
 
 void PuzzleController::StartLevel(PackInfo& packInfo, CategoryInfo& categoryInfo, LevelData& levelData) {
     if (!levelData.IsPlayable()) {
-        Log::error("Refused level file in category: " + categoryInfo.displayName);
+        logOf(*this).error("Refused level file in category: " + categoryInfo.displayName);
         return;
     }
     ActiveLevel level;
@@ -393,7 +395,7 @@ void PuzzleController::CompleteLevel(const ActiveLevel& level) {
     if (completedSerial_ == levelSerial_) return;
     completedSerial_ = levelSerial_;
     const int number = level.levelData->GameLevelNumber;
-    Log::info("[GameController] Level " + std::to_string(number) + " complete");
+    logOf(*this).info("[GameController] Level " + std::to_string(number) + " complete");
     lastCompletedLevelNumber_ = std::max(lastCompletedLevelNumber_, number);
     const std::string& id = level.levelData->Id();
     std::erase_if(levelSaveDatas, [&](const auto& e) { return e.first == id; });
@@ -675,16 +677,16 @@ bool PuzzleController::LoadSave() {
             in.close();
             if (logSaveRepairs()) {
                 // What had to be repaired stays readable as it was.
-                if (auto aside = AtomicFile::moveAside(older, clockOf(*this).now().fileStamp())) {
-                    Log::error("GameController: the older save file is kept as " + aside->string());
+                if (auto aside = AtomicFile::moveAside(sharedLog(), older, clockOf(*this).now().fileStamp())) {
+                    logOf(*this).error("GameController: the older save file is kept as " + aside->string());
                 }
             } else if (!std::filesystem::remove(older, ec)) {
-                Log::warning("GameController: could not remove the older save file " + older.string());
+                logOf(*this).warning("GameController: could not remove the older save file " + older.string());
             }
             return true;
         }
         // Deleting a file we could not read would lose the player's progress for good.
-        Log::error("GameController: the older save file " + older.string() + " is not readable; left in place");
+        logOf(*this).error("GameController: the older save file " + older.string() + " is not readable; left in place");
     }
     SaveFileManager* saves = scene() ? context().saves : nullptr;
     if (!saves) return false;
@@ -696,7 +698,7 @@ bool PuzzleController::LoadSave() {
 }
 
 bool PuzzleController::logSaveRepairs() const {
-    for (const auto& line : saveRepairs_) Log::error("GameController: save " + line);
+    for (const auto& line : saveRepairs_) logOf(*this).error("GameController: save " + line);
     return !saveRepairs_.empty();
 }
 

@@ -13,12 +13,12 @@ LevelFileReader levelFileReaderForDir(std::filesystem::path dir, AssetSource ass
             assets = std::move(assets)](const std::string& levelId) -> std::optional<std::string> {
         // Ids come from our own configuration, but a stray separator must not leave the folder.
         if (levelId.empty() || levelId.find_first_of("/\\") != std::string::npos || levelId == "." || levelId == "..") {
-            Log::error("Level id is not a plain file name: " + levelId);
+            sharedLog().error("Level id is not a plain file name: " + levelId);
             return std::nullopt;
         }
         auto path = dir / (levelId + ".json");
         auto text = assets.read(path, kMaxLevelFileBytes);
-        if (!text) Log::error("Cannot read level file: " + path.string());
+        if (!text) sharedLog().error("Cannot read level file: " + path.string());
         return text;
     };
 }
@@ -26,7 +26,7 @@ LevelFileReader levelFileReaderForDir(std::filesystem::path dir, AssetSource ass
 std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const LevelFileReader& reader) {
     nlohmann::json json = parseBoundedJson(packsJsonText);
     if (json.is_discarded() || !json.is_object()) {
-        Log::error("Pack configuration is not a JSON object");
+        sharedLog().error("Pack configuration is not a JSON object");
         return {};
     }
     std::vector<PackInfo> packs;
@@ -38,7 +38,7 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
             if (auto color = Color::parseHtml(colorText)) {
                 pack.color = *color;
             } else {
-                Log::warning("Pack " + pack.packName + " has an unreadable colour: " + colorText);
+                sharedLog().warning("Pack " + pack.packName + " has an unreadable colour: " + colorText);
             }
         }
         pack.background = lenient::getString(packJson, "background");
@@ -60,7 +60,7 @@ std::vector<PackInfo> loadPackInfos(const std::string& packsJsonText, const Leve
 std::vector<PackInfo> loadPackInfosFromAssets(const AssetSource& assets) {
     auto text = assets.read(assets.root() / "packs.json", kMaxPacksFileBytes);
     if (!text) {
-        Log::error("Cannot read pack configuration: " + (assets.root() / "packs.json").string());
+        sharedLog().error("Cannot read pack configuration: " + (assets.root() / "packs.json").string());
         return {};
     }
     return loadPackInfos(*text, levelFileReaderForDir(assets.root() / "levels", assets));
@@ -78,7 +78,7 @@ void numberLevels(std::vector<PackInfo>& packInfos) {
             int placed = 0;
             for (const auto& file : category.levelFiles) {
                 if (!file) {
-                    Log::error("Null level file in category: " + category.displayName);
+                    sharedLog().error("Null level file in category: " + category.displayName);
                     continue;
                 }
                 LevelData level(*file);

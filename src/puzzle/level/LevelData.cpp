@@ -22,7 +22,7 @@ void LevelData::ParseLevelFile() const {
     isLoaded = true;
     nlohmann::json json = parseBoundedJson(levelFileContents);
     if (json.is_discarded() || !json.is_object()) {
-        Log::warning("Level file is not a JSON object; level left empty");
+        sharedLog().warning("Level file is not a JSON object; level left empty");
         return;
     }
     id = lenient::getString(json, "id");
@@ -42,7 +42,7 @@ void LevelData::ParseLevelFile() const {
     }
     const std::string fault = boundsFault();
     playable = fault.empty();
-    if (!playable) Log::warning("Level file " + id + " is refused: " + fault);
+    if (!playable) sharedLog().warning("Level file " + id + " is refused: " + fault);
 }
 
 std::string LevelData::boundsFault() const {

@@ -42,7 +42,7 @@ void LoadExtraWordsWorker::DoWork() {
         if (auto text = assets.read(meaningsFile, kMaxWordListBytes)) {
             meanings.parse(*text);
         } else {
-            Log::error("Cannot read word meanings: " + meaningsFile.string());
+            sharedLog().error("Cannot read word meanings: " + meaningsFile.string());
         }
     }
     // The dictionary is read exactly once.

@@ -75,9 +75,9 @@ void Worker::Start() {
         try {
             Run();
         } catch (const std::exception& e) {
-            Log::error(std::string("Background worker failed: ") + e.what());
+            sharedLog().error(std::string("Background worker failed: ") + e.what());
         } catch (...) {
-            Log::error("Background worker failed");
+            sharedLog().error("Background worker failed");
         }
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
 
 namespace lollan {
 
@@ -18,7 +19,7 @@ bool ScreenManager::Show(const std::string& screenName) {
     Node* target = node()->name() == screenName ? node() : nullptr;
     if (!target && node()->parent()) target = node()->parent()->findChild(screenName);
     if (!target) {
-        Log::error("ScreenManager: no screen named \"" + screenName + "\"");
+        logOf(*this).error("ScreenManager: no screen named \"" + screenName + "\"");
         return false;
     }
     target->setActive(true);

@@ -7,6 +7,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
 #include "puzzle/controller/PuzzleController.h"
@@ -51,7 +52,7 @@ void UIController::playLevel(int lv) { enterLevel(lv, false); }
 void UIController::continueLevel(int lv) { enterLevel(lv, true); }
 
 void UIController::enterLevel(int lv, bool continuing) {
-    Log::info("<--------进入关卡:" + std::to_string(lv));
+    logOf(*this).info("<--------进入关卡:" + std::to_string(lv));
     if (!puzzleOf(*this) && !node()->activeInHierarchy()) {
         // The controller starts with the screen; bring it up without continuing a level.
         openingForLevel_ = true;

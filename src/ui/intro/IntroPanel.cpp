@@ -4,6 +4,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/services/video/VideoPlayer.h"
@@ -58,7 +59,7 @@ void IntroPanel::endStep() {
     finished_ = true;
     // Stopped before anything else, so its end can never follow the skip.
     if (videoPlayer) videoPlayer->Stop();
-    Log::info("开始动画播放结束!");
+    logOf(*this).info("开始动画播放结束!");
     hideSelf();
     enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     giveMusicBack();
@@ -67,7 +68,7 @@ void IntroPanel::endStep() {
 void IntroPanel::clipEndedStep() {
     if (finished_) return;
     finished_ = true;
-    Log::info("视频播放完成!!!");
+    logOf(*this).info("视频播放完成!!!");
     // A day already claimed has nothing to show: the panel would only refuse.
     enterMainScreen(*this, dailyDue(record(), sessionOf(*this).clock().now()));
     if (skipBtn) skipBtn->setActive(false);

@@ -9,6 +9,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/InputField.h"
 #include "state/Develop.h"
@@ -32,7 +33,7 @@ void NameEntry::start() {
     btnStart = node()->find(nodes::startButton);
     Node* input = node()->find(nodes::nameInput);
     inpName = input ? input->getComponent<InputField>() : nullptr;
-    if (!btnStart || !inpName) Log::error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
+    if (!btnStart || !inpName) logOf(*this).error("Ca_SetName: \"btnStart\" or \"LoadingUI/inpName\" is missing");
 
     if (record().userName.empty()) {
         if (accept) {
@@ -53,7 +54,7 @@ void NameEntry::confirm() {
     playClick();
     const std::string typed = inpName ? inpName->text() : std::string();
     if (isBlankName(typed)) {
-        Log::info("未填入名字!");
+        logOf(*this).info("未填入名字!");
         if (tips) tips->showTips("Please enter a name!", false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/time/Clock.h"
 #include "platform/core/widgets/Image.h"
 #include "platform/core/widgets/Text.h"
@@ -99,10 +100,10 @@ void MainMenu::wheelSpanClick() {
     }
     if (!wheel || info.wheelNums <= 0) {
         if (tips) tips->showTips("Not enough today!", false);
-        Log::info("转盘次数不够,今日已达上限!!!!!");
+        logOf(*this).info("转盘次数不够,今日已达上限!!!!!");
     } else if (info.wheelLeftTime > 0) {
         if (tips) tips->showTips("Wait for the countdown!", false);
-        Log::info("等待倒计时完成,才可进行下一次转盘");
+        logOf(*this).info("等待倒计时完成,才可进行下一次转盘");
     } else {
         info.wheelNums -= 1;
         if (info.wheelNums > 0 && gameTimers) gameTimers->startWheel(rules::kWheelCooldown);

@@ -5,6 +5,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "state/Develop.h"
 #include "ui/IRandomRewards.h"
 #include "ui/SoundManager.h"
@@ -24,26 +25,27 @@ void ModeMenu::start() {
     freeBtn = node()->find(nodes::freeButton);
     shopBtn = node()->find(nodes::shopButton);
     setBtn = node()->find(nodes::setButton);
-    if (!storyBtn || !freeBtn || !shopBtn || !setBtn) Log::error("Ca_ModelMenu: a button under \"Main\" is missing");
+    if (!storyBtn || !freeBtn || !shopBtn || !setBtn)
+        logOf(*this).error("Ca_ModelMenu: a button under \"Main\" is missing");
     bindShortcut(storyBtn, [this] {
-        Log::info("storyBtn点击事件");
+        logOf(*this).info("storyBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::storyMap);
     });
     bindShortcut(freeBtn, [this] {
-        Log::info("freeBtn点击事件");
+        logOf(*this).info("freeBtn点击事件");
         hideSelf();
         hidePanel(nodes::mainMenu);
         showPanel(nodes::freeList);
     });
     bindShortcut(shopBtn, [this] {
-        Log::info("shopBtn点击事件");
+        logOf(*this).info("shopBtn点击事件");
         record().isPausing = true;
         showPanel(nodes::store);
     });
     bindShortcut(setBtn, [this] {
-        Log::info("setBtn点击事件");
+        logOf(*this).info("setBtn点击事件");
         showPanel(nodes::settings);
     });
 }

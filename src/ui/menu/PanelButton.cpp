@@ -4,6 +4,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/NodeNames.h"
+#include "platform/core/scene/SceneContext.h"
 #include "state/Develop.h"
 #include "ui/PanelBase.h"
 
@@ -28,12 +29,12 @@ void PanelButton::open() {
         panelNode = panelNode->parent();
     PanelBase* host = panelNode ? panelNode->getComponent<PanelBase>() : nullptr;
     if (!host) {
-        Log::error("button " + (node() ? node()->name() : std::string()) + ": it is on no panel; " + panel +
-                   " does not open");
+        logOf(*this).error("button " + (node() ? node()->name() : std::string()) + ": it is on no panel; " + panel +
+                           " does not open");
         return;
     }
     if (closeHost) host->hideSelf();
-    if (!host->showPanel(panel)) Log::error("button " + node()->name() + ": there is no panel " + panel);
+    if (!host->showPanel(panel)) logOf(*this).error("button " + node()->name() + ": there is no panel " + panel);
     host->playClick();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/loader/Field.h"
 #include "platform/core/loader/LoadContext.h"
 #include "platform/core/scene/Scene.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/Text.h"
 #include "ui/SoundManager.h"
 
@@ -71,7 +72,7 @@ void Toast::display(const std::string& str, bool isSuccess, std::function<void()
     if (SoundManager* sound = soundOf(*this)) sound->PlaySound("linkFail", true);
     shown_.push_back({str, isSuccess});
     if (shown_.size() > kShownKept) shown_.erase(shown_.begin());
-    Log::info("toast: " + str);
+    logOf(*this).info("toast: " + str);
     if (node()) node()->setActive(true);
 }
 

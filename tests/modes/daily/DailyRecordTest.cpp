@@ -100,13 +100,13 @@ TEST(DailyRecord, AStoreFromBeforeTheDailyLoadsUnchangedWithADefaultRecord) {
     FakeClock clock({2027, 1, 3, 9, 0, 0});
     // A store as an older game wrote it: the record only.
     {
-        Preferences prefs(dir.path(), clock);
+        Preferences prefs(dir.path(), clock, sharedLog());
         SaveDataManager store;
         store.attach(&prefs);
         store.SetText("BASEINFO", R"({"userName":"Ann","diamond":360})");
         ASSERT_TRUE(store.Save());
     }
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, sharedLog());
     SaveDataManager store;
     store.attach(&prefs);
     store.Load();

@@ -157,7 +157,7 @@ std::optional<nlohmann::json> readCompactTwin(const AssetSource& assets, const s
     if (!twin) return std::nullopt;
     std::string why;
     auto doc = readCompactScene(*twin, jsonText, why);
-    if (!doc) Log::warning("scene: " + twinFile.string() + " " + why + "; reading the JSON");
+    if (!doc) sharedLog().warning("scene: " + twinFile.string() + " " + why + "; reading the JSON");
     return doc;
 }
 

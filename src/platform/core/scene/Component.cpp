@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/Log.h"
 #include "platform/core/scene/Node.h"
 #include "platform/core/scene/Scene.h"
 
@@ -13,6 +14,11 @@ SceneContext& Component::context() const {
     Scene* s = scene();
     if (!s) throw std::logic_error("component used outside a scene has no context");
     return s->context();
+}
+
+Log& logOf(const Component& component) {
+    Scene* s = component.scene();
+    return s && s->context().log ? *s->context().log : sharedLog();
 }
 
 void Component::setEnabled(bool enabled) {

@@ -15,11 +15,15 @@ class InputRouter;
 class SceneLoader;
 class TextMeasurer;
 class SpriteLookup;
+class Log;
+class Component;
 // The game's own, opaque here: the engine only carries them to the components.
 class Session;
 class GameServices;
 
 struct SceneContext {
+    // Where the scene's components log; null: the log of the layers not yet handed one.
+    Log* log = nullptr;
     TimerService* timers = nullptr;
     Sequencer* sequences = nullptr;
     TweenRunner* tweens = nullptr;
@@ -41,5 +45,8 @@ struct SceneContext {
     Session* session = nullptr;
     GameServices* services = nullptr;
 };
+
+// The log of the scene `component` is in.
+Log& logOf(const Component& component);
 
 }  // namespace lollan

@@ -28,16 +28,17 @@ std::optional<std::string> readAssetFile(const std::filesystem::path& path, std:
     // Non-blocking, so a FIFO put where a file belongs cannot hold the open.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
-        Log::error("Cannot open content file " + path.string() + ": " + std::strerror(errno));
+        sharedLog().error("Cannot open content file " + path.string() + ": " + std::strerror(errno));
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Log::error("Content file is not a regular file, refused unread: " + path.string());
+        sharedLog().error("Content file is not a regular file, refused unread: " + path.string());
         return std::nullopt;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        Log::error("File too large to be content: " + path.string() + " (" + std::to_string(info.st_size) + " bytes)");
+        sharedLog().error("File too large to be content: " + path.string() + " (" + std::to_string(info.st_size) +
+                          " bytes)");
         return std::nullopt;
     }
     // The size can change under us: the cap holds for what is actually read.
@@ -51,15 +52,15 @@ std::optional<std::string> readAssetFile(const std::filesystem::path& path, std:
         const ssize_t n = ::read(file.fd, text.data() + got, text.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            Log::error("Cannot read content file " + path.string() + ": " + std::strerror(errno));
+            sharedLog().error("Cannot read content file " + path.string() + ": " + std::strerror(errno));
             return std::nullopt;
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     if (got > maxBytes) {
-        Log::error("File too large to be content: " + path.string() + " (more than " + std::to_string(maxBytes) +
-                   " bytes)");
+        sharedLog().error("File too large to be content: " + path.string() + " (more than " + std::to_string(maxBytes) +
+                          " bytes)");
         return std::nullopt;
     }
     text.resize(got);

@@ -57,26 +57,27 @@ public:
         const std::string name = entryName(path);
         const auto it = entries_.find(name);
         if (it == entries_.end()) {
-            Log::error("Cannot open content file " + path.string() + ": no entry \"" + name + "\" in " +
-                       file_.string());
+            sharedLog().error("Cannot open content file " + path.string() + ": no entry \"" + name + "\" in " +
+                              file_.string());
             return std::nullopt;
         }
         std::lock_guard lock(mutex_);
         zip_stat_t info;
         zip_stat_init(&info);
         if (zip_stat_index(archive_, it->second, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE)) {
-            Log::error("Cannot read content file " + path.string() + " from " + file_.string() + ": " +
-                       zip_strerror(archive_));
+            sharedLog().error("Cannot read content file " + path.string() + " from " + file_.string() + ": " +
+                              zip_strerror(archive_));
             return std::nullopt;
         }
         if (info.size > maxBytes) {
-            Log::error("File too large to be content: " + path.string() + " (" + std::to_string(info.size) + " bytes)");
+            sharedLog().error("File too large to be content: " + path.string() + " (" + std::to_string(info.size) +
+                              " bytes)");
             return std::nullopt;
         }
         zip_file_t* entry = zip_fopen_index(archive_, it->second, 0);
         if (!entry) {
-            Log::error("Cannot open content file " + path.string() + " in " + file_.string() + ": " +
-                       zip_strerror(archive_));
+            sharedLog().error("Cannot open content file " + path.string() + " in " + file_.string() + ": " +
+                              zip_strerror(archive_));
             return std::nullopt;
         }
         // The stated size is the archive's word; the cap holds for what is actually inflated.
@@ -94,12 +95,12 @@ public:
             if (got > maxBytes) break;
             if (got == bytes.size()) bytes.resize(std::min(bytes.size() + 4096, maxBytes + 1));
         }
-        if (failed) Log::error("Cannot read content file " + path.string() + ": " + zip_file_strerror(entry));
+        if (failed) sharedLog().error("Cannot read content file " + path.string() + ": " + zip_file_strerror(entry));
         zip_fclose(entry);
         if (failed) return std::nullopt;
         if (got > maxBytes) {
-            Log::error("File too large to be content: " + path.string() + " (more than " + std::to_string(maxBytes) +
-                       " bytes)");
+            sharedLog().error("File too large to be content: " + path.string() + " (more than " +
+                              std::to_string(maxBytes) + " bytes)");
             return std::nullopt;
         }
         bytes.resize(got);
@@ -169,7 +170,8 @@ std::filesystem::path AssetSource::resolved(const std::filesystem::path& path) c
 std::optional<std::string> AssetSource::read(const std::filesystem::path& path, std::size_t maxBytes) const {
     const auto full = resolved(path);
     if (full.empty()) {
-        Log::error("Content file outside the assets, refused: " + path.string() + " (assets: " + root_.string() + ")");
+        sharedLog().error("Content file outside the assets, refused: " + path.string() + " (assets: " + root_.string() +
+                          ")");
         return std::nullopt;
     }
     return backend_->read(full, maxBytes);

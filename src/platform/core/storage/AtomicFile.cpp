@@ -60,20 +60,21 @@ fs::path AtomicFile::tempPathFor(const fs::path& target) {
     return temp;
 }
 
-bool AtomicFile::write(const fs::path& target, std::string_view bytes, std::string* error) {
-    return write(target, std::vector<std::string_view>{bytes}, error);
+bool AtomicFile::write(Log& log, const fs::path& target, std::string_view bytes, std::string* error) {
+    return write(log, target, std::vector<std::string_view>{bytes}, error);
 }
 
-bool AtomicFile::write(const fs::path& target, const std::vector<std::string_view>& pieces, std::string* error) {
+bool AtomicFile::write(Log& log, const fs::path& target, const std::vector<std::string_view>& pieces,
+                       std::string* error) {
     WriteFailure failure;
-    if (tryWrite(target, pieces, failure)) return true;
-    Log::error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
+    if (tryWrite(log, target, pieces, failure)) return true;
+    log.error("AtomicFile: " + failure.reason + "; " + target.string() + " is unchanged");
     if (error) *error = failure.reason;
     return false;
 }
 
-bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_view>& pieces, WriteFailure& failure,
-                          const std::optional<WriteFault>& fault) {
+bool AtomicFile::tryWrite(Log& log, const fs::path& target, const std::vector<std::string_view>& pieces,
+                          WriteFailure& failure, const std::optional<WriteFault>& fault) {
     using Step = WriteFailure::Step;
     const fs::path temp = tempPathFor(target);
     // Runs one step unless the seam fails it first; true when the step failed.
@@ -125,15 +126,15 @@ bool AtomicFile::tryWrite(const fs::path& target, const std::vector<std::string_
     if (folder.empty()) folder = ".";
     int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
-        if (::fsync(dirFd) != 0) Log::warning("AtomicFile: " + errnoText("cannot sync folder", folder));
+        if (::fsync(dirFd) != 0) log.warning("AtomicFile: " + errnoText("cannot sync folder", folder));
         ::close(dirFd);
     } else {
-        Log::warning("AtomicFile: " + errnoText("cannot open folder", folder));
+        log.warning("AtomicFile: " + errnoText("cannot open folder", folder));
     }
     return true;
 }
 
-int AtomicFile::removeStaleTemporaries(const fs::path& folder) {
+int AtomicFile::removeStaleTemporaries(Log& log, const fs::path& folder) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -142,7 +143,7 @@ int AtomicFile::removeStaleTemporaries(const fs::path& folder) {
         if (path.extension() != ".tmp" || !it->is_regular_file(typeEc)) continue;
         std::error_code removeEc;
         if (fs::remove(path, removeEc)) {
-            Log::info("AtomicFile: removed " + path.string() + ", left by a write that did not finish");
+            log.info("AtomicFile: removed " + path.string() + ", left by a write that did not finish");
             ++removed;
         }
     }
@@ -154,14 +155,14 @@ void WriteFailureLog::failed(const fs::path& target, const WriteFailure& failure
         if (earlier.sameKind(failure)) return;
     }
     logged_.push_back(failure);
-    Log::error(owner_ + ": " + target.filename().string() + " could not be written (" + failure.reason +
+    log_.error(owner_ + ": " + target.filename().string() + " could not be written (" + failure.reason +
                "); the previous file is kept and the next save tries again");
 }
 
 void WriteFailureLog::succeeded(const fs::path& target) {
     if (logged_.empty()) return;
     logged_.clear();
-    Log::info(owner_ + ": " + target.filename().string() + " written again");
+    log_.info(owner_ + ": " + target.filename().string() + " written again");
 }
 
 bool WriteFailureLog::makeFolder(const fs::path& folder, const fs::path& target) {
@@ -172,10 +173,10 @@ bool WriteFailureLog::makeFolder(const fs::path& folder, const fs::path& target)
     return false;
 }
 
-std::optional<std::string> AtomicFile::read(const fs::path& path) {
+std::optional<std::string> AtomicFile::read(Log& log, const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) Log::error("AtomicFile: " + errnoText("cannot open", path));
+        if (errno != ENOENT) log.error("AtomicFile: " + errnoText("cannot open", path));
         return std::nullopt;
     }
     std::string text;
@@ -184,7 +185,7 @@ std::optional<std::string> AtomicFile::read(const fs::path& path) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::error("AtomicFile: " + errnoText("cannot read", path));
+            log.error("AtomicFile: " + errnoText("cannot read", path));
             ::close(fd);
             return std::nullopt;
         }
@@ -205,11 +206,11 @@ fs::path AtomicFile::asideName(const fs::path& folder, const std::string& stem, 
     return candidate;
 }
 
-std::optional<fs::path> AtomicFile::moveAside(const fs::path& path, const std::string& stamp) {
+std::optional<fs::path> AtomicFile::moveAside(Log& log, const fs::path& path, const std::string& stamp) {
     fs::path folder = path.parent_path();
     fs::path aside = asideName(folder, path.stem().string(), stamp, path.extension().string());
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::error("AtomicFile: " + errnoText("cannot move aside", path));
+        log.error("AtomicFile: " + errnoText("cannot move aside", path));
         return std::nullopt;
     }
     return aside;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 namespace lollan {
 
 // The step of a replacement that failed, and why.
@@ -36,26 +38,28 @@ public:
 
     // Returns true when `target` now holds exactly `bytes`. On false, `error`
     // (if given) receives the reason.
-    static bool write(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
-    // The same for a file given as consecutive pieces (written with writev).
-    static bool write(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
+    static bool write(Log& log, const std::filesystem::path& target, std::string_view bytes,
                       std::string* error = nullptr);
-    // The same without logging: on false, `failure` says which step failed and
-    // why. `fault`, when given, makes that step fail.
-    static bool tryWrite(const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
+    // The same for a file given as consecutive pieces (written with writev).
+    static bool write(Log& log, const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
+                      std::string* error = nullptr);
+    // The same without logging the failure: on false, `failure` says which step
+    // failed and why. `fault`, when given, makes that step fail.
+    static bool tryWrite(Log& log, const std::filesystem::path& target, const std::vector<std::string_view>& pieces,
                          WriteFailure& failure, const std::optional<WriteFault>& fault = std::nullopt);
 
     // Removes "*.tmp" files left in `folder` by a write that a crash cut short.
     // Returns how many it removed.
-    static int removeStaleTemporaries(const std::filesystem::path& folder);
+    static int removeStaleTemporaries(Log& log, const std::filesystem::path& folder);
 
     // The whole file, or nullopt if it does not exist or cannot be read
     // (a read failure other than "absent" is logged).
-    static std::optional<std::string> read(const std::filesystem::path& path);
+    static std::optional<std::string> read(Log& log, const std::filesystem::path& path);
 
     // Moves an unreadable file out of the way as "<stem>.unreadable-<stamp><ext>",
     // adding "-2", "-3", ... when that name is taken. Returns the new path.
-    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& path, const std::string& stamp);
+    static std::optional<std::filesystem::path> moveAside(Log& log, const std::filesystem::path& path,
+                                                          const std::string& stamp);
     // The free name that moveAside / keepAside would use.
     static std::filesystem::path asideName(const std::filesystem::path& folder, const std::string& stem,
                                            const std::string& stamp, const std::string& ext);
@@ -65,13 +69,14 @@ public:
 // writes succeed again, so a full disk does not fill the log at every save.
 class WriteFailureLog {
 public:
-    explicit WriteFailureLog(std::string owner) : owner_(std::move(owner)) {}
+    WriteFailureLog(Log& log, std::string owner) : log_(log), owner_(std::move(owner)) {}
     void failed(const std::filesystem::path& target, const WriteFailure& failure);
     void succeeded(const std::filesystem::path& target);
     // Makes `folder` for `target`; false, with the failure logged, when it cannot.
     bool makeFolder(const std::filesystem::path& folder, const std::filesystem::path& target);
 
 private:
+    Log& log_;
     std::string owner_;
     std::vector<WriteFailure> logged_;
 };

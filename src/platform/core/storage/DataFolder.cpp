@@ -17,7 +17,7 @@ std::optional<fs::path> DataFolder::defaultPath() {
     return std::nullopt;
 }
 
-DataFolder::DataFolder(std::optional<fs::path> overridePath) {
+DataFolder::DataFolder(Log& log, std::optional<fs::path> overridePath) : log_(log) {
     if (overridePath && !overridePath->empty()) {
         path_ = *overridePath;
     } else if (auto fallback = defaultPath()) {
@@ -25,7 +25,7 @@ DataFolder::DataFolder(std::optional<fs::path> overridePath) {
     } else {
         // No home at all (a bare service account): keep saves beside the process.
         path_ = fs::current_path() / "lollan-words";
-        Log::warning("DataFolder: neither XDG_DATA_HOME nor HOME is set; using " + path_.string());
+        log_.warning("DataFolder: neither XDG_DATA_HOME nor HOME is set; using " + path_.string());
     }
 }
 
@@ -34,7 +34,7 @@ bool DataFolder::ensureExists() const {
     if (fs::is_directory(path_, ec)) return true;
     fs::create_directories(path_, ec);
     if (ec || !fs::is_directory(path_)) {
-        Log::error("DataFolder: cannot create " + path_.string() + ": " + ec.message());
+        log_.error("DataFolder: cannot create " + path_.string() + ": " + ec.message());
         return false;
     }
     return true;

@@ -6,11 +6,13 @@
 
 namespace lollan {
 
+class Log;
+
 class DataFolder {
 public:
     // `override` (the --data-dir option) wins; else $XDG_DATA_HOME/lollan-words,
     // else $HOME/.local/share/lollan-words. An empty override counts as none.
-    explicit DataFolder(std::optional<std::filesystem::path> overridePath = std::nullopt);
+    explicit DataFolder(Log& log, std::optional<std::filesystem::path> overridePath = std::nullopt);
 
     // The default location from the environment, without creating anything;
     // nullopt when neither XDG_DATA_HOME nor HOME is set.
@@ -23,6 +25,7 @@ public:
     bool ensureExists() const;
 
 private:
+    Log& log_;
     std::filesystem::path path_;
 };
 

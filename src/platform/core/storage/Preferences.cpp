@@ -14,7 +14,10 @@ namespace lollan {
 
 namespace fs = std::filesystem;
 
-Preferences::Preferences(fs::path folder, const Clock& clock) : folder_(std::move(folder)), clock_(clock) { load(); }
+Preferences::Preferences(fs::path folder, const Clock& clock, Log& log)
+    : folder_(std::move(folder)), clock_(clock), log_(log) {
+    load();
+}
 
 Preferences::~Preferences() {
     if (dirty_) flush();
@@ -22,14 +25,14 @@ Preferences::~Preferences() {
 
 void Preferences::load() {
     const fs::path file = filePath();
-    auto text = AtomicFile::read(file);
+    auto text = AtomicFile::read(log_, file);
     if (!text) {
         // There but not readable: moved aside like an unparseable one, so the
         // first flush cannot replace what might still be recovered.
         std::error_code ec;
         if (fs::exists(file, ec)) {
-            keptAside_ = AtomicFile::moveAside(file, clock_.now().fileStamp());
-            Log::error("Preferences: " + file.string() + " cannot be read; " +
+            keptAside_ = AtomicFile::moveAside(log_, file, clock_.now().fileStamp());
+            log_.error("Preferences: " + file.string() + " cannot be read; " +
                        (keptAside_ ? "kept as " + keptAside_->string() : std::string("not moved aside")) +
                        ", starting empty");
         }
@@ -48,12 +51,12 @@ void Preferences::load() {
         }
     } catch (const nlohmann::json::exception& e) {
         entries_.clear();
-        auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
+        auto aside = AtomicFile::moveAside(log_, file, clock_.now().fileStamp());
         if (aside) {
-            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() + "); kept as " +
+            log_.error("Preferences: " + file.string() + " does not parse (" + e.what() + "); kept as " +
                        aside->string() + ", starting empty");
         } else {
-            Log::error("Preferences: " + file.string() + " does not parse (" + e.what() +
+            log_.error("Preferences: " + file.string() + " does not parse (" + e.what() +
                        ") and could not be moved aside; starting empty");
         }
         keptAside_ = aside;
@@ -79,8 +82,8 @@ std::optional<fs::path> Preferences::keepEntryAside(const std::string& key) cons
     std::error_code ec;
     fs::create_directories(folder_, ec);
     std::string error;
-    if (!AtomicFile::write(target, it->second.text(), &error)) {
-        Log::error("Preferences: the entry " + key + " could not be kept aside: " + error);
+    if (!AtomicFile::write(log_, target, it->second.text(), &error)) {
+        log_.error("Preferences: the entry " + key + " could not be kept aside: " + error);
         return std::nullopt;
     }
     return target;
@@ -204,7 +207,7 @@ bool Preferences::flush() {
     pieces.emplace_back("}");
     WriteFailure failure;
     const bool faultNow = fault_ && writesBeforeFault_ <= 0;
-    if (!AtomicFile::tryWrite(filePath(), pieces, failure, faultNow ? fault_ : std::nullopt)) {
+    if (!AtomicFile::tryWrite(log_, filePath(), pieces, failure, faultNow ? fault_ : std::nullopt)) {
         failures_.failed(filePath(), failure);
         return false;
     }

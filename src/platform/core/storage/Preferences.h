@@ -22,7 +22,7 @@ public:
     static constexpr const char* kFileName = "prefs.json";
 
     // Reads folder/prefs.json if it exists. The folder is created on the first flush.
-    Preferences(std::filesystem::path folder, const Clock& clock);
+    Preferences(std::filesystem::path folder, const Clock& clock, Log& log);
     // Writes what was set and not yet flushed.
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -88,6 +88,7 @@ private:
 
     std::filesystem::path folder_;
     const Clock& clock_;
+    Log& log_;
     std::map<std::string, Entry> entries_;
     bool dirty_ = false;
     std::optional<std::filesystem::path> keptAside_;
@@ -95,7 +96,7 @@ private:
     std::optional<WriteFault> fault_;
     int writesBeforeFault_ = 0;
     int writes_ = 0;
-    WriteFailureLog failures_{"Preferences"};
+    WriteFailureLog failures_{log_, "Preferences"};
 };
 
 }  // namespace lollan

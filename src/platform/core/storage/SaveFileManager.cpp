@@ -13,7 +13,8 @@ namespace lollan {
 
 namespace fs = std::filesystem;
 
-SaveFileManager::SaveFileManager(fs::path folder, const Clock& clock) : folder_(std::move(folder)), clock_(clock) {}
+SaveFileManager::SaveFileManager(fs::path folder, const Clock& clock, Log& log)
+    : folder_(std::move(folder)), clock_(clock), log_(log) {}
 
 void SaveFileManager::registerSaveable(Saveable& saveable) {
     const std::string id = saveable.saveId();
@@ -35,12 +36,12 @@ void SaveFileManager::ensureRead() {
     if (read_) return;
     read_ = true;
     const fs::path file = filePath();
-    auto text = AtomicFile::read(file);
+    auto text = AtomicFile::read(log_, file);
     if (!text) {
         std::error_code ec;
         if (fs::exists(file, ec)) {
-            auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
-            Log::error("SaveFileManager: " + file.string() + " cannot be read; " +
+            auto aside = AtomicFile::moveAside(log_, file, clock_.now().fileStamp());
+            log_.error("SaveFileManager: " + file.string() + " cannot be read; " +
                        (aside ? "kept as " + aside->string() : std::string("not moved aside")));
         }
         return;
@@ -56,13 +57,13 @@ void SaveFileManager::ensureRead() {
         readText_ = std::move(*text);
         if (!duplicates.empty()) {
             // Which of the two was meant cannot be told: the text stays readable as it was.
-            for (const auto& line : duplicates) Log::error("SaveFileManager: " + file.string() + ": " + line);
+            for (const auto& line : duplicates) log_.error("SaveFileManager: " + file.string() + ": " + line);
             keepReadTextAside("a key is given twice");
         }
     } catch (const nlohmann::json::exception& e) {
         stored_ = nlohmann::ordered_json::object();
-        auto aside = AtomicFile::moveAside(file, clock_.now().fileStamp());
-        Log::error("SaveFileManager: " + file.string() + " does not parse (" + e.what() + "); " +
+        auto aside = AtomicFile::moveAside(log_, file, clock_.now().fileStamp());
+        log_.error("SaveFileManager: " + file.string() + " does not parse (" + e.what() + "); " +
                    (aside ? "kept as " + aside->string() : std::string("could not be moved aside")));
     }
 }
@@ -87,7 +88,7 @@ bool SaveFileManager::write() {
     // Invalid UTF-8 in a document must not make the file unreadable next time.
     std::string text = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     WriteFailure failure;
-    if (!AtomicFile::tryWrite(filePath(), {text}, failure, fault_)) {
+    if (!AtomicFile::tryWrite(log_, filePath(), {text}, failure, fault_)) {
         failures_.failed(filePath(), failure);
         return false;
     }
@@ -103,12 +104,12 @@ std::optional<fs::path> SaveFileManager::keepReadTextAside(const std::string& wh
     if (keptAside_) return keptAside_;
     if (readText_.empty()) return std::nullopt;
     const fs::path aside = AtomicFile::asideName(folder_, "save", clock_.now().fileStamp(), ".json");
-    if (!AtomicFile::write(aside, readText_)) {
-        Log::error("SaveFileManager: " + why + "; save.json could not be kept aside");
+    if (!AtomicFile::write(log_, aside, readText_)) {
+        log_.error("SaveFileManager: " + why + "; save.json could not be kept aside");
         return std::nullopt;
     }
     keptAside_ = aside;
-    Log::error("SaveFileManager: " + why + "; save.json as it was is kept as " + aside.string());
+    log_.error("SaveFileManager: " + why + "; save.json as it was is kept as " + aside.string());
     return keptAside_;
 }
 

@@ -30,7 +30,7 @@ class SaveFileManager {
 public:
     static constexpr const char* kFileName = "save.json";
 
-    SaveFileManager(std::filesystem::path folder, const Clock& clock);
+    SaveFileManager(std::filesystem::path folder, const Clock& clock, Log& log);
 
     std::filesystem::path filePath() const { return folder_ / kFileName; }
 
@@ -64,12 +64,13 @@ private:
 
     std::filesystem::path folder_;
     const Clock& clock_;
+    Log& log_;
     std::vector<Saveable*> saveables_;
     bool read_ = false;
     std::string readText_;  // save.json as read, until kept aside or replaced
     std::optional<std::filesystem::path> keptAside_;
     std::optional<WriteFault> fault_;
-    WriteFailureLog failures_{"SaveFileManager"};
+    WriteFailureLog failures_{log_, "SaveFileManager"};
     nlohmann::ordered_json stored_ = nlohmann::ordered_json::object();
 };
 

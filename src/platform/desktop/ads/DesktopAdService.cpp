@@ -35,8 +35,9 @@ public:
 
 }  // namespace
 
-DesktopAdService::DesktopAdService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir, Options options)
-    : engine_(engine), loader_(loader), sceneDir_(std::move(sceneDir)), options_(options) {}
+DesktopAdService::DesktopAdService(Engine& engine, Log& log, SceneLoader& loader, std::filesystem::path sceneDir,
+                                   Options options)
+    : engine_(engine), log_(log), loader_(loader), sceneDir_(std::move(sceneDir)), options_(options) {}
 
 AdInfo DesktopAdService::info() const { return AdInfo{unit_, "Test ads (no advertiser)", "", 0.0}; }
 
@@ -64,7 +65,7 @@ void DesktopAdService::ensureScene() {
         overlay_ = engine_.scene().addRoot(std::move(overlay));
     } catch (const std::exception& e) {
         // Still a working service: events flow, only the pictures are missing.
-        Log::error(std::string("test ads: ") + e.what());
+        log_.error(std::string("test ads: ") + e.what());
     }
 }
 
@@ -72,11 +73,11 @@ void DesktopAdService::initializeSdk() {
     ensureScene();
     if (sdkUp_ || sdkStarting_) return;
     sdkStarting_ = true;
-    if (!sdkKeySet_) Log::info("test ads: no SDK key set; the desktop simulation does not need one");
+    if (!sdkKeySet_) log_.info("test ads: no SDK key set; the desktop simulation does not need one");
     engine_.timers().startOnce(kSdkTimer, options_.sdkStartSeconds, life_.guard([this] {
         sdkStarting_ = false;
         sdkUp_ = true;
-        Log::info("test ads: SDK started (desktop simulation, no advertiser)");
+        log_.info("test ads: SDK started (desktop simulation, no advertiser)");
         if (loadWaiting_) {
             loadWaiting_ = false;
             startLoad();

@@ -27,6 +27,7 @@
 namespace lollan {
 
 class Engine;
+class Log;
 class SceneLoader;
 
 class DesktopAdService final : public AdService {
@@ -41,7 +42,7 @@ public:
 
     // `engine` and `loader` must outlive the service's use; the service itself may
     // outlive the scene (it then does nothing visible).
-    DesktopAdService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir, Options options);
+    DesktopAdService(Engine& engine, Log& log, SceneLoader& loader, std::filesystem::path sceneDir, Options options);
 
     void setSdkKey(const std::string& key) override { sdkKeySet_ = !key.empty(); }
     void setUserId(const std::string&) override {}
@@ -74,6 +75,7 @@ private:
     AdInfo info() const;
 
     Engine& engine_;
+    Log& log_;
     SceneLoader& loader_;
     std::filesystem::path sceneDir_;
     Options options_;

@@ -82,30 +82,30 @@ const Mixer& mixer() {
 int mixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(AssetSource assets, std::size_t cacheBudgetBytes) {
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(Log& log, AssetSource assets, std::size_t cacheBudgetBytes) {
     if (!mixer().ok) {
-        Log::warning("audio: " + mixer().error + ", sound is off");
+        log.warning("audio: " + mixer().error + ", sound is off");
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
+        log.warning(std::string("audio: no audio subsystem (") + SDL_GetError() + "), sound is off");
         return nullptr;
     }
     if ((mixer().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
         // WAV still plays; only OGG clips would fail, each with its own log line.
-        Log::warning(std::string("audio: no OGG decoder (") + SDL_GetError() + ")");
+        log.warning(std::string("audio: no OGG decoder (") + SDL_GetError() + ")");
     }
     if (mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::warning(std::string("audio: no audio device (") + SDL_GetError() + "), sound is off");
+        log.warning(std::string("audio: no audio device (") + SDL_GetError() + "), sound is off");
         mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(assets), cacheBudgetBytes));
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(log, std::move(assets), cacheBudgetBytes));
 }
 
-SdlAudioBackend::SdlAudioBackend(AssetSource assets, std::size_t cacheBudgetBytes)
-    : assets_(std::move(assets)), cacheBudget_(cacheBudgetBytes) {
+SdlAudioBackend::SdlAudioBackend(Log& log, AssetSource assets, std::size_t cacheBudgetBytes)
+    : log_(log), assets_(std::move(assets)), cacheBudget_(cacheBudgetBytes) {
     int channels = mixer().AllocateChannels(kInitialChannels);
     channelOwner_.assign(static_cast<std::size_t>(channels), 0);
 }
@@ -127,7 +127,7 @@ SdlAudioBackend::Clip* SdlAudioBackend::acquire(const std::string& clip) {
         SDL_RWops* stream = openAssetRWops(assets_, path);
         Mix_Chunk* chunk = stream ? mixer().LoadWAV_RW(stream, 1) : nullptr;
         if (!chunk) {
-            Log::error("audio: cannot load " + path + " (" + SDL_GetError() + ")");
+            log_.error("audio: cannot load " + path + " (" + SDL_GetError() + ")");
             return nullptr;
         }
         lru_.push_front(clip);
@@ -190,7 +190,7 @@ bool SdlAudioBackend::startOnChannel(AudioVoiceId id, Voice& voice) {
         channel = mixer().PlayChannel(-1, chunk, loops);
     }
     if (channel < 0) {
-        Log::error("audio: cannot play " + voice.request.clip + " (" + SDL_GetError() + ")");
+        log_.error("audio: cannot play " + voice.request.clip + " (" + SDL_GetError() + ")");
         return false;
     }
     mixer().Volume(channel, mixVolume(voice.request.volume));
@@ -264,14 +264,14 @@ void SdlAudioBackend::update(double deltaSeconds) {
     trimCache();
 }
 
-std::unique_ptr<AudioBackend> createDesktopAudioBackend(const AssetSource& assets, bool headless) {
+std::unique_ptr<AudioBackend> createDesktopAudioBackend(Log& log, const AssetSource& assets, bool headless) {
     if (!headless) {
-        if (auto sdl = SdlAudioBackend::open(assets)) {
-            Log::info("audio: SDL2_mixer on " +
-                      std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+        if (auto sdl = SdlAudioBackend::open(log, assets)) {
+            log.info("audio: SDL2_mixer on " +
+                     std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
             return sdl;
         }
-        Log::info("audio: falling back to the silent backend");
+        log.info("audio: falling back to the silent backend");
     }
     return std::make_unique<NullAudioBackend>(assets, 1.0);
 }

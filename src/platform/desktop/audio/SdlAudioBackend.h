@@ -18,11 +18,14 @@ struct Mix_Chunk;
 
 namespace lollan {
 
+class Log;
+
 class SdlAudioBackend : public AudioBackend {
 public:
     // Opens the default audio device. nullptr, with a log line, when there is
     // none (a CI machine, a headless box): the caller then goes silent.
-    static std::unique_ptr<SdlAudioBackend> open(AssetSource assets, std::size_t cacheBudgetBytes = 32u << 20);
+    static std::unique_ptr<SdlAudioBackend> open(Log& log, AssetSource assets,
+                                                 std::size_t cacheBudgetBytes = 32u << 20);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
@@ -54,7 +57,7 @@ private:
         int channel = -1;  // -1 while waiting out the delay
     };
 
-    SdlAudioBackend(AssetSource assets, std::size_t cacheBudgetBytes);
+    SdlAudioBackend(Log& log, AssetSource assets, std::size_t cacheBudgetBytes);
     // Loads (or finds) the clip and holds it for one voice; release() lets go.
     Clip* acquire(const std::string& clip);
     void release(const std::string& clip);
@@ -63,6 +66,7 @@ private:
     bool voiceSounding(AudioVoiceId id, const Voice& voice) const;
     void endVoice(std::unordered_map<AudioVoiceId, Voice>::iterator it);
 
+    Log& log_;
     AssetSource assets_;
     std::size_t cacheBudget_;
     std::size_t cachedBytes_ = 0;
@@ -76,6 +80,6 @@ private:
 
 // The app's audio: the null backend (clip lengths read from the files) when
 // headless or when no device opens.
-std::unique_ptr<AudioBackend> createDesktopAudioBackend(const AssetSource& assets, bool headless);
+std::unique_ptr<AudioBackend> createDesktopAudioBackend(Log& log, const AssetSource& assets, bool headless);
 
 }  // namespace lollan

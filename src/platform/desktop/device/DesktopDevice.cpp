@@ -15,8 +15,11 @@ constexpr std::string_view kAppKey = "lollan-words/device-id/5f1c9e27b3a84d06";
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(ScreenAwake screenAwake, std::filesystem::path machineIdFile)
-    : screenAwake_(std::move(screenAwake)), machineIdFile_(std::move(machineIdFile)), random_(Random::fromEntropy()) {}
+DesktopDevice::DesktopDevice(Log& log, ScreenAwake screenAwake, std::filesystem::path machineIdFile)
+    : log_(log),
+      screenAwake_(std::move(screenAwake)),
+      machineIdFile_(std::move(machineIdFile)),
+      random_(Random::fromEntropy()) {}
 
 std::string DesktopDevice::identifierFor(const std::string& machineId) {
     // A machine id is 32 hex digits; anything else is not one.
@@ -34,13 +37,13 @@ std::string DesktopDevice::identifierFor(const std::string& machineId) {
 std::optional<std::string> DesktopDevice::deviceUniqueIdentifier() {
     std::ifstream in(machineIdFile_);
     if (!in) {
-        Log::info("device: no machine id at " + machineIdFile_.string() + ", identifier left empty");
+        log_.info("device: no machine id at " + machineIdFile_.string() + ", identifier left empty");
         return std::string();
     }
     std::string line;
     std::getline(in, line);
     std::string id = identifierFor(line);
-    if (id.empty()) Log::warning("device: machine id in " + machineIdFile_.string() + " is malformed");
+    if (id.empty()) log_.warning("device: machine id in " + machineIdFile_.string() + " is malformed");
     return id;
 }
 

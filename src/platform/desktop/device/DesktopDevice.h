@@ -16,12 +16,15 @@
 
 namespace lollan {
 
+class Log;
+
 class DesktopDevice final : public Device {
 public:
     using ScreenAwake = std::function<void(bool)>;
 
     // `screenAwake` is what keeps the display from sleeping (the SDL backend's switch).
-    explicit DesktopDevice(ScreenAwake screenAwake = {}, std::filesystem::path machineIdFile = "/etc/machine-id");
+    explicit DesktopDevice(Log& log, ScreenAwake screenAwake = {},
+                           std::filesystem::path machineIdFile = "/etc/machine-id");
 
     std::optional<std::string> deviceUniqueIdentifier() override;
     std::string newGuid() override;
@@ -36,6 +39,7 @@ public:
     static std::string identifierFor(const std::string& machineId);
 
 private:
+    Log& log_;
     ScreenAwake screenAwake_;
     ClipboardWriter clipboard_;
     std::filesystem::path machineIdFile_;

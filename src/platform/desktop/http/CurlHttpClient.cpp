@@ -82,7 +82,7 @@ LoadedCurl loadCurl() {
     } else {
         out.ok = true;
     }
-    if (!out.ok) Log::error("http: " + out.error);
+    if (!out.ok) sharedLog().error("http: " + out.error);
     return out;
 }
 
@@ -281,7 +281,7 @@ void CurlHttpClient::Impl::startOnce() {
     std::call_once(started, [this] {
         if (curl().ok) {
             multi = curl().api.multi_init();
-            if (!multi) Log::error("http: curl_multi_init failed");
+            if (!multi) sharedLog().error("http: curl_multi_init failed");
         }
         thread = std::thread([this] { multi ? run() : refuseUntilStopped(); });
     });
@@ -344,9 +344,9 @@ void CurlHttpClient::Impl::complete(CURL* easy, CURLcode code) {
     try {
         done(outcome);
     } catch (const std::exception& e) {
-        Log::error(std::string("HTTP completion handler threw: ") + e.what());
+        sharedLog().error(std::string("HTTP completion handler threw: ") + e.what());
     } catch (...) {
-        Log::error("HTTP completion handler threw");
+        sharedLog().error("HTTP completion handler threw");
     }
 }
 

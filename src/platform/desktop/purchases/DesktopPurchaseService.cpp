@@ -45,15 +45,16 @@ void setText(Node* root, const char* path, const std::string& text) {
 
 }  // namespace
 
-DesktopPurchaseService::DesktopPurchaseService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir,
-                                               const std::filesystem::path& dataFolder, Device& device,
-                                               const Clock& clock, Options options)
+DesktopPurchaseService::DesktopPurchaseService(Engine& engine, Log& log, SceneLoader& loader,
+                                               std::filesystem::path sceneDir, const std::filesystem::path& dataFolder,
+                                               Device& device, const Clock& clock, Options options)
     : engine_(engine),
+      log_(log),
       loader_(loader),
       sceneDir_(std::move(sceneDir)),
       device_(device),
       options_(options),
-      pending_(dataFolder, clock) {}
+      pending_(dataFolder, clock, log_) {}
 
 void DesktopPurchaseService::ensureScene() {
     if (sceneTried_) return;
@@ -81,7 +82,7 @@ void DesktopPurchaseService::ensureScene() {
         sheet_ = engine_.scene().addRoot(std::move(sheet));
     } catch (const std::exception& e) {
         // Still a working service: purchases are answered, only the sheet is missing.
-        Log::error(std::string("test purchases: ") + e.what());
+        log_.error(std::string("test purchases: ") + e.what());
     }
 }
 
@@ -109,13 +110,13 @@ void DesktopPurchaseService::setButtonsEnabled(bool on) {
 
 void DesktopPurchaseService::purchase(const std::string& productId) {
     if (open_) {
-        Log::warning("test purchases: " + productId + " asked for while " + *open_ + " is open; ignored");
+        log_.warning("test purchases: " + productId + " asked for while " + *open_ + " is open; ignored");
         return;
     }
     ensureScene();
     open_ = productId;
     processing_ = false;
-    Log::info("test purchases: the payment sheet for " + productId + " is open (no money is charged)");
+    log_.info("test purchases: the payment sheet for " + productId + " is open (no money is charged)");
     if (Node* s = sheet_.get()) {
         fillSheet(productId);
         s->setAsLastSibling();  // above anything added since
@@ -154,7 +155,7 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     processing_ = false;
     if (Node* s = sheet_.get()) s->setActive(false);
     if (!bought) {
-        Log::info("test purchases: " + productId + " not bought: " + reason);
+        log_.info("test purchases: " + productId + " not bought: " + reason);
         onPurchaseFailed.invoke(productId, reason);
         return;
     }
@@ -163,12 +164,12 @@ void DesktopPurchaseService::finish(bool bought, const std::string& reason) {
     // Unless it is on disk, it is no purchase: granted now, it would be lost at the next start.
     if (!pending_.add(record)) {
         pending_.remove(record.transactionId);
-        Log::error("test purchases: " + productId +
+        log_.error("test purchases: " + productId +
                    " could not be recorded; the purchase fails and nothing is charged");
         onPurchaseFailed.invoke(productId, kNotRecorded);
         return;
     }
-    Log::info("test purchases: " + productId + " bought as " + record.transactionId);
+    log_.info("test purchases: " + productId + " bought as " + record.transactionId);
     onPurchased.invoke(record);
 }
 
@@ -176,7 +177,7 @@ void DesktopPurchaseService::acknowledge(const std::string& transactionId) { pen
 
 void DesktopPurchaseService::deliverPending() {
     const auto list = pending_.list();
-    if (!list.empty()) Log::info("test purchases: " + std::to_string(list.size()) + " pending, delivered again");
+    if (!list.empty()) log_.info("test purchases: " + std::to_string(list.size()) + " pending, delivered again");
     for (const auto& p : list) onPurchased.invoke(p);
 }
 

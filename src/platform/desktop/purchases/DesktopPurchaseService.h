@@ -27,6 +27,7 @@ namespace lollan {
 class Clock;
 class Device;
 class Engine;
+class Log;
 class SceneLoader;
 
 class DesktopPurchaseService final : public PurchaseService {
@@ -38,7 +39,7 @@ public:
 
     // `engine`, `loader` and `device` must outlive the service's use. Pending
     // purchases are kept in `dataFolder`.
-    DesktopPurchaseService(Engine& engine, SceneLoader& loader, std::filesystem::path sceneDir,
+    DesktopPurchaseService(Engine& engine, Log& log, SceneLoader& loader, std::filesystem::path sceneDir,
                            const std::filesystem::path& dataFolder, Device& device, const Clock& clock,
                            Options options);
 
@@ -67,6 +68,7 @@ private:
     void finish(bool bought, const std::string& reason);
 
     Engine& engine_;
+    Log& log_;
     SceneLoader& loader_;
     std::filesystem::path sceneDir_;
     Device& device_;

@@ -10,12 +10,12 @@ bool EspeakSpeech::ready() {
     if (state_ == State::NotStarted) {
         // Asynchronous playback: the frame loop never waits for a phrase.
         if (espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) <= 0) {
-            Log::warning("speech: espeak-ng did not start (no voice data or no audio device); read aloud is silent");
+            log_.warning("speech: espeak-ng did not start (no voice data or no audio device); read aloud is silent");
             state_ = State::Failed;
         } else {
             state_ = State::Running;
             if (espeak_SetVoiceByName("en") != EE_OK)
-                Log::warning("speech: no English voice; espeak-ng's default speaks");
+                log_.warning("speech: no English voice; espeak-ng's default speaks");
         }
     }
     return state_ == State::Running;
@@ -31,7 +31,7 @@ void EspeakSpeech::say(const std::string& text) {
     if (!ready()) return;
     const espeak_ERROR e =
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-    if (e != EE_OK) Log::warning("speech: espeak-ng refused a phrase (" + std::to_string(int(e)) + ")");
+    if (e != EE_OK) log_.warning("speech: espeak-ng refused a phrase (" + std::to_string(int(e)) + ")");
 }
 
 void EspeakSpeech::sayNow(const std::string& text) {

@@ -9,9 +9,11 @@
 
 namespace lollan {
 
+class Log;
+
 class EspeakSpeech : public Speech {
 public:
-    EspeakSpeech() = default;
+    explicit EspeakSpeech(Log& log) : log_(log) {}
     ~EspeakSpeech() override;
     EspeakSpeech(const EspeakSpeech&) = delete;
     EspeakSpeech& operator=(const EspeakSpeech&) = delete;
@@ -22,6 +24,7 @@ public:
 private:
     bool ready();
 
+    Log& log_;
     enum class State { NotStarted, Running, Failed };
     State state_ = State::NotStarted;
 };

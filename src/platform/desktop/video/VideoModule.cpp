@@ -50,12 +50,12 @@ const VideoModuleApi* VideoModule::api(std::string& error) {
             }
             table->quiet();
             api_ = table;
-            Log::info("video: module " + path.string());
+            sharedLog().info("video: module " + path.string());
             return;
         }
         error_ = "the video module " + std::string(kFileName) + " cannot be loaded" +
                  (tried.empty() ? " (not found)" : ": " + tried);
-        Log::error("video: " + error_);
+        sharedLog().error("video: " + error_);
     });
     if (!api_) error = error_;
     return api_;

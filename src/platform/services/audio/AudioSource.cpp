@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/scene/SceneContext.h"
 
 namespace lollan {
 
@@ -17,7 +18,7 @@ void AudioSource::setBackend(AudioBackend* backend) {
 void AudioSource::play(double delaySeconds) {
     stop();
     if (!backend_) {
-        Log::warning("audio: no backend for " + (label.empty() ? clip : label));
+        logOf(*this).warning("audio: no backend for " + (label.empty() ? clip : label));
         return;
     }
     AudioRequest request;

@@ -12,10 +12,10 @@
 
 namespace lollan {
 
-PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& clock) {
+PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& clock, Log& log) : log_(log) {
     if (folder.empty()) return;
     file_ = folder / kFileName;
-    const auto text = AtomicFile::read(file_);
+    const auto text = AtomicFile::read(log_, file_);
     if (!text) return;
     std::string damage;
     const auto doc = parseBoundedJson(*text);
@@ -35,8 +35,8 @@ PendingPurchases::PendingPurchases(std::filesystem::path folder, const Clock& cl
     }
     if (damage.empty()) return;
     // What still reads stays pending: the desk never grants a transaction twice.
-    const auto aside = AtomicFile::moveAside(file_, clock.now().fileStamp());
-    Log::error("test purchases: " + file_.string() + " " + damage + "; moved to " +
+    const auto aside = AtomicFile::moveAside(log_, file_, clock.now().fileStamp());
+    log_.error("test purchases: " + file_.string() + " " + damage + "; moved to " +
                (aside ? aside->string() : std::string("nowhere")) + ", " + std::to_string(list_.size()) +
                " purchases still pending");
     if (!list_.empty()) write();
@@ -59,8 +59,8 @@ bool PendingPurchases::write() const {
     for (const auto& p : list_)
         doc[stored::pending].push_back({{stored::productId, p.productId}, {stored::transactionId, p.transactionId}});
     std::string error;
-    if (AtomicFile::write(file_, doc.dump(1), &error)) return true;
-    Log::error("test purchases: the pending list could not be written: " + error);
+    if (AtomicFile::write(log_, file_, doc.dump(1), &error)) return true;
+    log_.error("test purchases: the pending list could not be written: " + error);
     return false;
 }
 

@@ -12,6 +12,7 @@
 namespace lollan {
 
 class Clock;
+class Log;
 
 class PendingPurchases {
 public:
@@ -19,7 +20,7 @@ public:
 
     // Reads folder/test-purchases.json if it is there; an empty folder keeps the
     // list in memory only. `clock` dates a file moved aside.
-    PendingPurchases(std::filesystem::path folder, const Clock& clock);
+    PendingPurchases(std::filesystem::path folder, const Clock& clock, Log& log);
 
     const std::vector<PurchaseRecord>& list() const { return list_; }
     // Each returns whether the file now holds the list (false is logged; the list
@@ -30,6 +31,7 @@ public:
 private:
     bool write() const;
 
+    Log& log_;
     std::filesystem::path file_;
     std::vector<PurchaseRecord> list_;
 };

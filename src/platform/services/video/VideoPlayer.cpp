@@ -7,6 +7,7 @@
 #include "platform/core/loader/ComponentSettings.h"
 #include "platform/core/loader/Field.h"
 #include "platform/core/scene/Node.h"
+#include "platform/core/scene/SceneContext.h"
 #include "platform/core/widgets/RuntimeTexture.h"
 
 namespace lollan {
@@ -55,7 +56,7 @@ void VideoPlayer::Play() {
     else now_.stream = video_->open(clip);
     if (now_.stream && now_.stream->state() == VideoStream::State::Failed) why = now_.stream->error();
     if (!why.empty()) {
-        Log::warning("video: cannot play \"" + clip + "\": " + why);
+        logOf(*this).warning("video: cannot play \"" + clip + "\": " + why);
         now_.stream.reset();
         now_.failed = true;
     }
@@ -78,14 +79,14 @@ void VideoPlayer::update(float dt) {
     if (!now_.prepared) {
         switch (now_.stream->state()) {
             case VideoStream::State::Failed:
-                Log::warning("video: cannot play \"" + clip + "\": " + now_.stream->error());
+                logOf(*this).warning("video: cannot play \"" + clip + "\": " + now_.stream->error());
                 finish();
                 return;
             case VideoStream::State::Opening:
                 if (!now_.paused) now_.opening += dt;
                 if (now_.opening > kOpenTimeout) {
-                    Log::warning("video: cannot play \"" + clip + "\": no picture after " +
-                                 std::to_string(int(kOpenTimeout)) + " s");
+                    logOf(*this).warning("video: cannot play \"" + clip + "\": no picture after " +
+                                         std::to_string(int(kOpenTimeout)) + " s");
                     finish();
                 }
                 return;
@@ -104,7 +105,8 @@ void VideoPlayer::update(float dt) {
     const bool overLength = now_.info.duration > 0 && now_.position >= now_.info.duration;
     if (overLength || now_.stream->exhausted(now_.position)) {
         if (const std::string late = now_.stream->error(); !late.empty()) {
-            Log::warning("video: \"" + clip + "\" is damaged after " + std::to_string(now_.position) + " s: " + late);
+            logOf(*this).warning("video: \"" + clip + "\" is damaged after " + std::to_string(now_.position) +
+                                 " s: " + late);
         }
         if (now_.info.duration > 0) now_.position = std::min(now_.position, now_.info.duration);
         finish();

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/core/Log.h"
 #include "support/TempDir.h"
 
 namespace lollan {
@@ -35,6 +36,7 @@ private:
 
 TEST(DataFolder, ChoosesOverrideThenXdgThenHome) {
     EnvGuard env;
+    Log gameLog;
     struct Case {
         const char* xdg;
         const char* home;
@@ -50,20 +52,24 @@ TEST(DataFolder, ChoosesOverrideThenXdgThenHome) {
     for (const auto& c : cases) {
         env.set("XDG_DATA_HOME", c.xdg);
         env.set("HOME", c.home);
-        EXPECT_EQ(DataFolder(c.override).path(), c.expected);
+        EXPECT_EQ(DataFolder(gameLog, c.override).path(), c.expected);
     }
 }
 
 TEST(DataFolder, IsCreatedOnDemand) {
     testing::TempDir dir;
-    DataFolder folder(dir / "a" / "b");
+    Log gameLog;
+    LogCapture log(gameLog);
+    DataFolder folder(gameLog, dir / "a" / "b");
     EXPECT_FALSE(std::filesystem::exists(folder.path()));
     EXPECT_TRUE(folder.ensureExists());
     EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
     EXPECT_TRUE(folder.ensureExists());
     EXPECT_EQ(folder.file("prefs.json"), dir / "a" / "b" / "prefs.json");
     dir.write("plainfile", "x");
-    EXPECT_FALSE(DataFolder(dir / "plainfile").ensureExists());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(DataFolder(gameLog, dir / "plainfile").ensureExists());
+    EXPECT_TRUE(log.containsSubstring("DataFolder: cannot create " + (dir / "plainfile").string()));
 }
 
 }  // namespace

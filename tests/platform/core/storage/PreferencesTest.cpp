@@ -21,11 +21,12 @@ using testing::TempDir;
 struct PreferencesTest : ::testing::Test {
     TempDir dir;
     FakeClock clock{LocalDateTime{2026, 12, 23, 2, 5, 9}};
+    Log gameLog;
 };
 
 TEST_F(PreferencesTest, EntriesSurviveARestartAsOneJsonObjectOfTexts) {
     {
-        Preferences prefs(dir.path(), clock);
+        Preferences prefs(dir.path(), clock, gameLog);
         prefs.set("SaveData", "{\"BASEINFO\":\"{\\\"hp\\\":15}\"}");
         prefs.set("name", "Zoë \"the\" \\ player\n\t");
         prefs.set("gone", "x");
@@ -38,7 +39,7 @@ TEST_F(PreferencesTest, EntriesSurviveARestartAsOneJsonObjectOfTexts) {
     EXPECT_EQ(onDisk, (nlohmann::json{{"SaveData", "{\"BASEINFO\":\"{\\\"hp\\\":15}\"}"},
                                       {"name", "Zoë \"the\" \\ player\n\t"}}));
 
-    Preferences again(dir.path(), clock);
+    Preferences again(dir.path(), clock, gameLog);
     EXPECT_EQ(again.get("name"), "Zoë \"the\" \\ player\n\t");
     EXPECT_TRUE(again.has("SaveData"));
     EXPECT_FALSE(again.has("gone"));
@@ -48,7 +49,7 @@ TEST_F(PreferencesTest, EntriesSurviveARestartAsOneJsonObjectOfTexts) {
 }
 
 TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, gameLog);
     prefs.set("a", "1");
     ASSERT_TRUE(prefs.flush());
     auto stamp = std::filesystem::last_write_time(dir / "prefs.json");
@@ -62,13 +63,13 @@ TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
 }
 
 TEST_F(PreferencesTest, WhatWasNotFlushedIsWrittenWhenTheStorageGoesAway) {
-    { Preferences(dir.path(), clock).set("late", "value"); }
-    EXPECT_EQ(Preferences(dir.path(), clock).get("late"), "value");
+    { Preferences(dir.path(), clock, gameLog).set("late", "value"); }
+    EXPECT_EQ(Preferences(dir.path(), clock, gameLog).get("late"), "value");
 }
 
 TEST_F(PreferencesTest, DeleteAllEmptiesTheFile) {
     dir.write("prefs.json", "{\"a\":\"1\",\"b\":\"2\"}");
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, gameLog);
     prefs.deleteAll();
     ASSERT_TRUE(prefs.flush());
     EXPECT_EQ(dir.read("prefs.json"), "{}");
@@ -84,8 +85,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsRenamedWithTheClockStampAndLogged) {
     for (const auto& c : cases) {
         TempDir folder;
         folder.write("prefs.json", c.text);
-        LogCapture log;
-        Preferences prefs(folder.path(), clock);
+        LogCapture log(gameLog);
+        Preferences prefs(folder.path(), clock, gameLog);
         EXPECT_TRUE(prefs.keys().empty()) << c.text.substr(0, 40);
         ASSERT_TRUE(prefs.keptAside()) << c.text.substr(0, 40);
         EXPECT_EQ(prefs.keptAside()->filename(), "prefs.unreadable-20261223-020509.json");
@@ -101,8 +102,8 @@ TEST_F(PreferencesTest, AnUnreadableFileIsRenamedWithTheClockStampAndLogged) {
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsMovedAsideToo) {
     std::filesystem::create_directory(dir / "prefs.json");
     dir.write("prefs.json/inside", "keep me");
-    LogCapture log;
-    Preferences prefs(dir.path(), clock);
+    LogCapture log(gameLog);
+    Preferences prefs(dir.path(), clock, gameLog);
     ASSERT_TRUE(prefs.keptAside());
     EXPECT_EQ(dir.read("prefs.unreadable-20261223-020509.json/inside"), "keep me");
     prefs.set("a", "b");
@@ -112,7 +113,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsMovedAsideToo) {
 
 TEST_F(PreferencesTest, NonTextMembersAreKeptAsTheirJson) {
     dir.write("prefs.json", "{\"n\":5,\"o\":{\"x\":true},\"s\":\"t\"}");
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, gameLog);
     EXPECT_FALSE(prefs.keptAside());
     EXPECT_EQ(prefs.get("n"), "5");
     EXPECT_EQ(prefs.get("o"), "{\"x\":true}");
@@ -120,16 +121,16 @@ TEST_F(PreferencesTest, NonTextMembersAreKeptAsTheirJson) {
 }
 
 TEST_F(PreferencesTest, InvalidUtf8CannotMakeTheFileUnreadable) {
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, gameLog);
     prefs.set("name", std::string("ab\xff\xc3", 4));
     ASSERT_TRUE(prefs.flush());
-    Preferences again(dir.path(), clock);
+    Preferences again(dir.path(), clock, gameLog);
     EXPECT_FALSE(again.keptAside());
     EXPECT_EQ(again.get("name"), "ab\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(PreferencesTest, TheFolderIsMadeOnTheFirstFlush) {
-    Preferences prefs(dir / "deep" / "er", clock);
+    Preferences prefs(dir / "deep" / "er", clock, gameLog);
     EXPECT_FALSE(std::filesystem::exists(dir / "deep"));
     prefs.set("a", "b");
     ASSERT_TRUE(prefs.flush());
@@ -137,10 +138,10 @@ TEST_F(PreferencesTest, TheFolderIsMadeOnTheFirstFlush) {
 }
 
 TEST_F(PreferencesTest, AFailingFlushKeepsTheFileLogsEachKindOnceAndIsRetried) {
-    Preferences prefs(dir.path(), clock);
+    Preferences prefs(dir.path(), clock, gameLog);
     prefs.set("a", "1");
     ASSERT_TRUE(prefs.flush());
-    LogCapture log;
+    LogCapture log(gameLog);
     prefs.injectWriteFault(WriteFault{WriteFailure::Step::Write, ENOSPC});
     for (int i = 0; i < 3; ++i) {
         prefs.set("a", std::to_string(2 + i));

@@ -31,10 +31,11 @@ private:
 struct SaveFileManagerTest : ::testing::Test {
     TempDir dir;
     FakeClock clock{LocalDateTime{2026, 12, 23, 2, 5, 9}};
+    Log gameLog;
 };
 
 TEST_F(SaveFileManagerTest, WritesOneCompactObjectOfEveryRegisteredDocument) {
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     FakeSaveable puzzle("save", {{"version", 2}, {"coins", 120}, {"ok", true}, {"id", "a"}});
     FakeSaveable sound("sound_manager", {{"is_music_on", true}, {"is_sound_effects_on", false}});
     saves.registerSaveable(puzzle);
@@ -51,7 +52,7 @@ TEST_F(SaveFileManagerTest, WritesOneCompactObjectOfEveryRegisteredDocument) {
 }
 
 TEST_F(SaveFileManagerTest, ReadsTheFileLazilyOnTheFirstRequest) {
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     // Written after the manager was made but before the first request: still seen.
     dir.write("save.json", "{\"save\":{\"coins\":7},\"sound_manager\":{\"is_music_on\":false}}");
     auto doc = saves.document("save");
@@ -64,13 +65,13 @@ TEST_F(SaveFileManagerTest, ReadsTheFileLazilyOnTheFirstRequest) {
 }
 
 TEST_F(SaveFileManagerTest, NoFileMeansNoDocuments) {
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     EXPECT_FALSE(saves.document("save").has_value());
 }
 
 TEST_F(SaveFileManagerTest, DocumentsOfIdsNotRegisteredThisRunAreCarriedOver) {
     dir.write("save.json", "{\"save\":{\"coins\":7},\"sound_manager\":{\"is_music_on\":false}}");
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     FakeSaveable sound("sound_manager", {{"is_music_on", true}});
     saves.registerSaveable(sound);
     ASSERT_TRUE(saves.write());
@@ -80,7 +81,7 @@ TEST_F(SaveFileManagerTest, DocumentsOfIdsNotRegisteredThisRunAreCarriedOver) {
 }
 
 TEST_F(SaveFileManagerTest, ReRegisteringAnIdReplacesTheEarlierObject) {
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     FakeSaveable a("save", {{"n", 1}}), b("save", {{"n", 2}});
     saves.registerSaveable(a);
     saves.registerSaveable(b);
@@ -97,8 +98,8 @@ TEST_F(SaveFileManagerTest, AnUnreadableFileIsKeptAsideAndLogged) {
     for (const std::string& text : {std::string("{\"save\":{\"coins\":"), deep}) {
         TempDir folder;
         folder.write("save.json", text);
-        SaveFileManager saves(folder.path(), clock);
-        LogCapture log;
+        SaveFileManager saves(folder.path(), clock, gameLog);
+        LogCapture log(gameLog);
         EXPECT_FALSE(saves.document("save").has_value());
         EXPECT_TRUE(folder.read("save.unreadable-20261223-020509.json") == text);
         EXPECT_TRUE(log.containsSubstring("save.unreadable-20261223-020509.json"));
@@ -112,8 +113,8 @@ TEST_F(SaveFileManagerTest, AnUnreadableFileIsKeptAsideAndLogged) {
 TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplaced) {
     const std::string text = "{\"save\":{\"coins\":\"7\"}}";
     dir.write("save.json", text);
-    SaveFileManager saves(dir.path(), clock);
-    LogCapture log;
+    SaveFileManager saves(dir.path(), clock, gameLog);
+    LogCapture log(gameLog);
     const auto aside = saves.keepReadTextAside("coins repaired");
     ASSERT_TRUE(aside);
     EXPECT_EQ(aside->filename(), "save.unreadable-20261223-020509.json");
@@ -122,7 +123,7 @@ TEST_F(SaveFileManagerTest, TheTextAsReadIsKeptAsideOnceAndOnlyBeforeItIsReplace
     EXPECT_EQ(saves.keepReadTextAside("again"), aside);
     EXPECT_EQ(dir.filesStartingWith("save.unreadable-").size(), 1u);
 
-    SaveFileManager later(dir.path(), clock);
+    SaveFileManager later(dir.path(), clock, gameLog);
     ASSERT_TRUE(later.write());
     EXPECT_FALSE(later.keepReadTextAside("after the write"));
 }
@@ -133,24 +134,24 @@ TEST_F(SaveFileManagerTest, AKeyGivenTwiceIsKeptAsideBeforeAnyWrite) {
         SCOPED_TRACE(text);
         TempDir folder;
         folder.write("save.json", text);
-        SaveFileManager saves(folder.path(), clock);
-        LogCapture log;
+        SaveFileManager saves(folder.path(), clock, gameLog);
+        LogCapture log(gameLog);
         EXPECT_TRUE(saves.document("save").has_value()) << "the rest is still read";
         EXPECT_EQ(folder.read("save.unreadable-20261223-020509.json"), text);
         EXPECT_TRUE(log.containsSubstring("given twice"));
     }
     dir.write("save.json", "{\"save\":{\"coins\":120},\"other\":{\"coins\":1}}");
-    SaveFileManager clean(dir.path(), clock);
+    SaveFileManager clean(dir.path(), clock, gameLog);
     EXPECT_TRUE(clean.document("save").has_value());
     EXPECT_TRUE(dir.filesStartingWith("save.unreadable-").empty());
 }
 
 TEST_F(SaveFileManagerTest, AFailingWriteKeepsTheFileAndTheNextWriteTriesAgain) {
-    SaveFileManager saves(dir.path(), clock);
+    SaveFileManager saves(dir.path(), clock, gameLog);
     FakeSaveable puzzle("save", {{"coins", 1}});
     saves.registerSaveable(puzzle);
     ASSERT_TRUE(saves.write());
-    LogCapture log;
+    LogCapture log(gameLog);
     saves.injectWriteFault(WriteFault{WriteFailure::Step::Rename, ENOSPC});
     puzzle.doc_["coins"] = 2;
     EXPECT_FALSE(saves.onBackground());

@@ -5,6 +5,7 @@
 
 #include "platform/core/Automation.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/widgets/Button.h"
 #include "platform/core/widgets/Text.h"
@@ -15,6 +16,7 @@ namespace {
 struct TestAds : ::testing::Test {
     ComponentRegistry registry;
     Engine engine;
+    Log gameLog;
     std::unique_ptr<SceneLoader> loader;
     std::unique_ptr<DesktopAdService> ads;
     std::vector<std::string> events;
@@ -23,7 +25,7 @@ struct TestAds : ::testing::Test {
         registerCoreComponents(registry);
         loader = std::make_unique<SceneLoader>(registry);
         engine.scene().createRoot("Canvas");
-        ads = std::make_unique<DesktopAdService>(engine, *loader,
+        ads = std::make_unique<DesktopAdService>(engine, gameLog, *loader,
                                                  std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/ads", options);
         ads->onSdkInitialized.addListener([this] { events.push_back("sdk"); });
         ads->onRewardedAdLoaded.addListener([this](const std::string&, const AdInfo&) { events.push_back("loaded"); });

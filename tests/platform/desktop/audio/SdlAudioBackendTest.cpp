@@ -25,13 +25,14 @@ class SdlAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        audio = SdlAudioBackend::open(LOLLAN_ASSET_DIR, 4u << 20);
+        audio = SdlAudioBackend::open(gameLog, LOLLAN_ASSET_DIR, 4u << 20);
         ASSERT_NE(audio, nullptr) << "the dummy driver always opens";
     }
     void TearDown() override {
         audio.reset();
         unsetenv("SDL_AUDIODRIVER");
     }
+    Log gameLog;
     std::unique_ptr<SdlAudioBackend> audio;
 };
 
@@ -68,7 +69,7 @@ TEST_F(SdlAudioBackendTest, ADelayedVoiceCountsAsPlayingAndStartsOnGameTime) {
 }
 
 TEST_F(SdlAudioBackendTest, AMissingClipIsLoggedAndPlaysNothing) {
-    LogCapture log;
+    LogCapture log(gameLog);
     AudioVoiceId v = audio->play(request("sounds/none.ogg"));
     EXPECT_EQ(v, 0u);
     EXPECT_FALSE(audio->isPlaying(v));
@@ -106,12 +107,13 @@ TEST_F(SdlAudioBackendTest, TheCacheDropsClipsNobodyPlaysOnceOverBudget) {
 }
 
 TEST(DesktopAudioBackend, HeadlessOrWithoutADeviceItIsSilent) {
-    auto headless = createDesktopAudioBackend(LOLLAN_ASSET_DIR, true);
+    Log gameLog;
+    auto headless = createDesktopAudioBackend(gameLog, LOLLAN_ASSET_DIR, true);
     EXPECT_STREQ(headless->name(), "null");
 
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    LogCapture log;
-    auto fallback = createDesktopAudioBackend(LOLLAN_ASSET_DIR, false);
+    LogCapture log(gameLog);
+    auto fallback = createDesktopAudioBackend(gameLog, LOLLAN_ASSET_DIR, false);
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_STREQ(fallback->name(), "null");
     EXPECT_TRUE(log.containsSubstring("audio: falling back to the silent backend"));

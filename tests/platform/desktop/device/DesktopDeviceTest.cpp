@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "platform/core/Log.h"
 #include "platform/services/device/Sha256.h"
 #include "support/TempDir.h"
 
@@ -34,11 +35,12 @@ protected:
         return dir / "machine-id";
     }
     lollan::testing::TempDir dir{"device"};
+    Log gameLog;
 };
 
 TEST_F(DeviceId, IsAnAppSpecificHashNeverTheRawId) {
     const std::string raw = "0123456789abcdef0123456789abcdef";
-    DesktopDevice device({}, write(raw + "\n"));
+    DesktopDevice device(gameLog, {}, write(raw + "\n"));
     const auto id = device.deviceUniqueIdentifier();
     ASSERT_TRUE(id.has_value());
     EXPECT_TRUE(std::regex_match(*id, std::regex("[0-9a-f]{32}"))) << *id;
@@ -52,15 +54,21 @@ TEST_F(DeviceId, IsAnAppSpecificHashNeverTheRawId) {
 }
 
 TEST_F(DeviceId, IsEmptyWithoutAUsableMachineId) {
-    EXPECT_EQ(DesktopDevice({}, dir / "absent").deviceUniqueIdentifier(), std::string());
+    LogCapture log(gameLog);
+    EXPECT_EQ(DesktopDevice(gameLog, {}, dir / "absent").deviceUniqueIdentifier(), std::string());
+    EXPECT_TRUE(log.contains("device: no machine id at " + (dir / "absent").string() + ", identifier left empty"));
     for (const std::string bad : {"", "uninitialized\n", "0123456789abcdef", "0123456789abcdef0123456789abcdeg"}) {
-        EXPECT_EQ(DesktopDevice({}, write(bad)).deviceUniqueIdentifier(), std::string()) << bad;
+        log.clear();
+        const auto file = write(bad);
+        EXPECT_EQ(DesktopDevice(gameLog, {}, file).deviceUniqueIdentifier(), std::string()) << bad;
+        EXPECT_TRUE(log.contains("device: machine id in " + file.string() + " is malformed")) << bad;
     }
 }
 
 TEST(Device, GuidsAreRandom128BitIdsAndScreenStaysAwake) {
     std::vector<bool> awake;
-    DesktopDevice device([&](bool on) { awake.push_back(on); });
+    Log gameLog;
+    DesktopDevice device(gameLog, [&](bool on) { awake.push_back(on); });
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         const std::string g = device.newGuid();

@@ -7,6 +7,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Gradient.h"
+#include "platform/core/Log.h"
 #include "platform/core/loader/ComponentRegistry.h"
 #include "platform/core/loader/SceneLoader.h"
 #include "platform/core/time/Clock.h"
@@ -27,7 +28,7 @@ protected:
     }
 
     std::unique_ptr<DesktopPurchaseService> make(DesktopPurchaseService::Options options = {}) {
-        auto s = std::make_unique<DesktopPurchaseService>(engine, loader,
+        auto s = std::make_unique<DesktopPurchaseService>(engine, gameLog, loader,
                                                           std::filesystem::path(LOLLAN_ASSET_DIR) / "scenes/purchases",
                                                           data.path(), device, clock, options);
         s->setProducts({{"buy1000", "1000 diamonds", "$9.90"}});
@@ -49,6 +50,7 @@ protected:
     ComponentRegistry registry;
     SceneLoader loader{registry};
     Engine engine;
+    Log gameLog;
     std::vector<PurchaseRecord> bought;
     std::vector<std::string> failed;
 };
@@ -145,6 +147,7 @@ TEST_F(DesktopPurchases, APurchaseThatCannotBeRecordedFailsAndNothingIsBought) {
 
 TEST_F(DesktopPurchases, APendingFileThatDoesNotReadIsMovedAsideAndNothingIsPending) {
     data.write(PendingPurchases::kFileName, "{\"pending\":[{\"productId\":");
+    LogCapture log(gameLog);
     auto store = make();
     EXPECT_TRUE(store->pending().empty());
     bool keptAside = false;
@@ -152,6 +155,7 @@ TEST_F(DesktopPurchases, APendingFileThatDoesNotReadIsMovedAsideAndNothingIsPend
         keptAside = keptAside || e.path().filename().string().rfind("test-purchases.unreadable-", 0) == 0;
     }
     EXPECT_TRUE(keptAside);
+    EXPECT_TRUE(log.containsSubstring("test purchases: " + (data.path() / PendingPurchases::kFileName).string()));
 }
 
 TEST_F(DesktopPurchases, APendingFileWithADamagedPurchaseKeepsTheOthersPending) {
