@@ -1,6 +1,7 @@
 // A backup as Import and a restore read it (a file, or the game server's answer).
 // Whatever reads as a backup, written again, must read back the same records.
 #include "FuzzSupport.h"
+#include "platform/core/Log.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
 #include "state/BackupForm.h"
@@ -15,7 +16,8 @@ namespace {
 const BackupRecords& fresh() {
     static const BackupRecords records = [] {
         static FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
-        static Preferences prefs(fuzz::scratch() / "backup", clock);
+        static Log log;  // no sink: the harness reads no lines
+        static Preferences prefs(fuzz::scratch() / "backup", clock, log);
         static GameServices services;
         static Session session(services);
         session.attach(prefs, clock);

@@ -2,6 +2,7 @@
 // it. What the controller makes of any document, saved again, must apply clean
 // and save the same.
 #include "FuzzSupport.h"
+#include "platform/core/Log.h"
 #include "platform/core/storage/SaveFileManager.h"
 #include "platform/core/time/Clock.h"
 #include "puzzle/controller/PuzzleController.h"
@@ -26,10 +27,11 @@ std::vector<PackInfo> fixturePacks() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
+    static Log log;  // no sink: the harness reads no lines
     static const std::vector<PackInfo> packs = fixturePacks();
     const auto folder = fuzz::folderWith("saves", SaveFileManager::kFileName, fuzz::text(data, size));
 
-    SaveFileManager saves(folder, clock);
+    SaveFileManager saves(folder, clock, log);
     PuzzleController gc;
     gc.packInfos = packs;
     if (auto doc = saves.document("save")) {

@@ -1,6 +1,7 @@
 // The "SaveData" entry as the save store loads it, and each of its seven values.
 // Whatever a value reads as, written again it must read back the same, clean.
 #include "FuzzSupport.h"
+#include "platform/core/Log.h"
 #include "platform/core/storage/Preferences.h"
 #include "platform/core/time/Clock.h"
 #include "state/Session.h"
@@ -26,7 +27,8 @@ void readAndRoundTrip(SaveDataManager& store, const char* key) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never flushed: the entry lives in memory only.
     static FakeClock clock{LocalDateTime{2026, 12, 23, 10, 30, 0}};
-    static Preferences prefs(fuzz::scratch() / "savedata", clock);
+    static Log log;  // no sink: the harness reads no lines
+    static Preferences prefs(fuzz::scratch() / "savedata", clock, log);
     SaveDataManager store;
     store.attach(&prefs);
     prefs.set(SaveDataManager::kPreferenceKey, fuzz::text(data, size));
