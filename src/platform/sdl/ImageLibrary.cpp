@@ -1,8 +1,7 @@
 #include "platform/sdl/ImageLibrary.h"
 
-#include <dlfcn.h>
-
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace lollan {
 namespace {
@@ -10,15 +9,11 @@ namespace {
 ImageLibrary load() {
     ImageLibrary lib;
     // Never closed: surfaces it made may live until the process ends.
-    void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) {
-        lib.error = std::string("SDL2_image cannot be loaded: ") + dlerror();
-    } else {
-        lib.loadRw = reinterpret_cast<decltype(lib.loadRw)>(dlsym(handle, "IMG_Load_RW"));
-        lib.savePng = reinterpret_cast<decltype(lib.savePng)>(dlsym(handle, "IMG_SavePNG"));
-        lib.ok = lib.loadRw && lib.savePng;
-        if (!lib.ok) lib.error = "SDL2_image lacks a function the game calls";
-    }
+    SharedLibrary handle("libSDL2_image-2.0.so.0", "SDL2_image");
+    handle.bind(lib.loadRw, "IMG_Load_RW");
+    handle.bind(lib.savePng, "IMG_SavePNG");
+    lib.error = handle.error();
+    lib.ok = lib.error.empty();
     if (!lib.ok) sharedLog().error("pictures: " + lib.error);
     return lib;
 }

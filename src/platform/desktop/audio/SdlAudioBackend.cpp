@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/sdl/AssetRWops.h"
 #include "platform/services/audio/NullAudioBackend.h"
 
@@ -45,31 +44,22 @@ struct Mixer {
 Mixer loadMixer() {
     Mixer m;
     // Never closed: chunks and the device live until the process ends.
-    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-    if (!lib) {
-        m.error = std::string("SDL2_mixer cannot be loaded: ") + dlerror();
-        return m;
-    }
-    bool all = true;
-    auto bind = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-        all = all && fn;
-    };
-    bind(m.Init, "Mix_Init");
-    bind(m.Quit, "Mix_Quit");
-    bind(m.OpenAudio, "Mix_OpenAudio");
-    bind(m.CloseAudio, "Mix_CloseAudio");
-    bind(m.AllocateChannels, "Mix_AllocateChannels");
-    bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
-    bind(m.FreeChunk, "Mix_FreeChunk");
-    bind(m.PlayChannelTimed, "Mix_PlayChannelTimed");
-    bind(m.HaltChannel, "Mix_HaltChannel");
-    bind(m.Volume, "Mix_Volume");
-    bind(m.Pause, "Mix_Pause");
-    bind(m.Resume, "Mix_Resume");
-    bind(m.Playing, "Mix_Playing");
-    m.ok = all;
-    if (!all) m.error = "SDL2_mixer lacks a function the game calls";
+    SharedLibrary lib("libSDL2_mixer-2.0.so.0", "SDL2_mixer");
+    lib.bind(m.Init, "Mix_Init");
+    lib.bind(m.Quit, "Mix_Quit");
+    lib.bind(m.OpenAudio, "Mix_OpenAudio");
+    lib.bind(m.CloseAudio, "Mix_CloseAudio");
+    lib.bind(m.AllocateChannels, "Mix_AllocateChannels");
+    lib.bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
+    lib.bind(m.FreeChunk, "Mix_FreeChunk");
+    lib.bind(m.PlayChannelTimed, "Mix_PlayChannelTimed");
+    lib.bind(m.HaltChannel, "Mix_HaltChannel");
+    lib.bind(m.Volume, "Mix_Volume");
+    lib.bind(m.Pause, "Mix_Pause");
+    lib.bind(m.Resume, "Mix_Resume");
+    lib.bind(m.Playing, "Mix_Playing");
+    m.error = lib.error();
+    m.ok = m.error.empty();
     return m;
 }
 

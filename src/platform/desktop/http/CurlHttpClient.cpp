@@ -1,7 +1,6 @@
 #include "platform/desktop/http/CurlHttpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,12 +8,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace lollan {
 namespace {
@@ -49,39 +48,27 @@ LoadedCurl loadCurl() {
     LoadedCurl out;
     // Never closed: libcurl's global state is made once per process and left for the
     // OS to reclaim, since tearing it down while another client may start is not safe.
-    void* lib = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
-    if (!lib) {
-        out.error = std::string("libcurl cannot be loaded: ") + dlerror();
-        return out;
-    }
-    bool all = true;
-    auto bind = [&](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-        all = all && fn;
-    };
+    SharedLibrary lib("libcurl.so.4", "libcurl");
     CurlApi& a = out.api;
-    bind(a.global_init, "curl_global_init");
-    bind(a.easy_init, "curl_easy_init");
-    bind(a.easy_setopt, "curl_easy_setopt");
-    bind(a.easy_getinfo, "curl_easy_getinfo");
-    bind(a.easy_perform, "curl_easy_perform");
-    bind(a.easy_cleanup, "curl_easy_cleanup");
-    bind(a.easy_strerror, "curl_easy_strerror");
-    bind(a.multi_init, "curl_multi_init");
-    bind(a.multi_add_handle, "curl_multi_add_handle");
-    bind(a.multi_remove_handle, "curl_multi_remove_handle");
-    bind(a.multi_perform, "curl_multi_perform");
-    bind(a.multi_info_read, "curl_multi_info_read");
-    bind(a.multi_poll, "curl_multi_poll");
-    bind(a.multi_wakeup, "curl_multi_wakeup");
-    bind(a.multi_cleanup, "curl_multi_cleanup");
-    if (!all) {
-        out.error = "libcurl lacks a function the game calls";
-    } else if (a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        out.error = "curl_global_init failed";
-    } else {
-        out.ok = true;
-    }
+    lib.bind(a.global_init, "curl_global_init");
+    lib.bind(a.easy_init, "curl_easy_init");
+    lib.bind(a.easy_setopt, "curl_easy_setopt");
+    lib.bind(a.easy_getinfo, "curl_easy_getinfo");
+    lib.bind(a.easy_perform, "curl_easy_perform");
+    lib.bind(a.easy_cleanup, "curl_easy_cleanup");
+    lib.bind(a.easy_strerror, "curl_easy_strerror");
+    lib.bind(a.multi_init, "curl_multi_init");
+    lib.bind(a.multi_add_handle, "curl_multi_add_handle");
+    lib.bind(a.multi_remove_handle, "curl_multi_remove_handle");
+    lib.bind(a.multi_perform, "curl_multi_perform");
+    lib.bind(a.multi_info_read, "curl_multi_info_read");
+    lib.bind(a.multi_poll, "curl_multi_poll");
+    lib.bind(a.multi_wakeup, "curl_multi_wakeup");
+    lib.bind(a.multi_cleanup, "curl_multi_cleanup");
+    out.error = lib.error();
+    if (!lib.opened()) return out;  // each exchange says why
+    if (out.error.empty() && a.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) out.error = "curl_global_init failed";
+    out.ok = out.error.empty();
     if (!out.ok) sharedLog().error("http: " + out.error);
     return out;
 }
